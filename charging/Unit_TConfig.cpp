@@ -1,0 +1,177 @@
+#include "charging/Unit_TConfig.h"
+
+#include "platform/Unit_EmbeddedTexts.h"
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_NumberText.h"
+#include "platform/Unit_TextFile.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kLineCount = 24;
+constexpr std::size_t kFormulaLine = 23;
+
+std::string PriceSetAsString(const TPriceSet& paSet, std::string_view paSeparator)
+{
+  const auto price = [&](const char* paLabel, double paValue) {
+    return std::string(paLabel) + " = " + FormatFixedFiveDigits(paValue, 2, paSeparator);
+  };
+  return price("S1E", paSet.S1E()) + "; " + price("S1C", paSet.S1C()) + "; " + price("S1R", paSet.S1R()) + "; " +
+         price("S2E", paSet.S2E()) + "; " + price("S2C", paSet.S2C()) + "; " + price("S2R", paSet.S2R());
+}
+
+}  // namespace
+
+TPriceSet::TPriceSet(double paS1E, double paS1C, double paS1R, double paS2E, double paS2C, double paS2R)
+    : aS1E(paS1E), aS1C(paS1C), aS1R(paS1R), aS2E(paS2E), aS2C(paS2C), aS2R(paS2R)
+{
+}
+
+TPrices::TPrices(std::unique_ptr<TPriceSet> paFreight, std::unique_ptr<TPriceSet> paPassenger)
+    : aPassenger(std::move(paPassenger)), aFreight(std::move(paFreight))
+{
+}
+
+TPrices::TPrices(const TPrices& paPrices)
+    : aPassenger(std::make_unique<TPriceSet>(*paPrices.aPassenger)),
+      aFreight(std::make_unique<TPriceSet>(*paPrices.aFreight))
+{
+}
+
+std::string TPrices::GetPriceAsString(const TFormatSettings& paSettings) const
+{
+  return "Osobní vlaky: " + PriceSetAsString(*aPassenger, paSettings.DecimalSeparator) +
+         "; ; Nákladní vlaky: " + PriceSetAsString(*aFreight, paSettings.DecimalSeparator);
+}
+
+TCoefficients::TCoefficients(double paCoef_IndividualLoads, double paCoef_CombinedTransport,
+                             double paCoef_IndependentTractionEURO2, double paCoef_IndependentTractionNotEURO2,
+                             double paCoef_Nostalgic, double paCoef_Charity, double paCoef_Tilting,
+                             double paCoef_NonStandard)
+    : aCoef_IndividualLoads(paCoef_IndividualLoads),
+      aCoef_CombinedTransport(paCoef_CombinedTransport),
+      aCoef_IndependentTractionEURO2(paCoef_IndependentTractionEURO2),
+      aCoef_IndependentTractionNotEURO2(paCoef_IndependentTractionNotEURO2),
+      aCoef_Nostalgic(paCoef_Nostalgic),
+      aCoef_Charity(paCoef_Charity),
+      aCoef_Tilting(paCoef_Tilting),
+      aCoef_NonStandard(paCoef_NonStandard)
+{
+}
+
+std::string TCoefficients::GetCoefAsString(const TFormatSettings& paSettings) const
+{
+  const std::pair<const char*, double> items[] = {
+      {"Vozové zásilky: ", aCoef_IndividualLoads},
+      {"Kombinovaná doprava: ", aCoef_CombinedTransport},
+      {"Nezávislá trakce splňující EURO2 (E): ", aCoef_IndependentTractionEURO2},
+      {"Nezávislá trakce nesplňující EURO2 (E): ", aCoef_IndependentTractionNotEURO2},
+      {"Nostalgie: ", aCoef_Nostalgic},
+      {"Charita: ", aCoef_Charity},
+      {"Naklápění (N): ", aCoef_Tilting},
+      {"Nestandartní: ", aCoef_NonStandard},
+  };
+  std::string text;
+  for (const auto& [label, value] : items)
+    text += label + FormatFixedFiveDigits(value, 2, paSettings.DecimalSeparator) + "; ";
+  return text;
+}
+
+TConfig::TConfig() = default;
+
+TConfig::TConfig(const std::string& paFileName, bool paIsResource, const TFormatSettings& paSettings)
+{
+  const std::vector<std::string> lines = paIsResource
+                                             ? SplitTextLines(FindEmbeddedText(paFileName), TLineBreaks::AnyBreak)
+                                             : ReadTextFileLines(paFileName, TLineBreaks::AnyBreak);
+  ReadLines(lines, paSettings);
+}
+
+TConfig::TConfig(const TConfig& paConfig)
+    : aName(paConfig.aName),
+      aPrices(std::make_unique<TPrices>(*paConfig.aPrices)),
+      aCoefficients(std::make_unique<TCoefficients>(*paConfig.aCoefficients)),
+      aExpression(std::make_unique<TExpressionTree>(*paConfig.aExpression)),
+      aRegionTrainsDiscount(paConfig.aRegionTrainsDiscount),
+      aValueAddedTaxRate(paConfig.aValueAddedTaxRate)
+{
+}
+
+TConfig::~TConfig() = default;
+
+void TConfig::ReadLines(const std::vector<std::string>& paLines, const TFormatSettings& paSettings)
+{
+  const std::string separator = FileDecimalSeparator(paSettings);
+  const auto line = [&](std::size_t paIndex) -> const std::string& {
+    if (paIndex >= paLines.size())
+      throw EConvertError("Sada nastavení má jen " + std::to_string(paLines.size()) + " řádků z " +
+                          std::to_string(kLineCount));
+    return paLines[paIndex];
+  };
+  const auto number = [&](std::size_t paIndex) { return StrToFloat(line(paIndex), separator); };
+
+  aName = line(0);
+  aValueAddedTaxRate = number(1);
+  if (line(2) == "1")
+    aRegionTrainsDiscount = true;
+  else if (line(2) == "0")
+    aRegionTrainsDiscount = false;
+  double values[20];
+  for (std::size_t i = 0; i < 20; ++i)
+    values[i] = number(3 + i);
+  aPrices = std::make_unique<TPrices>(
+      std::make_unique<TPriceSet>(values[0], values[1], values[2], values[3], values[4], values[5]),
+      std::make_unique<TPriceSet>(values[6], values[7], values[8], values[9], values[10], values[11]));
+  aCoefficients = std::make_unique<TCoefficients>(values[12], values[13], values[14], values[15], values[16],
+                                                  values[17], values[18], values[19]);
+  aExpression = std::make_unique<TExpressionTree>(line(kFormulaLine), FileFormulaSeparators(paSettings));
+}
+
+std::array<std::string, 24> TConfig::ToLines(const TFormatSettings& paSettings) const
+{
+  const std::string separator = FileDecimalSeparator(paSettings);
+  const auto price = [&](double paValue) { return FormatFixedFiveDigits(paValue, 2, separator); };
+  const auto coefficient = [&](double paValue) { return FormatFixedFiveDigits(paValue, 3, separator); };
+  const TPriceSet& f = aPrices->Freight();
+  const TPriceSet& p = aPrices->Passenger();
+  const TCoefficients& c = *aCoefficients;
+  return {aName,
+          price(aValueAddedTaxRate),
+          aRegionTrainsDiscount ? "1" : "0",
+          price(f.S1E()), price(f.S1C()), price(f.S1R()), price(f.S2E()), price(f.S2C()), price(f.S2R()),
+          price(p.S1E()), price(p.S1C()), price(p.S1R()), price(p.S2E()), price(p.S2C()), price(p.S2R()),
+          coefficient(c.Coef_IndividualLoads()),
+          coefficient(c.Coef_CombinedTransport()),
+          coefficient(c.Coef_IndependentTractionEURO2()),
+          coefficient(c.Coef_IndependentTractionNotEURO2()),
+          coefficient(c.Coef_Nostalgic()),
+          coefficient(c.Coef_Charity()),
+          coefficient(c.Coef_Tilting()),
+          coefficient(c.Coef_NonStandard()),
+          aExpression ? aExpression->Expression() : std::string()};
+}
+
+void TConfig::SaveConfig(const std::string& paFileName, const TFormatSettings& paSettings) const
+{
+  const std::array<std::string, 24> lines = ToLines(paSettings);
+  TTextWriter writer(paFileName, TWriteMode::ReplaceWhenDone);
+  for (const std::string& line : lines)
+    writer.WriteLine(line);
+  writer.Commit();
+}
+
+std::unique_ptr<TPrices> TConfig::SetPrices(std::unique_ptr<TPrices> paPrices)
+{
+  return std::exchange(aPrices, std::move(paPrices));
+}
+
+std::unique_ptr<TCoefficients> TConfig::SetCoefficients(std::unique_ptr<TCoefficients> paCoefficients)
+{
+  return std::exchange(aCoefficients, std::move(paCoefficients));
+}
+
+std::unique_ptr<TExpressionTree> TConfig::SetExpression(std::unique_ptr<TExpressionTree> paExpression)
+{
+  return std::exchange(aExpression, std::move(paExpression));
+}

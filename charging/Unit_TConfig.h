@@ -1,0 +1,143 @@
+#pragma once
+// Rule sets: a name, the tax rate, the regional discount, twelve unit prices, eight
+// coefficients and the charge formula; their 24-line text format and the built-in ones.
+#include "charging/Unit_TExpressionTree.h"
+#include "platform/Unit_FormatSettings.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class TBaseConfig
+{
+public:
+  virtual ~TBaseConfig() = default;
+};
+
+// Six unit prices in crowns: S1 per train-km, S2 per 1000 gross tonne-km.
+class TPriceSet
+{
+public:
+  TPriceSet(double paS1E, double paS1C, double paS1R, double paS2E, double paS2C, double paS2R);
+
+  double S1E() const { return aS1E; }
+  double S1C() const { return aS1C; }
+  double S1R() const { return aS1R; }
+  double S2E() const { return aS2E; }
+  double S2C() const { return aS2C; }
+  double S2R() const { return aS2R; }
+  void SetS1E(double paValue) { aS1E = paValue; }
+  void SetS1C(double paValue) { aS1C = paValue; }
+  void SetS1R(double paValue) { aS1R = paValue; }
+  void SetS2E(double paValue) { aS2E = paValue; }
+  void SetS2C(double paValue) { aS2C = paValue; }
+  void SetS2R(double paValue) { aS2R = paValue; }
+
+  bool operator==(const TPriceSet&) const = default;
+
+private:
+  double aS1E, aS1C, aS1R, aS2E, aS2C, aS2R;
+};
+
+class TPrices
+{
+public:
+  // Note the order: freight first.
+  TPrices(std::unique_ptr<TPriceSet> paFreight, std::unique_ptr<TPriceSet> paPassenger);
+  TPrices(const TPrices& paPrices);
+  TPrices& operator=(const TPrices&) = delete;
+
+  TPriceSet& Passenger() const { return *aPassenger; }
+  TPriceSet& Freight() const { return *aFreight; }
+
+  // "Osobní vlaky: S1E = 7,56; ...; ; Nákladní vlaky: S1E = 43,63; ... S2R = 36,13"
+  std::string GetPriceAsString(const TFormatSettings& paSettings) const;
+
+private:
+  std::unique_ptr<TPriceSet> aPassenger;
+  std::unique_ptr<TPriceSet> aFreight;
+};
+
+class TCoefficients
+{
+public:
+  TCoefficients(double paCoef_IndividualLoads, double paCoef_CombinedTransport,
+                double paCoef_IndependentTractionEURO2, double paCoef_IndependentTractionNotEURO2,
+                double paCoef_Nostalgic, double paCoef_Charity, double paCoef_Tilting, double paCoef_NonStandard);
+
+  double Coef_IndividualLoads() const { return aCoef_IndividualLoads; }
+  double Coef_CombinedTransport() const { return aCoef_CombinedTransport; }
+  double Coef_IndependentTractionEURO2() const { return aCoef_IndependentTractionEURO2; }
+  double Coef_IndependentTractionNotEURO2() const { return aCoef_IndependentTractionNotEURO2; }
+  double Coef_Nostalgic() const { return aCoef_Nostalgic; }
+  double Coef_Charity() const { return aCoef_Charity; }
+  double Coef_Tilting() const { return aCoef_Tilting; }
+  double Coef_NonStandard() const { return aCoef_NonStandard; }
+  void SetCoef_IndividualLoads(double paValue) { aCoef_IndividualLoads = paValue; }
+  void SetCoef_CombinedTransport(double paValue) { aCoef_CombinedTransport = paValue; }
+  void SetCoef_IndependentTractionEURO2(double paValue) { aCoef_IndependentTractionEURO2 = paValue; }
+  void SetCoef_IndependentTractionNotEURO2(double paValue) { aCoef_IndependentTractionNotEURO2 = paValue; }
+  void SetCoef_Nostalgic(double paValue) { aCoef_Nostalgic = paValue; }
+  void SetCoef_Charity(double paValue) { aCoef_Charity = paValue; }
+  void SetCoef_Tilting(double paValue) { aCoef_Tilting = paValue; }
+  void SetCoef_NonStandard(double paValue) { aCoef_NonStandard = paValue; }
+
+  // "Vozové zásilky: 0,55; Kombinovaná doprava: 0,55; ... Nestandartní: 2,00; "
+  std::string GetCoefAsString(const TFormatSettings& paSettings) const;
+
+  bool operator==(const TCoefficients&) const = default;
+
+private:
+  double aCoef_IndividualLoads, aCoef_CombinedTransport, aCoef_IndependentTractionEURO2,
+      aCoef_IndependentTractionNotEURO2, aCoef_Nostalgic, aCoef_Charity, aCoef_Tilting, aCoef_NonStandard;
+};
+
+class TConfig : public TBaseConfig
+{
+public:
+  // The empty rule set: no name, prices, coefficients or formula.
+  TConfig();
+  // Reads a rule set from a file, or from the built-in text of that name (compared
+  // without regard to case). Throws EInOutError / EResNotFound when there is nothing to
+  // read and EConvertError when a line is missing or not a number; a formula that does
+  // not parse leaves an empty tree (the parser shows its message).
+  TConfig(const std::string& paFileName, bool paIsResource, const TFormatSettings& paSettings);
+  // A deep copy; the formula is parsed anew from the source's text. The source must be complete.
+  TConfig(const TConfig& paConfig);
+  TConfig& operator=(const TConfig&) = delete;
+  ~TConfig() override;
+
+  // Writes the 24 lines. The file is replaced only once it is complete. Throws EInOutError.
+  void SaveConfig(const std::string& paFileName, const TFormatSettings& paSettings) const;
+
+  // The 24 lines of the text format.
+  std::array<std::string, 24> ToLines(const TFormatSettings& paSettings) const;
+
+  const std::string& Name() const { return aName; }
+  void SetName(const std::string& paValue) { aName = paValue; }
+  TPrices* Prices() const { return aPrices.get(); }
+  TCoefficients* Coefficients() const { return aCoefficients.get(); }
+  TExpressionTree* Expression() const { return aExpression.get(); }
+  // Put in a new object and hand back the old one.
+  std::unique_ptr<TPrices> SetPrices(std::unique_ptr<TPrices> paPrices);
+  std::unique_ptr<TCoefficients> SetCoefficients(std::unique_ptr<TCoefficients> paCoefficients);
+  std::unique_ptr<TExpressionTree> SetExpression(std::unique_ptr<TExpressionTree> paExpression);
+  bool RegionTrainsDiscount() const { return aRegionTrainsDiscount; }
+  void SetRegionTrainsDiscount(bool paValue) { aRegionTrainsDiscount = paValue; }
+  double ValueAddedTaxRate() const { return aValueAddedTaxRate; }
+  void SetValueAddedTaxRate(double paValue) { aValueAddedTaxRate = paValue; }
+
+private:
+  void ReadLines(const std::vector<std::string>& paLines, const TFormatSettings& paSettings);
+
+  std::string aName;
+  std::unique_ptr<TPrices> aPrices;
+  std::unique_ptr<TCoefficients> aCoefficients;
+  std::unique_ptr<TExpressionTree> aExpression;
+  bool aRegionTrainsDiscount = false;
+  double aValueAddedTaxRate = 0;
+};
+
+// The names of the built-in rule sets, in the order the program reads them at start.
+inline constexpr std::array<const char*, 4> kBuiltInRuleSets = {
+    "rules_and_prices_2011", "rules_and_prices_2012_1", "rules_and_prices_2012_2", "rules_and_prices_2013"};

@@ -1,0 +1,321 @@
+#include "charging/Unit_TExpressionTree.h"
+
+#include "charging/Unit_TConfig.h"
+#include "charging/Unit_TStack.h"
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_Notice.h"
+#include "platform/Unit_NumberText.h"
+#include "trains/Unit_TTrain.h"
+
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+struct TVariableName
+{
+  std::string_view Name;
+  TOperand Operand;
+};
+
+constexpr TVariableName kVariables[] = {
+    {"S1E", TOperand::S1E}, {"S2E", TOperand::S2E}, {"S1C", TOperand::S1C}, {"S2C", TOperand::S2C},
+    {"S1R", TOperand::S1R}, {"S2R", TOperand::S2R}, {"LEE", TOperand::LEE}, {"LED", TOperand::LED},
+    {"LE", TOperand::LE},   {"LCE", TOperand::LCE}, {"LCD", TOperand::LCD}, {"LC", TOperand::LC},
+    {"LRE", TOperand::LRE}, {"LRD", TOperand::LRD}, {"LR", TOperand::LR},   {"L_E", TOperand::L_E},
+    {"L_D", TOperand::L_D}, {"L", TOperand::L},     {"Q", TOperand::Q},     {"N", TOperand::N},
+    {"E", TOperand::E},
+};
+
+bool IsDelimiter(char c) { return c == '(' || c == ')' || c == '*' || c == '+' || c == '-' || c == '/'; }
+
+bool IsOperatorText(std::string_view paText)
+{
+  return paText == "+" || paText == "-" || paText == "*" || paText == "/";
+}
+
+int Priority(std::string_view paOperator) { return paOperator == "+" || paOperator == "-" ? 10 : 100; }
+
+std::string_view TrimBlanks(std::string_view paText)
+{
+  while (!paText.empty() && static_cast<unsigned char>(paText.front()) <= ' ')
+    paText.remove_prefix(1);
+  while (!paText.empty() && static_cast<unsigned char>(paText.back()) <= ' ')
+    paText.remove_suffix(1);
+  return paText;
+}
+
+// Takes the next token off the front of the rest of the formula.
+std::string_view NextToken(std::string_view& paRest)
+{
+  paRest = TrimBlanks(paRest);
+  if (IsDelimiter(paRest.front())) {
+    std::string_view token = paRest.substr(0, 1);
+    paRest.remove_prefix(1);
+    return token;
+  }
+  std::size_t end = 0;
+  while (end < paRest.size() && !IsDelimiter(paRest[end]))
+    ++end;
+  std::string_view token = TrimBlanks(paRest.substr(0, end));
+  paRest.remove_prefix(end);
+  return token;
+}
+
+double Checked(double paValue)
+{
+  if (!std::isfinite(paValue))
+    throw EEvaluationError(kFormulaEvaluationFailed);
+  return paValue;
+}
+
+bool IsRegionalDiscount(const TTrain& paTrain, const TConfig& paConfig)
+{
+  const auto* passenger = dynamic_cast<const TPassengerTrain*>(&paTrain);
+  return passenger && passenger->IsForRegion() && paConfig.RegionTrainsDiscount();
+}
+
+const TConfig& AsConfig(const TBaseConfig& paConfig) { return dynamic_cast<const TConfig&>(paConfig); }
+
+}  // namespace
+
+TFormulaInputs TFormulaInputs::For(const TTrain& paTrain, const TConfig& paConfig)
+{
+  TFormulaInputs inputs;
+  const TCoefficients& coefficients = *paConfig.Coefficients();
+  const bool discount = IsRegionalDiscount(paTrain, paConfig);
+  const TPriceSet& prices = dynamic_cast<const TPassengerTrain*>(&paTrain) ? paConfig.Prices()->Passenger()
+                                                                          : paConfig.Prices()->Freight();
+  if (discount) {
+    const TPriceSet& passenger = paConfig.Prices()->Passenger();
+    inputs.S1E = inputs.S1C = inputs.S1R = passenger.S1R();
+    inputs.S2E = inputs.S2C = inputs.S2R = passenger.S2R();
+  } else {
+    inputs.S1E = prices.S1E();
+    inputs.S1C = prices.S1C();
+    inputs.S1R = prices.S1R();
+    inputs.S2E = prices.S2E();
+    inputs.S2C = prices.S2C();
+    inputs.S2R = prices.S2R();
+  }
+  inputs.Q = paTrain.Weight();
+  inputs.N = paTrain.IsTilting() ? coefficients.Coef_Tilting() : 1;
+  if (paTrain.IsIndependentTraction() && !discount)
+    inputs.E = paTrain.IsEURO2() ? coefficients.Coef_IndependentTractionEURO2()
+                                 : coefficients.Coef_IndependentTractionNotEURO2();
+  if (const TRoute* route = paTrain.Route()) {
+    inputs.HasRoute = true;
+    inputs.Figures = route->Figures();
+  }
+  return inputs;
+}
+
+TExpressionTreeNode::TExpressionTreeNode(std::string paExpression) : aExpression(std::move(paExpression)) {}
+
+void TExpressionTreeNode::SetRightNode(std::unique_ptr<TExpressionTreeNode> paNode)
+{
+  if (!aRightNode)
+    aRightNode = std::move(paNode);
+}
+
+void TExpressionTreeNode::SetLeftNode(std::unique_ptr<TExpressionTreeNode> paNode)
+{
+  if (!aLeftNode)
+    aLeftNode = std::move(paNode);
+}
+
+bool TExpressionTreeNode::IsExpressionCorrect() const
+{
+  if (IsLeaf())
+    return true;
+  return aLeftNode && aRightNode && aLeftNode->IsExpressionCorrect() && aRightNode->IsExpressionCorrect();
+}
+
+double TExpressionTreeNode::GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const
+{
+  return Evaluate(TFormulaInputs::For(paTrain, AsConfig(paConfig)));
+}
+
+double TExpressionTreeNode::Evaluate(const TFormulaInputs& paInputs) const
+{
+  const TRouteFigures& f = paInputs.Figures;
+  const auto distance = [&](double paValue) {
+    if (!paInputs.HasRoute)
+      throw EEvaluationError(kFormulaEvaluationFailed);
+    return paValue;
+  };
+  switch (aOperand) {
+    case TOperand::Number: return aNumber;
+    case TOperand::S1E: return paInputs.S1E;
+    case TOperand::S2E: return paInputs.S2E;
+    case TOperand::S1C: return paInputs.S1C;
+    case TOperand::S2C: return paInputs.S2C;
+    case TOperand::S1R: return paInputs.S1R;
+    case TOperand::S2R: return paInputs.S2R;
+    case TOperand::LEE: return distance(f.LEE);
+    case TOperand::LED: return distance(f.LED);
+    case TOperand::LE: return distance(f.LE);
+    case TOperand::LCE: return distance(f.LCE);
+    case TOperand::LCD: return distance(f.LCD);
+    case TOperand::LC: return distance(f.LC);
+    case TOperand::LRE: return distance(f.LRE);
+    case TOperand::LRD: return distance(f.LRD);
+    case TOperand::LR: return distance(f.LR);
+    case TOperand::L_E: return distance(f.L_E);
+    case TOperand::L_D: return distance(f.L_D);
+    case TOperand::L: return distance(f.L);
+    case TOperand::Q: return paInputs.Q;
+    case TOperand::N: return paInputs.N;
+    case TOperand::E: return paInputs.E;
+    case TOperand::Operator: break;
+  }
+  if (!aLeftNode || !aRightNode)
+    throw EEvaluationError(kFormulaEvaluationFailed);
+  const double left = aLeftNode->Evaluate(paInputs);
+  const double right = aRightNode->Evaluate(paInputs);
+  switch (aExpression[0]) {
+    case '+': return Checked(left + right);
+    case '-': return Checked(left - right);
+    case '*': return Checked(left * right);
+    case '/':
+      if (right == 0)  // also 0 / 0
+        throw EEvaluationError(kFormulaEvaluationFailed);
+      return Checked(left / right);
+    default: return 0;
+  }
+}
+
+TExpressionTree::TExpressionTree(const std::string& paExpression, std::vector<std::string> paDecimalSeparators)
+    : aDecimalSeparators(std::move(paDecimalSeparators))
+{
+  if (Parse(paExpression)) {
+    aExpression = paExpression;
+  } else {
+    aRoot.reset();
+    ShowNotice(kFormulaParseFailed);
+  }
+}
+
+TExpressionTree::TExpressionTree(const TExpressionTree& paTree)
+    : TExpressionTree(paTree.aExpression, paTree.aDecimalSeparators)
+{
+}
+
+TExpressionTree::~TExpressionTree() = default;
+
+// Shunting-yard with an operator and an operand stack. Beyond the grammar, only a text
+// that leaves exactly one complete tree is a formula: two operands side by side, an
+// unclosed "(" and a lone operator are refused here rather than evaluated oddly later.
+bool TExpressionTree::Parse(const std::string& paExpression)
+{
+  TStack operators;
+  TStack operands;
+  // Gives the top operator its two operands; false when one is missing.
+  const auto reduce = [&] {
+    std::unique_ptr<TExpressionTreeNode> node = operators.Pop();
+    std::unique_ptr<TExpressionTreeNode> right = operands.Pop();
+    std::unique_ptr<TExpressionTreeNode> left = operands.Pop();
+    if (!left || !right || node->aExpression == "(")
+      return false;
+    node->aRightNode = std::move(right);
+    node->aLeftNode = std::move(left);
+    operands.Push(std::move(node));
+    return true;
+  };
+
+  std::string_view rest = paExpression;
+  while (!TrimBlanks(rest).empty()) {
+    const std::string_view token = NextToken(rest);
+    if (token == "(") {
+      operators.Push(std::make_unique<TExpressionTreeNode>("("));
+    } else if (token == ")") {
+      while (operators.Top() && operators.Top()->aExpression != "(")
+        if (!reduce())
+          return false;
+      if (operators.IsEmpty())
+        return false;
+      operators.Pop();
+    } else if (IsOperatorText(token)) {
+      while (operators.Top() && operators.Top()->aExpression != "(" &&
+             Priority(operators.Top()->aExpression) >= Priority(token))
+        if (!reduce())
+          return false;
+      operators.Push(std::make_unique<TExpressionTreeNode>(std::string(token)));
+    } else {
+      auto leaf = std::make_unique<TExpressionTreeNode>(std::string(token));
+      if (!ResolveOperand(*leaf))
+        return false;
+      operands.Push(std::move(leaf));
+    }
+  }
+  while (!operators.IsEmpty())
+    if (!reduce())
+      return false;
+  if (operands.Count() != 1 || !operands.Top()->IsExpressionCorrect())
+    return false;
+  aRoot = operands.Pop();
+  return true;
+}
+
+bool TExpressionTree::ResolveOperand(TExpressionTreeNode& paLeaf) const
+{
+  for (const TVariableName& variable : kVariables)
+    if (paLeaf.aExpression == variable.Name) {
+      paLeaf.aOperand = variable.Operand;
+      return true;
+    }
+  for (const std::string& separator : aDecimalSeparators)
+    if (TryStrToFloat(paLeaf.aExpression, separator, paLeaf.aNumber)) {
+      paLeaf.aOperand = TOperand::Number;
+      return true;
+    }
+  return false;
+}
+
+double TExpressionTree::GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const
+{
+  const TConfig& config = AsConfig(paConfig);
+  return GetResult(TFormulaInputs::For(paTrain, config), paTrain, config);
+}
+
+double TExpressionTree::GetResult(const TFormulaInputs& paInputs, const TTrain& paTrain,
+                                  const TConfig& paConfig) const
+{
+  try {
+    if (!aRoot)
+      throw EEvaluationError(kFormulaEvaluationFailed);
+    double charge = aRoot->Evaluate(paInputs);
+    const TCoefficients& coefficients = *paConfig.Coefficients();
+    const auto* passenger = dynamic_cast<const TPassengerTrain*>(&paTrain);
+    const auto* freight = dynamic_cast<const TFreightTrain*>(&paTrain);
+    if (passenger && passenger->IsCharity())
+      charge = Checked(charge * coefficients.Coef_Charity());
+    if (freight && freight->IsIndividualLoads())
+      charge = Checked(charge * coefficients.Coef_IndividualLoads());
+    if (freight && freight->IsCombinedTransport())
+      charge = Checked(charge * coefficients.Coef_CombinedTransport());
+    if (paTrain.IsNostalgic())
+      charge = Checked(charge * coefficients.Coef_Nostalgic());
+    if (paTrain.IsNonStandard())
+      charge = Checked(charge * coefficients.Coef_NonStandard());
+    return charge;
+  } catch (const EEvaluationError&) {
+    ShowNotice(kFormulaEvaluationFailed);
+    throw;
+  }
+}
+
+std::vector<std::string> UserFormulaSeparators(const TFormatSettings& paSettings)
+{
+  return {paSettings.DecimalSeparator};
+}
+
+std::vector<std::string> FileFormulaSeparators(const TFormatSettings& paSettings)
+{
+  std::vector<std::string> separators{FileDecimalSeparator(paSettings)};
+  for (const char* common : {",", "."})
+    if (separators.front() != common)
+      separators.emplace_back(common);
+  return separators;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The charge formula: an expression tree over numbers and the 21 variables, parsed from
+// text once and evaluated for any number of trains.
+#include "trains/Unit_TRoute.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TBaseConfig;
+class TConfig;
+class TTrain;
+
+// What a leaf stands for; numbers are converted when the formula is parsed.
+enum class TOperand : unsigned char {
+  Number,
+  S1E, S2E, S1C, S2C, S1R, S2R,
+  LEE, LED, LE, LCE, LCD, LC, LRE, LRD, LR, L_E, L_D, L,
+  Q, N, E,
+  Operator,  // not a leaf
+};
+
+// The values the formula's variables take for one train under one rule set.
+struct TFormulaInputs
+{
+  double S1E = 0, S2E = 0, S1C = 0, S2C = 0, S1R = 0, S2R = 0;
+  double Q = 0, N = 1, E = 1;
+  bool HasRoute = false;   // a distance variable of a train without a route cannot be read
+  TRouteFigures Figures;
+
+  static TFormulaInputs For(const TTrain& paTrain, const TConfig& paConfig);
+};
+
+class TExpressionTreeNode
+{
+public:
+  // A leaf with the given text (a variable name or a number, or an operator before the
+  // parser gives it its operands).
+  explicit TExpressionTreeNode(std::string paExpression);
+
+  TExpressionTreeNode* RightNode() const { return aRightNode.get(); }
+  TExpressionTreeNode* LeftNode() const { return aLeftNode.get(); }
+  // Take effect only while the child is still none.
+  void SetRightNode(std::unique_ptr<TExpressionTreeNode> paNode);
+  void SetLeftNode(std::unique_ptr<TExpressionTreeNode> paNode);
+  const std::string& Expression() const { return aExpression; }
+
+  bool IsLeaf() const { return !aLeftNode && !aRightNode; }
+  // A leaf, or an operator with two correct operands.
+  bool IsExpressionCorrect() const;
+
+  // The value of the subtree for the train under the rule set, without the coefficients
+  // applied after the formula and without any message. Throws EEvaluationError.
+  double GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const;
+  double Evaluate(const TFormulaInputs& paInputs) const;
+
+private:
+  friend class TExpressionTree;
+
+  std::unique_ptr<TExpressionTreeNode> aRightNode;
+  std::unique_ptr<TExpressionTreeNode> aLeftNode;
+  std::string aExpression;
+  TOperand aOperand = TOperand::Operator;
+  double aNumber = 0;
+};
+
+class TExpressionTree
+{
+public:
+  // Parses the formula. Numbers may use any of paDecimalSeparators. A text that is not a
+  // valid formula shows "Ze zadaného výrazu se nepodařilo sestrojit vzorec!" and gives
+  // an empty tree with an empty Expression; it never throws.
+  TExpressionTree(const std::string& paExpression, std::vector<std::string> paDecimalSeparators);
+  // A new tree parsed from the source's text with the source's separators.
+  TExpressionTree(const TExpressionTree& paTree);
+  TExpressionTree& operator=(const TExpressionTree&) = delete;
+  ~TExpressionTree();
+
+  TExpressionTreeNode* Root() const { return aRoot.get(); }
+  const std::string& Expression() const { return aExpression; }
+  const std::vector<std::string>& DecimalSeparators() const { return aDecimalSeparators; }
+  bool IsEmpty() const { return !aRoot; }
+
+  // The charge of the train under the rule set: the formula's value times the train's
+  // remaining coefficients. On failure shows "Výpočetní vzorec nelze spočíst!" and throws
+  // EEvaluationError with that text.
+  double GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const;
+  // The same with the variables already worked out (the network prices every segment so).
+  double GetResult(const TFormulaInputs& paInputs, const TTrain& paTrain, const TConfig& paConfig) const;
+
+private:
+  bool Parse(const std::string& paExpression);
+  // Tells a leaf which variable or number it is; false for any other text.
+  bool ResolveOperand(TExpressionTreeNode& paLeaf) const;
+
+  std::unique_ptr<TExpressionTreeNode> aRoot;
+  std::string aExpression;
+  std::vector<std::string> aDecimalSeparators;
+};
+
+// The separators a formula typed by the user may use: the user's own.
+std::vector<std::string> UserFormulaSeparators(const TFormatSettings& paSettings);
+// The separators a formula read from a rule-set file may use: the file's comma and the
+// full stop, so that a formula typed on a system with a decimal point reads back.
+std::vector<std::string> FileFormulaSeparators(const TFormatSettings& paSettings);
+
+inline const char* const kFormulaParseFailed = "Ze zadaného výrazu se nepodařilo sestrojit vzorec!";
+inline const char* const kFormulaEvaluationFailed = "Výpočetní vzorec nelze spočíst!";

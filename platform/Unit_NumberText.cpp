@@ -1,0 +1,281 @@
+#include "platform/Unit_NumberText.h"
+
+#include "platform/Unit_Errors.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+// value = 0.D1D2D3... x 10^Exponent; Digits holds no leading or trailing zeros and is
+// empty for zero.
+struct TDecimalDigits
+{
+  bool Negative = false;
+  std::string Digits;
+  int Exponent = 0;
+};
+
+void StripTrailingZeros(TDecimalDigits& paNumber)
+{
+  while (!paNumber.Digits.empty() && paNumber.Digits.back() == '0')
+    paNumber.Digits.pop_back();
+}
+
+TDecimalDigits ShortestDigits(double paValue)
+{
+  TDecimalDigits result;
+  result.Negative = std::signbit(paValue);
+  if (paValue == 0)
+    return result;
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(paValue),
+                                 std::chars_format::scientific);
+  std::string_view text(buffer, end - buffer);  // d.ddde+XX
+  const std::size_t ePosition = text.find('e');
+  for (char c : text.substr(0, ePosition))
+    if (c != '.')
+      result.Digits += c;
+  int exponent = 0;
+  std::string_view exponentText = text.substr(ePosition + 1);
+  if (!exponentText.empty() && exponentText.front() == '+')
+    exponentText.remove_prefix(1);
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  result.Exponent = exponent + 1;
+  StripTrailingZeros(result);
+  return result;
+}
+
+// Keeps the first paKeep digits, rounding the rest half away from zero.
+void RoundToDigits(TDecimalDigits& paNumber, int paKeep)
+{
+  if (paKeep < 0 || static_cast<std::size_t>(paKeep) >= paNumber.Digits.size()) {
+    if (paKeep < 0)
+      paNumber.Digits.clear();
+    return;
+  }
+  const bool roundUp = paNumber.Digits[paKeep] >= '5';
+  paNumber.Digits.resize(paKeep);
+  if (roundUp) {
+    int i = paKeep - 1;
+    while (i >= 0 && paNumber.Digits[i] == '9')
+      paNumber.Digits[i--] = '0';
+    if (i >= 0) {
+      ++paNumber.Digits[i];
+    } else {
+      paNumber.Digits.insert(paNumber.Digits.begin(), '1');
+      ++paNumber.Exponent;
+    }
+  }
+  StripTrailingZeros(paNumber);
+}
+
+void RoundToSignificant(TDecimalDigits& paNumber, int paSignificant)
+{
+  RoundToDigits(paNumber, paSignificant);
+}
+
+void RoundToDecimals(TDecimalDigits& paNumber, int paDecimals)
+{
+  RoundToDigits(paNumber, paNumber.Exponent + paDecimals);
+}
+
+char DigitAt(const TDecimalDigits& paNumber, int paPosition)
+{
+  return paPosition >= 0 && static_cast<std::size_t>(paPosition) < paNumber.Digits.size()
+             ? paNumber.Digits[paPosition]
+             : '0';
+}
+
+std::string IntegerPart(const TDecimalDigits& paNumber, std::string_view paThousandSeparator)
+{
+  if (paNumber.Exponent <= 0 || paNumber.Digits.empty())
+    return "0";
+  std::string result;
+  for (int i = 0; i < paNumber.Exponent; ++i) {
+    if (i > 0 && (paNumber.Exponent - i) % 3 == 0)
+      result += paThousandSeparator;
+    result += DigitAt(paNumber, i);
+  }
+  return result;
+}
+
+std::string FractionPart(const TDecimalDigits& paNumber, int paDecimals)
+{
+  std::string result;
+  for (int i = 0; i < paDecimals; ++i)
+    result += DigitAt(paNumber, paNumber.Exponent + i);
+  return result;
+}
+
+std::string FixedText(const TDecimalDigits& paNumber, int paDecimals, std::string_view paDecimalSeparator,
+                      std::string_view paThousandSeparator)
+{
+  std::string result = paNumber.Negative && !paNumber.Digits.empty() ? "-" : "";
+  result += IntegerPart(paNumber, paThousandSeparator);
+  if (paDecimals > 0) {
+    result += paDecimalSeparator;
+    result += FractionPart(paNumber, paDecimals);
+  }
+  return result;
+}
+
+std::string NonFiniteText(double paValue)
+{
+  if (std::isnan(paValue))
+    return "NAN";
+  return paValue < 0 ? "-INF" : "INF";
+}
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' ' && c != '\0'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimBlanks(std::string_view paText)
+{
+  while (!paText.empty() && IsBlank(paText.front()))
+    paText.remove_prefix(1);
+  while (!paText.empty() && IsBlank(paText.back()))
+    paText.remove_suffix(1);
+  return paText;
+}
+
+}  // namespace
+
+std::string FormatNumberStyle(double paValue, const TFormatSettings& paSettings)
+{
+  if (!std::isfinite(paValue))
+    return NonFiniteText(paValue);
+  TDecimalDigits number = ShortestDigits(paValue);
+  RoundToSignificant(number, 12);
+  RoundToDecimals(number, 2);
+  return FixedText(number, 2, paSettings.DecimalSeparator, paSettings.ThousandSeparator);
+}
+
+std::string FormatGeneral(double paValue, const TFormatSettings& paSettings)
+{
+  if (!std::isfinite(paValue))
+    return NonFiniteText(paValue);
+  TDecimalDigits number = ShortestDigits(paValue);
+  RoundToSignificant(number, 15);
+  if (number.Digits.empty())
+    return "0";
+  std::string result = number.Negative ? "-" : "";
+  if (number.Exponent < -4 || number.Exponent > 15) {
+    result += number.Digits.front();
+    if (number.Digits.size() > 1) {
+      result += paSettings.DecimalSeparator;
+      result += number.Digits.substr(1);
+    }
+    result += 'E';
+    result += std::to_string(number.Exponent - 1);
+    return result;
+  }
+  result += IntegerPart(number, "");
+  const int decimals = static_cast<int>(number.Digits.size()) - number.Exponent;
+  if (decimals > 0) {
+    result += paSettings.DecimalSeparator;
+    result += FractionPart(number, decimals);
+  }
+  return result;
+}
+
+std::string FormatFixedFiveDigits(double paValue, int paDecimals, std::string_view paDecimalSeparator)
+{
+  if (!std::isfinite(paValue))
+    return NonFiniteText(paValue);
+  TDecimalDigits number = ShortestDigits(paValue);
+  if (std::fabs(paValue) >= 100000) {
+    paDecimals = 2;
+  } else {
+    RoundToSignificant(number, 5);
+  }
+  RoundToDecimals(number, paDecimals);
+  return FixedText(number, paDecimals, paDecimalSeparator, "");
+}
+
+bool TryStrToFloat(std::string_view paText, std::string_view paDecimalSeparator, double& paValue)
+{
+  const std::string_view text = TrimBlanks(paText);
+  std::string plain;  // the number in the form std::from_chars reads
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    plain += text[i++] == '-' ? "-" : "";
+  std::size_t mantissaDigits = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i, ++mantissaDigits)
+    plain += text[i];
+  if (!paDecimalSeparator.empty() && text.substr(i).starts_with(paDecimalSeparator)) {
+    i += paDecimalSeparator.size();
+    plain += '.';
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++mantissaDigits)
+      plain += text[i];
+  }
+  if (mantissaDigits == 0)
+    return false;
+  bool negativeExponent = false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    plain += text[i++];
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+      negativeExponent = text[i] == '-';
+      plain += text[i++];
+    }
+    std::size_t exponentDigits = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits)
+      plain += text[i];
+    if (exponentDigits == 0)
+      return false;
+  }
+  if (i != text.size())
+    return false;
+  double value = 0;
+  auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    if (!negativeExponent)
+      return false;
+    value = 0;  // underflow gives zero
+  } else if (ec != std::errc() || end != plain.data() + plain.size()) {
+    return false;
+  }
+  paValue = value;
+  return true;
+}
+
+double StrToFloat(std::string_view paText, std::string_view paDecimalSeparator)
+{
+  double value = 0;
+  if (!TryStrToFloat(paText, paDecimalSeparator, value))
+    throw EConvertError("'" + std::string(paText) + "' není platné číslo");
+  return value;
+}
+
+bool TryStrToInt(std::string_view paText, std::int32_t& paValue)
+{
+  while (!paText.empty() && paText.front() == ' ')
+    paText.remove_prefix(1);
+  bool negative = false;
+  if (!paText.empty() && (paText.front() == '+' || paText.front() == '-')) {
+    negative = paText.front() == '-';
+    paText.remove_prefix(1);
+  }
+  if (paText.empty() || !IsDigit(paText.front()))
+    return false;
+  std::int64_t magnitude = 0;
+  auto [end, ec] = std::from_chars(paText.data(), paText.data() + paText.size(), magnitude);
+  if (ec != std::errc() || end != paText.data() + paText.size())
+    return false;
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    return false;
+  paValue = static_cast<std::int32_t>(value);
+  return true;
+}
+
+std::int32_t StrToInt(std::string_view paText)
+{
+  std::int32_t value = 0;
+  if (!TryStrToInt(paText, value))
+    throw EConvertError("'" + std::string(paText) + "' není platné celé číslo");
+  return value;
+}

@@ -1,0 +1,13 @@
+# Writes OUTPUT: a table of the texts SOURCE_DIR/<name>.txt for every name of NAMES.
+set(body "// Generated from resources/*.txt; do not edit.\n#include \"platform/Unit_EmbeddedTexts.h\"\n\nnamespace {\n")
+set(table "")
+set(index 0)
+foreach(name IN LISTS NAMES)
+  file(READ ${SOURCE_DIR}/${name}.txt hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  string(APPEND body "const char kText${index}[] = {${bytes} 0};\n")
+  string(APPEND table "    {\"${name}\", std::string_view(kText${index}, sizeof kText${index} - 1)},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "}\n\nconst std::vector<TEmbeddedText>& EmbeddedTexts()\n{\n  static const std::vector<TEmbeddedText> texts = {\n${table}  };\n  return texts;\n}\n")
+file(WRITE ${OUTPUT} "${body}")

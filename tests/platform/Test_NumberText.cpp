@@ -1,0 +1,107 @@
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+const TFormatSettings kCzech = CzechFormatSettings();
+const TFormatSettings kEnglish{".", ","};
+}
+
+TEST(NumberStyle, RoundsHalvesAwayFromZeroAndGroupsThousands)
+{
+  const struct { double value; const char* czech; } cases[] = {
+      {0, "0,00"},
+      {2056.2, "2\u00A0056,20"},
+      {1543.27875, "1\u00A0543,28"},
+      {2.675, "2,68"},          // the half the user sees, not the binary 2.67499...
+      {-2.675, "-2,68"},
+      {-0.001, "0,00"},
+      {0.005, "0,01"},
+      {999.995, "1\u00A0000,00"},
+      {1234567.891, "1\u00A0234\u00A0567,89"},
+      {123456789012345.0, "123\u00A0456\u00A0789\u00A0012\u00A0000,00"},  // 12 significant digits
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatNumberStyle(c.value, kCzech), c.czech) << c.value;
+  EXPECT_EQ(FormatNumberStyle(1234.5, kEnglish), "1,234.50");
+  EXPECT_EQ(FormatNumberStyle(1234.5, TFormatSettings{",", ""}), "1234,50");
+}
+
+TEST(NumberStyle, RoundsFloatingNoiseAtTwelveDigitsFirst)
+{
+  // 0.3 * 43.34 * 100 and friends carry noise in the last bits; a charge that is meant
+  // to end in a half cent rounds as the half it stands for.
+  EXPECT_EQ(FormatNumberStyle(2.1249999999999996, kCzech), "2,13");
+}
+
+TEST(GeneralFormat, ShortestFormUpToFifteenDigits)
+{
+  const struct { double value; const char* text; } cases[] = {
+      {0, "0"},           {12.5, "12,5"},     {100, "100"},          {-3.25, "-3,25"},
+      {0.1 + 0.2, "0,3"}, {1e20, "1E20"},     {1.5e-7, "1,5E-7"},    {0.00001, "0,00001"},
+      {123456789012345678.0, "1,23456789012346E17"}, {1234567.0, "1234567"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatGeneral(c.value, kCzech), c.text) << c.value;
+}
+
+TEST(FixedFiveDigits, RuleSetFileForms)
+{
+  const struct { double value; int decimals; const char* text; } cases[] = {
+      {20, 2, "20,00"},     {42.65, 2, "42,65"},     {7.5, 2, "7,50"},      {0.6, 3, "0,600"},
+      {1.075, 3, "1,075"},  {2, 3, "2,000"},         {12.3456, 2, "12,35"}, {12345.678, 2, "12346,00"},
+      {1.23456, 3, "1,235"}, {99999.5, 2, "100000,00"}, {123456.789, 2, "123456,79"},
+      {123456.789, 3, "123456,79"}, {-0.5, 2, "-0,50"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatFixedFiveDigits(c.value, c.decimals, ","), c.text) << c.value;
+  EXPECT_EQ(FormatFixedFiveDigits(42.65, 2, "."), "42.65");
+}
+
+TEST(StrToFloat, StrictSyntax)
+{
+  const struct { const char* text; bool ok; double value; } cases[] = {
+      {"42,65", true, 42.65}, {" 42,65 ", true, 42.65}, {"-1,5", true, -1.5}, {"+2", true, 2},
+      {"1E3", true, 1000},    {"1,5e-2", true, 0.015},  {"5,", true, 5},     {",5", true, 0.5},
+      {"1e-400", true, 0},    {"42.65", false, 0},      {"", false, 0},      {"  ", false, 0},
+      {",", false, 0},        {"1 000", false, 0},      {"1e", false, 0},    {"1e+", false, 0},
+      {"abc", false, 0},      {"1,2,3", false, 0},      {"1e999", false, 0}, {"--1", false, 0},
+  };
+  for (const auto& c : cases) {
+    double value = -99;
+    EXPECT_EQ(TryStrToFloat(c.text, ",", value), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
+  }
+  double value = 0;
+  EXPECT_TRUE(TryStrToFloat("42.65", ".", value));
+  EXPECT_THROW(StrToFloat("42.65", ","), EConvertError);
+  try {
+    StrToFloat("x1", ",");
+  } catch (const EConvertError& e) {
+    EXPECT_NE(std::string(e.what()).find("'x1'"), std::string::npos);
+  }
+}
+
+TEST(StrToInt, DecimalWithOptionalSign)
+{
+  const struct { const char* text; bool ok; std::int32_t value; } cases[] = {
+      {"0054", true, 54},  {"  12", true, 12}, {"-7", true, -7},  {"+7", true, 7},
+      {"2147483647", true, std::numeric_limits<std::int32_t>::max()},
+      {"-2147483648", true, std::numeric_limits<std::int32_t>::min()},
+      {"2147483648", false, 0}, {"12 ", false, 0}, {"", false, 0}, {"1.0", false, 0},
+      {"+-1", false, 0},   {"$1F", false, 0},  {"-", false, 0},
+  };
+  for (const auto& c : cases) {
+    std::int32_t value = -99;
+    EXPECT_EQ(TryStrToInt(c.text, value), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+  EXPECT_THROW(StrToInt("x"), EConvertError);
+}

@@ -1,0 +1,91 @@
+#include "trains/Unit_TTrain.h"
+
+#include <utility>
+
+namespace {
+// Joins the words of the flags that are set with ", ".
+std::string JoinFlags(std::initializer_list<std::pair<bool, const char*>> paFlags)
+{
+  std::string text;
+  for (const auto& [isSet, word] : paFlags)
+    if (isSet)
+      text += text.empty() ? word : std::string(", ") + word;
+  return text;
+}
+}
+
+TTrain::TTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction, bool paIsEURO2,
+               bool paIsTilting, bool paIsNostalgic, std::string paName, std::unique_ptr<TRoute> paRoute)
+    : aWeight(paWeight),
+      aIsNonStandard(paIsNonStandard),
+      aIsIndependentTraction(paIsIndependentTraction),
+      aIsEURO2(paIsEURO2),
+      aIsTilting(paIsTilting),
+      aIsNostalgic(paIsNostalgic),
+      aName(std::move(paName)),
+      aRoute(std::move(paRoute))
+{
+}
+
+std::string TTrain::CommonFlagsAsString() const
+{
+  return JoinFlags({{aIsNonStandard, "nestandardní"},
+                    {aIsIndependentTraction, "nezávislá trakce"},
+                    {aIsIndependentTraction && aIsEURO2, "splňuje EURO 2"},
+                    {aIsIndependentTraction && !aIsEURO2, "nesplňuje EURO 2"},
+                    {aIsTilting, "naklápěcí"},
+                    {aIsNostalgic, "nostalgický"}});
+}
+
+std::string TTrain::GetTrainAsString() const
+{
+  const std::string common = CommonFlagsAsString();
+  const std::string own = KindFlagsAsString();
+  if (!common.empty() && !own.empty())
+    return common + ", " + own;
+  return common + own;
+}
+
+std::string TTrain::GetRouteAsString(const TFormatSettings& paSettings) const
+{
+  return aRoute ? aRoute->GetRouteAsString(paSettings) : "Žádná trasa";
+}
+
+std::unique_ptr<TRoute> TTrain::SetRoute(std::unique_ptr<TRoute> paRoute)
+{
+  return std::exchange(aRoute, std::move(paRoute));
+}
+
+TPassengerTrain::TPassengerTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction,
+                                 bool paIsEURO2, bool paIsTilting, bool paIsNostalgic, bool paIsCharity,
+                                 bool paIsForRegion, std::string paName, std::unique_ptr<TRoute> paRoute)
+    : TTrain(paWeight, paIsNonStandard, paIsIndependentTraction, paIsEURO2, paIsTilting, paIsNostalgic,
+             std::move(paName), std::move(paRoute)),
+      aIsForRegion(paIsForRegion),
+      aIsCharity(paIsCharity)
+{
+}
+
+std::string TPassengerTrain::GetTypeOfTrain() const { return "Osobní doprava"; }
+
+std::string TPassengerTrain::KindFlagsAsString() const
+{
+  return JoinFlags({{aIsForRegion, "dopravní obslužnost kraje"}, {aIsCharity, "charitativní"}});
+}
+
+TFreightTrain::TFreightTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction,
+                             bool paIsEURO2, bool paIsTilting, bool paIsNostalgic, bool paIsIndividualLoads,
+                             bool paIsCombinedTransport, std::string paName, std::unique_ptr<TRoute> paRoute)
+    : TTrain(paWeight, paIsNonStandard, paIsIndependentTraction, paIsEURO2, paIsTilting, paIsNostalgic,
+             std::move(paName), std::move(paRoute)),
+      aIsIndividualLoads(paIsIndividualLoads),
+      aIsCombinedTransport(paIsCombinedTransport)
+{
+}
+
+std::string TFreightTrain::GetTypeOfTrain() const { return "Nákladní doprava"; }
+
+std::string TFreightTrain::KindFlagsAsString() const
+{
+  return JoinFlags({{aIsIndividualLoads, "vozové zásilky"}, {aIsCombinedTransport, "kombinovaná doprava"}});
+}

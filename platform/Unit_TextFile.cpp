@@ -251,6 +251,7 @@ void TTextReader::Fill()
   if (std::ferror(aFile))
     throw EInOutError("Soubor " + aFileName + " nelze číst: " + ErrnoText());
   block.resize(count);
+  aBytesRead += count;
   if (count < kBlockSize)
     aEndOfFile = true;
   std::string_view bytes = block;

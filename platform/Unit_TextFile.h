@@ -3,6 +3,7 @@
 // byte-order mark of UTF-8 or UTF-16 (either byte order); inside the program text is
 // UTF-8. Files are written in Windows-1250 with CR LF, a character that the code page
 // lacks becoming '?'.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ public:
   // The number of lines read so far (the number of the line just read, from 1).
   int LineNumber() const { return aLineNumber; }
   const std::string& FileName() const { return aFileName; }
+  // The bytes taken from the file so far (for progress).
+  std::uint64_t BytesRead() const { return aBytesRead; }
 
 private:
   void Fill();
@@ -44,6 +47,7 @@ private:
   std::size_t aStart = 0;
   bool aEndOfFile = false;
   int aLineNumber = 0;
+  std::uint64_t aBytesRead = 0;
 };
 
 // All lines of a file (see TTextReader).

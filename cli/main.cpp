@@ -1,0 +1,58 @@
+// rovek-cli: charges trains, reads rule sets and lays routes from the command line.
+#include "cli/Commands.h"
+#include "cli/Unit_Arguments.h"
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_Notice.h"
+#include "platform/qt/Unit_SystemFormatSettings.h"
+
+#include <iostream>
+#include <map>
+
+namespace {
+
+const char* const kUsage = R"(rovek-cli – výpočet poplatků za použití dopravní cesty z příkazové řádky
+
+Použití:
+  rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
+      Dávkové zpracování souboru vlaků bez sítě: ke každému řádku vlaku připíše
+      jeho cenu podle každé sady nastavení a zapíše jej do souboru VYSTUP.csv.
+  rovek-cli rules [--rules SOUBOR.dat]... [--json] [--save-dir ADRESÁŘ]
+      Vypíše sady nastavení jako tabulka nastavení (s --json jako JSON);
+      s --save-dir uloží sadu i (od 1) do souboru ADRESÁŘ/i.dat.
+  rovek-cli route --db BODY.db --du USEKY.du [--cheapest] [--rules SOUBOR.dat]...
+                  [--config I] [--train ŘÁDEK] [--json] BOD BOD...
+      Položí trasu dopravní sítí přes zadané body (ČÍSLO-OBVOD, např. 5457-03)
+      a vypíše ji s ujetými vzdálenostmi; s --train i ceny vlaku.
+
+Sady nastavení jsou čtyři vestavěné, nebo právě soubory zadané volbami --rules
+v daném pořadí. Čísla se čtou a píší podle místního nastavení (LC_ALL, LC_NUMERIC,
+LANG); soubory sad, sítě a vlaků používají desetinnou čárku.
+
+Návratový kód: 0 úspěch, 1 chyba při práci, 2 chybné zadání příkazu.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  SetNoticeHandler([](const std::string& paMessage) { std::cerr << paMessage << '\n'; });
+  const TArguments arguments(argv + 1, argv + argc);
+  if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
+    (arguments.empty() ? std::cerr : std::cout) << kUsage;
+    return arguments.empty() ? 2 : 0;
+  }
+  const std::map<std::string, int (*)(const TArguments&, const TFormatSettings&)> commands = {
+      {"batch", RunBatch}, {"rules", RunRules}, {"route", RunRoute}};
+  const auto command = commands.find(arguments[0]);
+  try {
+    if (command == commands.end())
+      throw EUsageError("Neznámý příkaz " + arguments[0] + ".");
+    return command->second(TArguments(arguments.begin() + 1, arguments.end()), ReadSystemFormatSettings());
+  } catch (const EUsageError& e) {
+    std::cerr << e.what() << "\nNápovědu vypíše rovek-cli --help.\n";
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The file-open and file-save dialogs. A test scripts the names the user would choose.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+struct TFileDialogRequest
+{
+  bool IsSave = false;
+  QString Filter;         // in Qt's form, "Soubor *.csv (*.csv)"
+  QString DefaultSuffix;  // appended to a name typed without one
+};
+
+class TFileDialog
+{
+public:
+  // The chosen file's full name, or none when the user cancelled. The save dialog asks
+  // nothing about an existing file.
+  static std::optional<QString> GetOpenFileName(QWidget* paParent, const QString& paFilter,
+                                                const QString& paDefaultSuffix);
+  static std::optional<QString> GetSaveFileName(QWidget* paParent, const QString& paFilter,
+                                                const QString& paDefaultSuffix);
+
+  // Test seam: while scripted, each dialog takes the next queued answer instead of showing
+  // itself (an empty queue answers as a cancel) and records what it was asked.
+  static void SetScripted(bool paIsScripted);
+  static void SetNextFileName(const QString& paFileName);
+  static void SetNextCancel();
+  static const QList<TFileDialogRequest>& Requests();
+  static void ClearScript();
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Files of trains without the network: one train a line, 16 fields separated by ';'
+// (name, kind, seven flags, weight, six distances). Loaded into the trains list, or
+// processed in batch into a copy of the file with each train's charges appended.
+#include "platform/Unit_FormatSettings.h"
+#include "trains/Unit_TTrain.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TConfig;
+
+// The fields of a line: ';' and control characters separate them, spaces stay in their
+// field, a field that begins with '"' runs to its closing quote ("" inside stands for
+// one), and "~~" reads as one space.
+std::vector<std::string> SplitTrainLine(const std::string& paLine);
+
+// The train of a line with a TRouteWithoutNet of its six distances, or none when the
+// line's kind is neither "1" (passenger) nor "0" (freight) and the line is skipped.
+// Distances use the file's decimal separator. Throws EConvertError for a line of too
+// few fields or a weight or distance that is not a number.
+std::unique_ptr<TTrain> ParseTrainLine(const std::string& paLine, const TFormatSettings& paSettings);
+
+// Appends the trains of the file. On a failure the trains of the lines before stay
+// appended and the error (naming the line) is thrown on.
+void LoadTrainFile(const std::string& paFileName, std::vector<std::unique_ptr<TTrain>>& paTrains,
+                   const TFormatSettings& paSettings);
+
+// Called after every line with the bytes read so far and the file's size; returning
+// false stops the batch after that line.
+using TBatchProgress = std::function<bool(std::uint64_t paBytesRead, std::uint64_t paBytesTotal)>;
+
+enum class TBatchResult { Completed, Cancelled };
+
+// Writes for every train line of the source the line as read followed by ";" and its
+// charge under each rule set, in the number style with the file's decimal separator.
+// The lines written before a failure (or a cancel) stay in the target. Refuses a
+// target that is the source file ("Nelze ukládat do zdrojového souboru!") before
+// opening anything for writing. Memory does not grow with the file.
+TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+                                     const std::vector<std::unique_ptr<TConfig>>& paConfigs,
+                                     const TFormatSettings& paSettings, const TBatchProgress& paProgress = {});
+
+// Whether a target name denotes the source file (the same file, or the same name).
+bool IsSourceFile(const std::string& paSourceFileName, const std::string& paTargetFileName);
+
+inline const char* const kTargetIsSource = "Nelze ukládat do zdrojového souboru!";
+inline const char* const kTrainFileFailed = "Načtení souboru se nezdařilo!";

@@ -1,0 +1,209 @@
+#include "charging/Unit_TConfig.h"
+#include "charging/Unit_TExpressionTree.h"
+#include "platform/Unit_Errors.h"
+#include "tests/TestSupport.h"
+#include "trains/Unit_TTrain.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const TFormatSettings kCzech = CzechFormatSettings();
+
+TExpressionTree Parse(const std::string& paText) { return TExpressionTree(paText, UserFormulaSeparators(kCzech)); }
+
+std::unique_ptr<TRoute> Route(double paLEE, double paLED = 0, double paLCE = 0, double paLCD = 0)
+{
+  return std::make_unique<TRouteWithoutNet>(paLEE, paLED, paLCE, paLCD, 0, 0);
+}
+
+TPassengerTrain Passenger(std::int32_t paWeight, std::unique_ptr<TRoute> paRoute)
+{
+  return TPassengerTrain(paWeight, false, false, false, false, false, false, false, "Os", std::move(paRoute));
+}
+
+TFreightTrain Freight(std::int32_t paWeight, std::unique_ptr<TRoute> paRoute)
+{
+  return TFreightTrain(paWeight, false, false, false, false, false, false, false, "Nex", std::move(paRoute));
+}
+
+const TConfig& RuleSet(const char* paName)
+{
+  static std::map<std::string, std::unique_ptr<TConfig>> cache;
+  auto& config = cache[paName];
+  if (!config)
+    config = std::make_unique<TConfig>(paName, true, kCzech);
+  return *config;
+}
+
+const TConfig& Config2011() { return RuleSet("rules_and_prices_2011"); }
+const TConfig& Config2012_1() { return RuleSet("rules_and_prices_2012_1"); }
+const TConfig& Config2013() { return RuleSet("rules_and_prices_2013"); }
+
+// "operator (left, right)" of a tree, leaves as their text.
+std::string Shape(const TExpressionTreeNode* paNode)
+{
+  if (paNode->IsLeaf())
+    return paNode->Expression();
+  return paNode->Expression() + "(" + Shape(paNode->LeftNode()) + ", " + Shape(paNode->RightNode()) + ")";
+}
+
+}  // namespace
+
+TEST(ExpressionTree, ParsesPrecedenceAssociativityAndParentheses)
+{
+  TNoticeRecorder notices;
+  EXPECT_EQ(Shape(Parse("S1E*LE+S1C*LC").Root()), "+(*(S1E, LE), *(S1C, LC))");
+  EXPECT_EQ(Shape(Parse("Q/1000*(S2E*LEE+S2C*LCE)*N").Root()),
+            "*(*(/(Q, 1000), +(*(S2E, LEE), *(S2C, LCE))), N)");
+  const auto train = Passenger(300, Route(100));
+  const struct { const char* text; double value; } cases[] = {
+      {"2-3-4", -5}, {"8/4/2", 1}, {"2*(3+4)", 14}, {"((((Q))))", 300}, {" Q / 1000 ", 0.3},
+      {"1,5*2", 3},  {"1E3", 1000}, {"LEE-L", 0},   {"L_E+L_D", 100},
+  };
+  for (const auto& c : cases) {
+    const TExpressionTree tree = Parse(c.text);
+    ASSERT_FALSE(tree.IsEmpty()) << c.text;
+    EXPECT_EQ(tree.Expression(), c.text);
+    EXPECT_DOUBLE_EQ(tree.GetResult(train, Config2013()), c.value) << c.text;
+  }
+  EXPECT_TRUE(notices.Messages.empty());
+}
+
+TEST(ExpressionTree, RefusesWhatIsNotOneCompleteFormula)
+{
+  // Besides the grammar's failures: two trees side by side, an unclosed parenthesis and
+  // a lone operator or parenthesis are refused when parsed.
+  for (const char* text : {"", "   ", "-5", "Q*", "(Q", "Q)", "Q+*2", "q", "S1 E", "Q/1000x", "()", "(2)3",
+                           "(S1E)(LE)", "S1E(LE", "+", "(", ")", "1E-5", "1.5", "Q 2"}) {
+    TNoticeRecorder notices;
+    const TExpressionTree tree = Parse(text);
+    EXPECT_TRUE(tree.IsEmpty()) << text;
+    EXPECT_EQ(tree.Expression(), "") << text;
+    EXPECT_EQ(notices.Messages, std::vector<std::string>{"Ze zadaného výrazu se nepodařilo sestrojit vzorec!"})
+        << text;
+  }
+}
+
+TEST(ExpressionTree, WorkedExamplesOfTheBuiltInFormula)
+{
+  const TExpressionTree& formula = *Config2013().Expression();
+  EXPECT_NEAR(formula.GetResult(Passenger(300, Route(100)), Config2013()), 2056.2, 1e-9);
+
+  auto regional = Passenger(300, Route(100));
+  regional.SetIsForRegion(true);
+  EXPECT_NEAR(formula.GetResult(regional, Config2011()), 1376.2, 1e-9);
+  regional.SetIsIndependentTraction(true);
+  EXPECT_NEAR(formula.GetResult(regional, Config2011()), 1376.2, 1e-9);
+  // Without the discount the regional train pays the usual prices and E as usual.
+  EXPECT_NEAR(formula.GetResult(regional, Config2013()), 7.56 * 100 + 0.3 * 43.34 * 100 * 1.075, 1e-9);
+
+  auto freight = Freight(1000, Route(10, 20));
+  freight.SetIsIndependentTraction(true);
+  freight.SetIsNostalgic(true);
+  EXPECT_NEAR(formula.GetResult(freight, Config2013()), 1543.27875, 1e-9);
+}
+
+TEST(ExpressionTree, VariablesNAndE)
+{
+  const TExpressionTree n = Parse("N");
+  const TExpressionTree e = Parse("E");
+  auto train = Freight(100, Route(1));
+  const struct { bool traction, euro2; double e2012; } tractions[] = {
+      {true, true, 1.06}, {true, false, 1.25}, {false, true, 1}, {false, false, 1}};
+  for (const auto& c : tractions) {
+    train.SetIsIndependentTraction(c.traction);
+    train.SetIsEURO2(c.euro2);
+    EXPECT_EQ(e.GetResult(train, Config2012_1()), c.e2012);
+  }
+  train.SetIsTilting(true);
+  EXPECT_EQ(n.GetResult(train, Config2013()), 1);
+  EXPECT_EQ(n.GetResult(train, Config2011()), 1.25);
+  train.SetIsTilting(false);
+  EXPECT_EQ(n.GetResult(train, Config2011()), 1);
+}
+
+TEST(ExpressionTree, CoefficientsAfterTheFormulaByKindOfTrain)
+{
+  // Under "Q" the charge is the weight times the coefficients of the train's flags.
+  const TExpressionTree q = Parse("Q");
+  const TConfig& config = Config2011();  // individual 0.85, combined 0.6, nostalgic 0.5, charity 0.25, non-standard 2
+  const struct { const char* what; std::function<void(TPassengerTrain&)> passenger;
+                 std::function<void(TFreightTrain&)> freight; double passengerValue, freightValue; } cases[] = {
+      {"no flags", [](auto&) {}, [](auto&) {}, 100, 100},
+      {"kind flags", [](auto& t) { t.SetIsCharity(true); },
+       [](auto& t) { t.SetIsIndividualLoads(true); t.SetIsCombinedTransport(true); }, 25, 100 * 0.85 * 0.6},
+      {"common flags", [](auto& t) { t.SetIsNostalgic(true); t.SetIsNonStandard(true); },
+       [](auto& t) { t.SetIsNostalgic(true); t.SetIsNonStandard(true); }, 100, 100},
+      {"regional discount keeps them", [](auto& t) { t.SetIsForRegion(true); t.SetIsNostalgic(true); },
+       [](auto&) {}, 50, 100},
+  };
+  for (const auto& c : cases) {
+    auto passenger = Passenger(100, Route(1));
+    auto freight = Freight(100, Route(1));
+    c.passenger(passenger);
+    c.freight(freight);
+    EXPECT_DOUBLE_EQ(q.GetResult(passenger, config), c.passengerValue) << c.what;
+    EXPECT_DOUBLE_EQ(q.GetResult(freight, config), c.freightValue) << c.what;
+  }
+}
+
+TEST(ExpressionTree, PricesOfTheRegionalDiscount)
+{
+  auto train = Passenger(100, Route(1));
+  train.SetIsForRegion(true);
+  const struct { const char* variable; double with, without; } cases[] = {
+      {"S1E", 5.20, 7.38}, {"S1C", 5.20, 6.14}, {"S1R", 5.20, 5.20},
+      {"S2E", 28.54, 42.37}, {"S2C", 28.54, 33.67}, {"S2R", 28.54, 28.54},
+  };
+  TConfig withoutDiscount(Config2011());
+  withoutDiscount.SetRegionTrainsDiscount(false);
+  for (const auto& c : cases) {
+    EXPECT_EQ(Parse(c.variable).GetResult(train, Config2011()), c.with) << c.variable;
+    EXPECT_EQ(Parse(c.variable).GetResult(train, withoutDiscount), c.without) << c.variable;
+  }
+  EXPECT_EQ(Parse("S1E").GetResult(Freight(1, Route(1)), Config2011()), 42.65);
+}
+
+TEST(ExpressionTree, EvaluationFailuresAreReportedAndThrown)
+{
+  const auto train = Passenger(300, Route(100));
+  const auto noRoute = Passenger(300, nullptr);
+  const struct { const char* what; const char* formula; const TTrain* train; } failures[] = {
+      {"division by zero", "2/0", &train},
+      {"zero by zero", "0/0", &train},
+      {"overflow", "1E300*1E300", &train},
+      {"distance without a route", "Q*L", &noRoute},
+      {"empty tree", "Q*", &train},
+  };
+  for (const auto& f : failures) {
+    TNoticeRecorder parsing;
+    const TExpressionTree tree = Parse(f.formula);
+    TNoticeRecorder notices;
+    EXPECT_THROW(tree.GetResult(*f.train, Config2013()), EEvaluationError) << f.what;
+    EXPECT_EQ(notices.Messages, std::vector<std::string>{"Výpočetní vzorec nelze spočíst!"}) << f.what;
+  }
+  // Node values report nothing themselves; a train without a route may still be
+  // charged by a formula that reads no distance.
+  TNoticeRecorder notices;
+  EXPECT_THROW(Parse("2/0").Root()->GetResult(train, Config2013()), EEvaluationError);
+  EXPECT_TRUE(notices.Messages.empty());
+  EXPECT_EQ(Parse("Q*2").GetResult(noRoute, Config2013()), 600);
+  EXPECT_EQ(Parse("1/1E300/1E300").GetResult(train, Config2013()), 0);  // underflow is no error
+}
+
+TEST(ExpressionTree, NodesOwnTheirChildrenAndKeepThemOnceSet)
+{
+  TExpressionTreeNode node("+");
+  EXPECT_TRUE(node.IsLeaf());
+  EXPECT_TRUE(node.IsExpressionCorrect());
+  node.SetLeftNode(std::make_unique<TExpressionTreeNode>("1"));
+  EXPECT_FALSE(node.IsExpressionCorrect());
+  auto* left = node.LeftNode();
+  node.SetLeftNode(std::make_unique<TExpressionTreeNode>("2"));
+  EXPECT_EQ(node.LeftNode(), left);
+  node.SetRightNode(std::make_unique<TExpressionTreeNode>("3"));
+  EXPECT_TRUE(node.IsExpressionCorrect());
+}

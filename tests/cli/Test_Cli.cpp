@@ -1,0 +1,146 @@
+// rovek-cli run as a user runs it: arguments, exit codes, what it prints and writes.
+#include "platform/Unit_TextFile.h"
+#include "tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct TRun
+{
+  int exitCode;
+  std::string out, err;
+};
+
+std::string Quoted(const std::string& paText)
+{
+  std::string quoted = "'";
+  for (char c : paText) {
+    if (c == '\'')
+      quoted += "'\\''";
+    else
+      quoted += c;
+  }
+  quoted += '\'';
+  return quoted;
+}
+
+// Runs rovek-cli with Czech regional settings unless paLocale says otherwise.
+TRun Cli(const std::vector<std::string>& paArguments, const std::string& paLocale = "cs_CZ.UTF-8")
+{
+  TTemporaryFolder folder;
+  std::string command = "env -u LC_ALL -u LC_NUMERIC LANG=" + paLocale + " " + Quoted(ROVEK_CLI);
+  for (const auto& argument : paArguments) {
+    command += ' ';
+    command += Quoted(argument);
+  }
+  command += " >" + folder.File("out") + " 2>" + folder.File("err");
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(folder.File("out")), ReadBytes(folder.File("err"))};
+}
+
+const std::string kLineA = "Os 1;1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0";
+const std::string kHeader = "Název vlaku;Druh;N;NT;EURO2;Nest;Nost;K1;K2;Hmotnost;LEE;LED;LCE;LCD;LRE;LRD";
+
+std::string RuleSetText(const std::string& paName, const std::string& paFormula)
+{
+  return paName + "\r\n21\r\n0\r\n43,63\r\n39,66\r\n35,69\r\n57,81\r\n48,17\r\n36,13\r\n7,56\r\n6,28\r\n5,32\r\n"
+                  "43,34\r\n34,45\r\n29,20\r\n0,55\r\n0,55\r\n1\r\n1,075\r\n0,5\r\n0,25\r\n1\r\n2\r\n" +
+         paFormula + "\r\n";
+}
+
+}  // namespace
+
+TEST(Cli, HelpAndUsageErrors)
+{
+  const TRun help = Cli({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("Návratový kód"), std::string::npos);
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {}, {"convert"}, {"batch", "only-one.csv"}, {"rules", "--bogus"}, {"batch", "--rules"}}) {
+    const TRun run = Cli(arguments);
+    EXPECT_EQ(run.exitCode, 2) << (arguments.empty() ? "" : arguments[0]);
+    EXPECT_FALSE(run.err.empty());
+  }
+}
+
+TEST(Cli, BatchWithBuiltInAndFileRuleSets)
+{
+  TTemporaryFolder folder;
+  WriteBytes(folder.File("in.csv"), EncodeCp1250(kHeader + "\r\n\"Os;1\";1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0\r\n" +
+                                                 kLineA + "\r\n"));
+  const TRun run = Cli({"batch", folder.File("in.csv"), folder.File("out.csv")});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("out.csv"))),
+            "\"Os;1\";1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0;90,56;92,65;133,99;133,99\r\n" + kLineA +
+                ";90,56;92,65;133,99;133,99\r\n");
+
+  // Rule-set files with Czech names, in the code page and with a byte-order mark.
+  WriteBytes(folder.File("a.dat"), EncodeCp1250(RuleSetText("Poplatky – Děčín", "Q*2")));
+  WriteBytes(folder.File("b.dat"), "\xEF\xBB\xBF" + RuleSetText("Žďár", "L*1000"));
+  const TRun files = Cli({"batch", "--rules", folder.File("a.dat"), "--rules", folder.File("b.dat"),
+                          folder.File("in.csv"), folder.File("out.csv")});
+  EXPECT_EQ(files.exitCode, 0) << files.err;
+  EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("out.csv"))),
+            "\"Os;1\";1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0;240,00;10\u00A0500,00\r\n" + kLineA +
+                ";240,00;10\u00A0500,00\r\n");
+}
+
+TEST(Cli, BatchFailures)
+{
+  TTemporaryFolder folder;
+  const std::string input = EncodeCp1250(kLineA + "\r\nx;0;0;0;0;0;0;0;0;1;0;0\r\n" + kLineA + "\r\n");
+  WriteBytes(folder.File("in.csv"), input);
+  const TRun bad = Cli({"batch", folder.File("in.csv"), folder.File("out.csv")});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_TRUE(bad.err.starts_with("Načtení souboru se nezdařilo!\nŘádek 2: ")) << bad.err;
+  EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("out.csv"))), kLineA + ";90,56;92,65;133,99;133,99\r\n");
+
+  const TRun same = Cli({"batch", folder.File("in.csv"), folder.File("./in.csv")});
+  EXPECT_EQ(same.exitCode, 1);
+  EXPECT_EQ(same.err, "Nelze ukládat do zdrojového souboru!\n");
+  EXPECT_EQ(ReadBytes(folder.File("in.csv")), input);
+
+  WriteBytes(folder.File("div.dat"), RuleSetText("Dělení", "Q/LRD"));
+  WriteBytes(folder.File("one.csv"), EncodeCp1250(kLineA + "\r\n"));
+  const TRun division = Cli({"batch", "--rules", folder.File("div.dat"), folder.File("one.csv"), folder.File("o.csv")});
+  EXPECT_EQ(division.exitCode, 1);
+  EXPECT_EQ(division.err, "Výpočetní vzorec nelze spočíst!\nNačtení souboru se nezdařilo!\n");
+
+  const TRun missing = Cli({"batch", folder.File("none.csv"), folder.File("o.csv")});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("none.csv"), std::string::npos);
+}
+
+TEST(Cli, RulesAsGridAsJsonAndSaved)
+{
+  TTemporaryFolder folder;
+  const TRun grid = Cli({"rules"});
+  EXPECT_EQ(grid.exitCode, 0);
+  EXPECT_NE(grid.out.find("Poplatky 2013\tNe\t21 %\tOsobní vlaky: S1E = 7,56; "), std::string::npos) << grid.out;
+  EXPECT_NE(Cli({"rules"}, "en_US.UTF-8").out.find("S1E = 7.56; "), std::string::npos);
+
+  const TRun json = Cli({"rules", "--json", "--save-dir", folder.File("")});
+  EXPECT_EQ(json.exitCode, 0) << json.err;
+  EXPECT_TRUE(json.out.starts_with("[{\"name\": \"Poplatky 2011\", \"tax\": 20, \"discount\": true, "
+                                   "\"passenger\": {\"S1E\": 7.38, "))
+      << json.out;
+  EXPECT_NE(json.out.find("\"Coef_IndependentTractionNotEURO2\": 1.075"), std::string::npos);
+  EXPECT_NE(json.out.find("\"formula\": \"(S1E*LE+"), std::string::npos);
+  EXPECT_TRUE(ReadBytes(folder.File("4.dat")).starts_with("Poplatky 2013\r\n21,00\r\n0\r\n43,63\r\n"));
+
+  // A formula that does not parse: the parser's message, an empty formula, and success.
+  WriteBytes(folder.File("bad.dat"), EncodeCp1250(RuleSetText("Chybný \"vzorec\"", "Q*")));
+  const TRun bad = Cli({"rules", "--json", "--rules", folder.File("bad.dat")});
+  EXPECT_EQ(bad.exitCode, 0);
+  EXPECT_EQ(bad.err, "Ze zadaného výrazu se nepodařilo sestrojit vzorec!\n");
+  EXPECT_NE(bad.out.find("\"name\": \"Chybný \\\"vzorec\\\"\""), std::string::npos) << bad.out;
+  EXPECT_NE(bad.out.find("\"formula\": \"\""), std::string::npos);
+
+  WriteBytes(folder.File("short.dat"), "Jen jméno\r\n21\r\n");
+  const TRun short_ = Cli({"rules", "--rules", folder.File("short.dat")});
+  EXPECT_EQ(short_.exitCode, 1);
+  EXPECT_FALSE(short_.err.empty());
+}

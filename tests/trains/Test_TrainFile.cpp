@@ -1,0 +1,181 @@
+#include "charging/Unit_TConfig.h"
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_TextFile.h"
+#include "tests/TestSupport.h"
+#include "trains/Unit_TrainFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const TFormatSettings kCzech = CzechFormatSettings();
+const TFormatSettings kFullStop{".", ","};
+const std::string kLineA = "Os 1;1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0";
+const std::string kLineB = "Nex;0;0;1;1;0;0;1;1;1500;0;0;100;20;0;0";
+const std::string kHeader = "Název;Druh;N;NT;EURO2;Nest;Nost;K1;K2;Hmotnost;LEE;LED;LCE;LCD;LRE;LRD";
+
+using Fields = std::vector<std::string>;
+using TTrainList = std::vector<std::unique_ptr<TTrain>>;
+using TConfigList = std::vector<std::unique_ptr<TConfig>>;
+
+TConfigList BuiltInConfigs()
+{
+  TConfigList configs;
+  for (const char* name : kBuiltInRuleSets)
+    configs.push_back(std::make_unique<TConfig>(name, true, kCzech));
+  return configs;
+}
+
+std::string Lines(std::initializer_list<std::string> paLines)
+{
+  std::string text;
+  for (const auto& line : paLines)
+    text += EncodeCp1250(line) + "\r\n";
+  return text;
+}
+
+}  // namespace
+
+TEST(TrainFile, SplitsFieldsAsTheFilesAreWritten)
+{
+  const struct { std::string line; Fields fields; } cases[] = {
+      {"a;b;c", {"a", "b", "c"}},
+      {" Os 1 ;x", {" Os 1 ", "x"}},  // spaces belong to their field
+      {"a;;c;", {"a", "", "c", ""}},
+      {"a\tb;c", {"a", "b", "c"}},
+      {"\"x;\"\"y\"\";z\";w", {"x;\"y\";z", "w"}},
+      {"A~~B;C", {"A B", "C"}},
+      {"", {}},
+      {"   ", {"   "}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SplitTrainLine(c.line), c.fields) << c.line;
+}
+
+TEST(TrainFile, BuildsTheTrainsOfTheSampleLines)
+{
+  const auto a = ParseTrainLine(kLineA, kCzech);
+  const auto* passenger = dynamic_cast<const TPassengerTrain*>(a.get());
+  ASSERT_NE(passenger, nullptr);
+  EXPECT_EQ(passenger->Name(), "Os 1");
+  EXPECT_TRUE(passenger->IsForRegion());
+  EXPECT_FALSE(passenger->IsCharity());
+  EXPECT_EQ(passenger->Weight(), 120);
+  const TRouteFigures route = passenger->Route()->Figures();
+  EXPECT_EQ(route.LEE, 10.5);
+  EXPECT_EQ(route.L, 10.5);
+
+  const auto b = ParseTrainLine(kLineB, kFullStop);  // distances keep the comma on a full-stop system
+  const auto* freight = dynamic_cast<const TFreightTrain*>(b.get());
+  ASSERT_NE(freight, nullptr);
+  EXPECT_TRUE(freight->IsIndependentTraction());
+  EXPECT_TRUE(freight->IsEURO2());
+  EXPECT_TRUE(freight->IsIndividualLoads());
+  EXPECT_TRUE(freight->IsCombinedTransport());
+  EXPECT_FALSE(freight->IsTilting() || freight->IsNonStandard() || freight->IsNostalgic());
+  EXPECT_EQ(freight->Weight(), 1500);
+  EXPECT_EQ(freight->Route()->LCE(), 100);
+  EXPECT_EQ(freight->Route()->LCD(), 20);
+  EXPECT_EQ(ParseTrainLine(kLineA, kFullStop)->Route()->LEE(), 10.5);
+  EXPECT_THROW(ParseTrainLine("x;0;0;0;0;0;0;0;0;1;10.5;0;0;0;0;0", kFullStop), EConvertError);
+  EXPECT_THROW(ParseTrainLine("x;0;0;0;0;0;0;0;0;1;10.5;0;0;0;0;0", kCzech), EConvertError);
+}
+
+TEST(TrainFile, FlagsKindsAndShortLines)
+{
+  // Only "0" clears a flag: a word or an empty field sets it.
+  const auto train = ParseTrainLine("A~~B;1;ano;;0;0;0;0;0;1;0;0;0;0;0;0", kCzech);
+  EXPECT_EQ(train->Name(), "A B");
+  EXPECT_TRUE(train->IsTilting());
+  EXPECT_TRUE(train->IsIndependentTraction());
+  EXPECT_EQ(ParseTrainLine(kHeader, kCzech), nullptr);
+  EXPECT_EQ(ParseTrainLine("x;2;0;0;0;0;0", kCzech), nullptr);  // 7 fields suffice to skip
+  for (const char* line : {"x;1;0;0;0;0", "", "x;0;0;0;0;0;0;0;0;1;0;0", "x;0;0;0;0;0;0;0;0;tuna;0;0;0;0;0;0"})
+    EXPECT_THROW(ParseTrainLine(line, kCzech), EConvertError) << line;
+}
+
+TEST(TrainFile, LoadAppendsAndKeepsTheTrainsBeforeAFailure)
+{
+  TTemporaryFolder folder;
+  WriteBytes(folder.File("trains.csv"), Lines({kHeader, kLineA, kLineB}));
+  TTrainList trains;
+  LoadTrainFile(folder.File("trains.csv"), trains, kCzech);
+  LoadTrainFile(folder.File("trains.csv"), trains, kCzech);
+  ASSERT_EQ(trains.size(), 4u);
+  EXPECT_EQ(trains[2]->Name(), "Os 1");
+
+  WriteBytes(folder.File("bad.csv"), Lines({kLineA, "x;0;0;0;0;0;0;0;0;1;0;0", kLineB}));
+  try {
+    LoadTrainFile(folder.File("bad.csv"), trains, kCzech);
+    FAIL();
+  } catch (const EConvertError& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with("Řádek 2: ")) << e.what();
+  }
+  EXPECT_EQ(trains.size(), 5u);
+  // A blank line at the end is a line of too few fields.
+  WriteBytes(folder.File("blank.csv"), Lines({kLineA, ""}));
+  EXPECT_THROW(LoadTrainFile(folder.File("blank.csv"), trains, kCzech), EConvertError);
+}
+
+TEST(TrainFile, BatchAppendsTheChargesToEveryTrainLine)
+{
+  TTemporaryFolder folder;
+  const std::string named = "Nákladní  vlak;0;0;1;1;0;0;1;1;1500;0;0;100;20;0;0;poznámka";
+  WriteBytes(folder.File("in.csv"), Lines({kHeader, kLineA, named}));
+  for (const TFormatSettings& settings : {kCzech, kFullStop}) {
+    EXPECT_EQ(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(), settings),
+              TBatchResult::Completed);
+    const std::vector<std::string> lines = ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], kLineA + ";90,56;92,65;133,99;133,99");
+    // The input part stays as read, further fields and double spaces included; the
+    // full stop's comma thousands separator gives way to a no-break space.
+    EXPECT_EQ(lines[1], named + ";6\u00A0695,59;4\u00A0193,66;4\u00A0193,66;4\u00A0062,51");
+  }
+  EXPECT_TRUE(ReadBytes(folder.File("out.csv")).ends_with("\r\n"));
+}
+
+TEST(TrainFile, BatchKeepsWhatItWroteBeforeAFailureOrACancel)
+{
+  TTemporaryFolder folder;
+  WriteBytes(folder.File("in.csv"), Lines({kLineA, kLineB, "x;1;0;0;0;0", kLineA}));
+  EXPECT_THROW(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(), kCzech),
+               EConvertError);
+  EXPECT_EQ(ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed).size(), 2u);
+
+  // A formula that fails: the evaluator's message, then the error.
+  TConfigList configs = BuiltInConfigs();
+  configs[1]->SetExpression(std::make_unique<TExpressionTree>("L/LRD", UserFormulaSeparators(kCzech)));
+  {
+    TNoticeRecorder notices;
+    EXPECT_THROW(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), configs, kCzech),
+                 EEvaluationError);
+    EXPECT_EQ(notices.Messages, std::vector<std::string>{"Výpočetní vzorec nelze spočíst!"});
+  }
+  EXPECT_TRUE(ReadBytes(folder.File("out.csv")).empty());
+
+  int calls = 0;
+  EXPECT_EQ(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(), kCzech,
+                                    [&](std::uint64_t, std::uint64_t) { return ++calls < 1; }),
+            TBatchResult::Cancelled);
+  EXPECT_EQ(ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed).size(), 1u);
+}
+
+TEST(TrainFile, BatchNeverWritesIntoItsSource)
+{
+  TTemporaryFolder folder;
+  const std::string source = folder.File("in.csv");
+  WriteBytes(source, Lines({kLineA}));
+  for (const std::string& target : {source, folder.File("./in.csv"), folder.File("../") +
+                                                                        std::filesystem::path(source).parent_path().filename().string() + "/in.csv"}) {
+    EXPECT_TRUE(IsSourceFile(source, target)) << target;
+    try {
+      ProcessTrainFileInBatch(source, target, BuiltInConfigs(), kCzech);
+      FAIL() << target;
+    } catch (const EInOutError& e) {
+      EXPECT_STREQ(e.what(), "Nelze ukládat do zdrojového souboru!");
+    }
+  }
+  EXPECT_EQ(ReadBytes(source), Lines({kLineA}));
+  EXPECT_FALSE(IsSourceFile(source, folder.File("out.csv")));
+}

@@ -1,0 +1,11 @@
+#include "network/Unit_TDataSegment.h"
+
+TDataSegment::TDataSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength,
+                           char16_t paCategory, char16_t paElectrification)
+    : aDataPoint1(paDataPoint1),
+      aDataPoint2(paDataPoint2),
+      aLength(paLength),
+      aCategory(paCategory == u'K' || paCategory == u'H' ? u'E' : paCategory),
+      aElectrification(paElectrification != u'0')
+{
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A track section between two points of the network.
+class TDataPoint;
+
+class TDataSegment
+{
+public:
+  // The category and the electrification come as the exchange file's characters: 'K' and
+  // 'H' are European lines as well, and any electrification but '0' means electrified.
+  TDataSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength, char16_t paCategory,
+               char16_t paElectrification);
+
+  // The ends belong to the network.
+  TDataPoint* DataPoint1() const { return aDataPoint1; }
+  TDataPoint* DataPoint2() const { return aDataPoint2; }
+  // The end that is not paPoint (paPoint itself for a segment that returns to it).
+  TDataPoint* OtherEnd(const TDataPoint* paPoint) const { return aDataPoint1 == paPoint ? aDataPoint2 : aDataPoint1; }
+  // Kilometres.
+  double Length() const { return aLength; }
+  // The charge for this segment alone, for the train and rule set priced last; 0 before.
+  double Price() const { return aPrice; }
+  void SetPrice(double paValue) { aPrice = paValue; }
+  // 'E' European, 'C' national, 'R' regional; any other character counts toward no figure.
+  char16_t Category() const { return aCategory; }
+  bool Electrification() const { return aElectrification; }
+
+private:
+  TDataPoint* aDataPoint1;
+  TDataPoint* aDataPoint2;
+  double aLength;
+  double aPrice = 0;
+  char16_t aCategory;
+  bool aElectrification;
+};

@@ -1,0 +1,291 @@
+#include "network/Unit_TTrafficNet.h"
+
+#include "charging/Unit_TConfig.h"
+#include "network/Unit_ExchangeFields.h"
+#include "network/Unit_TBinaryHeap.h"
+#include "network/Unit_TPointIndex.h"
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_Notice.h"
+#include "platform/Unit_NumberText.h"
+#include "platform/Unit_TextFile.h"
+#include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TTrain.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Only the lines of this code are used: compared as text, leading zeros included.
+constexpr const char* kUsedCode = "0054";
+
+// Reads an exchange file line by line into fields, and words a fault of the current line
+// with the file's name and the line's number.
+class TExchangeFileReader
+{
+public:
+  enum class TKind { Points, Segments };
+
+  TExchangeFileReader(const std::string& paFileName, TKind paKind)
+      : aReader(paFileName, TLineBreaks::LineFeed), aKind(paKind)
+  {
+  }
+
+  // The next line's fields; false at the end of the file.
+  bool Next()
+  {
+    if (!aReader.ReadLine(aLine))
+      return false;
+    // The reader keeps a CR that does not end a line; the exchange files drop it.
+    std::erase(aLine, '\r');
+    if (aKind == TKind::Points)
+      SplitPointsLine(aLine, aFields);
+    else
+      SplitExchangeLine(aLine, aFields);
+    if (aFields.empty())
+      Fail("řádek neobsahuje žádné pole");
+    return true;
+  }
+
+  const std::string& Field(std::size_t paIndex) const
+  {
+    if (paIndex >= aFields.size())
+      Fail("chybí pole " + std::to_string(paIndex));
+    return aFields[paIndex];
+  }
+
+  std::int32_t Integer(std::size_t paIndex) const
+  {
+    const std::string& text = Field(paIndex);
+    std::int32_t value;
+    if (!TryStrToInt(text, value))
+      FailField(paIndex, "'" + text + "' není platné celé číslo");
+    return value;
+  }
+
+  [[noreturn]] void FailField(std::size_t paIndex, const std::string& paWhat) const
+  {
+    Fail("pole " + std::to_string(paIndex) + ": " + paWhat);
+  }
+
+  [[noreturn]] void Fail(const std::string& paWhat) const
+  {
+    throw EConvertError("Soubor " + aReader.FileName() + ", řádek " + std::to_string(aReader.LineNumber()) + ": " +
+                        paWhat);
+  }
+
+private:
+  TTextReader aReader;
+  TKind aKind;
+  std::string aLine;
+  std::vector<std::string> aFields;
+};
+
+// The first character of a UTF-8 text as a 16-bit character (the high surrogate for one
+// beyond the basic plane); the text is not empty.
+char16_t FirstCharacter(const std::string& paText)
+{
+  const auto lead = static_cast<unsigned char>(paText[0]);
+  const int length = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  char32_t code = length == 0 ? lead : lead & (0x3F >> length);
+  for (int i = 1; i <= length && i < static_cast<int>(paText.size()); ++i)
+    code = (code << 6) | (static_cast<unsigned char>(paText[i]) & 0x3F);
+  return code > 0xFFFF ? static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)) : static_cast<char16_t>(code);
+}
+
+std::int32_t ClampToInt32(std::int64_t paValue)
+{
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(paValue, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+constexpr std::int32_t kNoPredecessor = std::numeric_limits<std::int32_t>::min();
+// The priority of a point not yet reached: a total of this or more is never taken.
+constexpr double kUnreached = 2147483647.0;
+
+const TExpressionTree& ExpressionToEvaluate(const TConfig& paConfig)
+{
+  if (!paConfig.Expression()) {
+    // A rule set without a formula fails as an empty formula does.
+    ShowNotice(kFormulaEvaluationFailed);
+    throw EEvaluationError(kFormulaEvaluationFailed);
+  }
+  return *paConfig.Expression();
+}
+
+}  // namespace
+
+TTrafficNet::TTrafficNet(const std::string& paPathDB, const std::string& paPathDU,
+                         const TFormatSettings& paSettings)
+{
+  LoadPoints(paPathDB);
+  LoadSegments(paPathDU, FileDecimalSeparator(paSettings));
+  ComputeMapBoundaries();
+}
+
+TTrafficNet::~TTrafficNet() = default;
+
+void TTrafficNet::LoadPoints(const std::string& paPathDB)
+{
+  TExchangeFileReader reader(paPathDB, TExchangeFileReader::TKind::Points);
+  while (reader.Next()) {
+    if (reader.Field(0) != kUsedCode)
+      continue;
+    // The fields are read in this order, which decides the fault reported for a bad line.
+    const std::int32_t districtCode = reader.Integer(2);
+    const std::string& name = reader.Field(3);
+    const std::int32_t x = reader.Integer(4);
+    const std::int32_t y = reader.Integer(5);
+    const std::int32_t number = reader.Integer(1);
+    aDataPoints.push_back(std::make_unique<TDataPoint>(number, static_cast<std::uint8_t>(districtCode), name, x, y,
+                                                       static_cast<std::int32_t>(aDataPoints.size())));
+  }
+}
+
+void TTrafficNet::LoadSegments(const std::string& paPathDU, const std::string& paDecimalSeparator)
+{
+  TExchangeFileReader reader(paPathDU, TExchangeFileReader::TKind::Segments);
+  const TPointIndex index(aDataPoints);
+  while (reader.Next()) {
+    if (reader.Field(0) != kUsedCode || reader.Field(3) != kUsedCode || aDataPoints.empty())
+      continue;
+    // A district code is read only where some point has the number, as matching the
+    // points one by one reads it.
+    const TPointKey end1{reader.Integer(1), 0};
+    const TPointKey end2{reader.Integer(4), 0};
+    const bool isNumber1Known = index.HasNumber(end1.Number);
+    const bool isNumber2Known = index.HasNumber(end2.Number);
+    const TPointKey key1{end1.Number, isNumber1Known ? reader.Integer(2) : 0};
+    const TPointKey key2{end2.Number, isNumber2Known ? reader.Integer(5) : 0};
+    if (!isNumber1Known || !isNumber2Known)
+      continue;
+    const auto ends = index.FindEnds(key1, key2);
+    if (!ends)
+      continue;
+
+    // Lengths come with either decimal mark; only the first full stop is taken for one.
+    const std::string& lengthText = reader.Field(6);
+    std::string decimalText = lengthText;
+    if (const std::size_t stop = decimalText.find('.'); stop != std::string::npos)
+      decimalText.replace(stop, 1, ",");
+    double length;
+    if (!TryStrToFloat(decimalText, paDecimalSeparator, length))
+      reader.FailField(6, "'" + lengthText + "' není platné číslo");
+    const std::string& category = reader.Field(7);
+    if (category.empty())
+      reader.FailField(7, "chybí kategorie tratě");
+    const std::string& electrification = reader.Field(8);
+    AddSegment(aDataPoints[ends->first].get(), aDataPoints[ends->second].get(), length, FirstCharacter(category),
+               electrification.empty() ? u'0' : FirstCharacter(electrification));
+  }
+}
+
+void TTrafficNet::AddSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength,
+                             char16_t paCategory, char16_t paElectrification)
+{
+  aDataSegments.push_back(
+      std::make_unique<TDataSegment>(paDataPoint1, paDataPoint2, paLength, paCategory, paElectrification));
+  TDataSegment* segment = aDataSegments.back().get();
+  paDataPoint1->AddIncidentDataSegment(segment);
+  paDataPoint2->AddIncidentDataSegment(segment);
+}
+
+void TTrafficNet::ComputeMapBoundaries()
+{
+  std::int64_t left = std::numeric_limits<std::int32_t>::max(), top = left;
+  std::int64_t right = std::numeric_limits<std::int32_t>::min(), bottom = right;
+  for (const auto& point : aDataPoints) {
+    left = std::min<std::int64_t>(left, point->XCoordinate());
+    right = std::max<std::int64_t>(right, point->XCoordinate());
+    top = std::min<std::int64_t>(top, point->YCoordinate());
+    bottom = std::max<std::int64_t>(bottom, point->YCoordinate());
+  }
+  // The map keeps more room on the right, for the names of the easternmost points.
+  aMapBoundaries = {ClampToInt32(left - 200), ClampToInt32(top - 200), ClampToInt32(right + 400),
+                    ClampToInt32(bottom + 200)};
+}
+
+std::vector<const TDataPoint*> TTrafficNet::FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget,
+                                                             TRouteType paRouteType) const
+{
+  const std::size_t count = aDataPoints.size();
+  std::vector<std::int32_t> predecessor(count, kNoPredecessor);
+  std::vector<char> visited(count, false);
+  // Element i belongs to point i; all start unreached, so the array is in heap order.
+  std::vector<TBinaryHeapDataElement> elements;
+  elements.reserve(count);
+  std::vector<TBinaryHeapDataElement*> slots;
+  slots.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    elements.emplace_back(kUnreached, static_cast<std::int32_t>(i));
+    slots.push_back(&elements.back());
+  }
+  TBinaryHeapOnArray heap(std::move(slots));
+  heap.IncreasePriority(elements[paStart->IndexOfArray()].IndexOfArray(), 0);
+
+  const bool isCheapest = paRouteType == TRouteType::Cheapest;
+  while (!heap.IsEmpty()) {
+    const TBinaryHeapDataElement* nearest = heap.RemoveMin();
+    const TDataPoint* point = aDataPoints[nearest->indexOfDataPoint()].get();
+    const double distance = nearest->Priority();
+    visited[point->IndexOfArray()] = true;
+    if (point == paTarget)
+      break;
+    for (const TDataSegment* segment : point->IncidentDataSegments()) {
+      const TDataPoint* other = segment->OtherEnd(point);
+      if (visited[other->IndexOfArray()])
+        continue;
+      const double total = distance + (isCheapest ? segment->Price() : segment->Length());
+      TBinaryHeapDataElement& element = elements[other->IndexOfArray()];
+      // Strictly smaller: of two ways of equal total the first found stays.
+      if (total < element.Priority()) {
+        heap.IncreasePriority(element.IndexOfArray(), total);
+        predecessor[other->IndexOfArray()] = point->IndexOfArray();
+      }
+    }
+  }
+
+  std::vector<const TDataPoint*> path;
+  for (std::int32_t i = paTarget->IndexOfArray(); i != kNoPredecessor; i = predecessor[i])
+    path.push_back(aDataPoints[i].get());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+bool TTrafficNet::ExistsPathBetween(const TDataPoint* paDataPointStart, const TDataPoint* paDataPointTarget) const
+{
+  if (paDataPointStart == paDataPointTarget)
+    return true;
+  std::vector<char> reached(aDataPoints.size(), false);
+  std::vector<const TDataPoint*> pending{paDataPointStart};
+  reached[paDataPointStart->IndexOfArray()] = true;
+  while (!pending.empty()) {
+    const TDataPoint* point = pending.back();
+    pending.pop_back();
+    for (const TDataSegment* segment : point->IncidentDataSegments()) {
+      const TDataPoint* other = segment->OtherEnd(point);
+      if (reached[other->IndexOfArray()])
+        continue;
+      if (other == paDataPointTarget)
+        return true;
+      reached[other->IndexOfArray()] = true;
+      pending.push_back(other);
+    }
+  }
+  return false;
+}
+
+void TTrafficNet::SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig)
+{
+  if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
+    return;
+  const TExpressionTree& expression = ExpressionToEvaluate(paConfig);
+  // Every input but the distances is the train's own; the distances are one segment's.
+  TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
+  inputs.HasRoute = true;
+  for (const auto& segment : aDataSegments) {
+    inputs.Figures = TRouteFigures();
+    AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
+    segment->SetPrice(expression.GetResult(inputs, paTrain, paConfig));
+  }
+}

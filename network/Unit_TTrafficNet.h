@@ -1,0 +1,64 @@
+#pragma once
+// The railway network read from the exchange files of the outside information system:
+// points (*.db) joined by segments (*.du). It finds shortest and cheapest paths and prices
+// its segments for a train under a rule set.
+#include "network/Unit_TDataPoint.h"
+#include "network/Unit_TDataSegment.h"
+#include "platform/Unit_FormatSettings.h"
+#include "trains/Unit_TRoute.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TConfig;
+class TTrain;
+
+// The bounding box of the points' coordinates with the map's margins.
+struct TMapBoundaries
+{
+  std::int32_t Left, Top, Right, Bottom;
+  bool operator==(const TMapBoundaries&) const = default;
+};
+
+class TTrafficNet
+{
+public:
+  // Loads the points file and the segments file. Throws EInOutError when a file cannot
+  // be read and EConvertError when a used line is not as it must be; either names the
+  // file and the line. A failed load leaves nothing behind.
+  TTrafficNet(const std::string& paPathDB, const std::string& paPathDU, const TFormatSettings& paSettings);
+  ~TTrafficNet();
+  TTrafficNet(const TTrafficNet&) = delete;
+  TTrafficNet& operator=(const TTrafficNet&) = delete;
+
+  // In file order; the point at position i has IndexOfArray i.
+  const std::vector<std::unique_ptr<TDataPoint>>& DataPoints() const { return aDataPoints; }
+  const std::vector<std::unique_ptr<TDataSegment>>& DataSegments() const { return aDataSegments; }
+  const TMapBoundaries& MapBoundaries() const { return aMapBoundaries; }
+
+  // The points from start to target of the smallest total length (Shortest) or price
+  // (Cheapest); the target alone when it cannot be reached. Of ways of equal total the
+  // one found first wins.
+  std::vector<const TDataPoint*> FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget,
+                                                  TRouteType paRouteType) const;
+  // Whether a chain of segments joins the two points (a point is joined to itself).
+  bool ExistsPathBetween(const TDataPoint* paDataPointStart, const TDataPoint* paDataPointTarget) const;
+
+  // Sets every segment's price to the charge of the rule set for the train with a route of
+  // that segment alone, when the train's route is one on the network. Passes on the
+  // evaluator's error; the segments before the failing one keep their new prices.
+  void SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig);
+
+private:
+  void LoadPoints(const std::string& paPathDB);
+  void LoadSegments(const std::string& paPathDU, const std::string& paDecimalSeparator);
+  void AddSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength, char16_t paCategory,
+                  char16_t paElectrification);
+  void ComputeMapBoundaries();
+
+  std::vector<std::unique_ptr<TDataPoint>> aDataPoints;
+  std::vector<std::unique_ptr<TDataSegment>> aDataSegments;
+  TMapBoundaries aMapBoundaries{};
+};

@@ -1,0 +1,60 @@
+#include "charging/Unit_TConfig.h"
+#include "network/Unit_TTrafficNet.h"
+#include "tests/network/NetworkFixture.h"
+#include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TTrain.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+const std::string kPoints = ROVEK_SHARED_DATA "/cz/cz.db";
+const std::string kSegments = ROVEK_SHARED_DATA "/cz/cz.du";
+
+// Every pair of consecutive points of the complete route is joined by its segments.
+void ExpectChainedRoute(const TRouteOnNet& paRoute)
+{
+  const auto& points = paRoute.CompleteRouteOfPoints();
+  const auto& segments = paRoute.CompleteRouteOfSegments();
+  ASSERT_GE(segments.size(), points.size() - 1);
+  std::size_t pair = 0;
+  for (const TDataSegment* segment : segments) {
+    while (pair + 1 < points.size() && segment->OtherEnd(points[pair]) != points[pair + 1])
+      ++pair;
+    ASSERT_LT(pair + 1, points.size()) << "a segment off the route";
+  }
+}
+}  // namespace
+
+TEST(NationalNetwork, RouteAcrossTheCountry)
+{
+  if (!std::filesystem::exists(kPoints) || !std::filesystem::exists(kSegments))
+    GTEST_SKIP() << "no national network at " << kPoints;
+  TTrafficNet net(kPoints, kSegments, CzechFormatSettings());
+  EXPECT_GT(net.DataPoints().size(), 3000u);
+  EXPECT_GT(net.DataSegments().size(), 3000u);
+  const TDataPoint* praha = PointNamed(net, "Praha hlavní nádraží");
+  const TDataPoint* brno = PointNamed(net, "Brno hlavní nádraží");
+  ASSERT_TRUE(net.ExistsPathBetween(praha, brno));
+
+  const TConfig config("rules_and_prices_2013", true, CzechFormatSettings());
+  auto route = std::make_unique<TRouteOnNet>(TRouteType::Shortest);
+  ASSERT_TRUE(route->SetLastDataPointOfRoute(net, praha));
+  ASSERT_TRUE(route->SetLastDataPointOfRoute(net, brno));
+  TFreightTrain train(1500, false, false, false, false, false, false, false, "Praha - Brno", std::move(route));
+  const auto& shortest = dynamic_cast<const TRouteOnNet&>(*train.Route());
+  ExpectChainedRoute(shortest);
+  const double shortestLength = shortest.Figures().L;
+  EXPECT_GT(shortestLength, 150);
+  EXPECT_LT(shortestLength, 400);
+  const double shortestCharge = config.Expression()->GetResult(train, config);
+
+  dynamic_cast<TRouteOnNet&>(*train.Route()).SetRouteType(TRouteType::Cheapest);
+  train.RecalculateRoute(config, &net);
+  ExpectChainedRoute(shortest);
+  EXPECT_EQ(shortest.CompleteRouteOfPoints().front(), praha);
+  EXPECT_EQ(shortest.CompleteRouteOfPoints().back(), brno);
+  EXPECT_GE(shortest.Figures().L, shortestLength);
+  EXPECT_LE(config.Expression()->GetResult(train, config), shortestCharge * (1 + 1e-12));
+}

@@ -1,0 +1,165 @@
+#include "network/Unit_TTrafficNet.h"
+#include "tests/network/NetworkFixture.h"
+#include "trains/Unit_TRouteOnNet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A line A - X - B - Y - C, a point P hanging off B by a 'V' segment and by a pair of
+// parallel segments, and an island Z - W of its own.
+class RouteFixture : public ::testing::Test
+{
+protected:
+  RouteFixture()
+      : aNet(LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "X") + PointLine(3, 1, "B") + PointLine(4, 1, "Y") +
+                             PointLine(5, 1, "C") + PointLine(6, 1, "P") + PointLine(7, 1, "Z") +
+                             PointLine(8, 1, "W"),
+                         SegmentLine(1, 1, 2, 1, "12.5", "C", "1") + SegmentLine(3, 1, 2, 1, "2", "E", "0") +
+                             SegmentLine(3, 1, 4, 1, "3", "R", "1") + SegmentLine(4, 1, 5, 1, "4", "K", "0") +
+                             SegmentLine(3, 1, 6, 1, "1", "V", "1") + SegmentLine(6, 1, 3, 1, "1", "V", "1") +
+                             SegmentLine(7, 1, 8, 1, "1")))
+  {
+  }
+
+  const TDataPoint* At(const std::string& paName) const { return PointNamed(*aNet, paName); }
+
+  // A route through the named points, added as the route tab's "Přidat jako koncový" does.
+  TRouteOnNet RouteThrough(std::initializer_list<const char*> paNames)
+  {
+    TRouteOnNet route(TRouteType::Shortest);
+    for (const char* name : paNames)
+      EXPECT_TRUE(route.SetLastDataPointOfRoute(*aNet, At(name))) << name;
+    return route;
+  }
+
+  static std::string Flags(const TRouteOnNet& paRoute)
+  {
+    std::string flags;
+    for (bool isUser : paRoute.IndexesOfUserDefinedPoints())
+      flags += isUser ? '1' : '0';
+    return flags;
+  }
+
+  std::unique_ptr<TTrafficNet> aNet;
+};
+
+}  // namespace
+
+TEST_F(RouteFixture, OneSegmentRoute)
+{
+  const TRouteOnNet route = RouteThrough({"A", "X"});
+  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "A X");
+  EXPECT_EQ(Flags(route), "11");
+  const TRouteFigures figures = route.Figures();
+  EXPECT_EQ(figures.LCE, 12.5);
+  EXPECT_EQ(figures.LC, 12.5);
+  EXPECT_EQ(figures.L_E, 12.5);
+  EXPECT_EQ(figures.L, 12.5);
+  for (double other : {figures.LEE, figures.LED, figures.LCD, figures.LRE, figures.LRD, figures.LE, figures.LR,
+                       figures.L_D})
+    EXPECT_EQ(other, 0);
+  EXPECT_EQ(route.GetRouteAsString(CzechFormatSettings()), "Nejkratší: A - X");
+}
+
+TEST_F(RouteFixture, LegsPassIntermediatePoints)
+{
+  const TRouteOnNet route = RouteThrough({"A", "B", "C"});
+  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "A X B Y C");
+  EXPECT_EQ(Flags(route), "10101");
+  ASSERT_EQ(route.CompleteRouteOfSegments().size(), 4u);
+  EXPECT_EQ(route.CompleteRouteOfSegments()[1], aNet->DataSegments()[1].get());
+  const TRouteFigures figures = route.Figures();
+  EXPECT_EQ(figures.LCE, 12.5);
+  EXPECT_EQ(figures.LED, 2 + 4);  // 'K' counts as a European line
+  EXPECT_EQ(figures.LRE, 3);
+  EXPECT_EQ(figures.L_E, 15.5);
+  EXPECT_EQ(figures.L_D, 6);
+  EXPECT_EQ(figures.L, 21.5);
+  EXPECT_EQ(route.GetRouteAsString(CzechFormatSettings()), "Nejkratší: A - B - C");
+  EXPECT_EQ(route.L(), 21.5);
+}
+
+TEST_F(RouteFixture, ParallelAndUncategorisedSegments)
+{
+  // Both 'V' segments between B and P stand in the route; neither counts in a figure.
+  const TRouteOnNet route = RouteThrough({"B", "P", "A"});
+  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "B P B X A");
+  EXPECT_EQ(Flags(route), "11001");
+  ASSERT_EQ(route.CompleteRouteOfSegments().size(), 6u);
+  EXPECT_EQ(route.CompleteRouteOfSegments()[0], aNet->DataSegments()[4].get());
+  EXPECT_EQ(route.CompleteRouteOfSegments()[1], aNet->DataSegments()[5].get());
+  EXPECT_EQ(route.Figures().L, 14.5);
+}
+
+TEST_F(RouteFixture, TextsOfShortRoutes)
+{
+  TRouteOnNet route(TRouteType::Cheapest);
+  EXPECT_EQ(route.GetRouteAsString(CzechFormatSettings()), "Žádná trasa");
+  EXPECT_TRUE(route.SetFirstDataPointOfRoute(*aNet, At("A")));
+  EXPECT_EQ(route.GetRouteAsString(CzechFormatSettings()), "Neúplná trasa");
+  EXPECT_TRUE(route.CompleteRouteOfPoints().empty());
+  EXPECT_TRUE(route.CompleteRouteOfSegments().empty());
+  EXPECT_TRUE(route.SetLastDataPointOfRoute(*aNet, At("B")));
+  EXPECT_EQ(route.GetRouteAsString(CzechFormatSettings()), "Nejlevnější: A - B");
+  route.Remove(*aNet, 0);
+  EXPECT_EQ(NamesOf(route.UserDefinedDataPointsOfRoute()), "B");
+  EXPECT_EQ(route.GetRouteAsString(CzechFormatSettings()), "Neúplná trasa");
+  EXPECT_TRUE(route.CompleteRouteOfPoints().empty());
+  EXPECT_TRUE(route.IndexesOfUserDefinedPoints().empty());
+  EXPECT_EQ(route.Figures().L, 0);
+}
+
+TEST_F(RouteFixture, EditingOperations)
+{
+  TRouteOnNet route = RouteThrough({"A", "C"});
+  EXPECT_TRUE(route.AddBefore(*aNet, At("B"), 1));
+  EXPECT_EQ(NamesOf(route.UserDefinedDataPointsOfRoute()), "A B C");
+  EXPECT_TRUE(route.AddAfter(*aNet, At("P"), 1));
+  EXPECT_EQ(NamesOf(route.UserDefinedDataPointsOfRoute()), "A B P C");
+  EXPECT_TRUE(route.SetFirstDataPointOfRoute(*aNet, At("Y")));
+  EXPECT_EQ(NamesOf(route.UserDefinedDataPointsOfRoute()), "Y A B P C");
+  route.MoveForward(*aNet, 0);
+  EXPECT_EQ(NamesOf(route.UserDefinedDataPointsOfRoute()), "A Y B P C");
+  route.MoveBackward(*aNet, 4);
+  EXPECT_EQ(NamesOf(route.UserDefinedDataPointsOfRoute()), "A Y B C P");
+  EXPECT_TRUE(route.Replace(*aNet, At("X"), 0));
+  EXPECT_EQ(NamesOf(route.UserDefinedDataPointsOfRoute()), "X Y B C P");
+  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "X B Y B Y C Y B P");
+  route.Remove(*aNet, 2);
+  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "X B Y C Y B P");
+  // A point repeated in a row is the callers' concern; the leg adds nothing.
+  EXPECT_TRUE(route.AddAfter(*aNet, At("P"), 3));
+  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "X B Y C Y B P");
+}
+
+TEST_F(RouteFixture, PointsOfAnotherPartAreRefused)
+{
+  TRouteOnNet route = RouteThrough({"A", "B"});
+  const auto points = route.CompleteRouteOfPoints();
+  EXPECT_FALSE(route.SetFirstDataPointOfRoute(*aNet, At("Z")));
+  EXPECT_FALSE(route.SetLastDataPointOfRoute(*aNet, At("Z")));
+  EXPECT_FALSE(route.AddBefore(*aNet, At("W"), 1));
+  EXPECT_FALSE(route.AddAfter(*aNet, At("W"), 0));
+  EXPECT_FALSE(route.Replace(*aNet, At("Z"), 0));
+  EXPECT_FALSE(route.Replace(*aNet, At("Z"), 1));
+  EXPECT_EQ(NamesOf(route.UserDefinedDataPointsOfRoute()), "A B");
+  EXPECT_EQ(route.CompleteRouteOfPoints(), points);
+  EXPECT_TRUE(route.Replace(*aNet, At("C"), 0));
+  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "C Y B");
+}
+
+TEST(RouteOnNet, LegWithoutAWayAddsOnlyItsEnd)
+{
+  // B is joined to A only by a length that the search counts as never reached.
+  const auto net = LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "B") + PointLine(3, 1, "C"),
+                               SegmentLine(1, 1, 2, 1, "3000000000") + SegmentLine(2, 1, 3, 1, "1"));
+  TRouteOnNet route(TRouteType::Shortest);
+  EXPECT_TRUE(route.SetLastDataPointOfRoute(*net, PointNamed(*net, "A")));
+  EXPECT_TRUE(route.SetLastDataPointOfRoute(*net, PointNamed(*net, "B")));
+  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "B");
+  EXPECT_TRUE(route.SetLastDataPointOfRoute(*net, PointNamed(*net, "C")));
+  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "B C");
+  EXPECT_EQ(route.IndexesOfUserDefinedPoints(), (std::vector<bool>{true, true}));
+  EXPECT_EQ(route.Figures().L, 1);
+}

@@ -1,0 +1,140 @@
+#include "trains/Unit_TRouteOnNet.h"
+
+#include "charging/Unit_TConfig.h"
+#include "network/Unit_TTrafficNet.h"
+#include "trains/Unit_TTrain.h"
+
+#include <utility>
+
+TRouteOnNet::TRouteOnNet(TRouteType paRouteType) : aRouteType(paRouteType) {}
+
+void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet)
+{
+  aCompleteRouteOfPoints.clear();
+  aCompleteRouteOfSegments.clear();
+  aIndexesOfUserDefinedPoints.clear();
+  for (std::size_t leg = 1; leg < aUserDefinedDataPointsOfRoute.size(); ++leg)
+    AppendLeg(paNet, aUserDefinedDataPointsOfRoute[leg - 1], aUserDefinedDataPointsOfRoute[leg], leg == 1);
+  AppendSegmentsBetweenPoints();
+}
+
+void TRouteOnNet::AppendLeg(const TTrafficNet& paNet, const TDataPoint* paFrom, const TDataPoint* paTo,
+                            bool paIsFirstLeg)
+{
+  const std::vector<const TDataPoint*> path = paNet.FindShortestPath(paFrom, paTo, aRouteType);
+  // A later leg starts where the previous one ended.
+  aCompleteRouteOfPoints.insert(aCompleteRouteOfPoints.end(), path.begin() + (paIsFirstLeg ? 0 : 1), path.end());
+  aIndexesOfUserDefinedPoints.resize(aCompleteRouteOfPoints.size(), false);
+  if (paIsFirstLeg)
+    aIndexesOfUserDefinedPoints.front() = true;
+  aIndexesOfUserDefinedPoints.back() = true;
+}
+
+void TRouteOnNet::AppendSegmentsBetweenPoints()
+{
+  // Every segment joining two consecutive points counts, parallel ones included.
+  for (std::size_t i = 0; i + 1 < aCompleteRouteOfPoints.size(); ++i)
+    for (const TDataSegment* segment : aCompleteRouteOfPoints[i]->IncidentDataSegments())
+      if (segment->OtherEnd(aCompleteRouteOfPoints[i]) == aCompleteRouteOfPoints[i + 1])
+        aCompleteRouteOfSegments.push_back(segment);
+}
+
+bool TRouteOnNet::IsConnectedToFirst(const TTrafficNet& paNet, const TDataPoint* paDataPoint) const
+{
+  return paNet.ExistsPathBetween(aUserDefinedDataPointsOfRoute.front(), paDataPoint);
+}
+
+bool TRouteOnNet::InsertConnected(const TTrafficNet& paNet, const TDataPoint* paDataPoint, int paIndex)
+{
+  if (!IsConnectedToFirst(paNet, paDataPoint))
+    return false;
+  aUserDefinedDataPointsOfRoute.insert(aUserDefinedDataPointsOfRoute.begin() + paIndex, paDataPoint);
+  CalculateRoute(paNet);
+  return true;
+}
+
+bool TRouteOnNet::SetFirstDataPointOfRoute(const TTrafficNet& paNet, const TDataPoint* paFirstDataPointOfRoute)
+{
+  if (aUserDefinedDataPointsOfRoute.empty()) {
+    aUserDefinedDataPointsOfRoute.push_back(paFirstDataPointOfRoute);
+    return true;
+  }
+  return InsertConnected(paNet, paFirstDataPointOfRoute, 0);
+}
+
+bool TRouteOnNet::SetLastDataPointOfRoute(const TTrafficNet& paNet, const TDataPoint* paLastDataPointOfRoute)
+{
+  if (aUserDefinedDataPointsOfRoute.empty()) {
+    aUserDefinedDataPointsOfRoute.push_back(paLastDataPointOfRoute);
+    return true;
+  }
+  return InsertConnected(paNet, paLastDataPointOfRoute, static_cast<int>(aUserDefinedDataPointsOfRoute.size()));
+}
+
+bool TRouteOnNet::AddBefore(const TTrafficNet& paNet, const TDataPoint* paDataPoint, int paIndex)
+{
+  return InsertConnected(paNet, paDataPoint, paIndex);
+}
+
+bool TRouteOnNet::AddAfter(const TTrafficNet& paNet, const TDataPoint* paDataPoint, int paIndex)
+{
+  return InsertConnected(paNet, paDataPoint, paIndex + 1);
+}
+
+bool TRouteOnNet::Replace(const TTrafficNet& paNet, const TDataPoint* paDataPoint, int paIndex)
+{
+  if (!IsConnectedToFirst(paNet, paDataPoint))
+    return false;
+  aUserDefinedDataPointsOfRoute[paIndex] = paDataPoint;
+  CalculateRoute(paNet);
+  return true;
+}
+
+void TRouteOnNet::Remove(const TTrafficNet& paNet, int paIndex)
+{
+  aUserDefinedDataPointsOfRoute.erase(aUserDefinedDataPointsOfRoute.begin() + paIndex);
+  CalculateRoute(paNet);
+}
+
+void TRouteOnNet::MoveBackward(const TTrafficNet& paNet, int paIndex)
+{
+  std::swap(aUserDefinedDataPointsOfRoute[paIndex - 1], aUserDefinedDataPointsOfRoute[paIndex]);
+  CalculateRoute(paNet);
+}
+
+void TRouteOnNet::MoveForward(const TTrafficNet& paNet, int paIndex)
+{
+  std::swap(aUserDefinedDataPointsOfRoute[paIndex], aUserDefinedDataPointsOfRoute[paIndex + 1]);
+  CalculateRoute(paNet);
+}
+
+TRouteFigures TRouteOnNet::Figures() const
+{
+  TRouteFigures figures;
+  for (const TDataSegment* segment : aCompleteRouteOfSegments)
+    AddSegmentToFigures(figures, segment->Category(), segment->Electrification(), segment->Length());
+  return figures;
+}
+
+std::string TRouteOnNet::GetRouteAsString(const TFormatSettings&) const
+{
+  if (aUserDefinedDataPointsOfRoute.empty())
+    return "Žádná trasa";
+  if (aUserDefinedDataPointsOfRoute.size() == 1)
+    return "Neúplná trasa";
+  std::string text = aRouteType == TRouteType::Cheapest ? "Nejlevnější: " : "Nejkratší: ";
+  for (std::size_t i = 0; i < aUserDefinedDataPointsOfRoute.size(); ++i)
+    text += (i == 0 ? "" : " - ") + aUserDefinedDataPointsOfRoute[i]->Name();
+  return text;
+}
+
+void TTrain::RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet)
+{
+  auto* route = dynamic_cast<TRouteOnNet*>(Route());
+  // Without a network no route has points, so there is nothing to lay.
+  if (!route || !paNet)
+    return;
+  if (route->RouteType() == TRouteType::Cheapest)
+    paNet->SetDataSegmentPrices(*this, paConfig);
+  route->CalculateRoute(*paNet);
+}

@@ -1,5 +1,7 @@
 #include "platform/Unit_DelimitedText.h"
 
+#include <string_view>
+
 namespace {
 
 bool IsSeparatingBlank(char c) { return c != '\0' && static_cast<unsigned char>(c) <= ' '; }
@@ -30,13 +32,19 @@ std::string QuotedField(const std::string& paLine, std::size_t& paPosition)
   return field;
 }
 
-void ReplaceAll(std::string& paText, const std::string& paFrom, const std::string& paTo)
+// Replaces every paFrom, scanning from the left, in one pass.
+std::string ReplaceAll(const std::string& paText, std::string_view paFrom, std::string_view paTo)
 {
-  std::size_t position = 0;
-  while ((position = paText.find(paFrom, position)) != std::string::npos) {
-    paText.replace(position, paFrom.size(), paTo);
-    position += paTo.size();
+  std::string result;
+  result.reserve(paText.size() + paText.size() / 8);
+  std::size_t start = 0;
+  for (std::size_t position; (position = paText.find(paFrom, start)) != std::string::npos;
+       start = position + paFrom.size()) {
+    result.append(paText, start, position - start);
+    result += paTo;
   }
+  result.append(paText, start);
+  return result;
 }
 
 }  // namespace
@@ -68,10 +76,9 @@ std::vector<std::string> SplitDelimitedText(const std::string& paLine, char paDe
 
 std::vector<std::string> SplitDelimitedTextKeepingSpaces(const std::string& paLine, char paDelimiter)
 {
-  std::string protectedLine = paLine;
-  ReplaceAll(protectedLine, " ", "~~");
-  std::vector<std::string> fields = SplitDelimitedText(protectedLine, paDelimiter);
+  std::vector<std::string> fields = SplitDelimitedText(ReplaceAll(paLine, " ", "~~"), paDelimiter);
   for (std::string& field : fields)
-    ReplaceAll(field, "~~", " ");
+    if (field.find("~~") != std::string::npos)
+      field = ReplaceAll(field, "~~", " ");
   return fields;
 }

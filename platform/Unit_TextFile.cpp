@@ -107,15 +107,27 @@ const std::unordered_map<char32_t, char>& UnicodeToCp1250()
   return table;
 }
 
+// The length of the run of ASCII bytes at the start: they read the same in every
+// encoding here, so they are copied as they are.
+std::size_t AsciiPrefix(std::string_view paBytes)
+{
+  std::size_t length = 0;
+  while (length < paBytes.size() && static_cast<unsigned char>(paBytes[length]) < 0x80)
+    ++length;
+  return length;
+}
+
 void AppendCp1250Decoded(std::string& paText, std::string_view paBytes)
 {
   const auto& table = Cp1250ToUnicode();
-  for (char c : paBytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80)
-      paText += c;
-    else
-      AppendUtf8(paText, table[byte]);
+  while (!paBytes.empty()) {
+    const std::size_t ascii = AsciiPrefix(paBytes);
+    paText.append(paBytes.substr(0, ascii));
+    paBytes.remove_prefix(ascii);
+    if (!paBytes.empty()) {
+      AppendUtf8(paText, table[static_cast<unsigned char>(paBytes.front())]);
+      paBytes.remove_prefix(1);
+    }
   }
 }
 
@@ -310,9 +322,8 @@ std::string DecodeCp1250(std::string_view paBytes)
 std::string EncodeCp1250(std::string_view paUtf8)
 {
   const auto& table = UnicodeToCp1250();
-  std::string bytes;
-  bytes.reserve(paUtf8.size());
-  std::size_t position = 0;
+  std::size_t position = AsciiPrefix(paUtf8);
+  std::string bytes(paUtf8.substr(0, position));
   while (position < paUtf8.size()) {
     const char32_t code = NextCodePoint(paUtf8, position);
     if (code < 0x80) {

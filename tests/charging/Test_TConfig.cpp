@@ -27,6 +27,24 @@ std::string Join(const std::vector<std::string>& paLines, const std::string& paB
   return text;
 }
 
+// UTF-16 bytes of a UTF-8 text (code points below U+10000).
+std::string Utf16(const std::string& paUtf8, bool paBigEndian)
+{
+  std::string bytes;
+  for (std::size_t i = 0; i < paUtf8.size();) {
+    const auto lead = static_cast<unsigned char>(paUtf8[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+    char32_t code = length == 1 ? lead : lead & (length == 2 ? 0x1F : 0x0F);
+    for (int k = 1; k < length; ++k)
+      code = (code << 6) | (static_cast<unsigned char>(paUtf8[i + k]) & 0x3F);
+    i += length;
+    const char high = static_cast<char>(code >> 8), low = static_cast<char>(code & 0xFF);
+    bytes += paBigEndian ? high : low;
+    bytes += paBigEndian ? low : high;
+  }
+  return bytes;
+}
+
 struct TBuiltIn
 {
   const char* resource;
@@ -102,6 +120,8 @@ TEST(TConfig, ReadsCzechNamesInEveryEncoding)
   const struct { const char* file; std::string bytes; std::string expected; } cases[] = {
       {"cp1250.dat", EncodeCp1250(Join(lines)), name},
       {"utf8.dat", "\xEF\xBB\xBF" + Join(lines), lines[0]},
+      {"utf16le.dat", "\xFF\xFE" + Utf16(Join(lines), false), lines[0]},
+      {"utf16be.dat", "\xFE\xFF" + Utf16(Join(lines), true), lines[0]},
   };
   for (const auto& c : cases) {
     WriteBytes(folder.File(c.file), c.bytes);

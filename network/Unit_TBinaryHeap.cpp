@@ -9,38 +9,43 @@ TBinaryHeapOnArray::TBinaryHeapOnArray(std::vector<TBinaryHeapDataElement*> paAr
     aArray[slot]->SetIndexOfArray(slot);
 }
 
-void TBinaryHeapOnArray::Exchange(std::int32_t paSlot1, std::int32_t paSlot2)
+void TBinaryHeapOnArray::Place(TBinaryHeapDataElement* paElement, std::int32_t paSlot)
 {
-  std::swap(aArray[paSlot1], aArray[paSlot2]);
-  aArray[paSlot1]->SetIndexOfArray(paSlot1);
-  aArray[paSlot2]->SetIndexOfArray(paSlot2);
+  aArray[paSlot] = paElement;
+  paElement->SetIndexOfArray(paSlot);
 }
 
+// Both moves take the element out of its slot, move the others it passes by one slot
+// each, and put it down where it stops: the same slots as exchanging at every step.
 void TBinaryHeapOnArray::BubbleUp(std::int32_t paIndex)
 {
+  TBinaryHeapDataElement* element = aArray[paIndex];
   while (paIndex > 0) {
     const std::int32_t parent = (paIndex - 1) / 2;
-    if (!(aArray[parent]->Priority() > aArray[paIndex]->Priority()))
-      return;
-    Exchange(paIndex, parent);
+    if (!(aArray[parent]->Priority() > element->Priority()))
+      break;
+    Place(aArray[parent], paIndex);
     paIndex = parent;
   }
+  Place(element, paIndex);
 }
 
 void TBinaryHeapOnArray::BubbleDown(std::int32_t paIndex)
 {
+  TBinaryHeapDataElement* element = aArray[paIndex];
   for (;;) {
     const std::int32_t left = 2 * paIndex + 1;
     if (left >= aCount)
-      return;
+      break;
     const std::int32_t right = left + 1;
     const std::int32_t child =
         right < aCount && aArray[right]->Priority() < aArray[left]->Priority() ? right : left;
-    if (!(aArray[paIndex]->Priority() > aArray[child]->Priority()))
-      return;
-    Exchange(paIndex, child);
+    if (!(element->Priority() > aArray[child]->Priority()))
+      break;
+    Place(aArray[child], paIndex);
     paIndex = child;
   }
+  Place(element, paIndex);
 }
 
 TBinaryHeapDataElement* TBinaryHeapOnArray::RemoveMin()
@@ -50,8 +55,8 @@ TBinaryHeapDataElement* TBinaryHeapOnArray::RemoveMin()
   --aCount;
   aArray[0] = aArray[aCount];
   aArray[aCount] = minimum;
-  aArray[0]->SetIndexOfArray(0);
-  BubbleDown(0);
+  if (aCount > 0)
+    BubbleDown(0);
   return minimum;
 }
 

@@ -50,7 +50,7 @@ public:
   void IncreasePriority(std::int32_t paIndex, double paNewPriority);
 
 private:
-  void Exchange(std::int32_t paSlot1, std::int32_t paSlot2);
+  void Place(TBinaryHeapDataElement* paElement, std::int32_t paSlot);
 
   std::vector<TBinaryHeapDataElement*> aArray;
   std::int32_t aCount;

@@ -121,6 +121,7 @@ TTrafficNet::TTrafficNet(const std::string& paPathDB, const std::string& paPathD
   LoadPoints(paPathDB);
   LoadSegments(paPathDU, FileDecimalSeparator(paSettings));
   ComputeMapBoundaries();
+  BuildIncidences();
 }
 
 TTrafficNet::~TTrafficNet() = default;
@@ -167,7 +168,7 @@ void TTrafficNet::LoadSegments(const std::string& paPathDU, const std::string& p
     const std::string& lengthText = reader.Field(6);
     std::string decimalText = lengthText;
     if (const std::size_t stop = decimalText.find('.'); stop != std::string::npos)
-      decimalText.replace(stop, 1, ",");
+      decimalText[stop] = ',';
     double length;
     if (!TryStrToFloat(decimalText, paDecimalSeparator, length))
       reader.FailField(6, "'" + lengthText + "' není platné číslo");
@@ -205,6 +206,23 @@ void TTrafficNet::ComputeMapBoundaries()
                     ClampToInt32(bottom + 200)};
 }
 
+void TTrafficNet::BuildIncidences()
+{
+  aFirstIncidence.reserve(aDataPoints.size() + 1);
+  aIncidences.reserve(2 * aDataSegments.size());
+  for (const auto& point : aDataPoints) {
+    aFirstIncidence.push_back(static_cast<std::int32_t>(aIncidences.size()));
+    for (const TDataSegment* segment : point->IncidentDataSegments())
+      aIncidences.push_back({segment, segment->OtherEnd(point.get())->IndexOfArray()});
+  }
+  aFirstIncidence.push_back(static_cast<std::int32_t>(aIncidences.size()));
+}
+
+std::span<const TTrafficNet::TIncidence> TTrafficNet::IncidencesOf(std::int32_t paPoint) const
+{
+  return std::span(aIncidences).subspan(aFirstIncidence[paPoint], aFirstIncidence[paPoint + 1] - aFirstIncidence[paPoint]);
+}
+
 std::vector<const TDataPoint*> TTrafficNet::FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget,
                                                              TRouteType paRouteType) const
 {
@@ -224,29 +242,30 @@ std::vector<const TDataPoint*> TTrafficNet::FindShortestPath(const TDataPoint* p
   heap.IncreasePriority(elements[paStart->IndexOfArray()].IndexOfArray(), 0);
 
   const bool isCheapest = paRouteType == TRouteType::Cheapest;
+  const std::int32_t target = paTarget->IndexOfArray();
   while (!heap.IsEmpty()) {
     const TBinaryHeapDataElement* nearest = heap.RemoveMin();
-    const TDataPoint* point = aDataPoints[nearest->indexOfDataPoint()].get();
+    const std::int32_t point = nearest->indexOfDataPoint();
     const double distance = nearest->Priority();
-    visited[point->IndexOfArray()] = true;
-    if (point == paTarget)
+    visited[point] = true;
+    if (point == target)
       break;
-    for (const TDataSegment* segment : point->IncidentDataSegments()) {
-      const TDataPoint* other = segment->OtherEnd(point);
-      if (visited[other->IndexOfArray()])
+    for (const TIncidence& incidence : IncidencesOf(point)) {
+      const std::int32_t other = incidence.OtherEnd;
+      if (visited[other])
         continue;
-      const double total = distance + (isCheapest ? segment->Price() : segment->Length());
-      TBinaryHeapDataElement& element = elements[other->IndexOfArray()];
+      const double total = distance + (isCheapest ? incidence.Segment->Price() : incidence.Segment->Length());
+      TBinaryHeapDataElement& element = elements[other];
       // Strictly smaller: of two ways of equal total the first found stays.
       if (total < element.Priority()) {
         heap.IncreasePriority(element.IndexOfArray(), total);
-        predecessor[other->IndexOfArray()] = point->IndexOfArray();
+        predecessor[other] = point;
       }
     }
   }
 
   std::vector<const TDataPoint*> path;
-  for (std::int32_t i = paTarget->IndexOfArray(); i != kNoPredecessor; i = predecessor[i])
+  for (std::int32_t i = target; i != kNoPredecessor; i = predecessor[i])
     path.push_back(aDataPoints[i].get());
   std::reverse(path.begin(), path.end());
   return path;
@@ -257,19 +276,19 @@ bool TTrafficNet::ExistsPathBetween(const TDataPoint* paDataPointStart, const TD
   if (paDataPointStart == paDataPointTarget)
     return true;
   std::vector<char> reached(aDataPoints.size(), false);
-  std::vector<const TDataPoint*> pending{paDataPointStart};
-  reached[paDataPointStart->IndexOfArray()] = true;
+  const std::int32_t target = paDataPointTarget->IndexOfArray();
+  std::vector<std::int32_t> pending{paDataPointStart->IndexOfArray()};
+  reached[pending.back()] = true;
   while (!pending.empty()) {
-    const TDataPoint* point = pending.back();
+    const std::int32_t point = pending.back();
     pending.pop_back();
-    for (const TDataSegment* segment : point->IncidentDataSegments()) {
-      const TDataPoint* other = segment->OtherEnd(point);
-      if (reached[other->IndexOfArray()])
+    for (const TIncidence& incidence : IncidencesOf(point)) {
+      if (reached[incidence.OtherEnd])
         continue;
-      if (other == paDataPointTarget)
+      if (incidence.OtherEnd == target)
         return true;
-      reached[other->IndexOfArray()] = true;
-      pending.push_back(other);
+      reached[incidence.OtherEnd] = true;
+      pending.push_back(incidence.OtherEnd);
     }
   }
   return false;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,20 @@ private:
                   char16_t paElectrification);
   void ComputeMapBoundaries();
 
+  // The incident lists as the searches walk them: every point's segments, in the same
+  // order, with the position of the other end beside each, all in one array, so that a
+  // search does not have to visit the points themselves.
+  struct TIncidence
+  {
+    const TDataSegment* Segment;
+    std::int32_t OtherEnd;
+  };
+  void BuildIncidences();
+  std::span<const TIncidence> IncidencesOf(std::int32_t paPoint) const;
+
   std::vector<std::unique_ptr<TDataPoint>> aDataPoints;
   std::vector<std::unique_ptr<TDataSegment>> aDataSegments;
   TMapBoundaries aMapBoundaries{};
+  std::vector<TIncidence> aIncidences;
+  std::vector<std::int32_t> aFirstIncidence;  // of each point, and the end of the last
 };

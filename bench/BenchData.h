@@ -1,0 +1,20 @@
+#pragma once
+// The networks the benchmarks run on.
+#include "network/Unit_TTrafficNet.h"
+
+#include <string>
+
+struct TNetworkFileNames
+{
+  std::string Points, Segments;
+};
+
+// ../shared/data/cz when at hand, else a generated network of about its size.
+const TNetworkFileNames& NationalNetworkFiles();
+// A generated network of 200,000 points and 300,000 segments.
+const TNetworkFileNames& LargeNetworkFiles();
+// The national network, loaded once.
+TTrafficNet& NationalNetwork();
+
+// Ends the program when a benchmark's result differs from its reference's.
+void RequireSame(bool paIsSame, const std::string& paWhat);

@@ -1,0 +1,145 @@
+// Path search: ours against the plain heap of linear removals (same paths required) and
+// against Boost.Graph's Dijkstra stopping at the target (same totals required).
+#include "bench/BenchData.h"
+#include "bench/Reference_PathSearch.h"
+#include "bench/Summary.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/dijkstra_shortest_paths.hpp>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+using TPair = std::pair<const TDataPoint*, const TDataPoint*>;
+using TBoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
+                                          boost::property<boost::edge_weight_t, double>>;
+
+// 1,000 random pairs of connected points (a route's legs always are).
+const std::vector<TPair>& Pairs()
+{
+  static const std::vector<TPair> pairs = [] {
+    const TTrafficNet& net = NationalNetwork();
+    std::mt19937 random(42);
+    std::vector<TPair> result;
+    while (result.size() < 1000) {
+      const TDataPoint* start = net.DataPoints()[random() % net.DataPoints().size()].get();
+      const TDataPoint* target = net.DataPoints()[random() % net.DataPoints().size()].get();
+      if (net.ExistsPathBetween(start, target))
+        result.emplace_back(start, target);
+    }
+    return result;
+  }();
+  return pairs;
+}
+
+const TBoostGraph& BoostGraph()
+{
+  static const TBoostGraph graph = [] {
+    const TTrafficNet& net = NationalNetwork();
+    TBoostGraph result(net.DataPoints().size());
+    for (const auto& segment : net.DataSegments())
+      boost::add_edge(segment->DataPoint1()->IndexOfArray(), segment->DataPoint2()->IndexOfArray(),
+                      segment->Length(), result);
+    return result;
+  }();
+  return graph;
+}
+
+struct TTargetReached
+{
+};
+
+class TStopAtTarget : public boost::default_dijkstra_visitor
+{
+public:
+  explicit TStopAtTarget(std::size_t paTarget) : aTarget(paTarget) {}
+  void examine_vertex(std::size_t paVertex, const TBoostGraph&) const
+  {
+    if (paVertex == aTarget)
+      throw TTargetReached();
+  }
+
+private:
+  std::size_t aTarget;
+};
+
+// The length of the shortest path by Boost.
+double BoostShortestLength(std::size_t paStart, std::size_t paTarget)
+{
+  const TBoostGraph& graph = BoostGraph();
+  std::vector<std::size_t> predecessor(boost::num_vertices(graph));
+  std::vector<double> distance(boost::num_vertices(graph));
+  try {
+    boost::dijkstra_shortest_paths(
+        graph, paStart,
+        boost::predecessor_map(predecessor.data()).distance_map(distance.data()).visitor(TStopAtTarget(paTarget)));
+  } catch (const TTargetReached&) {
+  }
+  return distance[paTarget];
+}
+
+double PathLength(const std::vector<const TDataPoint*>& paPath)
+{
+  double length = 0;
+  for (std::size_t i = 0; i + 1 < paPath.size(); ++i) {
+    double shortest = INFINITY;
+    for (const TDataSegment* segment : paPath[i]->IncidentDataSegments())
+      if (segment->OtherEnd(paPath[i]) == paPath[i + 1])
+        shortest = std::min(shortest, segment->Length());
+    length += shortest;
+  }
+  return length;
+}
+
+void CheckPaths()
+{
+  const TTrafficNet& net = NationalNetwork();
+  for (const auto& [start, target] : Pairs()) {
+    const auto ours = net.FindShortestPath(start, target, TRouteType::Shortest);
+    RequireSame(ours == ReferenceFindShortestPath(net, start, target, TRouteType::Shortest),
+                "path from " + start->Name() + " to " + target->Name());
+    const double boost = BoostShortestLength(start->IndexOfArray(), target->IndexOfArray());
+    RequireSame(std::abs(PathLength(ours) - boost) <= 1e-9 * std::max(1.0, boost),
+                "length from " + start->Name() + " to " + target->Name());
+  }
+  ReportLine("path-cz: the same 1000 paths as the plain search, of the same lengths as Boost's");
+}
+
+void PathOurs(benchmark::State& paState)
+{
+  static const bool isChecked = (CheckPaths(), true);
+  benchmark::DoNotOptimize(isChecked);
+  const TTrafficNet& net = NationalNetwork();
+  for (auto _ : paState)
+    for (const auto& [start, target] : Pairs())
+      benchmark::DoNotOptimize(net.FindShortestPath(start, target, TRouteType::Shortest));
+}
+
+void PathPlain(benchmark::State& paState)
+{
+  const TTrafficNet& net = NationalNetwork();
+  for (auto _ : paState)
+    for (const auto& [start, target] : Pairs())
+      benchmark::DoNotOptimize(ReferenceFindShortestPath(net, start, target, TRouteType::Shortest));
+}
+
+void PathBoost(benchmark::State& paState)
+{
+  for (auto _ : paState)
+    for (const auto& [start, target] : Pairs())
+      benchmark::DoNotOptimize(BoostShortestLength(start->IndexOfArray(), target->IndexOfArray()));
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  benchmark::RegisterBenchmark("path-cz/ours", PathOurs)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("path-cz/plain", PathPlain)->Unit(benchmark::kMillisecond)->Iterations(2);
+  benchmark::RegisterBenchmark("path-cz/boost", PathBoost)->Unit(benchmark::kMillisecond);
+  CompareBenchmarks("path-cz-vs-plain", "path-cz/ours", "path-cz/plain");
+  CompareBenchmarks("path-cz-vs-boost", "path-cz/ours", "path-cz/boost");
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,124 @@
+// Pricing the network for a cheapest route, against the plain tree walk, and a refill of
+// the trains grid as the main window does it.
+#include "bench/BenchData.h"
+#include "bench/Reference_Pricing.h"
+#include "bench/Summary.h"
+#include "charging/Unit_TConfig.h"
+#include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TTrain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+std::vector<std::unique_ptr<TConfig>> ReadBuiltInRuleSets()
+{
+  std::vector<std::unique_ptr<TConfig>> configs;
+  for (const char* name : kBuiltInRuleSets)
+    configs.push_back(std::make_unique<TConfig>(name, true, CzechFormatSettings()));
+  return configs;
+}
+
+const std::vector<std::unique_ptr<TConfig>>& RuleSets()
+{
+  static const auto configs = ReadBuiltInRuleSets();
+  return configs;
+}
+
+// The points of the largest connected part of the network.
+std::vector<const TDataPoint*> MainPart(const TTrafficNet& paNet)
+{
+  std::vector<const TDataPoint*> largest;
+  std::vector<bool> seen(paNet.DataPoints().size());
+  for (const auto& seed : paNet.DataPoints()) {
+    if (seen[seed->IndexOfArray()])
+      continue;
+    std::vector<const TDataPoint*> part{seed.get()};
+    seen[seed->IndexOfArray()] = true;
+    for (std::size_t i = 0; i < part.size(); ++i)
+      for (const TDataSegment* segment : part[i]->IncidentDataSegments())
+        if (const TDataPoint* other = segment->OtherEnd(part[i]); !seen[other->IndexOfArray()]) {
+          seen[other->IndexOfArray()] = true;
+          part.push_back(other);
+        }
+    if (part.size() > largest.size())
+      largest = std::move(part);
+  }
+  return largest;
+}
+
+// A train of the given kind on a route through paPoints random points of the main part.
+std::unique_ptr<TTrain> TrainOnNet(int paIndex, TRouteType paType, int paPoints, std::mt19937& paRandom)
+{
+  TTrafficNet& net = NationalNetwork();
+  static const std::vector<const TDataPoint*> part = MainPart(net);
+  auto route = std::make_unique<TRouteOnNet>(paType);
+  while (static_cast<int>(route->UserDefinedDataPointsOfRoute().size()) < paPoints)
+    route->SetLastDataPointOfRoute(net, part[paRandom() % part.size()]);
+  const std::string name = "Vlak " + std::to_string(paIndex);
+  if (paIndex % 2 == 0)
+    return std::make_unique<TFreightTrain>(500 + paIndex * 20, false, paIndex % 3 == 0, paIndex % 4 == 0, false,
+                                           false, paIndex % 5 == 0, false, name, std::move(route));
+  return std::make_unique<TPassengerTrain>(100 + paIndex * 5, false, false, false, paIndex % 3 == 0, false, false,
+                                           paIndex % 5 == 1, name, std::move(route));
+}
+
+void PriceOurs(benchmark::State& paState)
+{
+  std::mt19937 random(1);
+  const auto train = TrainOnNet(0, TRouteType::Cheapest, 2, random);
+  const TConfig& config = *RuleSets()[3];  // 2013
+  static const bool isChecked = [&] {
+    std::vector<double> plain;
+    ReferenceSetDataSegmentPrices(NationalNetwork(), *train, config);
+    for (const auto& segment : NationalNetwork().DataSegments())
+      plain.push_back(segment->Price());
+    NationalNetwork().SetDataSegmentPrices(*train, config);
+    for (std::size_t i = 0; i < plain.size(); ++i)
+      RequireSame(NationalNetwork().DataSegments()[i]->Price() == plain[i], "price of segment " + std::to_string(i));
+    ReportLine("price-cz: the same prices as the plain tree walk");
+    return true;
+  }();
+  benchmark::DoNotOptimize(isChecked);
+  for (auto _ : paState)
+    NationalNetwork().SetDataSegmentPrices(*train, config);
+}
+
+void PricePlain(benchmark::State& paState)
+{
+  std::mt19937 random(1);
+  const auto train = TrainOnNet(0, TRouteType::Cheapest, 2, random);
+  for (auto _ : paState)
+    ReferenceSetDataSegmentPrices(NationalNetwork(), *train, *RuleSets()[3]);
+}
+
+// 100 trains, half of them on cheapest routes, each through 5 points, recalculated and
+// charged under every rule set.
+void Refill(benchmark::State& paState)
+{
+  std::mt19937 random(7);
+  std::vector<std::unique_ptr<TTrain>> trains;
+  for (int i = 0; i < 100; ++i)
+    trains.push_back(TrainOnNet(i, i % 2 == 0 ? TRouteType::Cheapest : TRouteType::Shortest, 5, random));
+  for (auto _ : paState) {
+    double total = 0;
+    for (const auto& train : trains)
+      for (const auto& config : RuleSets()) {
+        train->RecalculateRoute(*config, &NationalNetwork());
+        total += config->Expression()->GetResult(*train, *config);
+      }
+    benchmark::DoNotOptimize(total);
+  }
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  benchmark::RegisterBenchmark("price-cz/ours", PriceOurs)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("price-cz/plain", PricePlain)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("refill-cz", Refill)->Unit(benchmark::kMillisecond);
+  CompareBenchmarks("price-cz", "price-cz/ours", "price-cz/plain");
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "app/Unit_Startup.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <iostream>
+
+void LoadCzechQtTranslations(QApplication& paApplication)
+{
+  auto* translator = new QTranslator(&paApplication);
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (translator->load("qtbase_cs", folder))
+    QApplication::installTranslator(translator);
+  else
+    std::cerr << "Czech Qt translations not found in " << folder.toStdString() << "\n";
+}
+
+void UseProgramFont()
+{
+  QFont font = QFontDatabase::families().contains("Tahoma") ? QFont("Tahoma")
+                                                            : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setPixelSize(12);
+  QApplication::setFont(font);
+}

@@ -1,0 +1,32 @@
+// ROVEK 2: the styled build (ROVEK_STYLED_BUILD) and the plain build come from this file.
+#include "app/Unit_Startup.h"
+#include "mainwindow/Unit_FormMain.h"
+#include "platform/qt/Unit_Application.h"
+#include "platform/qt/Unit_MessageBox.h"
+#include "platform/qt/Unit_SystemFormatSettings.h"
+
+#ifdef ROVEK_STYLED_BUILD
+#include "app/Unit_WindowStyle.h"
+#endif
+
+#include <exception>
+
+int main(int argc, char** argv)
+{
+  TApplication application(argc, argv);
+  try {
+    QApplication::setApplicationName("ROVEK v2.0");
+    LoadCzechQtTranslations(application);
+    UseProgramFont();
+#ifdef ROVEK_STYLED_BUILD
+    ApplyWindowStyle();
+#endif
+    RouteNoticesToMessageBox();
+    TFormMain formMain(ReadSystemFormatSettings());
+    formMain.show();
+    return QApplication::exec();
+  } catch (const std::exception& error) {
+    TMessageBox::Show(QString("Došlo k chybě: ") + QString::fromUtf8(error.what()));
+    return 1;
+  }
+}

@@ -1,0 +1,31 @@
+#include "dialogs/Unit_DialogParts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+QFont PixelFont(int paPixelSize)
+{
+  QFont font = QApplication::font();
+  font.setPixelSize(paPixelSize);
+  return font;
+}
+
+QLayout* NewOkCancelButtons(QDialog& paDialog)
+{
+  auto* okButton = new QPushButton("OK");
+  okButton->setObjectName("OKBtn");
+  okButton->setDefault(true);
+  okButton->setFocusPolicy(Qt::TabFocus);
+  QObject::connect(okButton, &QPushButton::clicked, &paDialog, &QDialog::accept);
+  auto* cancelButton = new QPushButton("Storno");
+  cancelButton->setObjectName("CancelBtn");
+  cancelButton->setFocusPolicy(Qt::TabFocus);
+  QObject::connect(cancelButton, &QPushButton::clicked, &paDialog, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
+  return buttons;
+}

@@ -1,0 +1,219 @@
+#include "dialogs/Unit_DlgConfig.h"
+
+#include "charging/Unit_TConfig.h"
+#include "dialogs/Unit_DialogParts.h"
+#include "dialogs/Unit_DlgCoef.h"
+#include "dialogs/Unit_DlgExpression.h"
+#include "dialogs/Unit_DlgPrices.h"
+#include "dialogs/Unit_DlgTrain.h"
+#include "platform/Unit_NumberText.h"
+#include "platform/qt/Unit_MessageBox.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kTaxRateArrowMinimum = 0;
+constexpr int kTaxRateArrowMaximum = 100;
+
+// The tax rate: any number may be typed; the arrows (and the arrow keys) step whole per
+// cents from 0 to 100.
+class TTaxRateEdit : public QAbstractSpinBox
+{
+public:
+  explicit TTaxRateEdit(const TFormatSettings& paSettings) : aSeparator(paSettings.DecimalSeparator)
+  {
+    lineEdit()->setObjectName("Edit_TaxRate");
+  }
+
+  QLineEdit* Edit() const { return lineEdit(); }
+
+  void stepBy(int paSteps) override
+  {
+    const double rate = Rate();
+    const double stepped = paSteps > 0 ? std::floor(rate) + paSteps : std::ceil(rate) + paSteps;
+    lineEdit()->setText(QString::number(std::clamp<int>(stepped, kTaxRateArrowMinimum, kTaxRateArrowMaximum)));
+  }
+
+protected:
+  StepEnabled stepEnabled() const override
+  {
+    const double rate = Rate();
+    StepEnabled enabled = StepNone;
+    if (rate < kTaxRateArrowMaximum)
+      enabled |= StepUpEnabled;
+    if (rate > kTaxRateArrowMinimum)
+      enabled |= StepDownEnabled;
+    return enabled;
+  }
+
+private:
+  // A text that is no number steps from 0.
+  double Rate() const
+  {
+    double rate = 0;
+    TryStrToFloat(text().toStdString(), aSeparator, rate);
+    return rate;
+  }
+
+  std::string aSeparator;
+};
+
+QLabel* NewLabel(const char* paObjectName, const QString& paCaption)
+{
+  auto* label = new QLabel(paCaption);
+  label->setObjectName(paObjectName);
+  label->setFont(PixelFont(18));
+  return label;
+}
+
+QPushButton* NewButton(const char* paObjectName, const QString& paCaption)
+{
+  auto* button = new QPushButton(paCaption);
+  button->setObjectName(paObjectName);
+  return button;
+}
+}
+
+TDlg_Config::TDlg_Config(QWidget* paOwner, const TFormatSettings& paSettings) : QDialog(paOwner), aSettings(paSettings)
+{
+  setObjectName("Dlg_Config");
+  setWindowTitle("Správa pravidel a nastavení");
+
+  Edit_Name = new QLineEdit;
+  Edit_Name->setObjectName("Edit_Name");
+  auto* taxRate = new TTaxRateEdit(aSettings);
+  taxRate->setObjectName("UpDown_TaxRate");
+  Edit_TaxRate = taxRate->Edit();
+  Edit_TaxRate->setText("0");
+  UpDown_TaxRate = taxRate;
+  CheckBox_UseRegionTrainsDiscount = new QCheckBox("Použít slevu pro vlaky ZDO");
+  CheckBox_UseRegionTrainsDiscount->setObjectName("CheckBox_UseRegionTrainsDiscount");
+  Button_Prices = NewButton("Button_Prices", "Ceny");
+  connect(Button_Prices, &QPushButton::clicked, this, [this] { Button_PricesClick(); });
+  Button_Coefs = NewButton("Button_Coefs", "Koeficienty");
+  connect(Button_Coefs, &QPushButton::clicked, this, [this] { Button_CoefsClick(); });
+  Button_Expression = NewButton("Button_Expression", "Výpočetní vzorec");
+  connect(Button_Expression, &QPushButton::clicked, this, [this] { Button_ExpressionClick(); });
+
+  auto* panel = new QFrame;
+  panel->setFrameShape(QFrame::StyledPanel);
+  auto* fields = new QVBoxLayout(panel);
+  fields->addWidget(NewLabel("Label_Name", "Uživatelský název:"));
+  fields->addWidget(Edit_Name);
+  fields->addWidget(NewLabel("Label_TaxRate", "Výše DPH v %:"));
+  fields->addWidget(UpDown_TaxRate);
+  fields->addWidget(CheckBox_UseRegionTrainsDiscount);
+  fields->addSpacing(8);
+  for (QPushButton* button : {Button_Prices, Button_Coefs, Button_Expression})
+    fields->addWidget(button);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(panel);
+  layout->addLayout(NewOkCancelButtons(*this));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  setMinimumWidth(227);
+  Edit_Name->setFocus();
+}
+
+TDlg_Config::~TDlg_Config() = default;
+
+void TDlg_Config::showEvent(QShowEvent* paEvent)
+{
+  QDialog::showEvent(paEvent);
+  // Filled once, when the dialog opens: a message or a nested dialog must not undo the typing.
+  if (!aIsActivated) {
+    aIsActivated = true;
+    FormActivate();
+  }
+}
+
+void TDlg_Config::FormActivate()
+{
+  if (!aConfig)
+    return;
+  Edit_Name->setText(QString::fromStdString(aConfig->Name()));
+  Edit_TaxRate->setText(QString::fromStdString(FormatGeneral(aConfig->ValueAddedTaxRate(), aSettings)));
+  CheckBox_UseRegionTrainsDiscount->setChecked(aConfig->RegionTrainsDiscount());
+  Edit_Name->setFocus();
+  Edit_Name->selectAll();
+}
+
+void TDlg_Config::Button_PricesClick() { EditConfigPrices(this, *aConfig, aSettings); }
+
+void TDlg_Config::Button_CoefsClick() { EditConfigCoefficients(this, *aConfig, aSettings); }
+
+void TDlg_Config::Button_ExpressionClick() { EditConfigExpression(this, *aConfig, aSettings); }
+
+QWidget* TDlg_Config::ValidationFailure(QString& paMessage) const
+{
+  struct TCheck
+  {
+    bool IsFailed;
+    const char* Message;
+    QWidget* Focus;
+  };
+  double rate = 0;
+  // A formula left empty by a failed parse computes nothing: it counts as none.
+  const bool hasExpression = aConfig->Expression() && !aConfig->Expression()->IsEmpty();
+  const TCheck checks[] = {
+      {Edit_Name->text().isEmpty(), kNameMissing, Edit_Name},
+      {!TryStrToFloat(Edit_TaxRate->text().toStdString(), aSettings.DecimalSeparator, rate), kTaxRateNotNumber,
+       UpDown_TaxRate},
+      {!aConfig->Prices(), kPricesMissing, Button_Prices},
+      {!aConfig->Coefficients(), kCoefficientsMissing, Button_Coefs},
+      {!hasExpression, kExpressionMissingInConfig, Button_Expression}};
+  for (const TCheck& check : checks)
+    if (check.IsFailed) {
+      paMessage = check.Message;
+      return check.Focus;
+    }
+  return nullptr;
+}
+
+void TDlg_Config::done(int paResult)
+{
+  if (paResult == QDialog::Accepted) {
+    QString message;
+    if (QWidget* failed = ValidationFailure(message)) {
+      TMessageBox::Show(message);
+      failed->setFocus();
+      return;
+    }
+    FormClose();
+  }
+  QDialog::done(paResult);
+}
+
+void TDlg_Config::FormClose()
+{
+  aConfig->SetName(Edit_Name->text().toStdString());
+  aConfig->SetRegionTrainsDiscount(CheckBox_UseRegionTrainsDiscount->isChecked());
+  aConfig->SetValueAddedTaxRate(StrToFloat(Edit_TaxRate->text().toStdString(), aSettings.DecimalSeparator));
+}
+
+bool EditConfig(QWidget* paOwner, TConfig& paConfig, const TFormatSettings& paSettings)
+{
+  TDlg_Config dialog(paOwner, paSettings);
+  dialog.SetConfig(&paConfig);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool EditConfigExpression(QWidget* paOwner, TConfig& paConfig, const TFormatSettings& paSettings)
+{
+  TDlg_Expression dialog(paOwner, paSettings);
+  dialog.SetExpression(paConfig.Expression());
+  if (dialog.exec() != QDialog::Accepted)
+    return false;
+  if (std::unique_ptr<TExpressionTree> expression = dialog.TakeNewExpression())
+    paConfig.SetExpression(std::move(expression));
+  return true;
+}

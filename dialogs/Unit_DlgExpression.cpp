@@ -1,0 +1,157 @@
+#include "dialogs/Unit_DlgExpression.h"
+
+#include "charging/Unit_TExpressionTree.h"
+#include "platform/Unit_NumberText.h"
+#include "platform/qt/Unit_InputBox.h"
+#include "platform/qt/Unit_MessageBox.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+const char* const kNewExpressionPrompt =
+    "Lze zadat operátory   +   -   *   /\r"
+    "\r"
+    "Jako operandy lze zadat číselné hodnoty\r"
+    "nebo tyto proměnné:\r"
+    "\r"
+    "Ceny  S1E  S2E  S1C  S2C  S1R  S2R\r"
+    "Koeficienty  N  E\r"
+    "Hmotnost vlaku  Q\r"
+    "Vzdálenosti  LEE  LED  LE  LCE  LCD  LC\r"
+    "Vzdálenosti  LRE  LRD  LR  L_E  L_D  L\r"
+    "\r"
+    "Mohou se neomezeně vnořovat závorky.\r";
+
+TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSettings)
+    : QDialog(paOwner), aSettings(paSettings)
+{
+  setObjectName("Dlg_Expression");
+  setWindowTitle("Nastavení výpočetního vzorce");
+  resize(415, 675);
+
+  auto* label = new QLabel("Aktuálně používaný vzorec:");
+  label->setObjectName("Label_actual");
+  Button_NewExpression = new QPushButton("Zadání vlastního vzorce");
+  Button_NewExpression->setObjectName("Button_NewExpression");
+  connect(Button_NewExpression, &QPushButton::clicked, this, [this] { Button_NewExpressionClick(); });
+  auto* top = new QHBoxLayout;
+  top->addWidget(label);
+  top->addStretch();
+  top->addWidget(Button_NewExpression);
+
+  Edit_Expression = new QLineEdit;
+  Edit_Expression->setObjectName("Edit_Expression");
+  Edit_Expression->setReadOnly(true);
+
+  TreeView = new QTreeWidget;
+  TreeView->setObjectName("TreeView");
+  TreeView->setHeaderHidden(true);
+  TreeView->setIndentation(19);
+  TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  auto* okButton = new QPushButton("OK");
+  okButton->setObjectName("OKBtn");
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  auto* cancelButton = new QPushButton("Storno");
+  cancelButton->setObjectName("CancelBtn");
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(okButton);
+  bottom->addStretch();
+  bottom->addWidget(cancelButton);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(Edit_Expression);
+  layout->addWidget(TreeView, 1);
+  layout->addLayout(bottom);
+}
+
+TDlg_Expression::~TDlg_Expression() = default;
+
+TExpressionTree* TDlg_Expression::Expression() const
+{
+  return aNewExpression ? aNewExpression.get() : aInitialExpression;
+}
+
+void TDlg_Expression::showEvent(QShowEvent* paEvent)
+{
+  QDialog::showEvent(paEvent);
+  if (!aIsActivated) {
+    aIsActivated = true;
+    FormActivate();
+  }
+}
+
+void TDlg_Expression::FormActivate()
+{
+  Button_NewExpression->setVisible(!IsPriceDetail());
+  setWindowTitle(IsPriceDetail() ? "Detail vypočítané ceny" : "Nastavení výpočetního vzorce");
+  if (aInitialExpression) {
+    Edit_Expression->setText(QString::fromStdString(aInitialExpression->Expression()));
+    ShowTree(aInitialExpression);
+  }
+}
+
+QTreeWidgetItem* TDlg_Expression::NewItem(const TExpressionTreeNode& paNode) const
+{
+  QString text = QString::fromStdString(paNode.Expression());
+  if (IsPriceDetail())
+    text += " = " + QString::fromStdString(FormatNumberStyle(paNode.GetResult(*aTrain, *aConfig), aSettings));
+  auto* item = new QTreeWidgetItem(QStringList(text));
+  // The right operand comes first: the order in which the formula's parts are read out.
+  for (const TExpressionTreeNode* child : {paNode.RightNode(), paNode.LeftNode()})
+    if (child)
+      item->addChild(NewItem(*child));
+  return item;
+}
+
+void TDlg_Expression::ShowTree(const TExpressionTree* paTree)
+{
+  TreeView->clear();
+  if (!paTree || !paTree->Root())
+    return;
+  QTreeWidgetItem* root = NewItem(*paTree->Root());
+  TreeView->addTopLevelItem(root);
+  TreeView->expandAll();
+  TreeView->setCurrentItem(root);
+  TreeView->setFocus();
+}
+
+void TDlg_Expression::Button_NewExpressionClick()
+{
+  const std::optional<QString> text = TInputBox::InputQuery("Zadání vlastního vzorce", kNewExpressionPrompt, "");
+  if (!text || text->isEmpty())
+    return;
+  auto tree = std::make_unique<TExpressionTree>(text->toStdString(), UserFormulaSeparators(aSettings));
+  if (tree->IsEmpty()) {
+    // The parser has told the user; the formula held before stays.
+    Edit_Expression->clear();
+    TreeView->clear();
+    return;
+  }
+  aNewExpression = std::move(tree);
+  Edit_Expression->setText(QString::fromStdString(aNewExpression->Expression()));
+  ShowTree(aNewExpression.get());
+}
+
+void TDlg_Expression::done(int paResult)
+{
+  if (paResult == QDialog::Accepted) {
+    // A tree left empty by a failed parse computes nothing: it counts as no formula.
+    const TExpressionTree* expression = Expression();
+    if (!IsPriceDetail() && (!expression || expression->IsEmpty())) {
+      TMessageBox::Show(kExpressionMissing);
+      Button_NewExpression->setFocus();
+      return;
+    }
+  } else {
+    aNewExpression.reset();
+  }
+  QDialog::done(paResult);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The formula dialog. Without a train it sets a rule set's formula: the user enters a
+// new one in an input box. With a train and a rule set it is the charge detail: the
+// formula's tree with the value of every part for that train.
+#include "platform/Unit_FormatSettings.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TBaseConfig;
+class TExpressionTree;
+class TExpressionTreeNode;
+class TTrain;
+
+class TDlg_Expression : public QDialog
+{
+public:
+  TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSettings);
+  ~TDlg_Expression() override;
+
+  // The caller's formula (or none); the dialog never frees it.
+  void SetExpression(TExpressionTree* paExpression) { aInitialExpression = paExpression; }
+  // The formula the dialog holds: a newly entered one, else the caller's.
+  TExpressionTree* Expression() const;
+  // After OK: the newly entered formula, which replaces the caller's; none if unchanged.
+  std::unique_ptr<TExpressionTree> TakeNewExpression() { return std::move(aNewExpression); }
+
+  void SetConfig(const TBaseConfig* paConfig) { aConfig = paConfig; }
+  // A train makes the dialog the charge detail.
+  void SetTrain(const TTrain* paTrain) { aTrain = paTrain; }
+
+  void done(int paResult) override;
+
+protected:
+  void showEvent(QShowEvent* paEvent) override;
+
+private:
+  void FormActivate();
+  void Button_NewExpressionClick();
+  void ShowTree(const TExpressionTree* paTree);
+  QTreeWidgetItem* NewItem(const TExpressionTreeNode& paNode) const;
+  bool IsPriceDetail() const { return aTrain != nullptr; }
+
+  TFormatSettings aSettings;
+  TExpressionTree* aInitialExpression = nullptr;
+  std::unique_ptr<TExpressionTree> aNewExpression;
+  const TBaseConfig* aConfig = nullptr;
+  const TTrain* aTrain = nullptr;
+  bool aIsActivated = false;
+
+  QPushButton* Button_NewExpression = nullptr;
+  QLineEdit* Edit_Expression = nullptr;
+  QTreeWidget* TreeView = nullptr;
+};
+
+// What the input box for a new formula tells the user; a carriage return breaks the line.
+extern const char* const kNewExpressionPrompt;
+inline const char* const kExpressionMissing = "Vzorec není vyplněn!";

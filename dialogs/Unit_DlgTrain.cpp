@@ -1,0 +1,302 @@
+#include "dialogs/Unit_DlgTrain.h"
+
+#include "platform/Unit_NumberText.h"
+#include "platform/qt/Unit_MessageBox.h"
+#include "trains/Unit_TRoute.h"
+#include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TTrain.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kWeightStep = 10;
+constexpr int kWeightArrowMaximum = 100000;
+
+QCheckBox* NewCheckBox(const char* paObjectName, const QString& paCaption)
+{
+  auto* box = new QCheckBox(paCaption);
+  box->setObjectName(paObjectName);
+  return box;
+}
+
+QToolButton* NewArrow(Qt::ArrowType paArrow, const QString& paObjectName)
+{
+  auto* button = new QToolButton;
+  button->setObjectName(paObjectName);
+  button->setArrowType(paArrow);
+  button->setAutoRepeat(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+}
+
+TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : QDialog(paOwner), aIsTrainOnNet(paTrainOnNet)
+{
+  setObjectName("DlgTrain");
+  setWindowTitle("Nastavení parametrů vlaku");
+
+  LabeledEdit_TrainName = new QLineEdit;
+  LabeledEdit_TrainName->setObjectName("LabeledEdit_TrainName");
+
+  RadioGroup_RouteType = new QGroupBox("Trasa:");
+  RadioGroup_RouteType->setObjectName("RadioGroup_RouteType");
+  aShortestItem = new QRadioButton("Nejkratší");
+  aShortestItem->setObjectName("RadioGroup_RouteType_Shortest");
+  aShortestItem->setChecked(true);
+  aCheapestItem = new QRadioButton("Nejlevnější");
+  aCheapestItem->setObjectName("RadioGroup_RouteType_Cheapest");
+  auto* routeTypes = new QHBoxLayout(RadioGroup_RouteType);
+  routeTypes->addWidget(aShortestItem);
+  routeTypes->addWidget(aCheapestItem);
+  RadioGroup_RouteType->setVisible(aIsTrainOnNet);
+
+  CheckBox_Tilting = NewCheckBox("CheckBox_Tilting", "Naklápěcí");
+  CheckBox_IndependentTraction = NewCheckBox("CheckBox_IndependentTraction", "Nezávislá trakce");
+  connect(CheckBox_IndependentTraction, &QCheckBox::toggled, this, [this] { CheckBox_IndependentTractionClick(); });
+  CheckBox_EURO2 = NewCheckBox("CheckBox_EURO2", "Splňuje EURO2 normu");
+  CheckBox_EURO2->setVisible(false);
+  CheckBox_Nostalgic = NewCheckBox("CheckBox_Nostalgic", "Nostalgický");
+  CheckBox_NonStandard = NewCheckBox("CheckBox_NonStandard", "Nestandardní");
+  auto* traction = new QHBoxLayout;
+  traction->addWidget(CheckBox_IndependentTraction);
+  traction->addWidget(CheckBox_EURO2);
+  traction->addStretch();
+
+  LabeledEdit_Weight = new QLineEdit("0");
+  LabeledEdit_Weight->setObjectName("LabeledEdit_Weight");
+  LabeledEdit_Weight->installEventFilter(this);
+  auto* upDown = new QWidget;
+  upDown->setObjectName("UpDown_Weight");
+  auto* arrows = new QVBoxLayout(upDown);
+  arrows->setContentsMargins(0, 0, 0, 0);
+  arrows->setSpacing(0);
+  QToolButton* up = NewArrow(Qt::UpArrow, "UpDown_Weight_Up");
+  QToolButton* down = NewArrow(Qt::DownArrow, "UpDown_Weight_Down");
+  up->setFixedHeight(LabeledEdit_Weight->sizeHint().height() / 2);
+  down->setFixedHeight(LabeledEdit_Weight->sizeHint().height() / 2);
+  connect(up, &QToolButton::clicked, this, [this] { StepWeight(kWeightStep); });
+  connect(down, &QToolButton::clicked, this, [this] { StepWeight(-kWeightStep); });
+  arrows->addWidget(up);
+  arrows->addWidget(down);
+  auto* weight = new QHBoxLayout;
+  weight->setSpacing(0);
+  weight->addWidget(LabeledEdit_Weight);
+  weight->addWidget(upDown);
+
+  auto* fields = new QFormLayout;
+  fields->addRow("Uživatelský název: ", LabeledEdit_TrainName);
+  fields->addRow(RadioGroup_RouteType);
+  fields->addRow(CheckBox_Tilting);
+  fields->addRow(traction);
+  fields->addRow(CheckBox_Nostalgic);
+  fields->addRow(CheckBox_NonStandard);
+  fields->addRow("Hmotnost (t) :", weight);
+
+  PageControl = new QTabWidget;
+  PageControl->setObjectName("PageControl");
+  auto* passenger = new QWidget;
+  passenger->setObjectName("TabSheet_Passenger");
+  CheckBox_ForRegion = NewCheckBox("CheckBox_ForRegion", "Dopravní obslužnost kraje");
+  CheckBox_Charity = NewCheckBox("CheckBox_Charity", "Charitativní");
+  auto* passengerLayout = new QVBoxLayout(passenger);
+  passengerLayout->addWidget(CheckBox_ForRegion);
+  passengerLayout->addWidget(CheckBox_Charity);
+  passengerLayout->addStretch();
+  auto* freight = new QWidget;
+  freight->setObjectName("TabSheet_Freight");
+  CheckBox_IndividualLoads = NewCheckBox("CheckBox_IndividualLoads", "Vozové zásilky");
+  CheckBox_CombinedTransport = NewCheckBox("CheckBox_CombinedTransport", "Kombinovaná doprava");
+  auto* freightLayout = new QVBoxLayout(freight);
+  freightLayout->addWidget(CheckBox_IndividualLoads);
+  freightLayout->addWidget(CheckBox_CombinedTransport);
+  freightLayout->addStretch();
+  PageControl->addTab(passenger, "Osobní vlak");
+  PageControl->addTab(freight, "Nákladní vlak");
+
+  auto* bevel = new QFrame;
+  bevel->setFrameShape(QFrame::StyledPanel);
+  auto* bevelLayout = new QVBoxLayout(bevel);
+  bevelLayout->addLayout(fields);
+  bevelLayout->addWidget(PageControl);
+
+  auto* okButton = new QPushButton("OK");
+  okButton->setObjectName("OKBtn");
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  auto* cancelButton = new QPushButton("Storno");
+  cancelButton->setObjectName("CancelBtn");
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(bevel);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  LabeledEdit_TrainName->setFocus();
+}
+
+TDlgTrain::~TDlgTrain() = default;
+
+TTrain* TDlgTrain::Train() const { return aNewTrain ? aNewTrain.get() : aTrain; }
+
+bool TDlgTrain::IsPassengerPage() const { return PageControl->currentIndex() == 0; }
+
+void TDlgTrain::showEvent(QShowEvent* paEvent)
+{
+  QDialog::showEvent(paEvent);
+  // Filled once, when the dialog opens: a validation message must not undo the typing.
+  if (!aIsActivated) {
+    aIsActivated = true;
+    FormActivate();
+  }
+}
+
+void TDlgTrain::FormActivate()
+{
+  if (!aTrain)
+    return;
+  LabeledEdit_TrainName->setText(QString::fromStdString(aTrain->Name()));
+  if (aIsTrainOnNet) {
+    const auto* route = dynamic_cast<const TRouteOnNet*>(aTrain->Route());
+    (route && route->RouteType() == TRouteType::Cheapest ? aCheapestItem : aShortestItem)->setChecked(true);
+  }
+  CheckBox_Nostalgic->setChecked(aTrain->IsNostalgic());
+  CheckBox_Tilting->setChecked(aTrain->IsTilting());
+  CheckBox_IndependentTraction->setChecked(aTrain->IsIndependentTraction());
+  CheckBox_EURO2->setChecked(aTrain->IsEURO2());
+  CheckBox_NonStandard->setChecked(aTrain->IsNonStandard());
+  LabeledEdit_Weight->setText(QString::number(aTrain->Weight()));
+  if (const auto* passenger = dynamic_cast<const TPassengerTrain*>(aTrain)) {
+    PageControl->setCurrentIndex(0);
+    CheckBox_ForRegion->setChecked(passenger->IsForRegion());
+    CheckBox_Charity->setChecked(passenger->IsCharity());
+  } else if (const auto* freight = dynamic_cast<const TFreightTrain*>(aTrain)) {
+    PageControl->setCurrentIndex(1);
+    CheckBox_IndividualLoads->setChecked(freight->IsIndividualLoads());
+    CheckBox_CombinedTransport->setChecked(freight->IsCombinedTransport());
+  }
+  LabeledEdit_TrainName->setFocus();
+  LabeledEdit_TrainName->selectAll();
+}
+
+void TDlgTrain::CheckBox_IndependentTractionClick()
+{
+  CheckBox_EURO2->setVisible(CheckBox_IndependentTraction->isChecked());
+  CheckBox_EURO2->setChecked(false);
+}
+
+void TDlgTrain::StepWeight(int paStep)
+{
+  std::int32_t weight = 0;
+  TryStrToInt(LabeledEdit_Weight->text().toStdString(), weight);
+  const std::int64_t stepped = std::clamp<std::int64_t>(std::int64_t{weight} + paStep, 0, kWeightArrowMaximum);
+  LabeledEdit_Weight->setText(QString::number(stepped));
+}
+
+bool TDlgTrain::eventFilter(QObject* paWatched, QEvent* paEvent)
+{
+  // The arrow keys in the weight field work as the arrows beside it.
+  if (paWatched == LabeledEdit_Weight && paEvent->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(paEvent)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      StepWeight(key == Qt::Key_Up ? kWeightStep : -kWeightStep);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(paWatched, paEvent);
+}
+
+QLineEdit* TDlgTrain::ValidationFailure(QString& paMessage) const
+{
+  std::int32_t weight = 0;
+  if (!TryStrToInt(LabeledEdit_Weight->text().toStdString(), weight) || weight < 1) {
+    paMessage = kWeightNotValid;
+    return LabeledEdit_Weight;
+  }
+  if (LabeledEdit_TrainName->text().isEmpty()) {
+    paMessage = kNameMissing;
+    return LabeledEdit_TrainName;
+  }
+  return nullptr;
+}
+
+void TDlgTrain::done(int paResult)
+{
+  if (paResult == QDialog::Accepted) {
+    QString message;
+    if (QLineEdit* failed = ValidationFailure(message)) {
+      TMessageBox::Show(message);
+      failed->setFocus();
+      failed->selectAll();
+      return;
+    }
+    FormClose();
+  }
+  QDialog::done(paResult);
+}
+
+void TDlgTrain::FormClose()
+{
+  const bool isSameKind = IsPassengerPage() ? dynamic_cast<TPassengerTrain*>(aTrain) != nullptr
+                                            : dynamic_cast<TFreightTrain*>(aTrain) != nullptr;
+  if (aTrain && isSameKind)
+    ChangeInPlace(*aTrain);
+  else
+    aNewTrain = BuildNewTrain();
+}
+
+void TDlgTrain::ChangeInPlace(TTrain& paTrain) const
+{
+  paTrain.SetWeight(StrToInt(LabeledEdit_Weight->text().toStdString()));
+  paTrain.SetIsNonStandard(CheckBox_NonStandard->isChecked());
+  paTrain.SetIsIndependentTraction(CheckBox_IndependentTraction->isChecked());
+  paTrain.SetIsEURO2(CheckBox_EURO2->isChecked());
+  paTrain.SetIsTilting(CheckBox_Tilting->isChecked());
+  paTrain.SetIsNostalgic(CheckBox_Nostalgic->isChecked());
+  if (auto* passenger = dynamic_cast<TPassengerTrain*>(&paTrain)) {
+    passenger->SetIsCharity(CheckBox_Charity->isChecked());
+    passenger->SetIsForRegion(CheckBox_ForRegion->isChecked());
+  } else if (auto* freight = dynamic_cast<TFreightTrain*>(&paTrain)) {
+    freight->SetIsIndividualLoads(CheckBox_IndividualLoads->isChecked());
+    freight->SetIsCombinedTransport(CheckBox_CombinedTransport->isChecked());
+  }
+  paTrain.SetName(LabeledEdit_TrainName->text().toStdString());
+  if (auto* route = dynamic_cast<TRouteOnNet*>(paTrain.Route()); route && aIsTrainOnNet)
+    route->SetRouteType(aCheapestItem->isChecked() ? TRouteType::Cheapest : TRouteType::Shortest);
+}
+
+std::unique_ptr<TTrain> TDlgTrain::BuildNewTrain() const
+{
+  std::unique_ptr<TRoute> route;
+  if (aIsTrainOnNet)
+    route = std::make_unique<TRouteOnNet>(aCheapestItem->isChecked() ? TRouteType::Cheapest : TRouteType::Shortest);
+  else
+    route = std::make_unique<TRouteWithoutNet>(0, 0, 0, 0, 0, 0);
+  const std::int32_t weight = StrToInt(LabeledEdit_Weight->text().toStdString());
+  const std::string name = LabeledEdit_TrainName->text().toStdString();
+  if (IsPassengerPage())
+    return std::make_unique<TPassengerTrain>(
+        weight, CheckBox_NonStandard->isChecked(), CheckBox_IndependentTraction->isChecked(),
+        CheckBox_EURO2->isChecked(), CheckBox_Tilting->isChecked(), CheckBox_Nostalgic->isChecked(),
+        CheckBox_Charity->isChecked(), CheckBox_ForRegion->isChecked(), name, std::move(route));
+  return std::make_unique<TFreightTrain>(
+      weight, CheckBox_NonStandard->isChecked(), CheckBox_IndependentTraction->isChecked(),
+      CheckBox_EURO2->isChecked(), CheckBox_Tilting->isChecked(), CheckBox_Nostalgic->isChecked(),
+      CheckBox_IndividualLoads->isChecked(), CheckBox_CombinedTransport->isChecked(), name, std::move(route));
+}

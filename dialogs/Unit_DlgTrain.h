@@ -1,0 +1,69 @@
+#pragma once
+// The train dialog: a new train, or the parameters of an existing one, for either list
+// (on the network the route kind too).
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class TTrain;
+
+class TDlgTrain : public QDialog
+{
+public:
+  TDlgTrain(QWidget* paOwner, bool paTrainOnNet);
+  ~TDlgTrain() override;
+
+  // The train to change, or none for a new one. The dialog never frees it.
+  void SetTrain(TTrain* paTrain) { aTrain = paTrain; }
+  // After OK: the resulting train (the one given, changed in place, or a new one).
+  TTrain* Train() const;
+  // After OK: the new train when one was built (no train given, or its kind was changed);
+  // it takes the old train's place. None when the given train was changed in place.
+  std::unique_ptr<TTrain> TakeNewTrain() { return std::move(aNewTrain); }
+
+  void done(int paResult) override;
+
+protected:
+  void showEvent(QShowEvent* paEvent) override;
+
+private:
+  void FormActivate();
+  void CheckBox_IndependentTractionClick();
+  // The field that fails validation (weight first, then name), or none.
+  QLineEdit* ValidationFailure(QString& paMessage) const;
+  void FormClose();
+  void ChangeInPlace(TTrain& paTrain) const;
+  std::unique_ptr<TTrain> BuildNewTrain() const;
+  bool IsPassengerPage() const;
+  void StepWeight(int paStep);
+  bool eventFilter(QObject* paWatched, QEvent* paEvent) override;
+
+  bool aIsTrainOnNet;
+  TTrain* aTrain = nullptr;
+  std::unique_ptr<TTrain> aNewTrain;
+  bool aIsActivated = false;
+
+  QLineEdit* LabeledEdit_TrainName = nullptr;
+  QGroupBox* RadioGroup_RouteType = nullptr;
+  QRadioButton* aShortestItem = nullptr;
+  QRadioButton* aCheapestItem = nullptr;
+  QCheckBox* CheckBox_Tilting = nullptr;
+  QCheckBox* CheckBox_IndependentTraction = nullptr;
+  QCheckBox* CheckBox_EURO2 = nullptr;
+  QCheckBox* CheckBox_Nostalgic = nullptr;
+  QCheckBox* CheckBox_NonStandard = nullptr;
+  QLineEdit* LabeledEdit_Weight = nullptr;
+  QTabWidget* PageControl = nullptr;
+  QCheckBox* CheckBox_ForRegion = nullptr;
+  QCheckBox* CheckBox_Charity = nullptr;
+  QCheckBox* CheckBox_IndividualLoads = nullptr;
+  QCheckBox* CheckBox_CombinedTransport = nullptr;
+};
+
+inline const char* const kWeightNotValid = "Hmotnost musí být celé kladné číslo!";
+inline const char* const kNameMissing = "Název nemůže zůstat nevyplněný!";

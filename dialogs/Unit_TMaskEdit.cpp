@@ -1,0 +1,142 @@
+#include "dialogs/Unit_TMaskEdit.h"
+
+#include "platform/Unit_NumberText.h"
+#include "platform/qt/Unit_MessageBox.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace {
+constexpr QChar kBlank = u'_';
+
+// Mask characters of Qt: "0" an optional digit, "9" a required one; the separator is
+// escaped, whatever it is, so that it stands for itself.
+QString QtInputMask(const TNumberMask& paMask, const QString& paSeparator)
+{
+  QString mask = QString(paMask.OptionalDigits, u'0') + QString(paMask.RequiredDigits, u'9');
+  for (const QChar character : paSeparator)
+    mask += u'\\' + QString(character);
+  return mask + QString(paMask.Decimals, u'0') + ";" + kBlank;
+}
+
+bool IsLeavingReason(Qt::FocusReason paReason)
+{
+  // Not when another window (a message box, say) takes the focus for a while.
+  return paReason == Qt::TabFocusReason || paReason == Qt::BacktabFocusReason || paReason == Qt::MouseFocusReason ||
+         paReason == Qt::ShortcutFocusReason || paReason == Qt::OtherFocusReason;
+}
+}
+
+TMaskEdit::TMaskEdit(const TNumberMask& paMask, const TFormatSettings& paSettings, int paInitialWhole)
+    : aMask(paMask), aSeparator(QString::fromStdString(paSettings.DecimalSeparator))
+{
+  setInputMask(QtInputMask(aMask, aSeparator));
+  setText(MaskedText(QString::number(paInitialWhole), QString()));
+}
+
+QString TMaskEdit::MaskedText(const QString& paWhole, const QString& paDecimals) const
+{
+  return QString(std::max<qsizetype>(0, IntegerWidth() - paWhole.size()), kBlank) + paWhole + aSeparator +
+         paDecimals.leftJustified(aMask.Decimals, kBlank);
+}
+
+void TMaskEdit::SetNumber(double paValue)
+{
+  const QString text = QString::fromStdString(FormatFixedFiveDigits(paValue, aMask.Decimals, aSeparator.toStdString()));
+  const qsizetype separator = text.indexOf(aSeparator);
+  setText(MaskedText(text.left(separator), text.mid(separator + aSeparator.size())));
+}
+
+double TMaskEdit::Number() const
+{
+  QString number = text();
+  number.remove(u' ');
+  number.remove(kBlank);
+  if (number.endsWith(aSeparator))
+    number.chop(aSeparator.size());
+  return StrToFloat(number.toStdString(), aSeparator.toStdString());
+}
+
+void TMaskEdit::AlignWholeDigits()
+{
+  const QString shown = displayText();
+  QString whole;
+  for (const QChar character : shown.left(IntegerWidth()))
+    if (character.isDigit())
+      whole += character;
+  const QString aligned = MaskedText(whole, shown.mid(DecimalsStart(), aMask.Decimals));
+  if (aligned != shown) {
+    setText(aligned);
+    setModified(true);
+  }
+}
+
+int TMaskEdit::FirstMissingPosition() const
+{
+  const QString shown = displayText();
+  for (int position = aMask.OptionalDigits; position < IntegerWidth(); ++position)
+    if (shown.at(position) == kBlank)
+      return position;
+  return 0;
+}
+
+bool TMaskEdit::AcceptInput()
+{
+  if (isModified())
+    AlignWholeDigits();
+  if (IsComplete())
+    return true;
+  ValidateError();
+  return false;
+}
+
+void TMaskEdit::ValidateError()
+{
+  setFocus(Qt::OtherFocusReason);
+  setCursorPosition(FirstMissingPosition());
+  TMessageBox::Show(kNumberNotValid);
+}
+
+void TMaskEdit::focusInEvent(QFocusEvent* paEvent)
+{
+  // A field sent back after a failed check keeps the text it had before the change.
+  if (!isModified())
+    aTextOnFocus = displayText();
+  QLineEdit::focusInEvent(paEvent);
+}
+
+void TMaskEdit::focusOutEvent(QFocusEvent* paEvent)
+{
+  QLineEdit::focusOutEvent(paEvent);
+  if (!IsLeavingReason(paEvent->reason()) || !isModified())
+    return;
+  // Accepted, the text becomes the one that Escape brings back next time.
+  if (AcceptInput())
+    setModified(false);
+}
+
+void TMaskEdit::keyPressEvent(QKeyEvent* paEvent)
+{
+  if (paEvent->key() == Qt::Key_Escape && isModified()) {
+    setText(aTextOnFocus);
+    paEvent->accept();
+    return;
+  }
+  // Either separator key, or the user's own, ends the whole part and goes to the decimals.
+  const QString typed = paEvent->text();
+  if (!typed.isEmpty() && (typed == aSeparator || typed == "," || typed == ".") && cursorPosition() < DecimalsStart()) {
+    AlignWholeDigits();
+    setCursorPosition(DecimalsStart());
+    paEvent->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(paEvent);
+}
+
+bool AcceptMaskEdits(const std::vector<TMaskEdit*>& paFields)
+{
+  for (TMaskEdit* field : paFields)
+    if (!field->AcceptInput())
+      return false;
+  return true;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The masked number fields of the price and coefficients dialogs: a fixed number of
+// digit positions before and after the user's decimal separator, some of them required.
+// Leaving a changed field that lacks a required digit tells the user and keeps the focus
+// there; Escape brings back the text the field had when it got the focus.
+#include "platform/Unit_FormatSettings.h"
+
+#include <QLineEdit>
+
+#include <vector>
+
+// Digit positions: optional ones first, then the required ones, the separator, the
+// decimals (all optional). Unfilled positions show as "_".
+struct TNumberMask
+{
+  int OptionalDigits;
+  int RequiredDigits;
+  int Decimals;
+};
+
+// Prices from 0 to 99,99.
+inline constexpr TNumberMask kPriceMask{1, 1, 2};
+// Coefficients from 0 to 9,999.
+inline constexpr TNumberMask kCoefficientMask{0, 1, 3};
+
+inline const char* const kNumberNotValid =
+    "Špatně zadaná číselná hodnota!\nPoužijte klávesu ESC k navrácení do původního stavu.";
+
+class TMaskEdit : public QLineEdit
+{
+public:
+  // The field starts with the whole number paInitialWhole and blank decimals.
+  TMaskEdit(const TNumberMask& paMask, const TFormatSettings& paSettings, int paInitialWhole);
+
+  // Shows the number with the mask's decimals.
+  void SetNumber(double paValue);
+  // Every required digit is there.
+  bool IsComplete() const { return hasAcceptableInput(); }
+  // The number shown; blank positions are ignored and blank decimals read as a whole
+  // number. Throws EConvertError for an incomplete field.
+  double Number() const;
+  // Ends the user's typing: when a required digit is still missing, takes the focus
+  // back, puts the cursor on that digit and tells the user (ValidateError).
+  bool AcceptInput();
+
+protected:
+  void focusInEvent(QFocusEvent* paEvent) override;
+  void focusOutEvent(QFocusEvent* paEvent) override;
+  void keyPressEvent(QKeyEvent* paEvent) override;
+
+private:
+  int IntegerWidth() const { return aMask.OptionalDigits + aMask.RequiredDigits; }
+  int DecimalsStart() const { return IntegerWidth() + static_cast<int>(aSeparator.size()); }
+  QString MaskedText(const QString& paWhole, const QString& paDecimals) const;
+  // Moves the digits typed before the separator to its side, so that "7" in a two-digit
+  // price is read as 7 rather than as a missing digit.
+  void AlignWholeDigits();
+  int FirstMissingPosition() const;
+  void ValidateError();
+
+  TNumberMask aMask;
+  QString aSeparator;
+  QString aTextOnFocus;
+};
+
+// Before a dialog stores its fields: the first field that does not accept its input, in
+// the given order, shows the message and gets the focus. True when all accept it.
+bool AcceptMaskEdits(const std::vector<TMaskEdit*>& paFields);

@@ -1,0 +1,73 @@
+#include "mainwindow/Unit_Export.h"
+
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_TextFile.h"
+
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+// A name beside the target, so that the rename stays on one file system.
+std::string TemporaryNameBeside(const std::string& paFileName)
+{
+  return paFileName + ".tmp-" + std::to_string(::getpid());
+}
+
+void ThrowSaveFailed(const std::string& paFileName, const std::string& paReason)
+{
+  throw EInOutError("Soubor " + paFileName + " nelze uložit: " + paReason);
+}
+}
+
+std::string CsvField(const std::string& paText)
+{
+  if (paText.find_first_of(";\"\r\n") == std::string::npos)
+    return paText;
+  std::string quoted = "\"";
+  for (char c : paText) {
+    if (c == '"')
+      quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+void SaveAsCSVFile(const TTextTable& paTable, const std::string& paFileName)
+{
+  TTextWriter writer(paFileName, TWriteMode::ReplaceWhenDone);
+  for (const auto& row : paTable) {
+    std::string line;
+    for (const std::string& cell : row)
+      line += CsvField(cell) + ';';
+    writer.WriteLine(line);
+  }
+  writer.Commit();
+}
+
+void SaveAsExcelFile(const TTextTable& paTable, const std::string& paSheetName, const std::string& paFileName)
+{
+  const std::string temporaryName = TemporaryNameBeside(paFileName);
+  lxw_workbook* workbook = workbook_new(temporaryName.c_str());
+  if (!workbook)
+    ThrowSaveFailed(paFileName, "sešit nelze založit");
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook, paSheetName.c_str());
+  for (std::size_t row = 0; row < paTable.size(); ++row)
+    for (std::size_t column = 0; column < paTable[row].size(); ++column)
+      if (!paTable[row][column].empty())
+        worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
+                               paTable[row][column].c_str(), nullptr);
+  const lxw_error result = workbook_close(workbook);  // writes the file and frees the workbook
+  if (result != LXW_NO_ERROR) {
+    std::remove(temporaryName.c_str());
+    ThrowSaveFailed(paFileName, lxw_strerror(result));
+  }
+  std::error_code error;
+  std::filesystem::rename(temporaryName, paFileName, error);
+  if (error) {
+    std::remove(temporaryName.c_str());
+    ThrowSaveFailed(paFileName, error.message());
+  }
+}

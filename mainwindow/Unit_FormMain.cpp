@@ -1,0 +1,278 @@
+#include "mainwindow/Unit_FormMain.h"
+
+#include "mainwindow/Unit_Export.h"
+#include "platform/qt/Unit_FileDialog.h"
+#include "platform/qt/Unit_MessageBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+enum TMainPage { kPageTrainsOnNet, kPageTrainsWithoutNet, kPageConfigs };
+enum TTrainsOnNetPage { kSubPageTrains, kSubPageMap, kSubPageRoute };
+
+struct TCommand
+{
+  const char* ObjectName;
+  const char* Caption;
+  std::function<void()> Run;
+  const char* Hint = nullptr;
+};
+
+struct TTrainsPageDesign
+{
+  QString GridName;
+  QString TaxCheckBoxName;
+  std::vector<TCommand> Commands;
+  std::function<void()> TaxCheckBoxClick;
+};
+
+// The twin trains tabs: the grid on the left, the commands and the tax check box beside it.
+QWidget* CreateTrainsGridPage(const TTrainsPageDesign& paDesign, QTableWidget*& paGrid, QCheckBox*& paTaxCheckBox)
+{
+  auto* page = new QWidget;
+  paGrid = CreateTrainsGrid(page, paDesign.GridName);
+  paGrid->setFont(ProgramFont(14));
+
+  auto* commands = new QVBoxLayout;
+  for (const TCommand& command : paDesign.Commands) {
+    auto* button = new QPushButton(command.Caption, page);
+    button->setObjectName(command.ObjectName);
+    button->setFont(ProgramFont(14));
+    button->setMinimumSize(154, 25);
+    if (command.Hint)
+      button->setToolTip(command.Hint);
+    QObject::connect(button, &QPushButton::clicked, page, command.Run);
+    commands->addWidget(button);
+  }
+  paTaxCheckBox = new QCheckBox("Zobrazit ceny s daní", page);
+  paTaxCheckBox->setObjectName(paDesign.TaxCheckBoxName);
+  paTaxCheckBox->setFont(ProgramFont(14));
+  QObject::connect(paTaxCheckBox, &QCheckBox::clicked, page, paDesign.TaxCheckBoxClick);
+  commands->addWidget(paTaxCheckBox);
+  commands->addStretch();
+
+  auto* layout = new QHBoxLayout(page);
+  layout->setContentsMargins(1, 1, 4, 1);
+  layout->addWidget(paGrid, 1);
+  layout->addLayout(commands);
+  return page;
+}
+
+QWidget* EmptyPage(const QString& paObjectName)
+{
+  auto* page = new QWidget;
+  page->setObjectName(paObjectName);
+  return page;
+}
+
+const QString kCsvFilter = "Soubor *.csv (*.csv)";
+const QString kXlsxFilter = "Soubor *.xlsx (*.xlsx)";
+}
+
+QFont ProgramFont(int paPixelSize)
+{
+  QFont font = QApplication::font();
+  font.setPixelSize(paPixelSize);
+  return font;
+}
+
+TFormMain::TFormMain(const TFormatSettings& paSettings)
+{
+  aState.Settings = paSettings;
+  setObjectName("FormMain");
+  setWindowTitle("ROVEK v2.0");
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setMinimumSize(600, 300);
+  setFont(ProgramFont(12));
+
+  PageControl_Main = new QTabWidget(this);
+  PageControl_Main->setObjectName("PageControl_Main");
+  PageControl_Main->tabBar()->setFont(ProgramFont(20));
+  PageControl_Main->addTab(CreateTrainsOnNetPage(), "Vlaky na síti");
+  PageControl_Main->addTab(CreateTrainsWithoutNetPage(), "Vlaky bez sítě");
+  PageControl_Main->addTab(EmptyPage("TabSheet_Configs"), "Nastavení");
+  connect(PageControl_Main, &QTabWidget::currentChanged, this, [this](int paIndex) { PageControl_MainChange(paIndex); });
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(PageControl_Main);
+
+  FormCreate();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::FormCreate()
+{
+  FitToScreen();
+  setWindowState(Qt::WindowMaximized);
+  // The rule sets read before one that fails stay; the window opens with them.
+  try {
+    LoadBuiltInConfigs(aState);
+  } catch (const std::exception& error) {
+    TMessageBox::ShowError(QString::fromUtf8(error.what()));
+  }
+  // The tab not shown first still shows its header and blank row when it is looked at.
+  FillStringGrid_TrainsWithoutNet();
+}
+
+void TFormMain::FitToScreen()
+{
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    setGeometry(screen->geometry());
+}
+
+void TFormMain::showEvent(QShowEvent* paEvent)
+{
+  QWidget::showEvent(paEvent);
+  if (aIsShown)
+    return;
+  aIsShown = true;
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    connect(screen, &QScreen::geometryChanged, this, [this] { FitToScreen(); });
+  PageControl_MainChange(PageControl_Main->currentIndex());
+}
+
+QWidget* TFormMain::CreateTrainsOnNetPage()
+{
+  auto* page = EmptyPage("TabSheet_TrainsOnNet");
+  PageControl_TrainsOnNet = new QTabWidget(page);
+  PageControl_TrainsOnNet->setObjectName("PageControl_TrainsOnNet");
+  PageControl_TrainsOnNet->tabBar()->setFont(ProgramFont(17));
+  PageControl_TrainsOnNet->addTab(CreateTrainsPage(), "Vlaky");
+  PageControl_TrainsOnNet->addTab(EmptyPage("TabSheet_Map"), "Mapa");
+  PageControl_TrainsOnNet->addTab(EmptyPage("Tabsheet_Route"), "Trasa");
+  connect(PageControl_TrainsOnNet, &QTabWidget::currentChanged, this,
+          [this](int paIndex) { PageControl_TrainsOnNetChange(paIndex); });
+
+  // In the strip of the sub-tab headers, to the right of them.
+  Label_Warning = new QLabel("Není načtena dopravní síť!");
+  Label_Warning->setObjectName("Label_Warning");
+  Label_Warning->setFont(ProgramFont(23));
+  Label_Warning->setStyleSheet("color: rgb(237, 28, 36);");
+  Label_Warning->setContentsMargins(0, 0, 12, 0);
+  PageControl_TrainsOnNet->setCornerWidget(Label_Warning, Qt::TopRightCorner);
+
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(PageControl_TrainsOnNet);
+  return page;
+}
+
+QWidget* TFormMain::CreateTrainsPage()
+{
+  TTrainsPageDesign design{
+      "StringGrid_TrainsOnNet",
+      "CheckBox_ViewPriceWithTax",
+      {{"Button_AddTrain", "Přidat vlak...", [this] { Button_AddTrainClick(); }},
+       {"Button_DeleteTrain", "Odebrat vlak", [this] { Button_DeleteTrainClick(); }},
+       {"Button_ModifyTrain", "Změnit parametry...", [this] { Button_ModifyTrainClick(); }},
+       {"Button_ModifyRoute", "Změnit trasu", [this] { Button_ModifyRouteClick(); }},
+       {"Button_PriceDetail", "Detail ceny...", [this] { Button_PriceDetailClick(); }},
+       {"Button_ExportTrainsToExcel", "Export do xls...", [this] { Button_ExportTrainsToExcelClick(); }},
+       {"Button_ExportTrainsToCsv", "Export do csv...", [this] { Button_ExportTrainsToCsvClick(); }}},
+      [this] { FillStringGrid_TrainOnNet(); }};
+  QWidget* page = CreateTrainsGridPage(design, StringGrid_TrainsOnNet, CheckBox_ViewPriceWithTax);
+  page->setObjectName("TabSheet_Trains");
+  connect(StringGrid_TrainsOnNet, &QTableWidget::currentCellChanged, this,
+          [this](int paRow, int paColumn) { StringGrid_TrainsOnNetSelectCell(paColumn, paRow + 1); });
+  connect(StringGrid_TrainsOnNet, &QTableWidget::cellDoubleClicked, this, [this] { StringGrid_TrainsOnNetDblClick(); });
+  StringGrid_TrainsOnNet->installEventFilter(this);
+  return page;
+}
+
+QWidget* TFormMain::CreateTrainsWithoutNetPage()
+{
+  TTrainsPageDesign design{
+      "StringGrid_TrainsWithoutNet",
+      "CheckBox_ViewPriceWithTaxWithoutNet",
+      {{"Button_AddTrainWithoutNet", "Přidat vlak...", [this] { Button_AddTrainWithoutNetClick(); }},
+       {"Button_DeleteTrainWithoutNet", "Odebrat vlak", [this] { Button_DeleteTrainWithoutNetClick(); }},
+       {"Button_ModifyTrainWithoutNet", "Změnit parametry...", [this] { Button_ModifyTrainWithoutNetClick(); }},
+       {"Button_ModifyLengths", "Změnit vzdálenosti...", [this] { Button_ModifyLengthsClick(); }},
+       {"Button_PriceDetailWithoutNet", "Detail ceny...", [this] { Button_PriceDetailWithoutNetClick(); }},
+       {"Button_LoadTrainWithoutNet", "Načíst...", [this] { Button_LoadTrainWithoutNetClick(); }},
+       {"Button_BatchTrainWithoutNet", "Zpracovat dávkově...", [this] { Button_BatchTrainWithoutNetClick(); },
+        "Načíst, bez zobrazení dat spočítat ceny a uložit s cenami do nového souboru"},
+       {"Button_ExportTrainsWithoutNetToExcel", "Export do xls...",
+        [this] { Button_ExportTrainsWithoutNetToExcelClick(); }},
+       {"Button_ExportTrainsWithoutNetToCSV", "Export do csv...",
+        [this] { Button_ExportTrainsWithoutNetToCSVClick(); }}},
+      [this] { FillStringGrid_TrainsWithoutNet(); }};
+  QWidget* page = CreateTrainsGridPage(design, StringGrid_TrainsWithoutNet, CheckBox_ViewPriceWithTaxWithoutNet);
+  page->setObjectName("TabSheet_TrainsWithoutNet");
+  connect(StringGrid_TrainsWithoutNet, &QTableWidget::currentCellChanged, this,
+          [this](int paRow, int paColumn) { StringGrid_TrainsWithoutNetSelectCell(paColumn, paRow + 1); });
+  connect(StringGrid_TrainsWithoutNet, &QTableWidget::cellDoubleClicked, this,
+          [this] { StringGrid_TrainsWithoutNetDblClick(); });
+  StringGrid_TrainsWithoutNet->installEventFilter(this);
+  return page;
+}
+
+void TFormMain::PageControl_MainChange(int paIndex)
+{
+  if (paIndex == kPageTrainsOnNet)
+    TabSheet_TrainsOnNetShow();
+  else if (paIndex == kPageTrainsWithoutNet)
+    TabSheet_TrainsWithoutNetShow();
+}
+
+void TFormMain::PageControl_TrainsOnNetChange(int paIndex)
+{
+  if (paIndex == kSubPageTrains)
+    TabSheet_TrainsShow();
+}
+
+void TFormMain::TabSheet_TrainsOnNetShow()
+{
+  if (TTrain* train = aState.ActualTrain())
+    RecalculateWithActualConfig(*train);
+  PageControl_TrainsOnNetChange(PageControl_TrainsOnNet->currentIndex());
+}
+
+bool TFormMain::eventFilter(QObject* paWatched, QEvent* paEvent)
+{
+  const bool isOnNet = paWatched == StringGrid_TrainsOnNet;
+  if ((isOnNet || paWatched == StringGrid_TrainsWithoutNet) && paEvent->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(paEvent)->key();
+    if (key == Qt::Key_Delete) {
+      isOnNet ? Button_DeleteTrainClick() : Button_DeleteTrainWithoutNetClick();
+      return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      isOnNet ? StringGrid_TrainsOnNetDblClick() : StringGrid_TrainsWithoutNetDblClick();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(paWatched, paEvent);
+}
+
+void TFormMain::ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool paIsSpreadsheet)
+{
+  if (paIsListEmpty)
+    return;
+  const std::optional<QString> fileName =
+      TFileDialog::GetSaveFileName(this, paIsSpreadsheet ? kXlsxFilter : kCsvFilter, paIsSpreadsheet ? "xlsx" : "csv");
+  if (!fileName)
+    return;
+  try {
+    if (paIsSpreadsheet)
+      SaveAsExcelFile(GridTexts(paGrid), "Vlaky", fileName->toStdString());
+    else
+      SaveAsCSVFile(GridTexts(paGrid), fileName->toStdString());
+  } catch (const std::exception&) {
+    // Nothing is passed on: the message says all, and the file is as it was.
+    TMessageBox::Show(kSaveFailed);
+  }
+}

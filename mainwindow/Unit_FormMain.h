@@ -1,0 +1,86 @@
+#pragma once
+// The main window: three main tabs ("Vlaky na síti" with its sub-tabs "Vlaky", "Mapa",
+// "Trasa"; "Vlaky bez sítě"; "Nastavení"), filling the screen. It owns the working state.
+// The handlers of each trains tab live in a unit of their own.
+#include "mainwindow/Unit_TrainsGrid.h"
+#include "mainwindow/Unit_WorkingState.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QTabWidget;
+class QTableWidget;
+
+class TFormMain : public QWidget
+{
+public:
+  explicit TFormMain(const TFormatSettings& paSettings);
+  ~TFormMain() override;
+
+  TWorkingState& State() { return aState; }
+  const TWorkingState& State() const { return aState; }
+
+  // "Vlaky na síti", sub-tab "Vlaky"
+  void TabSheet_TrainsOnNetShow();
+  void TabSheet_TrainsShow();
+  void FillStringGrid_TrainOnNet();
+  void StringGrid_TrainsOnNetSelectCell(int paColumn, int paRow);
+  void StringGrid_TrainsOnNetDblClick();
+  void Button_AddTrainClick();
+  void Button_ModifyTrainClick();
+  void Button_DeleteTrainClick();
+  void Button_ModifyRouteClick();
+  void Button_PriceDetailClick();
+  void Button_ExportTrainsToCsvClick();
+  void Button_ExportTrainsToExcelClick();
+
+  // "Vlaky bez sítě"
+  void TabSheet_TrainsWithoutNetShow();
+  void FillStringGrid_TrainsWithoutNet();
+  void StringGrid_TrainsWithoutNetSelectCell(int paColumn, int paRow);
+  void StringGrid_TrainsWithoutNetDblClick();
+  void Button_AddTrainWithoutNetClick();
+  void Button_ModifyTrainWithoutNetClick();
+  void Button_DeleteTrainWithoutNetClick();
+  void Button_ModifyLengthsClick();
+  void Button_PriceDetailWithoutNetClick();
+  void Button_LoadTrainWithoutNetClick();
+  void Button_BatchTrainWithoutNetClick();
+  void Button_ExportTrainsWithoutNetToCSVClick();
+  void Button_ExportTrainsWithoutNetToExcelClick();
+
+protected:
+  void showEvent(QShowEvent* paEvent) override;
+  bool eventFilter(QObject* paWatched, QEvent* paEvent) override;
+
+private:
+  void FormCreate();
+  void FitToScreen();
+  QWidget* CreateTrainsOnNetPage();
+  QWidget* CreateTrainsPage();
+  QWidget* CreateTrainsWithoutNetPage();
+  void PageControl_MainChange(int paIndex);
+  void PageControl_TrainsOnNetChange(int paIndex);
+  void RecalculateRoute(TTrain& paTrain, const TConfig& paConfig);
+  // Shows the charge detail of the train under the rule set of the selected column.
+  void ShowPriceDetail(TTrain& paTrain, int paConfigIndex);
+  // Asks for a file name and writes the grid's texts; nothing happens for an empty list.
+  void ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool paIsSpreadsheet);
+  // Recalculates a train on the network under the current rule set, if any.
+  void RecalculateWithActualConfig(TTrain& paTrain);
+
+  TWorkingState aState;
+  bool aIsShown = false;
+
+  QTabWidget* PageControl_Main = nullptr;
+  QTabWidget* PageControl_TrainsOnNet = nullptr;
+  QLabel* Label_Warning = nullptr;
+  QTableWidget* StringGrid_TrainsOnNet = nullptr;
+  QCheckBox* CheckBox_ViewPriceWithTax = nullptr;
+  QTableWidget* StringGrid_TrainsWithoutNet = nullptr;
+  QCheckBox* CheckBox_ViewPriceWithTaxWithoutNet = nullptr;
+};
+
+// The pixel-sized font of the program's family.
+QFont ProgramFont(int paPixelSize);

@@ -1,0 +1,148 @@
+// The sub-tab "Vlaky": trains on the network.
+#include "dialogs/Unit_DlgExpression.h"
+#include "dialogs/Unit_DlgTrain.h"
+#include "mainwindow/Unit_FormMain.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+constexpr int kRouteColumn = 4;
+constexpr int kRouteSubPage = 2;
+}
+
+void TFormMain::RecalculateRoute(TTrain& paTrain, const TConfig& paConfig)
+{
+  paTrain.RecalculateRoute(paConfig, aState.TrafficNet.get());
+}
+
+void TFormMain::RecalculateWithActualConfig(TTrain& paTrain)
+{
+  if (const TConfig* config = aState.ActualConfig())
+    RecalculateRoute(paTrain, *config);
+}
+
+void TFormMain::TabSheet_TrainsShow()
+{
+  FillStringGrid_TrainOnNet();
+  StringGrid_TrainsOnNet->setFocus();
+  // Without a current train the selection goes past the last row: no train row is selected.
+  const int row = aState.ActualTrainIndex >= 0 ? aState.ActualTrainIndex + 1 : GridRowCount(*StringGrid_TrainsOnNet);
+  SelectGridCell(*StringGrid_TrainsOnNet, aState.ActualConfigIndex + kFirstChargeColumn, row);
+}
+
+void TFormMain::FillStringGrid_TrainOnNet()
+{
+  TTrainsGridFill fill;
+  fill.RouteHeader = "Trasa";
+  fill.IsWithTax = CheckBox_ViewPriceWithTax->isChecked();
+  fill.IsIncompleteRouteRed = true;
+  // A cheapest route depends on the rule set: it is laid anew for every charge.
+  fill.BeforeCharge = [this](TTrain& paTrain, const TConfig& paConfig) { RecalculateRoute(paTrain, paConfig); };
+  FillTrainsGrid(*StringGrid_TrainsOnNet, aState.TrainsOnNet, aState.Configs, aState.Settings, fill);
+}
+
+void TFormMain::StringGrid_TrainsOnNetSelectCell(int paColumn, int paRow)
+{
+  const int trainCount = static_cast<int>(aState.TrainsOnNet.size());
+  aState.ActualTrainIndex = paRow >= 1 && paRow <= trainCount ? paRow - 1 : -1;
+  if (IsChargeColumn(*StringGrid_TrainsOnNet, paColumn))
+    aState.ActualConfigIndex = paColumn - kFirstChargeColumn;
+}
+
+void TFormMain::StringGrid_TrainsOnNetDblClick()
+{
+  const int row = SelectedRow(*StringGrid_TrainsOnNet);
+  const int column = SelectedColumn(*StringGrid_TrainsOnNet);
+  if (!IsTrainRow(*StringGrid_TrainsOnNet, row)) {
+    if (row > 0)
+      Button_AddTrainClick();
+  } else if (column < kRouteColumn) {
+    Button_ModifyTrainClick();
+  } else if (column == kRouteColumn) {
+    PageControl_TrainsOnNet->setCurrentIndex(kRouteSubPage);
+  } else {
+    Button_PriceDetailClick();
+  }
+}
+
+void TFormMain::Button_AddTrainClick()
+{
+  TDlgTrain dialog(this, true);
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  aState.TrainsOnNet.push_back(dialog.TakeNewTrain());
+  aState.ActualTrainIndex = static_cast<int>(aState.TrainsOnNet.size()) - 1;
+  RecalculateWithActualConfig(*aState.TrainsOnNet.back());
+  TabSheet_TrainsShow();
+}
+
+void TFormMain::Button_ModifyTrainClick()
+{
+  const int row = SelectedRow(*StringGrid_TrainsOnNet);
+  if (!IsTrainRow(*StringGrid_TrainsOnNet, row))
+    return;
+  std::unique_ptr<TTrain>& entry = aState.TrainsOnNet[row - 1];
+  TDlgTrain dialog(this, true);
+  dialog.SetTrain(entry.get());
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  if (std::unique_ptr<TTrain> replacement = dialog.TakeNewTrain())
+    entry = std::move(replacement);
+  RecalculateWithActualConfig(*entry);
+  FillStringGrid_TrainOnNet();
+}
+
+void TFormMain::Button_DeleteTrainClick()
+{
+  const int row = SelectedRow(*StringGrid_TrainsOnNet);
+  if (!IsTrainRow(*StringGrid_TrainsOnNet, row))
+    return;
+  aState.TrainsOnNet.erase(aState.TrainsOnNet.begin() + (row - 1));
+  // The index now designates the train that moved up into the row, if there is one.
+  if (aState.ActualTrainIndex == static_cast<int>(aState.TrainsOnNet.size()))
+    --aState.ActualTrainIndex;
+  FillStringGrid_TrainOnNet();
+}
+
+void TFormMain::Button_ModifyRouteClick()
+{
+  if (aState.ActualTrainIndex >= 0)
+    PageControl_TrainsOnNet->setCurrentIndex(kRouteSubPage);
+}
+
+void TFormMain::Button_PriceDetailClick()
+{
+  const int row = SelectedRow(*StringGrid_TrainsOnNet);
+  const int column = SelectedColumn(*StringGrid_TrainsOnNet);
+  if (!IsTrainRow(*StringGrid_TrainsOnNet, row) || !IsChargeColumn(*StringGrid_TrainsOnNet, column))
+    return;
+  TTrain& train = *aState.TrainsOnNet[row - 1];
+  if (!HasCompleteRoute(train, aState.Settings))
+    return;
+  const int configIndex = column - kFirstChargeColumn;
+  RecalculateRoute(train, *aState.Configs[configIndex]);
+  ShowPriceDetail(train, configIndex);
+}
+
+void TFormMain::ShowPriceDetail(TTrain& paTrain, int paConfigIndex)
+{
+  aState.ActualConfigIndex = paConfigIndex;
+  const TConfig& config = *aState.Configs[paConfigIndex];
+  TDlg_Expression dialog(this, aState.Settings);
+  dialog.SetExpression(config.Expression());
+  dialog.SetConfig(&config);
+  dialog.SetTrain(&paTrain);
+  dialog.exec();
+}
+
+void TFormMain::Button_ExportTrainsToCsvClick()
+{
+  ExportGrid(*StringGrid_TrainsOnNet, aState.TrainsOnNet.empty(), false);
+}
+
+void TFormMain::Button_ExportTrainsToExcelClick()
+{
+  ExportGrid(*StringGrid_TrainsOnNet, aState.TrainsOnNet.empty(), true);
+}

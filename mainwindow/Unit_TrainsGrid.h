@@ -1,0 +1,53 @@
+#pragma once
+// What the two trains grids share: their shape, their filling and the rows the
+// commands act on. Grid rows are counted as the commands see them: row 0 is the header,
+// rows 1 to n the trains, row n + 1 the blank row after them.
+#include "platform/Unit_FormatSettings.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTableWidget;
+class QWidget;
+class TConfig;
+class TTrain;
+
+inline const char* const kNoRoute = "Žádná trasa";
+inline const char* const kIncompleteRoute = "Neúplná trasa";
+inline const char* const kCannotCompute = "Nelze spočíst...";
+inline constexpr int kFirstChargeColumn = 5;
+
+QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName);
+
+struct TTrainsGridFill
+{
+  QString RouteHeader;             // the header of column 4
+  bool IsWithTax = false;
+  bool IsIncompleteRouteRed = false;
+  // Run before each charge of a train, with the rule set of that charge; may be none.
+  std::function<void(TTrain&, const TConfig&)> BeforeCharge;
+};
+
+// Refills the grid: the header, one row per train with its charge under every rule set,
+// and the blank row. An evaluation error stops the fill at its cell and is passed on.
+void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTrain>>& paTrains,
+                    const std::vector<std::unique_ptr<TConfig>>& paConfigs, const TFormatSettings& paSettings,
+                    const TTrainsGridFill& paFill);
+
+// Whether the train's route gives distances to charge.
+bool HasCompleteRoute(const TTrain& paTrain, const TFormatSettings& paSettings);
+
+int GridRowCount(const QTableWidget& paGrid);
+// The row of the current cell; with no current cell, the row past the last.
+int SelectedRow(const QTableWidget& paGrid);
+int SelectedColumn(const QTableWidget& paGrid);
+bool IsTrainRow(const QTableWidget& paGrid, int paRow);
+bool IsChargeColumn(const QTableWidget& paGrid, int paColumn);
+// Makes the cell current; a row past the last leaves no cell current.
+void SelectGridCell(QTableWidget& paGrid, int paColumn, int paRow);
+
+// The texts as shown: the header row and one row per train; the blank row is left out.
+std::vector<std::vector<std::string>> GridTexts(const QTableWidget& paGrid);

@@ -1,0 +1,19 @@
+#include "mainwindow/Unit_WorkingState.h"
+
+TConfig* TWorkingState::ActualConfig() const
+{
+  const bool isValid = ActualConfigIndex >= 0 && ActualConfigIndex < static_cast<int>(Configs.size());
+  return isValid ? Configs[ActualConfigIndex].get() : nullptr;
+}
+
+TTrain* TWorkingState::ActualTrain() const
+{
+  const bool isValid = ActualTrainIndex >= 0 && ActualTrainIndex < static_cast<int>(TrainsOnNet.size());
+  return isValid ? TrainsOnNet[ActualTrainIndex].get() : nullptr;
+}
+
+void LoadBuiltInConfigs(TWorkingState& paState)
+{
+  for (const char* name : kBuiltInRuleSets)
+    paState.Configs.push_back(std::make_unique<TConfig>(name, true, paState.Settings));
+}

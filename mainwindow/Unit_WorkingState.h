@@ -1,0 +1,33 @@
+#pragma once
+// The working state: the data every tab, dialog and command works on. One object, owned
+// by the main window; the model gets what it needs of it as arguments.
+#include "charging/Unit_TConfig.h"
+#include "network/Unit_TTrafficNet.h"
+#include "platform/Unit_FormatSettings.h"
+#include "trains/Unit_TTrain.h"
+
+#include <memory>
+#include <vector>
+
+struct TWorkingState
+{
+  // Read once at start, so number texts do not change while the program runs.
+  TFormatSettings Settings;
+  // Their order is the order of the charge columns.
+  std::vector<std::unique_ptr<TConfig>> Configs;
+  int ActualConfigIndex = 0;
+  std::vector<std::unique_ptr<TTrain>> TrainsOnNet;
+  std::vector<std::unique_ptr<TTrain>> TrainsWithoutNet;
+  // An index into TrainsOnNet; -1 for none.
+  int ActualTrainIndex = -1;
+  std::unique_ptr<TTrafficNet> TrafficNet;
+
+  // The current rule set, or none when no rule set could be read.
+  TConfig* ActualConfig() const;
+  // The current train on the network, or none.
+  TTrain* ActualTrain() const;
+};
+
+// Appends the built-in rule sets in their order. Throws on the first that cannot be
+// read; those read before it stay.
+void LoadBuiltInConfigs(TWorkingState& paState);

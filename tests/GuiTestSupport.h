@@ -1,0 +1,89 @@
+#pragma once
+// Helpers of the GUI tests: scripted boxes, acting on a modal dialog once it is open,
+// finding widgets by their object names.
+#include "platform/qt/Unit_FileDialog.h"
+#include "platform/qt/Unit_InputBox.h"
+#include "platform/qt/Unit_MessageBox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QObject>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// While it lives, message boxes, file dialogs and input boxes are scripted and recorded.
+class TScriptedBoxes
+{
+public:
+  TScriptedBoxes()
+  {
+    Clear();
+    TMessageBox::SetScripted(true);
+    TFileDialog::SetScripted(true);
+    TInputBox::SetScripted(true);
+  }
+  ~TScriptedBoxes()
+  {
+    TMessageBox::SetScripted(false);
+    TFileDialog::SetScripted(false);
+    TInputBox::SetScripted(false);
+    Clear();
+  }
+  static void Clear()
+  {
+    TMessageBox::ClearShown();
+    TFileDialog::ClearScript();
+    TInputBox::ClearScript();
+  }
+};
+
+// The widget of that name and type inside paRoot; throws when there is none, so that a
+// test fails rather than crashes.
+template <typename T>
+T* Find(const QObject* paRoot, const char* paObjectName)
+{
+  T* widget = paRoot->findChild<T*>(paObjectName);
+  if (!widget)
+    throw std::runtime_error(std::string("no widget ") + paObjectName);
+  return widget;
+}
+
+// Runs paAction on the next modal dialog as soon as it is open (while the code under
+// test waits in its exec()). The action must close the dialog. Returns whether a dialog
+// appeared before paTrigger returned.
+inline bool WithNextModalDialog(const std::function<void(QDialog&)>& paAction, const std::function<void()>& paTrigger)
+{
+  bool isHandled = false;
+  std::string failure;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || isHandled)
+      return;
+    isHandled = true;
+    poll.stop();
+    try {
+      paAction(*dialog);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    if (dialog->isVisible())
+      dialog->reject();  // an action that failed half way must not hang the test
+  });
+  poll.start();
+  paTrigger();
+  poll.stop();
+  if (!failure.empty())
+    throw std::runtime_error(failure);
+  return isHandled;
+}
+
+inline void Click(const QObject* paRoot, const char* paButtonName)
+{
+  QTest::mouseClick(Find<QWidget>(paRoot, paButtonName), Qt::LeftButton);
+}

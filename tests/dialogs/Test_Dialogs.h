@@ -1,0 +1,39 @@
+#pragma once
+// The dialogs on their own, driven through their widgets.
+#include <QObject>
+
+class TestDlgTrain : public QObject
+{
+  Q_OBJECT
+private slots:
+  void validation_data();
+  void validation();
+  void euro2FollowsIndependentTraction();
+  void weightArrowsStepWithinTheirRange();
+  void newTrainsOfEitherKindAndList();
+  void opensWithTheTrainsValues();
+  void changesInPlaceOrReplacesOnAChangeOfKind();
+  void cancelLeavesTheTrainAlone();
+};
+
+class TestDlgRouteWithoutNet : public QObject
+{
+  Q_OBJECT
+private slots:
+  void opensWithTheDistancesAndTheirTotals();
+  void validation_data();
+  void validation();
+  void okStoresAndStornoKeeps();
+  void withoutARouteOkCreatesOne();
+};
+
+class TestDlgExpression : public QObject
+{
+  Q_OBJECT
+private slots:
+  void priceDetailShowsEveryPartWithItsValue();
+  void builtInFormulaTreeInReadingOrder();
+  void newFormulaIsTheResultOnlyAfterOk();
+  void failedEntryEmptiesTheDisplayAndKeepsTheFormula();
+  void okWithoutFormulaIsRefused();
+};

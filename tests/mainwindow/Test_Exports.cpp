@@ -1,0 +1,167 @@
+// "Export do csv..." and "Export do xls..." on both trains tabs.
+#include "mainwindow/Unit_Export.h"
+#include "platform/Unit_TextFile.h"
+#include "tests/TestSupport.h"
+#include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/mainwindow/Test_FormMain.h"
+#include "trains/Unit_TRouteOnNet.h"
+
+#include <QCheckBox>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QXmlStreamReader>
+
+namespace {
+// Splits a CSV line as a spreadsheet reads it: quoted fields keep their ";".
+QStringList CsvFields(const QString& paLine)
+{
+  QStringList fields(QString{});
+  bool isQuoted = false;
+  for (int i = 0; i < paLine.size(); ++i) {
+    const QChar c = paLine[i];
+    if (isQuoted && c == '"' && i + 1 < paLine.size() && paLine[i + 1] == '"')
+      fields.last() += paLine[++i];
+    else if (c == '"')
+      isQuoted = !isQuoted;
+    else if (c == ';' && !isQuoted)
+      fields.append(QString{});
+    else
+      fields.last() += c;
+  }
+  return fields;
+}
+
+QByteArray UnzipMember(const std::string& paArchive, const char* paMember)
+{
+  QProcess unzip;
+  unzip.start("unzip", {"-p", QString::fromStdString(paArchive), paMember});
+  unzip.waitForFinished();
+  return unzip.readAllStandardOutput();
+}
+
+// The texts of the first sheet's cells by their addresses ("A1").
+QMap<QString, QString> XlsxCells(const std::string& paFileName)
+{
+  QStringList sharedStrings;
+  QXmlStreamReader strings(UnzipMember(paFileName, "xl/sharedStrings.xml"));
+  while (!strings.atEnd())
+    if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == u"t")
+      sharedStrings.append(strings.readElementText());
+  QMap<QString, QString> cells;
+  QXmlStreamReader sheet(UnzipMember(paFileName, "xl/worksheets/sheet1.xml"));
+  QString address;
+  while (!sheet.atEnd()) {
+    if (sheet.readNext() != QXmlStreamReader::StartElement)
+      continue;
+    if (sheet.name() == u"c")
+      address = sheet.attributes().value("r").toString();
+    else if (sheet.name() == u"v")
+      cells[address] = sharedStrings.value(sheet.readElementText().toInt());
+  }
+  return cells;
+}
+
+std::unique_ptr<TFormMain> FormWithTwoTrainsWithoutNet()
+{
+  auto form = NewFormMain();
+  form->State().TrainsWithoutNet.push_back(Passenger("Os; \"rychlý\"", 120, 10.5));
+  form->State().TrainsWithoutNet.push_back(Passenger("Sp 2", 300, 1234.5));
+  Find<QTabWidget>(form.get(), "PageControl_Main")->setCurrentIndex(1);
+  return form;
+}
+}
+
+void TestExports::csvHasTheGridsTextsAndQuotesWhatWouldSpill()
+{
+  TScriptedBoxes boxes;
+  TTemporaryFolder folder;
+  const std::string file = folder.File("export.csv");
+  WriteBytes(file, "an older file\r\n");
+  auto form = FormWithTwoTrainsWithoutNet();
+  QTest::mouseClick(Find<QCheckBox>(form.get(), "CheckBox_ViewPriceWithTaxWithoutNet"), Qt::LeftButton);
+  TFileDialog::SetNextFileName(QString::fromStdString(file));
+  Click(form.get(), "Button_ExportTrainsWithoutNetToCSV");
+  QCOMPARE(TFileDialog::Requests()[0].Filter, QString("Soubor *.csv (*.csv)"));
+  QCOMPARE(TFileDialog::Requests()[0].DefaultSuffix, QString("csv"));
+
+  const std::string bytes = ReadBytes(file);
+  QVERIFY(bytes.ends_with(";\r\n"));
+  QVERIFY(bytes.find("older") == std::string::npos);
+  const std::vector<std::string> lines = SplitTextLines(bytes, TLineBreaks::LineFeed);
+  const auto shown = GridTexts(*Grid(*form, "StringGrid_TrainsWithoutNet"));
+  QCOMPARE(lines.size(), std::size_t(3));  // the header and two trains; no blank row
+  for (std::size_t row = 0; row < lines.size(); ++row) {
+    QStringList fields = CsvFields(QString::fromStdString(lines[row]));
+    QCOMPARE(fields.size(), 9 + 1);  // every cell is followed by ";"
+    QCOMPARE(fields.takeLast(), QString());
+    for (int column = 0; column < 9; ++column)
+      QCOMPARE(fields[column], QString::fromStdString(shown[row][column]));
+  }
+  QVERIFY(lines[1].starts_with("\"Os; \"\"rychlý\"\"\";Osobní doprava;;120;\"LEE = 10,50 km;"));
+  QVERIFY(QString::fromStdString(lines[2]).contains("LEE = 1\u00A0234,50 km"));
+}
+
+void TestExports::xlsxHasOneSheetWithTheGridsTexts()
+{
+  TScriptedBoxes boxes;
+  TTemporaryFolder folder;
+  const std::string file = folder.File("export.xlsx");
+  auto form = NewFormMain();
+  TWorkingState& state = form->State();
+  // More rule sets than the 26 letters of a single-letter column address can hold.
+  while (state.Configs.size() < 30)
+    state.Configs.push_back(std::make_unique<TConfig>(*state.Configs[0]));
+  state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(
+      100, false, false, false, false, false, false, false, "R 1", std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
+  form->TabSheet_TrainsShow();
+  TFileDialog::SetNextFileName(QString::fromStdString(file));
+  Click(form.get(), "Button_ExportTrainsToExcel");
+  QCOMPARE(TMessageBox::Shown(), QStringList());
+  QCOMPARE(TFileDialog::Requests()[0].Filter, QString("Soubor *.xlsx (*.xlsx)"));
+  QCOMPARE(TFileDialog::Requests()[0].DefaultSuffix, QString("xlsx"));
+  QCOMPARE(Find<QPushButton>(form.get(), "Button_ExportTrainsToExcel")->text(), QString("Export do xls..."));
+
+  QVERIFY(UnzipMember(file, "xl/workbook.xml").contains("name=\"Vlaky\""));
+  const QMap<QString, QString> cells = XlsxCells(file);
+  QCOMPARE(cells.value("A1"), QString("Uživatelský název"));
+  QCOMPARE(cells.value("E1"), QString("Trasa"));
+  QCOMPARE(cells.value("AI1"), QString("Cena pro Poplatky 2011"));  // column 35
+  QCOMPARE(cells.value("A2"), QString("R 1"));
+  QCOMPARE(cells.value("E2"), QString("Žádná trasa"));
+  QCOMPARE(cells.value("AI2"), QString("Nelze spočíst..."));
+  QCOMPARE(cells.size(), 2 * 35 - 1);  // two rows; the train's empty flags cell is left empty
+  QVERIFY(!cells.contains("A3"));
+}
+
+void TestExports::nothingToExportAsksNothing()
+{
+  TScriptedBoxes boxes;
+  auto form = NewFormMain();
+  for (const char* button : {"Button_ExportTrainsToCsv", "Button_ExportTrainsToExcel"})
+    Click(form.get(), button);
+  Find<QTabWidget>(form.get(), "PageControl_Main")->setCurrentIndex(1);
+  for (const char* button : {"Button_ExportTrainsWithoutNetToCSV", "Button_ExportTrainsWithoutNetToExcel"})
+    Click(form.get(), button);
+  QVERIFY(TFileDialog::Requests().isEmpty());
+  QCOMPARE(TMessageBox::Shown(), QStringList());
+}
+
+void TestExports::failedSaveTellsTheUserAndKeepsTheFile()
+{
+  TScriptedBoxes boxes;
+  TTemporaryFolder folder;
+  // A folder of the chosen name cannot be replaced by the written file.
+  const std::string target = folder.File("export");
+  std::filesystem::create_directory(target);
+  WriteBytes(target + "/keep.txt", "kept");
+  auto form = FormWithTwoTrainsWithoutNet();
+  for (const char* button : {"Button_ExportTrainsWithoutNetToCSV", "Button_ExportTrainsWithoutNetToExcel"}) {
+    TFileDialog::SetNextFileName(QString::fromStdString(target));
+    Click(form.get(), button);
+  }
+  QCOMPARE(TMessageBox::Shown(), QStringList({kSaveFailed, kSaveFailed}));
+  QCOMPARE(ReadBytes(target + "/keep.txt"), std::string("kept"));
+  QCOMPARE(std::distance(std::filesystem::directory_iterator(folder.File("")), {}), 1);  // no temporary left
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The main window driven through its widgets, with scripted boxes.
+#include <QObject>
+
+class TestFrame : public QObject
+{
+  Q_OBJECT
+private slots:
+  void startsWithTheBuiltInRuleSetsAndNoTrains();
+  void showsTheTabsAndTheWarning();
+};
+
+class TestTrainsWithoutNet : public QObject
+{
+  Q_OBJECT
+private slots:
+  void addedTrainShowsItsDistancesAndCharges();
+  void taxViewTurns100Into121();
+  void selectingACellSetsOnlyTheRuleSet();
+  void doubleClickAndEnterOpenTheCellsDialog_data();
+  void doubleClickAndEnterOpenTheCellsDialog();
+  void distancesDialogChangesTheRoute();
+  void changeOfKindResetsDistancesAndWeightKeepsThem();
+  void deleteKeyRemovesTheSelectedTrain();
+  void priceDetailOfTheSelectedCharge();
+};
+
+class TestTrainsOnNet : public QObject
+{
+  Q_OBJECT
+private slots:
+  void addedTrainIsCurrentAndSelected();
+  void incompleteRouteIsRedAndNotCharged();
+  void selectionSetsTheCurrentTrainAndRuleSet();
+  void deletingAdjustsTheCurrentTrain();
+  void commandsOnTheBlankRowDoNothing();
+};
+
+class TestTrainFiles : public QObject
+{
+  Q_OBJECT
+private slots:
+  void loadAppendsTheFilesTrains();
+  void failingLineKeepsEarlierTrainsAndTellsTheUser();
+  void batchWritesChargesToANewFile();
+  void batchRefusesTheSourceAsTarget();
+  void cancellingALongBatchKeepsWhatWasWritten();
+};
+
+class TestExports : public QObject
+{
+  Q_OBJECT
+private slots:
+  void csvHasTheGridsTextsAndQuotesWhatWouldSpill();
+  void xlsxHasOneSheetWithTheGridsTexts();
+  void nothingToExportAsksNothing();
+  void failedSaveTellsTheUserAndKeepsTheFile();
+};

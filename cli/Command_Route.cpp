@@ -1,9 +1,263 @@
-// rovek-cli route: placeholder until the network model lands (being written now);
-// the network engineer replaces this file.
+// rovek-cli route: a route laid on a network through the points given, as the route tab
+// lays it, with its segments, its figures and, for a train, its charges.
+#include "charging/Unit_TConfig.h"
 #include "cli/Commands.h"
 #include "cli/Unit_Arguments.h"
+#include "cli/Unit_CliSupport.h"
+#include "network/Unit_TTrafficNet.h"
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_NumberText.h"
+#include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TrainFile.h"
 
-int RunRoute(const TArguments&, const TFormatSettings&)
+#include <cstdio>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+const char* const kNetworkFailed = "Nepodařilo se načíst dopravní síť!";
+const char* const kPointTwiceInARow = "Bod nemůže být v trase zadán dvakrát za sebou!";
+const char* const kNoDirectRoute = "Do zadaného bodu nelze vytvořit přímou trasu!";
+
+// A failure of the work: the command prints it and ends with exit code 1.
+class ERouteFailed : public std::runtime_error
 {
-  throw EUsageError("Příkaz route zatím není k dispozici.");
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// "5457-03": the number, and the district code with at least two digits.
+std::string PointKey(const TDataPoint& paPoint)
+{
+  char district[16];
+  std::snprintf(district, sizeof district, "%.2d", paPoint.DistrictCode());
+  return std::to_string(paPoint.Number()) + "-" + district;
+}
+
+// The first point of the network with the NUMBER-DISTRICT of the text.
+const TDataPoint* FindPoint(const TTrafficNet& paNet, const std::string& paText)
+{
+  const std::size_t dash = paText.find('-', 1);  // a minus sign may lead the number
+  std::int32_t number, district;
+  if (dash == std::string::npos || !TryStrToInt(paText.substr(0, dash), number) ||
+      !TryStrToInt(paText.substr(dash + 1), district))
+    throw EUsageError("Bod " + paText + " není zadán jako ČÍSLO-OBVOD.");
+  for (const auto& point : paNet.DataPoints())
+    if (point->Number() == number && point->DistrictCode() == district)
+      return point.get();
+  throw ERouteFailed("Bod " + paText + " v síti není.");
+}
+
+// Adds the points as "Přidat jako koncový" does.
+void AddPoints(const TTrafficNet& paNet, TRouteOnNet& paRoute, const std::vector<std::string>& paPoints)
+{
+  for (const std::string& text : paPoints) {
+    const TDataPoint* point = FindPoint(paNet, text);
+    const auto& userPoints = paRoute.UserDefinedDataPointsOfRoute();
+    if (!userPoints.empty() && userPoints.back() == point)
+      throw ERouteFailed(std::string(kPointTwiceInARow) + " (" + text + ")");
+    if (!paRoute.SetLastDataPointOfRoute(paNet, point))
+      throw ERouteFailed(std::string(kNoDirectRoute) + " (" + text + ")");
+  }
+}
+
+std::string Utf8(char16_t paCharacter)
+{
+  std::string text;
+  if (paCharacter < 0x80) {
+    text += static_cast<char>(paCharacter);
+  } else if (paCharacter < 0x800) {
+    text += static_cast<char>(0xC0 | (paCharacter >> 6));
+    text += static_cast<char>(0x80 | (paCharacter & 0x3F));
+  } else {
+    text += static_cast<char>(0xE0 | (paCharacter >> 12));
+    text += static_cast<char>(0x80 | ((paCharacter >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (paCharacter & 0x3F));
+  }
+  return text;
+}
+
+// A segment of the complete route with its ends in travel direction.
+struct TTravelledSegment
+{
+  const TDataSegment* Segment;
+  const TDataPoint* From;
+  const TDataPoint* To;
+};
+
+std::vector<TTravelledSegment> TravelledSegments(const TRouteOnNet& paRoute)
+{
+  // The segments stand pair by pair of consecutive points, parallel ones side by side.
+  const auto& points = paRoute.CompleteRouteOfPoints();
+  std::vector<TTravelledSegment> segments;
+  std::size_t pair = 0;
+  for (const TDataSegment* segment : paRoute.CompleteRouteOfSegments()) {
+    while (segment->OtherEnd(points[pair]) != points[pair + 1])
+      ++pair;
+    segments.push_back({segment, points[pair], points[pair + 1]});
+  }
+  return segments;
+}
+
+struct TCharge
+{
+  std::string Name;
+  std::optional<double> Value;  // none when the formula cannot be evaluated
+};
+
+// Each rule set's charge as the trains grid works it out: the route recalculated under
+// the rule set, then its formula.
+std::vector<TCharge> Charges(TTrain& paTrain, TTrafficNet& paNet, const TConfigList& paConfigs)
+{
+  std::vector<TCharge> charges;
+  for (const auto& config : paConfigs) {
+    TCharge charge{config->Name(), std::nullopt};
+    try {
+      paTrain.RecalculateRoute(*config, &paNet);
+      charge.Value = config->Expression()->GetResult(paTrain, *config);
+    } catch (const EEvaluationError&) {
+      // the evaluator has shown its message; the charge stays empty
+    }
+    charges.push_back(charge);
+  }
+  return charges;
+}
+
+const std::pair<const char*, double TRouteFigures::*> kFigures[] = {
+    {"LEE", &TRouteFigures::LEE}, {"LED", &TRouteFigures::LED}, {"LCE", &TRouteFigures::LCE},
+    {"LCD", &TRouteFigures::LCD}, {"LRE", &TRouteFigures::LRE}, {"LRD", &TRouteFigures::LRD},
+    {"LE", &TRouteFigures::LE},   {"LC", &TRouteFigures::LC},   {"LR", &TRouteFigures::LR},
+    {"L_E", &TRouteFigures::L_E}, {"L_D", &TRouteFigures::L_D}, {"L", &TRouteFigures::L}};
+
+std::string PointJson(const TDataPoint& paPoint)
+{
+  return "{\"number\": " + std::to_string(paPoint.Number()) + ", \"district\": " +
+         std::to_string(paPoint.DistrictCode()) + ", \"name\": " + JsonString(paPoint.Name());
+}
+
+template <typename TItems, typename TToJson>
+std::string JsonArray(const TItems& paItems, TToJson paToJson)
+{
+  std::string json = "[";
+  for (std::size_t i = 0; i < paItems.size(); ++i)
+    json += (i ? ", " : "") + paToJson(i);
+  return json + "]";
+}
+
+void PrintJson(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges, const TFormatSettings& paSettings)
+{
+  const auto& user = paRoute.UserDefinedDataPointsOfRoute();
+  const auto& complete = paRoute.CompleteRouteOfPoints();
+  const auto segments = TravelledSegments(paRoute);
+  const TRouteFigures figures = paRoute.Figures();
+  std::cout << "{\"points\": " << JsonArray(user, [&](std::size_t i) { return PointJson(*user[i]) + "}"; });
+  std::cout << ",\n \"complete\": " << JsonArray(complete, [&](std::size_t i) {
+    return PointJson(*complete[i]) + ", \"user\": " + (paRoute.IndexesOfUserDefinedPoints()[i] ? "true" : "false") +
+           "}";
+  });
+  std::cout << ",\n \"segments\": " << JsonArray(segments, [&](std::size_t i) {
+    const TTravelledSegment& s = segments[i];
+    return "{\"from\": " + JsonString(PointKey(*s.From)) + ", \"to\": " + JsonString(PointKey(*s.To)) +
+           ", \"length\": " + JsonNumber(s.Segment->Length()) +
+           ", \"category\": " + JsonString(Utf8(s.Segment->Category())) +
+           ", \"electrified\": " + (s.Segment->Electrification() ? "true" : "false") + "}";
+  });
+  std::cout << ",\n \"figures\": {";
+  for (std::size_t i = 0; i < std::size(kFigures); ++i)
+    std::cout << (i ? ", " : "") << JsonString(kFigures[i].first) << ": " << JsonNumber(figures.*kFigures[i].second);
+  std::cout << "},\n \"text\": " << JsonString(paRoute.GetRouteAsString(paSettings));
+  if (paCharges)
+    std::cout << ",\n \"charges\": " << JsonArray(*paCharges, [&](std::size_t i) {
+      const TCharge& charge = (*paCharges)[i];
+      return "{\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(charge.Name) +
+             ", \"charge\": " + (charge.Value ? JsonNumber(*charge.Value) : "null") + ", \"text\": " +
+             JsonString(charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : kFormulaEvaluationFailed) + "}";
+    });
+  std::cout << "}\n";
+}
+
+void PrintText(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges, const TFormatSettings& paSettings)
+{
+  std::cout << paRoute.GetRouteAsString(paSettings) << "\n\nÚplná trasa (* zadané body):\n";
+  for (std::size_t i = 0; i < paRoute.CompleteRouteOfPoints().size(); ++i) {
+    const TDataPoint& point = *paRoute.CompleteRouteOfPoints()[i];
+    std::cout << (paRoute.IndexesOfUserDefinedPoints()[i] ? "* " : "  ") << PointKey(point) << "  " << point.Name()
+              << '\n';
+  }
+  std::cout << "\nÚseky (z, do, délka v km, kategorie, elektrifikováno):\n";
+  for (const TTravelledSegment& s : TravelledSegments(paRoute))
+    std::cout << "  " << PointKey(*s.From) << '\t' << PointKey(*s.To) << '\t'
+              << FormatGeneral(s.Segment->Length(), paSettings) << '\t' << Utf8(s.Segment->Category()) << '\t'
+              << (s.Segment->Electrification() ? "A" : "N") << '\n';
+  std::cout << "\nVzdálenosti v km:\n";
+  const TRouteFigures figures = paRoute.Figures();
+  for (const auto& [name, figure] : kFigures)
+    std::cout << "  " << name << " = " << FormatGeneral(figures.*figure, paSettings) << '\n';
+  if (!paCharges)
+    return;
+  std::cout << "\nCeny bez DPH:\n";
+  for (std::size_t i = 0; i < paCharges->size(); ++i) {
+    const TCharge& charge = (*paCharges)[i];
+    std::cout << "  " << i << "  " << charge.Name << ": "
+              << (charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : kFormulaEvaluationFailed) << '\n';
+  }
+}
+
+std::unique_ptr<TTrafficNet> LoadNet(const std::string& paPathDB, const std::string& paPathDU,
+                                     const TFormatSettings& paSettings)
+{
+  try {
+    return std::make_unique<TTrafficNet>(paPathDB, paPathDU, paSettings);
+  } catch (const ERovekError& e) {
+    throw ERouteFailed(std::string(kNetworkFailed) + "\n" + e.what());
+  }
+}
+
+}  // namespace
+
+int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
+{
+  const TParsedArguments arguments(paArguments, {"--db", "--du", "--rules", "--config", "--train"},
+                                   {"--cheapest", "--json"});
+  if (!arguments.Has("--db") || !arguments.Has("--du"))
+    throw EUsageError("Příkaz route potřebuje soubory sítě --db a --du.");
+  if (arguments.Positional().empty())
+    throw EUsageError("Příkaz route potřebuje alespoň jeden bod.");
+  if (arguments.Has("--cheapest") && !arguments.Has("--train"))
+    throw EUsageError("Nejlevnější trasa potřebuje vlak (--train).");
+  const TConfigList configs = ReadRuleSets(arguments.Values("--rules"), paSettings);
+  std::int32_t current;
+  if (!TryStrToInt(arguments.Value("--config", "0"), current) || current < 0 ||
+      current >= static_cast<std::int32_t>(configs.size()))
+    throw EUsageError("Sada nastavení " + arguments.Value("--config") + " neexistuje.");
+  std::unique_ptr<TTrain> train;
+  if (arguments.Has("--train")) {
+    train = ParseTrainLine(arguments.Value("--train"), paSettings);
+    if (!train)
+      throw EUsageError("Řádek --train nepopisuje vlak (druh musí být 1 nebo 0).");
+  }
+
+  try {
+    const auto net = LoadNet(arguments.Value("--db"), arguments.Value("--du"), paSettings);
+    auto ownRoute = std::make_unique<TRouteOnNet>(arguments.Has("--cheapest") ? TRouteType::Cheapest
+                                                                              : TRouteType::Shortest);
+    TRouteOnNet& route = *ownRoute;
+    if (train)
+      train->SetRoute(std::move(ownRoute));  // the distances of the line are not used
+    AddPoints(*net, route, arguments.Positional());
+    std::optional<std::vector<TCharge>> charges;
+    if (train) {
+      charges = Charges(*train, *net, configs);
+      train->RecalculateRoute(*configs[current], net.get());
+    }
+    if (arguments.Has("--json"))
+      PrintJson(route, charges ? &*charges : nullptr, paSettings);
+    else
+      PrintText(route, charges ? &*charges : nullptr, paSettings);
+  } catch (const ERouteFailed& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+  return 0;
 }

@@ -1,0 +1,108 @@
+// Batch processing of a train file of a million lines against the floor of merely
+// reading the file's lines and splitting them into fields.
+#include "bench/Summary.h"
+#include "charging/Unit_TConfig.h"
+#include "platform/Unit_TextFile.h"
+#include "trains/Unit_TrainFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kLines = 1000000;
+const TFormatSettings kSettings = CzechFormatSettings();
+
+std::string TemporaryFile(const std::string& paName)
+{
+  return (std::filesystem::temp_directory_path() / ("rovek-bench-" + std::to_string(getpid()) + "-" + paName))
+      .string();
+}
+
+// A file of passenger and freight trains with varied flags, weights and distances.
+const std::string& TrainFile()
+{
+  static const std::string name = [] {
+    const std::string file = TemporaryFile("trains.csv");
+    std::ofstream out(file, std::ios::binary);
+    char line[160];
+    for (int i = 0; i < kLines; ++i) {
+      std::snprintf(line, sizeof line, "Vlak %d;%d;0;%d;1;0;%d;1;0;%d;%d,5;0;%d;3,25;0;1\r\n", i, i % 2, i % 3 == 0,
+                    i % 7 == 0, 100 + i % 3000, i % 200, i % 50);
+      out << line;
+    }
+    return file;
+  }();
+  return name;
+}
+
+struct TFilesCleanUp
+{
+  ~TFilesCleanUp()
+  {
+    std::remove(TemporaryFile("trains.csv").c_str());
+    std::remove(TemporaryFile("charged.csv").c_str());
+  }
+} gFilesCleanUp;
+
+std::vector<std::unique_ptr<TConfig>> BuiltInConfigs()
+{
+  std::vector<std::unique_ptr<TConfig>> configs;
+  for (const char* name : kBuiltInRuleSets)
+    configs.push_back(std::make_unique<TConfig>(name, true, kSettings));
+  return configs;
+}
+
+double ResidentMegabytes()
+{
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+      resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void BM_BatchOurs(benchmark::State& paState)
+{
+  const std::string& source = TrainFile();
+  const auto configs = BuiltInConfigs();
+  double atTenth = 0, atEnd = 0;
+  for (auto _ : paState) {
+    ProcessTrainFileInBatch(source, TemporaryFile("charged.csv"), configs, kSettings,
+                            [&](std::uint64_t paRead, std::uint64_t paTotal) {
+                              if (atTenth == 0 && paRead * 10 >= paTotal)
+                                atTenth = ResidentMegabytes();
+                              return true;
+                            });
+    atEnd = ResidentMegabytes();
+  }
+  char line[160];
+  std::snprintf(line, sizeof line, "batch-1M memory: %.1f MB resident at a tenth of the file, %.1f MB at its end",
+                atTenth, atEnd);
+  ReportLine(line);
+}
+BENCHMARK(BM_BatchOurs)->Unit(benchmark::kMillisecond);
+
+void BM_BatchFloor(benchmark::State& paState)
+{
+  const std::string& source = TrainFile();
+  for (auto _ : paState) {
+    TTextReader reader(source, TLineBreaks::LineFeed);
+    std::string line;
+    std::size_t fields = 0;
+    while (reader.ReadLine(line))
+      fields += SplitTrainLine(line).size();
+    benchmark::DoNotOptimize(fields);
+  }
+}
+BENCHMARK(BM_BatchFloor)->Unit(benchmark::kMillisecond);
+
+const bool kCompared = (CompareBenchmarks("batch-1M", "BM_BatchOurs", "BM_BatchFloor"), true);
+
+}  // namespace

@@ -118,6 +118,7 @@ void Refill(benchmark::State& paState)
   benchmark::RegisterBenchmark("price-cz/plain", PricePlain)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("refill-cz", Refill)->Unit(benchmark::kMillisecond);
   CompareBenchmarks("price-cz", "price-cz/ours", "price-cz/plain");
+  ReportBenchmarkTime("refill-cz", "refill-cz", "per refill of 100 trains (50 cheapest, 5 points each) under 4 rule sets");
   return true;
 }();
 

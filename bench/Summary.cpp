@@ -21,6 +21,12 @@ std::vector<std::tuple<std::string, std::string, std::string>>& Comparisons()
   return comparisons;
 }
 
+std::vector<std::tuple<std::string, std::string, std::string>>& Timings()
+{
+  static std::vector<std::tuple<std::string, std::string, std::string>> timings;
+  return timings;
+}
+
 std::map<std::string, double>& Measured()
 {
   static std::map<std::string, double> measured;
@@ -63,6 +69,11 @@ void CompareBenchmarks(const std::string& paName, const std::string& paOursBench
   Comparisons().emplace_back(paName, paOursBenchmark, paReferenceBenchmark);
 }
 
+void ReportBenchmarkTime(const std::string& paName, const std::string& paBenchmark, const std::string& paNote)
+{
+  Timings().emplace_back(paName, paBenchmark, paNote);
+}
+
 double MeasuredMs(const std::string& paBenchmark)
 {
   const auto found = Measured().find(paBenchmark);
@@ -80,6 +91,9 @@ int RunBenchmarksWithSummary(int paArgc, char** paArgv)
   for (const auto& [name, ours, reference] : Comparisons())
     if (MeasuredMs(ours) > 0 && MeasuredMs(reference) > 0)
       ReportComparison(name, MeasuredMs(ours), MeasuredMs(reference));
+  for (const auto& [name, benchmark, note] : Timings())
+    if (MeasuredMs(benchmark) > 0)
+      ReportLine(name + ": " + Format("%.4g", MeasuredMs(benchmark)) + " ms " + note);
   std::printf("\n");
   for (const std::string& line : Lines())
     std::printf("%s\n", line.c_str());

@@ -10,6 +10,8 @@ void ReportComparison(const std::string& paName, double paOursMs, double paRefer
 // once the benchmarks have run.
 void CompareBenchmarks(const std::string& paName, const std::string& paOursBenchmark,
                        const std::string& paReferenceBenchmark);
+// A benchmark's time alone, "NAME: X ms NOTE", reported once it has run.
+void ReportBenchmarkTime(const std::string& paName, const std::string& paBenchmark, const std::string& paNote);
 // The real time per iteration of a benchmark that has run, in milliseconds (0 if none).
 double MeasuredMs(const std::string& paBenchmark);
 

@@ -82,34 +82,65 @@ void PriceOurs(benchmark::State& paState)
     return true;
   }();
   benchmark::DoNotOptimize(isChecked);
-  for (auto _ : paState)
+  // A new weight every time, so that the prices are worked out rather than recalled.
+  for (auto _ : paState) {
+    train->SetWeight(train->Weight() + 1);
     NationalNetwork().SetDataSegmentPrices(*train, config);
+  }
 }
 
 void PricePlain(benchmark::State& paState)
 {
   std::mt19937 random(1);
   const auto train = TrainOnNet(0, TRouteType::Cheapest, 2, random);
-  for (auto _ : paState)
+  for (auto _ : paState) {
+    train->SetWeight(train->Weight() + 1);
     ReferenceSetDataSegmentPrices(NationalNetwork(), *train, *RuleSets()[3]);
+  }
 }
 
-// 100 trains, half of them on cheapest routes, each through 5 points, recalculated and
-// charged under every rule set.
-void Refill(benchmark::State& paState)
+// 100 trains, half of them on cheapest routes, each through 5 points.
+std::vector<std::unique_ptr<TTrain>> RefillTrains(std::uint32_t paSeed)
 {
-  std::mt19937 random(7);
+  std::mt19937 random(paSeed);
   std::vector<std::unique_ptr<TTrain>> trains;
   for (int i = 0; i < 100; ++i)
     trains.push_back(TrainOnNet(i, i % 2 == 0 ? TRouteType::Cheapest : TRouteType::Shortest, 5, random));
+  return trains;
+}
+
+// What the grid does on a refill: every route recalculated and every charge evaluated
+// under every rule set.
+double RefillCharges(const std::vector<std::unique_ptr<TTrain>>& paTrains)
+{
+  double total = 0;
+  for (const auto& train : paTrains)
+    for (const auto& config : RuleSets()) {
+      train->RecalculateRoute(*config, &NationalNetwork());
+      total += config->Expression()->GetResult(*train, *config);
+    }
+  return total;
+}
+
+// The refill after any command: the trains were shown before.
+void Refill(benchmark::State& paState)
+{
+  const auto trains = RefillTrains(7);
+  for (auto _ : paState)
+    benchmark::DoNotOptimize(RefillCharges(trains));
+}
+
+// The first refill of trains never shown: every way is searched and every price worked out.
+void RefillFirst(benchmark::State& paState)
+{
+  std::uint32_t seed = 100;
   for (auto _ : paState) {
-    double total = 0;
-    for (const auto& train : trains)
-      for (const auto& config : RuleSets()) {
-        train->RecalculateRoute(*config, &NationalNetwork());
-        total += config->Expression()->GetResult(*train, *config);
-      }
-    benchmark::DoNotOptimize(total);
+    paState.PauseTiming();
+    auto trains = RefillTrains(++seed);
+    for (auto& train : trains)
+      train->SetWeight(train->Weight() + static_cast<std::int32_t>(seed));  // prices never seen before
+    paState.ResumeTiming();
+    benchmark::DoNotOptimize(RefillCharges(trains));
   }
 }
 
@@ -117,8 +148,11 @@ void Refill(benchmark::State& paState)
   benchmark::RegisterBenchmark("price-cz/ours", PriceOurs)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("price-cz/plain", PricePlain)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("refill-cz", Refill)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("refill-cz/first", RefillFirst)->Unit(benchmark::kMillisecond);
   CompareBenchmarks("price-cz", "price-cz/ours", "price-cz/plain");
   ReportBenchmarkTime("refill-cz", "refill-cz", "per refill of 100 trains (50 cheapest, 5 points each) under 4 rule sets");
+  ReportBenchmarkTime("refill-cz first", "refill-cz/first",
+                      "for the first refill of the same, every way searched and every price worked out");
   return true;
 }();
 

@@ -7,6 +7,7 @@
 #include "platform/Unit_NumberText.h"
 #include "trains/Unit_TTrain.h"
 
+#include <atomic>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -70,23 +71,40 @@ double Checked(double paValue)
   return paValue;
 }
 
-bool IsRegionalDiscount(const TTrain& paTrain, const TConfig& paConfig)
+const TConfig& AsConfig(const TBaseConfig& paConfig) { return dynamic_cast<const TConfig&>(paConfig); }
+
+// Shows the evaluator's message for a charge that cannot be computed, then passes the
+// failure on.
+template <typename TCompute>
+double ReportingFailure(TCompute&& paCompute)
 {
-  const auto* passenger = dynamic_cast<const TPassengerTrain*>(&paTrain);
-  return passenger && passenger->IsForRegion() && paConfig.RegionTrainsDiscount();
+  try {
+    return paCompute();
+  } catch (const EEvaluationError&) {
+    ShowNotice(kFormulaEvaluationFailed);
+    throw;
+  }
 }
 
-const TConfig& AsConfig(const TBaseConfig& paConfig) { return dynamic_cast<const TConfig&>(paConfig); }
+std::uint64_t NextSerial()
+{
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 }  // namespace
 
 TFormulaInputs TFormulaInputs::For(const TTrain& paTrain, const TConfig& paConfig)
 {
+  if (!paConfig.Prices() || !paConfig.Coefficients())  // a rule set still being made
+    throw EEvaluationError(kFormulaEvaluationFailed);
   TFormulaInputs inputs;
   const TCoefficients& coefficients = *paConfig.Coefficients();
-  const bool discount = IsRegionalDiscount(paTrain, paConfig);
-  const TPriceSet& prices = dynamic_cast<const TPassengerTrain*>(&paTrain) ? paConfig.Prices()->Passenger()
-                                                                          : paConfig.Prices()->Freight();
+  const auto* passenger = dynamic_cast<const TPassengerTrain*>(&paTrain);
+  const auto* freight = dynamic_cast<const TFreightTrain*>(&paTrain);
+  // The regional discount charges regional prices everywhere and cancels E.
+  const bool discount = passenger && passenger->IsForRegion() && paConfig.RegionTrainsDiscount();
+  const TPriceSet& prices = passenger ? paConfig.Prices()->Passenger() : paConfig.Prices()->Freight();
   if (discount) {
     const TPriceSet& passenger = paConfig.Prices()->Passenger();
     inputs.S1E = inputs.S1C = inputs.S1R = passenger.S1R();
@@ -108,6 +126,12 @@ TFormulaInputs TFormulaInputs::For(const TTrain& paTrain, const TConfig& paConfi
     inputs.HasRoute = true;
     inputs.Figures = route->Figures();
   }
+  const auto factor = [](bool paApplies, double paCoefficient) { return paApplies ? paCoefficient : 1.0; };
+  inputs.Factors = {factor(passenger && passenger->IsCharity(), coefficients.Coef_Charity()),
+                    factor(freight && freight->IsIndividualLoads(), coefficients.Coef_IndividualLoads()),
+                    factor(freight && freight->IsCombinedTransport(), coefficients.Coef_CombinedTransport()),
+                    factor(paTrain.IsNostalgic(), coefficients.Coef_Nostalgic()),
+                    factor(paTrain.IsNonStandard(), coefficients.Coef_NonStandard())};
   return inputs;
 }
 
@@ -187,7 +211,7 @@ double TExpressionTreeNode::Evaluate(const TFormulaInputs& paInputs) const
 }
 
 TExpressionTree::TExpressionTree(const std::string& paExpression, std::vector<std::string> paDecimalSeparators)
-    : aDecimalSeparators(std::move(paDecimalSeparators))
+    : aDecimalSeparators(std::move(paDecimalSeparators)), aSerial(NextSerial())
 {
   if (Parse(paExpression)) {
     aExpression = paExpression;
@@ -275,35 +299,22 @@ bool TExpressionTree::ResolveOperand(TExpressionTreeNode& paLeaf) const
 
 double TExpressionTree::GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const
 {
-  const TConfig& config = AsConfig(paConfig);
-  return GetResult(TFormulaInputs::For(paTrain, config), paTrain, config);
+  return ReportingFailure([&] { return Charge(TFormulaInputs::For(paTrain, AsConfig(paConfig))); });
 }
 
-double TExpressionTree::GetResult(const TFormulaInputs& paInputs, const TTrain& paTrain,
-                                  const TConfig& paConfig) const
+double TExpressionTree::GetResult(const TFormulaInputs& paInputs) const
 {
-  try {
-    if (!aRoot)
-      throw EEvaluationError(kFormulaEvaluationFailed);
-    double charge = aRoot->Evaluate(paInputs);
-    const TCoefficients& coefficients = *paConfig.Coefficients();
-    const auto* passenger = dynamic_cast<const TPassengerTrain*>(&paTrain);
-    const auto* freight = dynamic_cast<const TFreightTrain*>(&paTrain);
-    if (passenger && passenger->IsCharity())
-      charge = Checked(charge * coefficients.Coef_Charity());
-    if (freight && freight->IsIndividualLoads())
-      charge = Checked(charge * coefficients.Coef_IndividualLoads());
-    if (freight && freight->IsCombinedTransport())
-      charge = Checked(charge * coefficients.Coef_CombinedTransport());
-    if (paTrain.IsNostalgic())
-      charge = Checked(charge * coefficients.Coef_Nostalgic());
-    if (paTrain.IsNonStandard())
-      charge = Checked(charge * coefficients.Coef_NonStandard());
-    return charge;
-  } catch (const EEvaluationError&) {
-    ShowNotice(kFormulaEvaluationFailed);
-    throw;
-  }
+  return ReportingFailure([&] { return Charge(paInputs); });
+}
+
+double TExpressionTree::Charge(const TFormulaInputs& paInputs) const
+{
+  if (!aRoot)
+    throw EEvaluationError(kFormulaEvaluationFailed);
+  double charge = aRoot->Evaluate(paInputs);
+  for (double factor : paInputs.Factors)
+    charge = Checked(charge * factor);
+  return charge;
 }
 
 std::vector<std::string> UserFormulaSeparators(const TFormatSettings& paSettings)

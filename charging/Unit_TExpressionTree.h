@@ -3,6 +3,8 @@
 // text once and evaluated for any number of trains.
 #include "trains/Unit_TRoute.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +29,12 @@ struct TFormulaInputs
   double Q = 0, N = 1, E = 1;
   bool HasRoute = false;   // a distance variable of a train without a route cannot be read
   TRouteFigures Figures;
+  // What multiplies the formula's value, in order: the charity, single-wagon, combined
+  // transport, nostalgic and non-standard coefficients, 1 where the train's flag is clear
+  // (a product with 1 is exact, so this is the same as leaving the step out).
+  std::array<double, 5> Factors{1, 1, 1, 1, 1};
 
+  // Throws EEvaluationError for a rule set without prices or coefficients.
   static TFormulaInputs For(const TTrain& paTrain, const TConfig& paConfig);
 };
 
@@ -85,17 +92,24 @@ public:
   // remaining coefficients. On failure shows "Výpočetní vzorec nelze spočíst!" and throws
   // EEvaluationError with that text.
   double GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const;
-  // The same with the variables already worked out (the network prices every segment so).
-  double GetResult(const TFormulaInputs& paInputs, const TTrain& paTrain, const TConfig& paConfig) const;
+  // The same with the inputs already worked out (the network prices every segment so).
+  double GetResult(const TFormulaInputs& paInputs) const;
+
+  // Unique among all trees ever made: a tree never changes, so this tells formulas apart
+  // where an address could be reused.
+  std::uint64_t Serial() const { return aSerial; }
 
 private:
   bool Parse(const std::string& paExpression);
+  // The formula's value times the factors; throws EEvaluationError without a message.
+  double Charge(const TFormulaInputs& paInputs) const;
   // Tells a leaf which variable or number it is; false for any other text.
   bool ResolveOperand(TExpressionTreeNode& paLeaf) const;
 
   std::unique_ptr<TExpressionTreeNode> aRoot;
   std::string aExpression;
   std::vector<std::string> aDecimalSeparators;
+  std::uint64_t aSerial;
 };
 
 // The separators a formula typed by the user may use: the user's own.

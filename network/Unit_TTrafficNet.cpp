@@ -12,6 +12,7 @@
 #include "trains/Unit_TTrain.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 namespace {
@@ -103,6 +104,16 @@ constexpr std::int32_t kNoPredecessor = std::numeric_limits<std::int32_t>::min()
 // The priority of a point not yet reached: a total of this or more is never taken.
 constexpr double kUnreached = 2147483647.0;
 
+// Room for the prices of every cheapest train under every rule set of a grid on the
+// national network, and for a dozen of them on a network a hundred times larger.
+constexpr std::size_t kPriceCacheBytes = 32u << 20;
+
+std::uint64_t NextGeneration()
+{
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 const TExpressionTree& ExpressionToEvaluate(const TConfig& paConfig)
 {
   if (!paConfig.Expression()) {
@@ -117,11 +128,13 @@ const TExpressionTree& ExpressionToEvaluate(const TConfig& paConfig)
 
 TTrafficNet::TTrafficNet(const std::string& paPathDB, const std::string& paPathDU,
                          const TFormatSettings& paSettings)
+    : aGeneration(NextGeneration())
 {
   LoadPoints(paPathDB);
   LoadSegments(paPathDU, FileDecimalSeparator(paSettings));
   ComputeMapBoundaries();
   BuildIncidences();
+  aPriceCache = std::make_unique<TPriceCache>(aDataSegments.size(), kPriceCacheBytes);
 }
 
 TTrafficNet::~TTrafficNet() = default;
@@ -294,17 +307,28 @@ bool TTrafficNet::ExistsPathBetween(const TDataPoint* paDataPointStart, const TD
   return false;
 }
 
-void TTrafficNet::SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig)
+std::optional<TPriceKey> TTrafficNet::SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig)
 {
   if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
-    return;
+    return std::nullopt;
   const TExpressionTree& expression = ExpressionToEvaluate(paConfig);
   // Every input but the distances is the train's own; the distances are one segment's.
   TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
   inputs.HasRoute = true;
+  const TPriceKey key = TPriceKey::For(expression, inputs);
+  if (const std::vector<double>* prices = aPriceCache->Find(key)) {
+    for (std::size_t i = 0; i < aDataSegments.size(); ++i)
+      aDataSegments[i]->SetPrice((*prices)[i]);
+    return key;
+  }
+  std::vector<double> prices;
+  prices.reserve(aDataSegments.size());
   for (const auto& segment : aDataSegments) {
     inputs.Figures = TRouteFigures();
     AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
-    segment->SetPrice(expression.GetResult(inputs, paTrain, paConfig));
+    prices.push_back(expression.GetResult(inputs));
+    segment->SetPrice(prices.back());
   }
+  aPriceCache->Store(key, std::move(prices));
+  return key;
 }

@@ -4,11 +4,13 @@
 // its segments for a train under a rule set.
 #include "network/Unit_TDataPoint.h"
 #include "network/Unit_TDataSegment.h"
+#include "network/Unit_TPriceCache.h"
 #include "platform/Unit_FormatSettings.h"
 #include "trains/Unit_TRoute.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -48,9 +50,15 @@ public:
   bool ExistsPathBetween(const TDataPoint* paDataPointStart, const TDataPoint* paDataPointTarget) const;
 
   // Sets every segment's price to the charge of the rule set for the train with a route of
-  // that segment alone, when the train's route is one on the network. Passes on the
-  // evaluator's error; the segments before the failing one keep their new prices.
-  void SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig);
+  // that segment alone, when the train's route is one on the network, and returns what
+  // the prices were worked out for. Passes on the evaluator's error; the segments before
+  // the failing one keep their new prices. Prices worked out before for the same inputs
+  // are copied back rather than evaluated again.
+  std::optional<TPriceKey> SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig);
+
+  // Unique among all networks loaded, so that what was computed on one network is never
+  // taken for another one loaded at the same address.
+  std::uint64_t Generation() const { return aGeneration; }
 
 private:
   void LoadPoints(const std::string& paPathDB);
@@ -75,4 +83,6 @@ private:
   TMapBoundaries aMapBoundaries{};
   std::vector<TIncidence> aIncidences;
   std::vector<std::int32_t> aFirstIncidence;  // of each point, and the end of the last
+  std::uint64_t aGeneration;
+  std::unique_ptr<TPriceCache> aPriceCache;
 };

@@ -4,11 +4,43 @@
 #include "network/Unit_TTrafficNet.h"
 #include "trains/Unit_TTrain.h"
 
+#include <algorithm>
 #include <utility>
 
 TRouteOnNet::TRouteOnNet(TRouteType paRouteType) : aRouteType(paRouteType) {}
 
+namespace {
+constexpr std::size_t kLaidRoutesKept = 8;
+}
+
 void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet)
+{
+  Lay(paNet);
+}
+
+void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& paWeights)
+{
+  const auto laid = std::find_if(aLaidRoutes.begin(), aLaidRoutes.end(),
+                                 [&](const TLaidRoute& paRoute) { return paRoute.Weights == paWeights; });
+  if (laid != aLaidRoutes.end()) {
+    aCompleteRouteOfPoints = laid->Points;
+    aCompleteRouteOfSegments = laid->Segments;
+    aIndexesOfUserDefinedPoints = laid->Indexes;
+    return;
+  }
+  Lay(paNet);
+  if (aLaidRoutes.size() == kLaidRoutesKept)
+    aLaidRoutes.erase(aLaidRoutes.begin());
+  aLaidRoutes.push_back({paWeights, aCompleteRouteOfPoints, aCompleteRouteOfSegments, aIndexesOfUserDefinedPoints});
+}
+
+void TRouteOnNet::LayChangedPoints(const TTrafficNet& paNet)
+{
+  UserPointsChanged();
+  Lay(paNet);
+}
+
+void TRouteOnNet::Lay(const TTrafficNet& paNet)
 {
   aCompleteRouteOfPoints.clear();
   aCompleteRouteOfSegments.clear();
@@ -49,7 +81,7 @@ bool TRouteOnNet::InsertConnected(const TTrafficNet& paNet, const TDataPoint* pa
   if (!IsConnectedToFirst(paNet, paDataPoint))
     return false;
   aUserDefinedDataPointsOfRoute.insert(aUserDefinedDataPointsOfRoute.begin() + paIndex, paDataPoint);
-  CalculateRoute(paNet);
+  LayChangedPoints(paNet);
   return true;
 }
 
@@ -57,6 +89,7 @@ bool TRouteOnNet::SetFirstDataPointOfRoute(const TTrafficNet& paNet, const TData
 {
   if (aUserDefinedDataPointsOfRoute.empty()) {
     aUserDefinedDataPointsOfRoute.push_back(paFirstDataPointOfRoute);
+    UserPointsChanged();
     return true;
   }
   return InsertConnected(paNet, paFirstDataPointOfRoute, 0);
@@ -66,6 +99,7 @@ bool TRouteOnNet::SetLastDataPointOfRoute(const TTrafficNet& paNet, const TDataP
 {
   if (aUserDefinedDataPointsOfRoute.empty()) {
     aUserDefinedDataPointsOfRoute.push_back(paLastDataPointOfRoute);
+    UserPointsChanged();
     return true;
   }
   return InsertConnected(paNet, paLastDataPointOfRoute, static_cast<int>(aUserDefinedDataPointsOfRoute.size()));
@@ -86,26 +120,26 @@ bool TRouteOnNet::Replace(const TTrafficNet& paNet, const TDataPoint* paDataPoin
   if (!IsConnectedToFirst(paNet, paDataPoint))
     return false;
   aUserDefinedDataPointsOfRoute[paIndex] = paDataPoint;
-  CalculateRoute(paNet);
+  LayChangedPoints(paNet);
   return true;
 }
 
 void TRouteOnNet::Remove(const TTrafficNet& paNet, int paIndex)
 {
   aUserDefinedDataPointsOfRoute.erase(aUserDefinedDataPointsOfRoute.begin() + paIndex);
-  CalculateRoute(paNet);
+  LayChangedPoints(paNet);
 }
 
 void TRouteOnNet::MoveBackward(const TTrafficNet& paNet, int paIndex)
 {
   std::swap(aUserDefinedDataPointsOfRoute[paIndex - 1], aUserDefinedDataPointsOfRoute[paIndex]);
-  CalculateRoute(paNet);
+  LayChangedPoints(paNet);
 }
 
 void TRouteOnNet::MoveForward(const TTrafficNet& paNet, int paIndex)
 {
   std::swap(aUserDefinedDataPointsOfRoute[paIndex], aUserDefinedDataPointsOfRoute[paIndex + 1]);
-  CalculateRoute(paNet);
+  LayChangedPoints(paNet);
 }
 
 TRouteFigures TRouteOnNet::Figures() const
@@ -134,7 +168,8 @@ void TTrain::RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet)
   // Without a network no route has points, so there is nothing to lay.
   if (!route || !paNet)
     return;
+  TRouteWeights weights{paNet->Generation(), route->RouteType(), std::nullopt};
   if (route->RouteType() == TRouteType::Cheapest)
-    paNet->SetDataSegmentPrices(*this, paConfig);
-  route->CalculateRoute(*paNet);
+    weights.Prices = paNet->SetDataSegmentPrices(*this, paConfig);
+  route->CalculateRoute(*paNet, weights);
 }

@@ -2,13 +2,25 @@
 // The route of a train on the network: the points the user chose, and the shortest or
 // cheapest way through them. The route refers to the network's points and segments and
 // owns neither; the network it was built on is passed to every operation that searches.
+#include "network/Unit_TPriceCache.h"
 #include "trains/Unit_TRoute.h"
 
+#include <optional>
 #include <vector>
 
 class TDataPoint;
 class TDataSegment;
 class TTrafficNet;
+
+// What a route is laid by: the lengths of one network, or its prices for one key.
+struct TRouteWeights
+{
+  std::uint64_t NetGeneration = 0;
+  TRouteType RouteType = TRouteType::Shortest;
+  std::optional<TPriceKey> Prices;  // for a cheapest route
+
+  bool operator==(const TRouteWeights&) const = default;
+};
 
 class TRouteOnNet : public TRoute
 {
@@ -29,6 +41,10 @@ public:
   // Lays the way through the user-defined points anew, by length or by the prices that
   // are on the network's segments now.
   void CalculateRoute(const TTrafficNet& paNet);
+  // The same where the caller knows what the weights on the network are: a way laid by
+  // the same weights through the same points is taken again instead of searched for.
+  // The grid lays every route under every rule set on each refill, mostly unchanged.
+  void CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& paWeights);
 
   // The editing operations refuse (false, no change) a point that is not connected to the
   // route's first point; positions are valid ones of UserDefinedDataPointsOfRoute. On an
@@ -50,6 +66,19 @@ public:
   std::string GetRouteAsString(const TFormatSettings& paSettings) const override;
 
 private:
+  // A way laid through the current user-defined points.
+  struct TLaidRoute
+  {
+    TRouteWeights Weights;
+    std::vector<const TDataPoint*> Points;
+    std::vector<const TDataSegment*> Segments;
+    std::vector<bool> Indexes;
+  };
+
+  // Ways laid for other points no longer hold.
+  void UserPointsChanged() { aLaidRoutes.clear(); }
+  void LayChangedPoints(const TTrafficNet& paNet);
+  void Lay(const TTrafficNet& paNet);
   bool IsConnectedToFirst(const TTrafficNet& paNet, const TDataPoint* paDataPoint) const;
   bool InsertConnected(const TTrafficNet& paNet, const TDataPoint* paDataPoint, int paIndex);
   void AppendLeg(const TTrafficNet& paNet, const TDataPoint* paFrom, const TDataPoint* paTo, bool paIsFirstLeg);
@@ -60,4 +89,7 @@ private:
   std::vector<const TDataPoint*> aCompleteRouteOfPoints;
   std::vector<const TDataSegment*> aCompleteRouteOfSegments;
   std::vector<bool> aIndexesOfUserDefinedPoints;
+  // The last few ways laid by known weights, most recent last: as many as a grid has rule
+  // sets, typically.
+  std::vector<TLaidRoute> aLaidRoutes;
 };

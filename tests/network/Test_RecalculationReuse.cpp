@@ -1,0 +1,127 @@
+// Recalculating a route reuses ways laid and prices worked out before for the same
+// inputs; whatever is reused must be exactly what working it out afresh gives.
+#include "charging/Unit_TConfig.h"
+#include "tests/network/NetworkFixture.h"
+#include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TTrain.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+const TFormatSettings kCzech = CzechFormatSettings();
+
+// A 6 x 6 grid with every kind of line, parallel segments and varied lengths, so that
+// trains and rule sets disagree about the cheapest way.
+std::unique_ptr<TTrafficNet> GridNetwork()
+{
+  std::mt19937 random(3);
+  std::string points, segments;
+  const auto number = [](int x, int y) { return 100 + 10 * y + x; };
+  const char* categories[] = {"E", "C", "R"};
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x) {
+      std::string name = "P";
+      name += std::to_string(number(x, y));
+      points += PointLine(number(x, y), 1, name, x * 100, y * 100);
+      const auto segment = [&](int toX, int toY) {
+        const std::string length = std::to_string(1 + random() % 20) + "," + std::to_string(random() % 10);
+        segments += SegmentLine(number(x, y), 1, number(toX, toY), 1, length, categories[random() % 3],
+                                random() % 2 ? "1" : "0");
+      };
+      if (x < 5)
+        segment(x + 1, y);
+      if (y < 5)
+        segment(x, y + 1);
+      if (random() % 6 == 0 && x < 5)
+        segment(x + 1, y);  // a parallel segment
+    }
+  return LoadNetwork(points, segments);
+}
+
+void ExpectAsIfWorkedOutAfresh(const TTrain& paTrain, const TConfig& paConfig, const TTrafficNet& paNet)
+{
+  const auto& route = dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
+  if (route.RouteType() == TRouteType::Cheapest) {
+    TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
+    inputs.HasRoute = true;
+    for (const auto& segment : paNet.DataSegments()) {
+      inputs.Figures = TRouteFigures();
+      AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
+      ASSERT_EQ(segment->Price(), paConfig.Expression()->GetResult(inputs));
+    }
+  }
+  TRouteOnNet fresh(route.RouteType());
+  for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute())
+    fresh.SetLastDataPointOfRoute(paNet, point);
+  fresh.CalculateRoute(paNet);
+  ASSERT_EQ(route.CompleteRouteOfPoints(), fresh.CompleteRouteOfPoints());
+  ASSERT_EQ(route.CompleteRouteOfSegments(), fresh.CompleteRouteOfSegments());
+  ASSERT_EQ(route.IndexesOfUserDefinedPoints(), fresh.IndexesOfUserDefinedPoints());
+}
+
+}  // namespace
+
+TEST(RecalculationReuse, GivesWhatWorkingItOutAfreshGives)
+{
+  const auto net = GridNetwork();
+  std::vector<std::unique_ptr<TConfig>> configs;
+  for (const char* name : kBuiltInRuleSets)
+    configs.push_back(std::make_unique<TConfig>(name, true, kCzech));
+  std::mt19937 random(11);
+  const auto point = [&] { return net->DataPoints()[random() % net->DataPoints().size()].get(); };
+  std::vector<std::unique_ptr<TTrain>> trains;
+  for (int i = 0; i < 6; ++i) {
+    auto route = std::make_unique<TRouteOnNet>(i % 3 ? TRouteType::Cheapest : TRouteType::Shortest);
+    while (route->UserDefinedDataPointsOfRoute().size() < 3)
+      route->SetLastDataPointOfRoute(*net, point());
+    if (i % 2)
+      trains.push_back(std::make_unique<TFreightTrain>(600 + 300 * i, false, i % 4 == 1, false, false, false, true,
+                                                       false, "N", std::move(route)));
+    else
+      trains.push_back(std::make_unique<TPassengerTrain>(150 + 50 * i, false, true, i == 2, true, false, false, true,
+                                                         "Os", std::move(route)));
+  }
+
+  for (int step = 0; step < 400; ++step) {
+    TTrain& train = *trains[random() % trains.size()];
+    TConfig& config = *configs[random() % configs.size()];
+    auto& route = dynamic_cast<TRouteOnNet&>(*train.Route());
+    switch (random() % 10) {  // now and then something changes in between
+      case 0: train.SetWeight(train.Weight() + 100); break;
+      case 1: config.Prices()->Freight().SetS2C(config.Prices()->Freight().S2C() + 5); break;
+      case 2: config.Coefficients()->SetCoef_Tilting(config.Coefficients()->Coef_Tilting() + 0.25); break;
+      case 3: route.Replace(*net, point(), static_cast<int>(random() % 3)); break;
+      case 4:
+        route.SetRouteType(route.RouteType() == TRouteType::Cheapest ? TRouteType::Shortest : TRouteType::Cheapest);
+        break;
+      case 5:
+        config.SetExpression(std::make_unique<TExpressionTree>(
+            step % 2 ? "S1E*LE+S1C*LC+S1R*LR+Q*L_D/100" : config.Expression()->Expression(),
+            UserFormulaSeparators(kCzech)));
+        break;
+      default: break;
+    }
+    train.RecalculateRoute(config, net.get());
+    ExpectAsIfWorkedOutAfresh(train, config, *net);
+    if (HasFatalFailure())
+      FAIL() << "at step " << step;
+  }
+}
+
+TEST(RecalculationReuse, PricesSetByHandAreReplacedByTheRecalledOnes)
+{
+  const auto net = GridNetwork();
+  const TConfig config("rules_and_prices_2013", true, kCzech);
+  auto route = std::make_unique<TRouteOnNet>(TRouteType::Cheapest);
+  route->SetLastDataPointOfRoute(*net, net->DataPoints().front().get());
+  route->SetLastDataPointOfRoute(*net, net->DataPoints().back().get());
+  TFreightTrain train(1000, false, false, false, false, false, false, false, "N", std::move(route));
+  train.RecalculateRoute(config, net.get());
+  for (const auto& segment : net->DataSegments())
+    segment->SetPrice(0);
+  train.RecalculateRoute(config, net.get());
+  ExpectAsIfWorkedOutAfresh(train, config, *net);
+}

@@ -3,7 +3,7 @@
 #include "bench/BenchData.h"
 #include "bench/Reference_Loader.h"
 #include "bench/Summary.h"
-#include "network/Unit_ExchangeFields.h"
+#include "platform/Unit_DelimitedText.h"
 #include "platform/Unit_TextFile.h"
 
 #include <benchmark/benchmark.h>
@@ -84,9 +84,9 @@ std::size_t ReadAndSplit(const std::string& paFileName, bool paIsPointsFile)
   std::size_t count = 0;
   while (reader.ReadLine(line)) {
     if (paIsPointsFile)
-      SplitPointsLine(line, fields);
+      SplitDelimitedTextKeepingSpaces(line, '|', fields);
     else
-      SplitExchangeLine(line, fields);
+      SplitDelimitedText(line, '|', fields);
     count += fields.size();
   }
   return count;

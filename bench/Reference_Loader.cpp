@@ -1,6 +1,6 @@
 #include "bench/Reference_Loader.h"
 
-#include "network/Unit_ExchangeFields.h"
+#include "platform/Unit_DelimitedText.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
 
@@ -23,7 +23,7 @@ TReferenceNet LoadReferenceNet(const std::string& paPathDB, const std::string& p
   std::vector<std::string> f;
   TTextReader points(paPathDB, TLineBreaks::LineFeed);
   while (ReadLine(points, line)) {
-    SplitPointsLine(line, f);
+    SplitDelimitedTextKeepingSpaces(line, '|', f);
     if (f.at(0) != "0054")
       continue;
     const auto district = static_cast<std::uint8_t>(StrToInt(f.at(2)));
@@ -33,7 +33,7 @@ TReferenceNet LoadReferenceNet(const std::string& paPathDB, const std::string& p
   }
   TTextReader segments(paPathDU, TLineBreaks::LineFeed);
   while (ReadLine(segments, line)) {
-    SplitExchangeLine(line, f);
+    SplitDelimitedText(line, '|', f);
     if (f.at(0) != "0054" || f.at(3) != "0054")
       continue;
     int end1 = -1, end2 = -1;

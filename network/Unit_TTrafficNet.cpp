@@ -1,9 +1,9 @@
 #include "network/Unit_TTrafficNet.h"
 
 #include "charging/Unit_TConfig.h"
-#include "network/Unit_ExchangeFields.h"
 #include "network/Unit_TBinaryHeap.h"
 #include "network/Unit_TPointIndex.h"
+#include "platform/Unit_DelimitedText.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_NumberText.h"
@@ -40,9 +40,9 @@ public:
     // The reader keeps a CR that does not end a line; the exchange files drop it.
     std::erase(aLine, '\r');
     if (aKind == TKind::Points)
-      SplitPointsLine(aLine, aFields);
+      SplitDelimitedTextKeepingSpaces(aLine, '|', aFields);
     else
-      SplitExchangeLine(aLine, aFields);
+      SplitDelimitedText(aLine, '|', aFields);
     if (aFields.empty())
       Fail("řádek neobsahuje žádné pole");
     return true;

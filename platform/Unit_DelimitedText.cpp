@@ -1,84 +1,85 @@
 #include "platform/Unit_DelimitedText.h"
 
-#include <string_view>
-
 namespace {
 
-bool IsSeparatingBlank(char c) { return c != '\0' && static_cast<unsigned char>(c) <= ' '; }
-
-void SkipBlanks(const std::string& paLine, std::size_t& paPosition)
+bool IsBlank(char paCharacter)
 {
-  while (paPosition < paLine.size() && IsSeparatingBlank(paLine[paPosition]))
+  const auto code = static_cast<unsigned char>(paCharacter);
+  return code >= 1 && code <= 32;
+}
+
+void SkipBlanks(std::string_view paLine, std::size_t& paPosition)
+{
+  while (paPosition < paLine.size() && IsBlank(paLine[paPosition]))
     ++paPosition;
 }
 
-// Reads a quoted field from the opening quote at paPosition; an unclosed quote runs to
-// the end of the line.
-std::string QuotedField(const std::string& paLine, std::size_t& paPosition)
+// A quoted field from its opening mark; an unclosed one runs to the end of the line.
+std::string TakeQuotedField(std::string_view paLine, std::size_t& paPosition)
 {
   std::string field;
   ++paPosition;
-  while (paPosition < paLine.size()) {
-    const char c = paLine[paPosition++];
-    if (c != '"') {
-      field += c;
-    } else if (paPosition < paLine.size() && paLine[paPosition] == '"') {
-      field += '"';
-      ++paPosition;
-    } else {
-      break;
+  for (;;) {
+    const std::size_t quote = paLine.find('"', paPosition);
+    if (quote == std::string_view::npos) {
+      field.append(paLine.substr(paPosition));
+      paPosition = paLine.size();
+      return field;
     }
+    field.append(paLine.substr(paPosition, quote - paPosition));
+    paPosition = quote + 1;
+    if (paPosition >= paLine.size() || paLine[paPosition] != '"')
+      return field;
+    field += '"';
+    ++paPosition;
   }
-  return field;
 }
 
-// Replaces every paFrom, scanning from the left, in one pass.
-std::string ReplaceAll(const std::string& paText, std::string_view paFrom, std::string_view paTo)
+std::string TakePlainField(std::string_view paLine, char paDelimiter, std::size_t& paPosition)
+{
+  const std::size_t start = paPosition;
+  while (paPosition < paLine.size() && paLine[paPosition] != paDelimiter && !IsBlank(paLine[paPosition]))
+    ++paPosition;
+  return std::string(paLine.substr(start, paPosition - start));
+}
+
+// Replaces every paWhat, scanning from the left, in one pass.
+std::string ReplaceAll(std::string_view paText, std::string_view paWhat, std::string_view paBy)
 {
   std::string result;
   result.reserve(paText.size() + paText.size() / 8);
   std::size_t start = 0;
-  for (std::size_t position; (position = paText.find(paFrom, start)) != std::string::npos;
-       start = position + paFrom.size()) {
-    result.append(paText, start, position - start);
-    result += paTo;
+  for (std::size_t at = paText.find(paWhat); at != std::string_view::npos; at = paText.find(paWhat, start)) {
+    result.append(paText.substr(start, at - start)).append(paBy);
+    start = at + paWhat.size();
   }
-  result.append(paText, start);
-  return result;
+  return result.append(paText.substr(start));
 }
 
 }  // namespace
 
-std::vector<std::string> SplitDelimitedText(const std::string& paLine, char paDelimiter)
+void SplitDelimitedText(std::string_view paLine, char paDelimiter, std::vector<std::string>& paFields)
 {
-  std::vector<std::string> fields;
+  paFields.clear();
   std::size_t position = 0;
   SkipBlanks(paLine, position);
   while (position < paLine.size()) {
-    if (paLine[position] == '"') {
-      fields.push_back(QuotedField(paLine, position));
-    } else {
-      const std::size_t start = position;
-      while (position < paLine.size() && !IsSeparatingBlank(paLine[position]) && paLine[position] != paDelimiter)
-        ++position;
-      fields.push_back(paLine.substr(start, position - start));
-    }
+    paFields.push_back(paLine[position] == '"' ? TakeQuotedField(paLine, position)
+                                               : TakePlainField(paLine, paDelimiter, position));
     SkipBlanks(paLine, position);
     if (position < paLine.size() && paLine[position] == paDelimiter) {
       if (position + 1 == paLine.size())
-        fields.emplace_back();
+        paFields.emplace_back();  // a delimiter that ends the line opens one more, empty field
       ++position;
       SkipBlanks(paLine, position);
     }
   }
-  return fields;
 }
 
-std::vector<std::string> SplitDelimitedTextKeepingSpaces(const std::string& paLine, char paDelimiter)
+void SplitDelimitedTextKeepingSpaces(std::string_view paLine, char paDelimiter, std::vector<std::string>& paFields)
 {
-  std::vector<std::string> fields = SplitDelimitedText(ReplaceAll(paLine, " ", "~~"), paDelimiter);
-  for (std::string& field : fields)
+  SplitDelimitedText(ReplaceAll(paLine, " ", "~~"), paDelimiter, paFields);
+  for (std::string& field : paFields)
     if (field.find("~~") != std::string::npos)
       field = ReplaceAll(field, "~~", " ");
-  return fields;
 }

@@ -48,7 +48,9 @@ TFormatSettings BatchOutputSettings(const TFormatSettings& paSettings)
 
 std::vector<std::string> SplitTrainLine(const std::string& paLine)
 {
-  return SplitDelimitedTextKeepingSpaces(paLine, ';');
+  std::vector<std::string> fields;
+  SplitDelimitedTextKeepingSpaces(paLine, ';', fields);
+  return fields;
 }
 
 std::unique_ptr<TTrain> ParseTrainLine(const std::string& paLine, const TFormatSettings& paSettings)

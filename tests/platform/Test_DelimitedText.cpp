@@ -1,26 +1,28 @@
-#include "network/Unit_ExchangeFields.h"
+#include "platform/Unit_DelimitedText.h"
 
 #include <gtest/gtest.h>
 
 using Fields = std::vector<std::string>;
 
 namespace {
+// As the segments file splits its lines: a space ends a field.
 Fields SegmentFields(const std::string& paLine)
 {
   Fields fields;
-  SplitExchangeLine(paLine, fields);
+  SplitDelimitedText(paLine, '|', fields);
   return fields;
 }
 
+// As the points file splits its lines: names of several words keep their spaces.
 Fields PointFields(const std::string& paLine)
 {
   Fields fields;
-  SplitPointsLine(paLine, fields);
+  SplitDelimitedTextKeepingSpaces(paLine, '|', fields);
   return fields;
 }
 }  // namespace
 
-TEST(ExchangeFields, SeparatorsBlanksAndQuotes)
+TEST(DelimitedText, SeparatorsBlanksAndQuotes)
 {
   const struct
   {
@@ -49,7 +51,7 @@ TEST(ExchangeFields, SeparatorsBlanksAndQuotes)
     EXPECT_EQ(SegmentFields(c.Line), c.Expected) << "line: " << c.Line;
 }
 
-TEST(ExchangeFields, PointsFileKeepsSpacesInsideFields)
+TEST(DelimitedText, PointsFileKeepsSpacesInsideFields)
 {
   const struct
   {

@@ -7,6 +7,7 @@
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/Unit_TextFile.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
 
@@ -19,6 +20,7 @@ namespace {
 const char* const kNetworkFailed = "Nepodařilo se načíst dopravní síť!";
 const char* const kPointTwiceInARow = "Bod nemůže být v trase zadán dvakrát za sebou!";
 const char* const kNoDirectRoute = "Do zadaného bodu nelze vytvořit přímou trasu!";
+const char* const kNoCharge = "Nelze spočíst...";
 
 // A failure of the work: the command prints it and ends with exit code 1.
 class ERouteFailed : public std::runtime_error
@@ -65,16 +67,7 @@ void AddPoints(const TTrafficNet& paNet, TRouteOnNet& paRoute, const std::vector
 std::string Utf8(char16_t paCharacter)
 {
   std::string text;
-  if (paCharacter < 0x80) {
-    text += static_cast<char>(paCharacter);
-  } else if (paCharacter < 0x800) {
-    text += static_cast<char>(0xC0 | (paCharacter >> 6));
-    text += static_cast<char>(0x80 | (paCharacter & 0x3F));
-  } else {
-    text += static_cast<char>(0xE0 | (paCharacter >> 12));
-    text += static_cast<char>(0x80 | ((paCharacter >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (paCharacter & 0x3F));
-  }
+  AppendUtf8(text, paCharacter);
   return text;
 }
 
@@ -93,7 +86,7 @@ std::vector<TTravelledSegment> TravelledSegments(const TRouteOnNet& paRoute)
   std::vector<TTravelledSegment> segments;
   std::size_t pair = 0;
   for (const TDataSegment* segment : paRoute.CompleteRouteOfSegments()) {
-    while (segment->OtherEnd(points[pair]) != points[pair + 1])
+    while (!segment->Joins(points[pair], points[pair + 1]))
       ++pair;
     segments.push_back({segment, points[pair], points[pair + 1]});
   }
@@ -111,8 +104,14 @@ struct TCharge
 std::vector<TCharge> Charges(TTrain& paTrain, TTrafficNet& paNet, const TConfigList& paConfigs)
 {
   std::vector<TCharge> charges;
+  const bool isComplete =
+      dynamic_cast<const TRouteOnNet&>(*paTrain.Route()).UserDefinedDataPointsOfRoute().size() >= 2;
   for (const auto& config : paConfigs) {
     TCharge charge{config->Name(), std::nullopt};
+    if (!isComplete) {  // as the grid: no charge for a route of fewer than two points
+      charges.push_back(charge);
+      continue;
+    }
     try {
       paTrain.RecalculateRoute(*config, &paNet);
       charge.Value = config->Expression()->GetResult(paTrain, *config);
@@ -172,7 +171,7 @@ void PrintJson(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges
       const TCharge& charge = (*paCharges)[i];
       return "{\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(charge.Name) +
              ", \"charge\": " + (charge.Value ? JsonNumber(*charge.Value) : "null") + ", \"text\": " +
-             JsonString(charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : kFormulaEvaluationFailed) + "}";
+             JsonString(charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : kNoCharge) + "}";
     });
   std::cout << "}\n";
 }
@@ -200,7 +199,7 @@ void PrintText(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges
   for (std::size_t i = 0; i < paCharges->size(); ++i) {
     const TCharge& charge = (*paCharges)[i];
     std::cout << "  " << i << "  " << charge.Name << ": "
-              << (charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : kFormulaEvaluationFailed) << '\n';
+              << (charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : kNoCharge) << '\n';
   }
 }
 

@@ -15,6 +15,11 @@ public:
   TDataPoint* DataPoint2() const { return aDataPoint2; }
   // The end that is not paPoint (paPoint itself for a segment that returns to it).
   TDataPoint* OtherEnd(const TDataPoint* paPoint) const { return aDataPoint1 == paPoint ? aDataPoint2 : aDataPoint1; }
+  // Whether the segment runs between the two points, in either direction.
+  bool Joins(const TDataPoint* paPoint1, const TDataPoint* paPoint2) const
+  {
+    return (aDataPoint1 == paPoint1 && aDataPoint2 == paPoint2) || (aDataPoint1 == paPoint2 && aDataPoint2 == paPoint1);
+  }
   // Kilometres.
   double Length() const { return aLength; }
   // The charge for this segment alone, for the train and rule set priced last; 0 before.

@@ -16,24 +16,6 @@ namespace {
 
 constexpr std::size_t kBlockSize = 1 << 16;
 
-void AppendUtf8(std::string& paText, char32_t paCode)
-{
-  if (paCode < 0x80) {
-    paText += static_cast<char>(paCode);
-  } else if (paCode < 0x800) {
-    paText += static_cast<char>(0xC0 | (paCode >> 6));
-    paText += static_cast<char>(0x80 | (paCode & 0x3F));
-  } else if (paCode < 0x10000) {
-    paText += static_cast<char>(0xE0 | (paCode >> 12));
-    paText += static_cast<char>(0x80 | ((paCode >> 6) & 0x3F));
-    paText += static_cast<char>(0x80 | (paCode & 0x3F));
-  } else {
-    paText += static_cast<char>(0xF0 | (paCode >> 18));
-    paText += static_cast<char>(0x80 | ((paCode >> 12) & 0x3F));
-    paText += static_cast<char>(0x80 | ((paCode >> 6) & 0x3F));
-    paText += static_cast<char>(0x80 | (paCode & 0x3F));
-  }
-}
 
 // Reads one code point of UTF-8 at paPosition; an invalid sequence gives U+FFFD.
 char32_t NextCodePoint(std::string_view paText, std::size_t& paPosition)
@@ -310,6 +292,25 @@ std::vector<std::string> SplitTextLines(std::string_view paBytes, TLineBreaks pa
   while (TakeLine(text, start, true, paLineBreaks, line) == TTakeResult::Line)
     lines.push_back(line);
   return lines;
+}
+
+void AppendUtf8(std::string& paText, char32_t paCode)
+{
+  if (paCode < 0x80) {
+    paText += static_cast<char>(paCode);
+  } else if (paCode < 0x800) {
+    paText += static_cast<char>(0xC0 | (paCode >> 6));
+    paText += static_cast<char>(0x80 | (paCode & 0x3F));
+  } else if (paCode < 0x10000) {
+    paText += static_cast<char>(0xE0 | (paCode >> 12));
+    paText += static_cast<char>(0x80 | ((paCode >> 6) & 0x3F));
+    paText += static_cast<char>(0x80 | (paCode & 0x3F));
+  } else {
+    paText += static_cast<char>(0xF0 | (paCode >> 18));
+    paText += static_cast<char>(0x80 | ((paCode >> 12) & 0x3F));
+    paText += static_cast<char>(0x80 | ((paCode >> 6) & 0x3F));
+    paText += static_cast<char>(0x80 | (paCode & 0x3F));
+  }
 }
 
 std::string DecodeCp1250(std::string_view paBytes)

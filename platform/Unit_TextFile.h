@@ -86,6 +86,8 @@ private:
 };
 
 std::string DecodeCp1250(std::string_view paBytes);
+// Appends the code point in UTF-8.
+void AppendUtf8(std::string& paText, char32_t paCode);
 std::string EncodeCp1250(std::string_view paUtf8);
 
 // Whether the two names denote the same existing file (same device and inode).

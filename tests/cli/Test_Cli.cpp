@@ -144,3 +144,70 @@ TEST(Cli, RulesAsGridAsJsonAndSaved)
   EXPECT_EQ(short_.exitCode, 1);
   EXPECT_FALSE(short_.err.empty());
 }
+
+namespace {
+
+// A, B and C in a row, D on its own; written as the exchange files are.
+struct TRouteNetwork
+{
+  TRouteNetwork()
+  {
+    WriteBytes(Points, EncodeCp1250("0054|1|1|Alfa nádraží|0|0\r\n0054|2|1|Beta|10|0\r\n"
+                                    "0054|3|123|Gama|20|0\r\n0054|4|2|Delta|50|50\r\n"));
+    WriteBytes(Segments, EncodeCp1250("0054|2|1|0054|1|1|12,5|C|1\r\n0054|2|1|0054|3|123|3|R|0\r\n"));
+  }
+  TTemporaryFolder Folder;
+  std::string Points = Folder.File("net.db"), Segments = Folder.File("net.du");
+};
+
+}  // namespace
+
+TEST(Cli, RouteThroughThePointsWithItsFiguresAndCharges)
+{
+  const TRouteNetwork net;
+  const TRun run = Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "--train",
+                        "Os;1;0;0;0;0;0;0;0;300;0;0;0;0;0;0", "1-01", "3-123"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* part : {
+           "\"points\": [{\"number\": 1, \"district\": 1, \"name\": \"Alfa nádraží\"}, {\"number\": 3, ",
+           "{\"number\": 2, \"district\": 1, \"name\": \"Beta\", \"user\": false}",
+           // the first segment is stored from B to A and travelled from A to B
+           "{\"from\": \"1-01\", \"to\": \"2-01\", \"length\": 12.5, \"category\": \"C\", \"electrified\": true}",
+           "{\"from\": \"2-01\", \"to\": \"3-123\", \"length\": 3, \"category\": \"R\", \"electrified\": false}",
+           "\"LCE\": 12.5", "\"LRD\": 3", "\"L\": 15.5",
+           "\"text\": \"Nejkratší: Alfa nádraží - Gama\"",
+           "{\"index\": 3, \"name\": \"Poplatky 2013\", \"charge\": ",
+       })
+    EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+
+  const TRun text = Cli({"route", "--db", net.Points, "--du", net.Segments, "--cheapest", "--train",
+                         "Nex;0;0;0;0;0;0;0;0;1000;0;0;0;0;0;0", "1-1", "2-01"});
+  EXPECT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_TRUE(text.out.starts_with("Nejlevnější: Alfa nádraží - Beta\n")) << text.out;
+  EXPECT_NE(text.out.find("LCE = 12,5"), std::string::npos);
+}
+
+TEST(Cli, RouteRefusals)
+{
+  const TRouteNetwork net;
+  const auto route = [&](std::vector<std::string> paPoints) {
+    std::vector<std::string> arguments{"route", "--db", net.Points, "--du", net.Segments};
+    arguments.insert(arguments.end(), paPoints.begin(), paPoints.end());
+    return Cli(arguments);
+  };
+  const struct { std::vector<std::string> points; int exitCode; const char* message; } cases[] = {
+      {{"1-01", "1-01"}, 1, "Bod nemůže být v trase zadán dvakrát za sebou!"},
+      {{"1-01", "4-02"}, 1, "Do zadaného bodu nelze vytvořit přímou trasu!"},
+      {{"1-01", "9-01"}, 1, "9-01"},
+      {{"1-01", "Beta"}, 2, "ČÍSLO-OBVOD"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = route(c.points);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.points.back();
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  const TRun missing = Cli({"route", "--db", net.Folder.File("none.db"), "--du", net.Segments, "1-01"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(missing.err.starts_with("Nepodařilo se načíst dopravní síť!\n")) << missing.err;
+  EXPECT_EQ(Cli({"route", "--db", net.Points, "--du", net.Segments, "--cheapest", "1-01"}).exitCode, 2);
+}

@@ -5,9 +5,10 @@
 #include "dialogs/Unit_DlgCoef.h"
 #include "dialogs/Unit_DlgExpression.h"
 #include "dialogs/Unit_DlgPrices.h"
-#include "dialogs/Unit_DlgTrain.h"
+#include "dialogs/Unit_DlgTrain.h"  // the name message, shared with the train dialog
 #include "platform/Unit_NumberText.h"
 #include "platform/qt/Unit_MessageBox.h"
+#include "trains/Unit_TTrain.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

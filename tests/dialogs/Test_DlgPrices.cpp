@@ -1,0 +1,293 @@
+#include "charging/Unit_TConfig.h"
+#include "dialogs/Unit_DlgCoef.h"
+#include "dialogs/Unit_DlgPrices.h"
+#include "dialogs/Unit_TMaskEdit.h"
+#include "tests/GuiTestSupport.h"
+#include "tests/dialogs/Test_RuleSetDialogs.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+const char* const kFreightFields[] = {"MaskEdit_S1EF", "MaskEdit_S1CF", "MaskEdit_S1RF",
+                                      "MaskEdit_S2EF", "MaskEdit_S2CF", "MaskEdit_S2RF"};
+const char* const kPassengerFields[] = {"MaskEdit_S1EP", "MaskEdit_S1CP", "MaskEdit_S1RP",
+                                        "MaskEdit_S2EP", "MaskEdit_S2CP", "MaskEdit_S2RP"};
+const char* const kCoefficientFields[] = {"MaskEdit_IndividualLoad", "MaskEdit_CombinedTransport",
+                                          "MaskEdit_EURO2",          "MaskEdit_notEURO2",
+                                          "MaskEdit_Nostalgic",      "MaskEdit_Charity",
+                                          "MaskEdit_Tilting",        "MaskEdit_NonStandard"};
+
+std::unique_ptr<TConfig> BuiltIn2013(const TFormatSettings& paSettings = CzechFormatSettings())
+{
+  return std::make_unique<TConfig>(kBuiltInRuleSets[3], true, paSettings);
+}
+
+// A price or coefficients dialog on the rule set's own objects, shown and active.
+std::unique_ptr<QDialog> OpenOn(TConfig& paConfig, bool paIsPrices,
+                                const TFormatSettings& paSettings = CzechFormatSettings())
+{
+  std::unique_ptr<QDialog> dialog;
+  if (paIsPrices) {
+    auto prices = std::make_unique<TDlg_Prices>(nullptr, paSettings);
+    prices->SetPrices(paConfig.Prices());
+    dialog = std::move(prices);
+  } else {
+    auto coefficients = std::make_unique<TDlg_Coefficients>(nullptr, paSettings);
+    coefficients->SetCoefficients(paConfig.Coefficients());
+    dialog = std::move(coefficients);
+  }
+  dialog->show();
+  if (!QTest::qWaitForWindowActive(dialog.get()))
+    throw std::runtime_error("the dialog did not become active");
+  return dialog;
+}
+
+QLineEdit* Field(const QDialog& paDialog, const QString& paName)
+{
+  return Find<QLineEdit>(&paDialog, paName.toUtf8().constData());
+}
+
+// Puts the focus into the field as a user would, with the cursor at its start.
+QLineEdit* Enter(const QDialog& paDialog, const QString& paName)
+{
+  QLineEdit* field = Field(paDialog, paName);
+  field->setFocus(Qt::TabFocusReason);
+  field->setCursorPosition(0);
+  return field;
+}
+
+std::string Described(const TConfig& paConfig)
+{
+  return paConfig.Prices()->GetPriceAsString(CzechFormatSettings()) +
+         paConfig.Coefficients()->GetCoefAsString(CzechFormatSettings());
+}
+
+double CoefficientOf(const TCoefficients& paCoefficients, const QString& paField)
+{
+  const double values[] = {paCoefficients.Coef_IndividualLoads(),
+                           paCoefficients.Coef_CombinedTransport(),
+                           paCoefficients.Coef_IndependentTractionEURO2(),
+                           paCoefficients.Coef_IndependentTractionNotEURO2(),
+                           paCoefficients.Coef_Nostalgic(),
+                           paCoefficients.Coef_Charity(),
+                           paCoefficients.Coef_Tilting(),
+                           paCoefficients.Coef_NonStandard()};
+  for (int i = 0; i < 8; ++i)
+    if (paField == kCoefficientFields[i])
+      return values[i];
+  throw std::runtime_error("no coefficient field " + paField.toStdString());
+}
+
+double ValueOf(const TConfig& paConfig, const QString& paField)
+{
+  if (!paField.startsWith("MaskEdit_S"))
+    return CoefficientOf(*paConfig.Coefficients(), paField);
+  const TPriceSet& set = paField.endsWith('F') ? paConfig.Prices()->Freight() : paConfig.Prices()->Passenger();
+  const double values[] = {set.S1E(), set.S1C(), set.S1R(), set.S2E(), set.S2C(), set.S2R()};
+  for (int i = 0; i < 6; ++i)
+    if (paField == kFreightFields[i] || paField == kPassengerFields[i])
+      return values[i];
+  throw std::runtime_error("no price field " + paField.toStdString());
+}
+}
+
+void TestMaskedFields::pricesOf2013AreShownAndKeptWhenConfirmed()
+{
+  TScriptedBoxes boxes;
+  std::unique_ptr<TConfig> config = BuiltIn2013();
+  const TPriceSet freight = config->Prices()->Freight();
+  const TPriceSet passenger = config->Prices()->Passenger();
+  TPrices* prices = config->Prices();
+  std::unique_ptr<QDialog> dialog = OpenOn(*config, true);
+  QCOMPARE(dialog->windowTitle(), QString("Nastavení cen za použití dopravní cesty"));
+  QCOMPARE(Field(*dialog, "MaskEdit_S1EF")->text(), QString("43,63"));
+  QCOMPARE(Field(*dialog, "MaskEdit_S1EP")->text(), QString("7,56"));
+  // The unfilled optional digit is shown as the mask's blank.
+  QCOMPARE(Field(*dialog, "MaskEdit_S1EP")->displayText(), QString("_7,56"));
+  QCOMPARE(Field(*dialog, "MaskEdit_S2RP")->text(), QString("29,20"));
+  Click(dialog.get(), "OKBtn");
+  QCOMPARE(dialog->result(), int(QDialog::Accepted));
+  auto& priceDialog = static_cast<TDlg_Prices&>(*dialog);
+  QVERIFY(!priceDialog.TakeNewPrices());
+  QCOMPARE(priceDialog.Prices(), prices);
+  QVERIFY(config->Prices()->Freight() == freight);
+  QVERIFY(config->Prices()->Passenger() == passenger);
+  QCOMPARE(TMessageBox::Shown(), QStringList());
+}
+
+void TestMaskedFields::withoutObjectsOkBuildsThemFromTheInitialTexts()
+{
+  TScriptedBoxes boxes;
+  TDlg_Prices prices(nullptr, CzechFormatSettings());
+  prices.show();
+  for (const char* field : kFreightFields)
+    QCOMPARE(Field(prices, field)->displayText(), QString("_0,__"));
+  Click(&prices, "OKBtn");
+  std::unique_ptr<TPrices> newPrices = prices.TakeNewPrices();
+  QVERIFY(newPrices);
+  const TPriceSet zeros(0, 0, 0, 0, 0, 0);
+  QVERIFY(newPrices->Freight() == zeros);
+  QVERIFY(newPrices->Passenger() == zeros);
+
+  TDlg_Coefficients coefficients(nullptr, CzechFormatSettings());
+  coefficients.show();
+  for (const char* field : kCoefficientFields)
+    QCOMPARE(Field(coefficients, field)->displayText(), QString("1,___"));
+  Click(&coefficients, "OKBtn");
+  std::unique_ptr<TCoefficients> newCoefficients = coefficients.TakeNewCoefficients();
+  QVERIFY(newCoefficients);
+  QVERIFY(*newCoefficients == TCoefficients(1, 1, 1, 1, 1, 1, 1, 1));
+  QCOMPARE(TMessageBox::Shown(), QStringList());
+}
+
+void TestMaskedFields::typedTextIsReadAsTheNumberMeant_data()
+{
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("typed");  // over the whole text, then Tab
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<double>("stored");
+  QTest::newRow("two whole digits") << "MaskEdit_S1EF" << "1234" << "12,34" << 12.34;
+  QTest::newRow("one whole digit, then the separator") << "MaskEdit_S1CF" << "7,5" << "_7,5_" << 7.5;
+  QTest::newRow("one whole digit, no decimals") << "MaskEdit_S2RP" << "5" << "_5,__" << 5.0;
+  QTest::newRow("a decimal point key") << "MaskEdit_S1RP" << "8.25" << "_8,25" << 8.25;
+  QTest::newRow("leading zero") << "MaskEdit_S2EF" << "0,05" << "_0,05" << 0.05;
+  QTest::newRow("coefficient") << "MaskEdit_Tilting" << "1075" << "1,075" << 1.075;
+  QTest::newRow("coefficient, one decimal") << "MaskEdit_Charity" << "0,5" << "0,5__" << 0.5;
+}
+
+void TestMaskedFields::typedTextIsReadAsTheNumberMeant()
+{
+  QFETCH(QString, field);
+  QFETCH(QString, typed);
+  QFETCH(QString, shown);
+  QFETCH(double, stored);
+  TScriptedBoxes boxes;
+  std::unique_ptr<TConfig> config = BuiltIn2013();
+  std::unique_ptr<QDialog> dialog = OpenOn(*config, field.startsWith("MaskEdit_S"));
+  QLineEdit* edit = Enter(*dialog, field);
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, typed);
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QCOMPARE(TMessageBox::Shown(), QStringList());
+  QCOMPARE(edit->displayText(), shown);
+  Click(dialog.get(), "OKBtn");
+  QCOMPARE(dialog->result(), int(QDialog::Accepted));
+  QCOMPARE(ValueOf(*config, field), stored);
+}
+
+void TestMaskedFields::leavingWithoutARequiredDigit_data()
+{
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<int>("cleared");  // digits from the start of the field
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<int>("cursor");   // on the missing digit
+  QTest::newRow("coefficient's whole digit") << "MaskEdit_IndividualLoad" << 1 << "0,550" << 0;
+  QTest::newRow("both whole digits of a price") << "MaskEdit_S1EF" << 2 << "43,63" << 1;
+}
+
+void TestMaskedFields::leavingWithoutARequiredDigit()
+{
+  QFETCH(QString, field);
+  QFETCH(int, cleared);
+  QFETCH(QString, before);
+  QFETCH(int, cursor);
+  TScriptedBoxes boxes;
+  std::unique_ptr<TConfig> config = BuiltIn2013();
+  std::unique_ptr<QDialog> dialog = OpenOn(*config, field.startsWith("MaskEdit_S"));
+  QLineEdit* edit = Enter(*dialog, field);
+  QCOMPARE(edit->displayText(), before);
+  edit->setSelection(0, cleared);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QCOMPARE(TMessageBox::Shown(), QStringList(kNumberNotValid));
+  QVERIFY(edit->hasFocus());
+  QCOMPARE(edit->cursorPosition(), cursor);
+
+  // Escape brings back the text the field had when it got the focus, and keeps the dialog open.
+  QTest::keyClick(edit, Qt::Key_Escape);
+  QCOMPARE(edit->displayText(), before);
+  QVERIFY(dialog->isVisible());
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QCOMPARE(TMessageBox::Shown().size(), 1);
+  QVERIFY(!edit->hasFocus());
+}
+
+void TestMaskedFields::okWhileADigitIsMissingStoresNothing()
+{
+  TScriptedBoxes boxes;
+  std::unique_ptr<TConfig> config = BuiltIn2013();
+  std::unique_ptr<QDialog> dialog = OpenOn(*config, true);
+  QLineEdit* first = Enter(*dialog, "MaskEdit_S1EF");
+  first->selectAll();
+  QTest::keyClicks(first, "11");
+  QTest::keyClick(first, Qt::Key_Tab);
+  QLineEdit* last = Enter(*dialog, "MaskEdit_S2RP");
+  last->setSelection(0, 2);
+  QTest::keyClick(last, Qt::Key_Delete);
+  // Enter reaches the default button without leaving the field.
+  QTest::keyClick(last, Qt::Key_Return);
+  QCOMPARE(TMessageBox::Shown(), QStringList(kNumberNotValid));
+  QVERIFY(dialog->isVisible());
+  QVERIFY(last->hasFocus());
+  QCOMPARE(config->Prices()->Freight().S1E(), 43.63);
+
+  QTest::keyClick(last, Qt::Key_Escape);
+  QTest::keyClick(last, Qt::Key_Return);
+  QCOMPARE(dialog->result(), int(QDialog::Accepted));
+  QCOMPARE(config->Prices()->Freight().S1E(), 11.0);
+  QCOMPARE(config->Prices()->Passenger().S2R(), 29.2);
+}
+
+void TestMaskedFields::stornoAndEscapeChangeNothing()
+{
+  TScriptedBoxes boxes;
+  for (bool isPrices : {true, false}) {
+    std::unique_ptr<TConfig> config = BuiltIn2013();
+    const std::string before = Described(*config);
+    for (const char* closing : {"CancelBtn", "Escape"}) {
+      std::unique_ptr<QDialog> dialog = OpenOn(*config, isPrices);
+      QLineEdit* edit = Enter(*dialog, isPrices ? "MaskEdit_S1EF" : "MaskEdit_Tilting");
+      QTest::keyClicks(edit, "9");
+      QTest::keyClick(edit, Qt::Key_Tab);
+      if (QString(closing) == "CancelBtn") {
+        Click(dialog.get(), closing);
+      } else {
+        // The first Escape only restores the changed field; the second closes.
+        QLineEdit* other = Enter(*dialog, isPrices ? "MaskEdit_S1CF" : "MaskEdit_Charity");
+        QTest::keyClicks(other, "9");
+        QTest::keyClick(other, Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(other, Qt::Key_Escape);
+      }
+      QCOMPARE(dialog->result(), int(QDialog::Rejected));
+      QVERIFY(!dialog->isVisible());
+      QCOMPARE(Described(*config), before);
+    }
+  }
+  QCOMPARE(TMessageBox::Shown(), QStringList());
+}
+
+void TestMaskedFields::anotherDecimalSeparatorIsShownAndRead()
+{
+  TScriptedBoxes boxes;
+  const TFormatSettings point{".", ","};
+  std::unique_ptr<TConfig> config = BuiltIn2013(point);
+  std::unique_ptr<QDialog> prices = OpenOn(*config, true, point);
+  QCOMPARE(Field(*prices, "MaskEdit_S1EP")->displayText(), QString("_7.56"));
+  QLineEdit* edit = Enter(*prices, "MaskEdit_S1EF");
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, "7,5");  // the comma key serves as well
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QCOMPARE(edit->displayText(), QString("_7.5_"));
+  Click(prices.get(), "OKBtn");
+  QCOMPARE(config->Prices()->Freight().S1E(), 7.5);
+
+  std::unique_ptr<QDialog> coefficients = OpenOn(*config, false, point);
+  QCOMPARE(Field(*coefficients, "MaskEdit_notEURO2")->displayText(), QString("1.075"));
+  Click(coefficients.get(), "OKBtn");
+  QCOMPARE(config->Coefficients()->Coef_IndependentTractionNotEURO2(), 1.075);
+  QCOMPARE(TMessageBox::Shown(), QStringList());
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The rule-set, price and coefficients dialogs on their own, driven through their widgets.
+#include <QObject>
+
+class TestMaskedFields : public QObject
+{
+  Q_OBJECT
+private slots:
+  void pricesOf2013AreShownAndKeptWhenConfirmed();
+  void withoutObjectsOkBuildsThemFromTheInitialTexts();
+  void typedTextIsReadAsTheNumberMeant_data();
+  void typedTextIsReadAsTheNumberMeant();
+  void leavingWithoutARequiredDigit_data();
+  void leavingWithoutARequiredDigit();
+  void okWhileADigitIsMissingStoresNothing();
+  void stornoAndEscapeChangeNothing();
+  void anotherDecimalSeparatorIsShownAndRead();
+};
+
+class TestDlgConfig : public QObject
+{
+  Q_OBJECT
+private slots:
+  void opensWithTheRuleSetsValues();
+  void newRuleSetThroughTheNestedDialogsInTheValidationOrder();
+  void taxRate_data();
+  void taxRate();
+  void stornoKeepsWhatTheNestedDialogsStored();
+  void aFormulaThatFailedToParseCountsAsNone();
+};

@@ -1,0 +1,116 @@
+#include "dialogs/Unit_DlgLoadNet.h"
+
+#include "platform/qt/Unit_FileDialog.h"
+#include "platform/qt/Unit_MessageBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const QString kFileDoesNotExist = "Zadaný soubor neexistuje!";
+
+namespace {
+bool IsExistingFile(const QString& paName) { return QFileInfo(paName).isFile(); }
+}
+
+TDlgLoadNet::TDlgLoadNet(QWidget* paOwner) : QDialog(paOwner)
+{
+  setObjectName("DlgLoadNet");
+  setWindowTitle("Načíst dopravní síť");
+  // A fixed border without any title-bar buttons.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  QFont font = this->font();
+  font.setPixelSize(12);
+  setFont(font);
+
+  auto* bevel = new QFrame(this);
+  bevel->setObjectName("Bevel");
+  bevel->setFrameShape(QFrame::StyledPanel);
+  auto* rows = new QGridLayout(bevel);
+  struct TRow
+  {
+    const char* EditName;
+    const char* ButtonName;
+    const char* Label;
+    QLineEdit*& Edit;
+    void (TDlgLoadNet::*Click)();
+  };
+  const TRow design[] = {
+      {"LabeledEdit_FindDB", "Button_FindDB", "Soubor datových bodů (*.db)", LabeledEdit_FindDB,
+       &TDlgLoadNet::Button_FindDBClick},
+      {"LabeledEdit_FindDU", "Button_FindDU", "Soubor datových úseků (*.du)", LabeledEdit_FindDU,
+       &TDlgLoadNet::Button_FindDUClick}};
+  int row = 0;
+  for (const TRow& entry : design) {
+    auto* label = new QLabel(entry.Label, bevel);
+    entry.Edit = new QLineEdit(bevel);
+    entry.Edit->setObjectName(entry.EditName);
+    // The root of the user's own files, where a search for the files begins.
+    entry.Edit->setText(QDir::homePath() + "/");
+    label->setBuddy(entry.Edit);
+    auto* button = new QPushButton("Procházet...", bevel);
+    button->setObjectName(entry.ButtonName);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, click = entry.Click] { (this->*click)(); });
+    rows->addWidget(label, row++, 0, 1, 2);
+    rows->addWidget(entry.Edit, row, 0);
+    rows->addWidget(button, row++, 1);
+  }
+
+  auto* okButton = new QPushButton("OK", this);
+  okButton->setObjectName("OKBtn");
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  auto* cancelButton = new QPushButton("Storno", this);
+  cancelButton->setObjectName("CancelBtn");
+  cancelButton->setAutoDefault(false);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(bevel);
+  layout->addStretch();
+  layout->addLayout(buttons);
+  setFixedSize(478, 185);
+}
+
+QString TDlgLoadNet::FileNameDB() const { return LabeledEdit_FindDB->text(); }
+
+QString TDlgLoadNet::FileNameDU() const { return LabeledEdit_FindDU->text(); }
+
+void TDlgLoadNet::Browse(QLineEdit& paEdit, const QString& paFilter, const QString& paSuffix)
+{
+  if (const std::optional<QString> fileName = TFileDialog::GetOpenFileName(this, paFilter, paSuffix))
+    paEdit.setText(QDir::toNativeSeparators(*fileName));
+}
+
+void TDlgLoadNet::Button_FindDBClick()
+{
+  Browse(*LabeledEdit_FindDB, "Výměnný soubor IS VELT (*.db)", "db");
+}
+
+void TDlgLoadNet::Button_FindDUClick()
+{
+  Browse(*LabeledEdit_FindDU, "Výměnný soubor IS VELT (*.du)", "du");
+}
+
+void TDlgLoadNet::done(int paResult)
+{
+  if (paResult == QDialog::Accepted)
+    for (QLineEdit* edit : {LabeledEdit_FindDB, LabeledEdit_FindDU})
+      if (!IsExistingFile(edit->text())) {
+        TMessageBox::Show(kFileDoesNotExist);
+        edit->setFocus();
+        return;
+      }
+  QDialog::done(paResult);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The dialog that names the two exchange files of a network: points (*.db) and
+// segments (*.du). It closes with OK only when both files exist.
+#include <QDialog>
+
+class QLineEdit;
+
+class TDlgLoadNet : public QDialog
+{
+public:
+  explicit TDlgLoadNet(QWidget* paOwner);
+
+  QString FileNameDB() const;
+  QString FileNameDU() const;
+
+  void done(int paResult) override;
+
+private:
+  void Button_FindDBClick();
+  void Button_FindDUClick();
+  void Browse(QLineEdit& paEdit, const QString& paFilter, const QString& paSuffix);
+
+  QLineEdit* LabeledEdit_FindDB = nullptr;
+  QLineEdit* LabeledEdit_FindDU = nullptr;
+};
+
+extern const QString kFileDoesNotExist;

@@ -1,0 +1,72 @@
+#include "mainwindow/Unit_RouteCommands.h"
+
+#include "platform/qt/Unit_MessageBox.h"
+#include "trains/Unit_TRouteOnNet.h"
+
+const QString kPointTwiceInARow = "Bod nemůže být v trase zadán dvakrát za sebou!";
+const QString kNoDirectRoute = "Do zadaného bodu nelze vytvořit přímou trasu!";
+
+TRouteOnNet* TRouteCommands::ActualRoute() const
+{
+  const TTrain* train = aState.ActualTrain();
+  return train && aState.TrafficNet ? dynamic_cast<TRouteOnNet*>(train->Route()) : nullptr;
+}
+
+const TDataPoint* TRouteCommands::NetPoint(int paIndex) const { return aState.TrafficNet->DataPoints()[paIndex].get(); }
+
+void TRouteCommands::Changed()
+{
+  if (aChanged)
+    aChanged();
+}
+
+void TRouteCommands::Conclude(bool paIsAccepted)
+{
+  if (paIsAccepted)
+    Changed();
+  else
+    TMessageBox::Show(kNoDirectRoute);
+}
+
+void TRouteCommands::Route_AddLastDataPoint(int paIndex)
+{
+  TRouteOnNet* route = ActualRoute();
+  if (!route)
+    return;
+  const TDataPoint* point = NetPoint(paIndex);
+  const auto& points = route->UserDefinedDataPointsOfRoute();
+  if (!points.empty() && points.back() == point) {
+    TMessageBox::Show(kPointTwiceInARow);
+    return;
+  }
+  Conclude(route->SetLastDataPointOfRoute(*aState.TrafficNet, point));
+}
+
+void TRouteCommands::Route_AddBeforeDataPoint(int paIndexOfNewInTrafficNet, int paIndexOfBasedInUserDefinedRoute)
+{
+  TRouteOnNet* route = ActualRoute();
+  if (!route)
+    return;
+  const TDataPoint* point = NetPoint(paIndexOfNewInTrafficNet);
+  if (route->UserDefinedDataPointsOfRoute()[paIndexOfBasedInUserDefinedRoute] == point) {
+    TMessageBox::Show(kPointTwiceInARow);
+    return;
+  }
+  Conclude(route->AddBefore(*aState.TrafficNet, point, paIndexOfBasedInUserDefinedRoute));
+}
+
+void TRouteCommands::Route_ReplaceDataPoint(int paIndexOfNewInTrafficNet, int paIndexOfOldInUserdefinedRoute)
+{
+  TRouteOnNet* route = ActualRoute();
+  if (!route)
+    return;
+  const TDataPoint* point = NetPoint(paIndexOfNewInTrafficNet);
+  const auto& points = route->UserDefinedDataPointsOfRoute();
+  const int k = paIndexOfOldInUserdefinedRoute;
+  const int count = static_cast<int>(points.size());
+  if ((k > 0 && points[k - 1] == point) || (k < count - 1 && points[k + 1] == point)) {
+    TMessageBox::Show(kPointTwiceInARow);
+    return;
+  }
+  Conclude(route->Replace(*aState.TrafficNet, point, k));
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The sub-tab "Mapa": the tool bar (load, zoom, selection, names, the current train, its
+// route type and rule set) above the map. The wheel zooms while the tab is shown; Ctrl+O
+// loads a network.
+#include "mainwindow/Unit_MapView.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QSlider;
+class QToolButton;
+class TRadioGroup;
+
+class TTabSheetMap : public QWidget
+{
+public:
+  TTabSheetMap(TWorkingState& paState, TRouteCommands& paRouteCommands, QWidget* paParent = nullptr);
+  ~TTabSheetMap() override;
+
+  TMapView& PaintBox() { return *aPaintBox; }
+  // Runs after a new network has taken the old one's place and the map shows it.
+  void SetNetworkLoadedHandler(std::function<void()> paHandler) { aNetworkLoaded = std::move(paHandler); }
+
+  void TabSheet_MapShow();
+  // The one way to change the zoom level; paZoomCenter (view coordinates) stays in place.
+  void MapZoom(int paNewZoom, TMapPoint paZoomCenter);
+
+  void OpenSpeedButtonClick();
+  void ZoomInSpeedButtonClick();
+  void ZoomOutSpeedButtonClick();
+  void SelectMapSpeedButtonClick();
+  void DataPointsNamesSpeedButtonClick();
+
+protected:
+  bool eventFilter(QObject* paWatched, QEvent* paEvent) override;
+
+private:
+  QWidget* CreateIconPanel();
+  void TrackBarZoomChange(int paPosition);
+  void ComboBox_Map_TrainsChange(int paIndex);
+  void ComboBox_Map_ConfigsChange(int paIndex);
+  void RadioGroup_RouteType_MapClick();
+  void ShowRouteType(const TRouteOnNet& paRoute);
+  void RecalculateActualRoute();
+  void SetTrackBarPosition(int paZoom);
+  // Wheel up zooms in, wheel down out, about the centre of the view.
+  void MouseWheel(int paAngleDelta);
+
+  TWorkingState& aState;
+  TRouteCommands& aRouteCommands;
+  std::function<void()> aNetworkLoaded;
+  int aWheelRest = 0;
+
+  TMapView* aPaintBox = nullptr;
+  QSlider* TrackBarZoom = nullptr;
+  QComboBox* ComboBox_Map_Trains = nullptr;
+  TRadioGroup* RadioGroup_RouteType_Map = nullptr;
+  QLabel* Label_ActualConfig_Map = nullptr;
+  QComboBox* ComboBox_Map_Configs = nullptr;
+};

@@ -1,0 +1,79 @@
+#pragma once
+// The sub-tab "Trasa": the current train's route built from lists of the network's points,
+// the complete route segment by segment and its twelve distance figures.
+#include "mainwindow/Unit_RouteCommands.h"
+#include "mainwindow/Unit_WorkingState.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTableWidget;
+class TRadioGroup;
+
+class TTabSheetRoute : public QWidget
+{
+public:
+  TTabSheetRoute(TWorkingState& paState, QWidget* paParent = nullptr);
+
+  // The edits that the map shares.
+  TRouteCommands& RouteCommands() { return aRouteCommands; }
+
+  void Tabsheet_RouteShow();
+  // Rebuilds the two point lists from the network (empties them without one).
+  void FillDataPointListBoxes();
+  void FillRouteListBoxes();
+
+  void Button_AddFirstClick();
+  void Button_AddLastClick();
+  void Button_AddBeforeClick();
+  void Button_AddAfterClick();
+  void Button_DeleteClick();
+  void Button_ReplaceClick();
+  void Button_MoveUpClick();
+  void Button_MoveDownClick();
+
+protected:
+  bool eventFilter(QObject* paWatched, QEvent* paEvent) override;
+
+private:
+  QWidget* CreateTopRow();
+  QWidget* CreatePointsPanel();
+  QWidget* CreateLengthsPanel();
+  void CreateCompleteRouteGrid();
+
+  void RG_sortClick();
+  void ComboBox_Route_TrainsChange(int paIndex);
+  void ComboBox_Route_ConfigsChange(int paIndex);
+  void RadioGroup_RouteType_RouteClick();
+  // Shows the route type of the current route and the rule-set choice for a cheapest one.
+  void ShowRouteType(const TRouteOnNet& paRoute);
+  void RecalculateActualRoute();
+
+  // The position in DataPoints of the point chosen in the point lists, or none.
+  std::optional<int> GetSelectedPointNumber() const;
+  // The selected position in the route list, or -1.
+  int SelectedRoutePosition() const;
+  void FillCompleteRouteGrid(const TRouteOnNet& paRoute);
+  void FillLengths(const TRouteOnNet* paRoute);
+
+  TWorkingState& aState;
+  TRouteCommands aRouteCommands;
+
+  QComboBox* ComboBox_Route_Trains = nullptr;
+  TRadioGroup* RadioGroup_RouteType_Route = nullptr;
+  QLabel* Label_ActualConfig_Route = nullptr;
+  QComboBox* ComboBox_Route_Configs = nullptr;
+  TRadioGroup* RG_sort = nullptr;
+  QListWidget* ListBox_Name = nullptr;
+  QListWidget* ListBox_Number = nullptr;
+  QListWidget* ListBox_UserDefinedRoute = nullptr;
+  QTableWidget* StringGrid_CompleteRoute = nullptr;
+  // LEE, LED, LE, LCE, LCD, LC, LRE, LRD, LR, L_E, L_D, L: the table row by row.
+  std::array<QLineEdit*, 12> aLengthEdits{};
+};

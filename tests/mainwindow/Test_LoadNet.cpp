@@ -1,0 +1,177 @@
+// The load dialog and the load command: a new network replaces the old one only once it
+// has loaded.
+#include "dialogs/Unit_DlgLoadNet.h"
+#include "mainwindow/Unit_FormMain.h"
+#include "mainwindow/Unit_LoadNetCommand.h"
+#include "mainwindow/Unit_TabSheetMap.h"
+#include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/mainwindow/MapFixture.h"
+#include "tests/mainwindow/Test_Map.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSlider>
+#include <QTabWidget>
+
+namespace {
+void SetText(QDialog& paDialog, const char* paEdit, const std::string& paText)
+{
+  Find<QLineEdit>(&paDialog, paEdit)->setText(QString::fromStdString(paText));
+}
+
+// Names the files in the dialog and presses OK.
+std::function<void(QDialog&)> ChooseFiles(const std::string& paPoints, const std::string& paSegments)
+{
+  return [=](QDialog& paDialog) {
+    SetText(paDialog, "LabeledEdit_FindDB", paPoints);
+    SetText(paDialog, "LabeledEdit_FindDU", paSegments);
+    Click(&paDialog, "OKBtn");
+  };
+}
+
+// The map tab of a working state without a network, and three trains on the network.
+struct TLoadTab
+{
+  TLoadTab()
+  {
+    State.Settings = CzechFormatSettings();
+    LoadBuiltInConfigs(State);
+    for (const char* name : {"Os 1", "Os 2", "Os 3"})
+      State.TrainsOnNet.push_back(TrainOnNet(name));
+    State.ActualTrainIndex = 1;
+    Page.resize(800, 440);
+    Page.show();
+    Page.PaintBox().SetSelectionPause(0);
+  }
+  bool Open(const std::function<void(QDialog&)>& paAction)
+  {
+    return WithNextModalDialog(paAction, [&] { Click(&Page, "OpenSpeedButton"); });
+  }
+  void Load(const TNetworkFiles& paFiles) { QVERIFY(Open(ChooseFiles(paFiles.PointsFile(), paFiles.SegmentsFile()))); }
+
+  TScriptedBoxes Boxes;
+  TWorkingState State;
+  TRouteCommands Commands{State};
+  TTabSheetMap Page{State, Commands};
+};
+}
+
+void TestLoadNet::dialogKeepsOpenUntilBothFilesExist()
+{
+  TScriptedBoxes boxes;
+  const TNetworkFiles files = SmallNetworkFiles();
+  TDlgLoadNet dialog(nullptr);
+  QCOMPARE(dialog.windowTitle(), QString("Načíst dopravní síť"));
+  TFileDialog::SetNextFileName(QString::fromStdString(files.PointsFile()));
+  int result = -1;
+  QVERIFY(WithNextModalDialog(
+      [&](QDialog& paDialog) {
+        auto* pointsEdit = Find<QLineEdit>(&paDialog, "LabeledEdit_FindDB");
+        auto* segmentsEdit = Find<QLineEdit>(&paDialog, "LabeledEdit_FindDU");
+        // The initial texts name a folder, which is no file.
+        Click(&paDialog, "OKBtn");
+        QCOMPARE(TMessageBox::Shown(), QStringList{kFileDoesNotExist});
+        QVERIFY(paDialog.isVisible());
+        QCOMPARE(paDialog.focusWidget(), pointsEdit);
+        Click(&paDialog, "Button_FindDB");
+        QCOMPARE(pointsEdit->text(), QString::fromStdString(files.PointsFile()));
+        QCOMPARE(TFileDialog::Requests().front().Filter, QString("Výměnný soubor IS VELT (*.db)"));
+        segmentsEdit->setText(QString::fromStdString(files.SegmentsFile()) + ".missing");
+        Click(&paDialog, "OKBtn");
+        QCOMPARE(TMessageBox::Shown().size(), 2);
+        QCOMPARE(paDialog.focusWidget(), segmentsEdit);
+        // Browsing cancelled changes nothing.
+        Click(&paDialog, "Button_FindDU");
+        QCOMPARE(segmentsEdit->text(), QString::fromStdString(files.SegmentsFile()) + ".missing");
+        segmentsEdit->setText(QString::fromStdString(files.SegmentsFile()));
+        Click(&paDialog, "OKBtn");
+      },
+      [&] { result = dialog.exec(); }));
+  QCOMPARE(result, int(QDialog::Accepted));
+  QCOMPARE(dialog.FileNameDU(), QString::fromStdString(files.SegmentsFile()));
+}
+
+void TestLoadNet::loadReplacesTheNetworkAndTrainsWithRoutePoints()
+{
+  TLoadTab tab;
+  const TNetworkFiles files = SmallNetworkFiles();
+  auto* slider = Find<QSlider>(&tab.Page, "TrackBarZoom");
+  QVERIFY(!slider->isEnabled());
+  bool isLoadedHandlerRun = false;
+  tab.Page.SetNetworkLoadedHandler([&] { isLoadedHandlerRun = true; });
+  // The first load keeps every train and the current one.
+  tab.Load(files);
+  QVERIFY(isLoadedHandlerRun);
+  QCOMPARE(tab.State.TrainsOnNet.size(), std::size_t(3));
+  QCOMPARE(tab.State.ActualTrainIndex, 1);
+  QVERIFY(tab.Page.PaintBox().IsMapLoaded());
+  QVERIFY(slider->isEnabled());
+  QCOMPARE(slider->value(), 3);
+  QCOMPARE(slider->toolTip(), QString("Zoom: 3x"));
+
+  RouteOf(tab.State, 1).SetLastDataPointOfRoute(*tab.State.TrafficNet, PointNamed(*tab.State.TrafficNet, "Alfa"));
+  tab.Page.MapZoom(7, {400, 200});
+  const TTrafficNet* oldNet = tab.State.TrafficNet.get();
+  tab.Load(files);
+  QVERIFY(tab.State.TrafficNet.get() != oldNet);
+  QCOMPARE(tab.State.TrainsOnNet.size(), std::size_t(2));
+  QCOMPARE(tab.State.TrainsOnNet[0]->Name(), std::string("Os 1"));
+  QCOMPARE(tab.State.TrainsOnNet[1]->Name(), std::string("Os 3"));
+  QCOMPARE(tab.State.ActualTrainIndex, -1);
+  QCOMPARE(int(tab.Page.PaintBox().Map().MapZoomLevel), 3);
+  QCOMPARE(tab.Page.PaintBox().Map().MapOffset, (TMapPoint{0, 0}));
+  QCOMPARE(slider->value(), 3);
+  QVERIFY(TMessageBox::Shown().isEmpty());
+}
+
+void TestLoadNet::failedLoadChangesNothing()
+{
+  TLoadTab tab;
+  const TNetworkFiles files = SmallNetworkFiles();
+  tab.Load(files);
+  RouteOf(tab.State, 0).SetLastDataPointOfRoute(*tab.State.TrafficNet, PointNamed(*tab.State.TrafficNet, "Alfa"));
+  tab.Page.MapZoom(5, {400, 200});
+  const TMapPoint offset = tab.Page.PaintBox().Map().MapOffset;
+  const TTrafficNet* net = tab.State.TrafficNet.get();
+
+  const TNetworkFiles broken(PointLine(1, 1, "A") + PointLine(2, 1, "B"), SegmentLine(1, 1, 2, 1, "x,5"));
+  QVERIFY(tab.Open(ChooseFiles(broken.PointsFile(), broken.SegmentsFile())));
+  // The command's message, then the error passed on, which names the file.
+  const QStringList shown = TMessageBox::Shown();
+  QCOMPARE(shown.size(), 2);
+  QCOMPARE(shown[0], kNetworkLoadFailed);
+  QVERIFY2(shown[1].contains(QString::fromStdString(broken.SegmentsFile())), qPrintable(shown[1]));
+
+  QCOMPARE(tab.State.TrafficNet.get(), net);
+  QCOMPARE(tab.State.TrainsOnNet.size(), std::size_t(3));
+  QCOMPARE(tab.State.ActualTrainIndex, 1);
+  QCOMPARE(RouteOf(tab.State, 0).UserDefinedDataPointsOfRoute().size(), std::size_t(1));
+  QVERIFY(tab.Page.PaintBox().IsMapLoaded());
+  QCOMPARE(int(tab.Page.PaintBox().Map().MapZoomLevel), 5);
+  QCOMPARE(tab.Page.PaintBox().Map().MapOffset, offset);
+  QCOMPARE(Find<QSlider>(&tab.Page, "TrackBarZoom")->value(), 5);
+
+  // A file that is not there: the dialog says so, and cancelling leaves all as it was.
+  TMessageBox::ClearShown();
+  QVERIFY(tab.Open([&](QDialog& paDialog) {
+    ChooseFiles(files.PointsFile() + ".missing", files.SegmentsFile())(paDialog);
+    QCOMPARE(TMessageBox::Shown(), QStringList{kFileDoesNotExist});
+    Click(&paDialog, "CancelBtn");
+  }));
+  QCOMPARE(tab.State.TrafficNet.get(), net);
+  QVERIFY_THROWS_EXCEPTION(std::exception, LoadTrafficNet(nullptr, QString::fromStdString(files.PointsFile()),
+                                                          "/nonexistent/net.du", tab.State.Settings));
+}
+
+void TestLoadNet::cancelChangesNothing()
+{
+  TLoadTab tab;
+  tab.Load(SmallNetworkFiles());
+  RouteOf(tab.State, 0).SetLastDataPointOfRoute(*tab.State.TrafficNet, PointNamed(*tab.State.TrafficNet, "Alfa"));
+  tab.Page.MapZoom(6, {400, 200});
+  const TTrafficNet* net = tab.State.TrafficNet.get();
+  QVERIFY(tab.Open([](QDialog& paDialog) { Click(&paDialog, "CancelBtn"); }));
+  QCOMPARE(tab.State.TrafficNet.get(), net);
+  QCOMPARE(tab.State.TrainsOnNet.size(), std::size_t(3));
+  QCOMPARE(int(tab.Page.PaintBox().Map().MapZoomLevel), 6);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The map, the route editor and the load command.
+#include <QObject>
+
+class TestMapGeometry : public QObject
+{
+  Q_OBJECT
+private slots:
+  void transformsRoundHalvesToEvenAndGoBack();
+  void setMapSizeFitsTheNetworkIntoTheBox_data();
+  void setMapSizeFitsTheNetworkIntoTheBox();
+  void zoomKeepsTheMapPointUnderTheCentre();
+  void offsetKeepsTheViewFilledOrTheMapInside_data();
+  void offsetKeepsTheViewFilledOrTheMapInside();
+  void selectionTakesTheViewsShape_data();
+  void selectionTakesTheViewsShape();
+  void zoomStepsKeepTheSelectionNarrowerThanTheView_data();
+  void zoomStepsKeepTheSelectionNarrowerThanTheView();
+  void nearestPointIsTheOneThePlainWalkFinds();
+  void visibleItemsIncludeEverythingInTheWindow();
+};
+
+class TestTabSheetRoute : public QObject
+{
+  Q_OBJECT
+private slots:
+  void withoutTrainTheRouteControlsAreHidden();
+  void pointListsShowTextsInCzechOrder();
+  void editingCommandsAndTheirRefusals_data();
+  void editingCommandsAndTheirRefusals();
+  void completeRouteRunsInTravelOrderWithBoldUserPoints();
+  void routeTypeShowsTheRuleSetChoice();
+};
+
+class TestMapView : public QObject
+{
+  Q_OBJECT
+private slots:
+  void clicksAppendPointsAndDragsEditTheRoute();
+  void dragReleasedAwayEndsWithTheNextClick();
+  void popupOnlyOverAUserDefinedPoint_data();
+  void popupOnlyOverAUserDefinedPoint();
+  void wheelZoomsAboutTheCentreAndSparesTheFocusedCombo();
+  void zoomControlsKeepToTheirRange();
+  void selectionZoomsOrOnlyRepaints();
+  void panFollowsTheMouseWithinTheMap();
+  void pictureHasTheNetworksColours();
+};
+
+class TestLoadNet : public QObject
+{
+  Q_OBJECT
+private slots:
+  void dialogKeepsOpenUntilBothFilesExist();
+  void loadReplacesTheNetworkAndTrainsWithRoutePoints();
+  void failedLoadChangesNothing();
+  void cancelChangesNothing();
+};

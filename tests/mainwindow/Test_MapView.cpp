@@ -1,0 +1,263 @@
+// The map driven with the mouse, the wheel and its tool bar, on the small network.
+#include "mainwindow/Unit_TabSheetMap.h"
+#include "tests/mainwindow/MapFixture.h"
+#include "tests/mainwindow/Test_Map.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QSlider>
+#include <QWheelEvent>
+
+namespace {
+// The map tab with the small network shown, its paint box 1200 x 400.
+struct TMapTab
+{
+  TMapTab()
+  {
+    Page.resize(1200, 440);
+    Page.show();
+    if (!QTest::qWaitForWindowExposed(&Page))
+      throw std::runtime_error("the map did not show");
+    View().SetSelectionPause(0);
+    View().NetworkLoaded();
+    Page.TabSheet_MapShow();
+  }
+  TMapView& View() { return Page.PaintBox(); }
+  // Where the point is in the paint box now.
+  QPoint At(const std::string& paName)
+  {
+    const TDataPoint& point = *PointNamed(*Fixture.State.TrafficNet, paName);
+    const TMapState& map = View().Map();
+    return {NetToMapX(map, point.XCoordinate()) - map.MapOffset.X, NetToMapY(map, point.YCoordinate()) - map.MapOffset.Y};
+  }
+  void Press(Qt::MouseButton paButton, QPoint paAt) { SendMouse(&View(), QEvent::MouseButtonPress, paButton, paButton, paAt); }
+  void Move(Qt::MouseButtons paHeld, QPoint paAt) { SendMouse(&View(), QEvent::MouseMove, Qt::NoButton, paHeld, paAt); }
+  void Release(Qt::MouseButton paButton, QPoint paAt) { SendMouse(&View(), QEvent::MouseButtonRelease, paButton, {}, paAt); }
+  void LeftClick(QPoint paAt)
+  {
+    Press(Qt::LeftButton, paAt);
+    Release(Qt::LeftButton, paAt);
+  }
+  // Presses on one place, moves over another and releases there.
+  void LeftDrag(QPoint paFrom, QPoint paTo)
+  {
+    Press(Qt::LeftButton, paFrom);
+    Move(Qt::LeftButton, paFrom + QPoint(1, 1));
+    Move(Qt::LeftButton, paTo);
+    Release(Qt::LeftButton, paTo);
+  }
+  int Zoom() { return View().Map().MapZoomLevel; }
+  QColor PixelAt(QPoint paAt) { return View().Picture().pixelColor(paAt); }
+
+  TScriptedBoxes Boxes;
+  TMapTestState Fixture;
+  TRouteCommands Commands{Fixture.State};
+  TTabSheetMap Page{Fixture.State, Commands};
+};
+
+const QPoint kEmptyMap(700, 30);
+}
+
+void TestMapView::clicksAppendPointsAndDragsEditTheRoute()
+{
+  TMapTab tab;
+  QCOMPARE(tab.View().PointUnderMouse(kEmptyMap), -1);
+  tab.LeftClick(tab.At("Beta"));
+  tab.LeftClick(tab.At("Delta"));
+  QCOMPARE(tab.Fixture.UserPoints(), std::string("Beta Delta"));
+  QCOMPARE(NamesOf(tab.Fixture.Route().CompleteRouteOfPoints()), std::string("Beta Cyril Delta"));
+  // Nudging a route point and letting go over it changes nothing.
+  tab.LeftDrag(tab.At("Delta"), tab.At("Delta") + QPoint(2, 0));
+  QCOMPARE(tab.Fixture.UserPoints(), std::string("Beta Delta"));
+  // Nudging a point of the computed path makes it a point of the route, and adds nothing.
+  tab.LeftDrag(tab.At("Cyril"), tab.At("Cyril") + QPoint(0, 2));
+  QCOMPARE(tab.Fixture.UserPoints(), std::string("Beta Cyril Delta"));
+  // A route point dragged onto another point is replaced by it.
+  tab.LeftDrag(tab.At("Cyril"), tab.At("Alfa"));
+  QCOMPARE(tab.Fixture.UserPoints(), std::string("Beta Alfa Delta"));
+  QVERIFY(TMessageBox::Shown().isEmpty());
+  // Dragged onto a point of another part of the network: refused, and the user is told.
+  tab.LeftDrag(tab.At("Delta"), tab.At("Hora"));
+  QCOMPARE(tab.Fixture.UserPoints(), std::string("Beta Alfa Delta"));
+  QCOMPARE(TMessageBox::Shown(), QStringList{kNoDirectRoute});
+}
+
+void TestMapView::dragReleasedAwayEndsWithTheNextClick()
+{
+  TMapTab tab;
+  tab.LeftClick(tab.At("Beta"));
+  tab.LeftClick(tab.At("Delta"));
+  tab.LeftDrag(tab.At("Delta"), kEmptyMap);
+  QCOMPARE(tab.Fixture.UserPoints(), std::string("Beta Delta"));
+  tab.LeftClick(tab.At("Alfa"));
+  QCOMPARE(tab.Fixture.UserPoints(), std::string("Beta Delta"));
+  tab.LeftClick(tab.At("Alfa"));
+  QCOMPARE(tab.Fixture.UserPoints(), std::string("Beta Delta Alfa"));
+}
+
+void TestMapView::popupOnlyOverAUserDefinedPoint_data()
+{
+  QTest::addColumn<QString>("target");
+  QTest::addColumn<bool>("isOpened");
+  QTest::newRow("a route point") << "Delta" << true;
+  QTest::newRow("a point of the computed path") << "Cyril" << false;
+  QTest::newRow("a point off the route") << "Hora" << false;
+  QTest::newRow("empty map") << "" << false;
+}
+
+void TestMapView::popupOnlyOverAUserDefinedPoint()
+{
+  QFETCH(QString, target);
+  QFETCH(bool, isOpened);
+  TMapTab tab;
+  tab.LeftClick(tab.At("Beta"));
+  tab.LeftClick(tab.At("Delta"));
+  const QPoint at = target.isEmpty() ? kEmptyMap : tab.At(target.toStdString());
+  tab.Press(Qt::RightButton, at + QPoint(10, 0));
+  tab.Move(Qt::RightButton, at);
+  tab.Release(Qt::RightButton, at);
+  QMenu* menu = tab.View().PopupMenu();
+  QCOMPARE(menu->isVisible(), isOpened);
+  if (!isOpened)
+    return;
+  menu->findChild<QAction*>("DeletePoint")->trigger();
+  menu->hide();
+  QCOMPARE(tab.Fixture.UserPoints(), std::string("Beta"));
+}
+
+void TestMapView::wheelZoomsAboutTheCentreAndSparesTheFocusedCombo()
+{
+  TMapTab tab;
+  tab.Fixture.State.TrainsOnNet.push_back(TrainOnNet("Nex 2"));
+  tab.Page.TabSheet_MapShow();
+  auto* trains = Find<QComboBox>(&tab.Page, "ComboBox_Map_Trains");
+  trains->setFocus();
+  // Large enough that the offset clamp leaves the centre in place.
+  tab.Page.MapZoom(8, {0, 0});
+  const TMapPoint centre = tab.View().Centre();
+  auto netAtCentre = [&] {
+    const TMapState& map = tab.View().Map();
+    return QPointF(MapToNetX(map, map.MapOffset.X + centre.X), MapToNetY(map, map.MapOffset.Y + centre.Y));
+  };
+  const QPointF before = netAtCentre();
+  auto wheel = [&](QWidget* paOver, int paDelta) {
+    QWheelEvent event(QPointF(5, 5), paOver->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, paDelta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(paOver, &event);
+  };
+  wheel(trains, 120);
+  QCOMPARE(tab.Zoom(), 9);
+  QCOMPARE(trains->currentIndex(), 0);
+  // One pixel at zoom 9 is about 1.3 network units.
+  QVERIFY(std::abs(netAtCentre().x() - before.x()) < 2 && std::abs(netAtCentre().y() - before.y()) < 2);
+  // Over the map, away from its centre, too; and half notches add up.
+  wheel(&tab.View(), 60);
+  QCOMPARE(tab.Zoom(), 9);
+  wheel(&tab.View(), 60);
+  QCOMPARE(tab.Zoom(), 10);
+  wheel(&tab.View(), -240);
+  QCOMPARE(tab.Zoom(), 8);
+}
+
+void TestMapView::zoomControlsKeepToTheirRange()
+{
+  TMapTab tab;
+  auto* slider = Find<QSlider>(&tab.Page, "TrackBarZoom");
+  tab.Page.MapZoom(1, tab.View().Centre());
+  Click(&tab.Page, "ZoomOutSpeedButton");
+  QCOMPARE(tab.Zoom(), 1);
+  Click(&tab.Page, "ZoomInSpeedButton");
+  QCOMPARE(tab.Zoom(), 2);
+  QCOMPARE(slider->value(), 2);
+  QCOMPARE(slider->toolTip(), QString("Zoom: 2x"));
+  tab.Page.MapZoom(15, tab.View().Centre());
+  Click(&tab.Page, "ZoomInSpeedButton");
+  QCOMPARE(tab.Zoom(), 15);
+  slider->setValue(6);
+  QCOMPARE(tab.Zoom(), 6);
+  QCOMPARE(slider->toolTip(), QString("Zoom: 6x"));
+}
+
+void TestMapView::selectionZoomsOrOnlyRepaints()
+{
+  TMapTab tab;
+  // A click without movement in selection mode ends it, zooms nothing and adds nothing.
+  Click(&tab.Page, "SelectMapSpeedButton");
+  tab.LeftClick(tab.At("Alfa"));
+  QCOMPARE(tab.Zoom(), 3);
+  QCOMPARE(tab.Fixture.UserPoints(), std::string());
+  tab.LeftClick(tab.At("Alfa"));
+  QCOMPARE(tab.Fixture.UserPoints(), std::string("Alfa"));
+
+  // 150 x 50 in a 1200 x 400 view: eleven 1.2-fold steps stay narrower than the view.
+  Click(&tab.Page, "SelectMapSpeedButton");
+  tab.LeftDrag({100, 100}, {250, 150});
+  QCOMPARE(tab.Zoom(), 14);
+  QCOMPARE(Find<QSlider>(&tab.Page, "TrackBarZoom")->value(), 14);
+  // Capped at 15, and at 15 a selection only repaints.
+  Click(&tab.Page, "SelectMapSpeedButton");
+  tab.LeftDrag({100, 100}, {200, 150});
+  QCOMPARE(tab.Zoom(), 15);
+  Click(&tab.Page, "SelectMapSpeedButton");
+  tab.LeftDrag({100, 100}, {200, 150});
+  QCOMPARE(tab.Zoom(), 15);
+  // A selection almost as wide as the view gives no step.
+  tab.Page.MapZoom(3, tab.View().Centre());
+  Click(&tab.Page, "SelectMapSpeedButton");
+  tab.LeftDrag({0, 0}, {1100, 350});
+  QCOMPARE(tab.Zoom(), 3);
+}
+
+void TestMapView::panFollowsTheMouseWithinTheMap()
+{
+  TMapTab tab;
+  tab.Page.MapZoom(8, {0, 0});
+  const TMapState& map = tab.View().Map();
+  QCOMPARE(map.MapOffset, (TMapPoint{0, 0}));
+  tab.Press(Qt::RightButton, {400, 200});
+  QCOMPARE(tab.Page.window()->cursor().shape(), Qt::SizeAllCursor);
+  tab.Move(Qt::RightButton, {350, 180});
+  QCOMPARE(map.MapOffset, (TMapPoint{50, 20}));
+  // Only with the right button alone.
+  SendMouse(&tab.View(), QEvent::MouseMove, Qt::NoButton, Qt::RightButton, {300, 180}, Qt::ShiftModifier);
+  QCOMPARE(map.MapOffset, (TMapPoint{50, 20}));
+  tab.Move(Qt::RightButton, {-5000, -5000});
+  QCOMPARE(map.MapOffset, (TMapPoint{map.BitmapWidth - 1200, map.BitmapHeight - 400}));
+  tab.Release(Qt::RightButton, {-5000, -5000});
+  QCOMPARE(tab.Page.window()->cursor().shape(), Qt::ArrowCursor);
+  // A map smaller than the view moves only within it.
+  tab.Page.MapZoom(1, {0, 0});
+  QVERIFY(map.BitmapWidth < 1200 && map.BitmapHeight < 400);
+  tab.Press(Qt::RightButton, {400, 200});
+  tab.Move(Qt::RightButton, {5000, 5000});
+  QCOMPARE(map.MapOffset, (TMapPoint{map.BitmapWidth - 1200, map.BitmapHeight - 400}));
+  tab.Release(Qt::RightButton, {5000, 5000});
+}
+
+void TestMapView::pictureHasTheNetworksColours()
+{
+  TMapTab tab;
+  const QColor red(255, 0, 0), black(0, 0, 0), yellow(255, 255, 0), lime(0, 255, 0), fuchsia(255, 0, 255);
+  auto middle = [&](const char* paA, const char* paB) { return (tab.At(paA) + tab.At(paB)) / 2; };
+  // European lines red; a national line without electrification dotted black.
+  QCOMPARE(tab.PixelAt(middle("Alfa", "Beta")), red);
+  int blackPixels = 0, otherPixels = 0;
+  for (int x = tab.At("Beta").x() + 10; x < tab.At("Cyril").x() - 10; ++x)
+    (tab.PixelAt({x, tab.At("Beta").y()}) == black ? blackPixels : otherPixels)++;
+  QVERIFY(blackPixels > 10 && otherPixels > 10);
+
+  // A click without a current train adds nothing, but the point is emphasised.
+  tab.Fixture.State.ActualTrainIndex = -1;
+  tab.LeftClick(tab.At("Hora"));
+  QCOMPARE(tab.PixelAt(tab.At("Hora")), lime);
+  tab.View().PaintMap(5000);
+  QVERIFY(tab.PixelAt(tab.At("Hora")) != lime);
+
+  // The current route underlaid in yellow, its points in fuchsia.
+  tab.Fixture.State.ActualTrainIndex = 0;
+  tab.LeftClick(tab.At("Alfa"));
+  tab.LeftClick(tab.At("Beta"));
+  tab.View().PaintMap(-1);
+  QCOMPARE(tab.PixelAt(middle("Alfa", "Beta") + QPoint(0, 3)), yellow);
+  QCOMPARE(tab.PixelAt(tab.At("Alfa")), fuchsia);
+}

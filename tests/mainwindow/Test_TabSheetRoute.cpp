@@ -1,0 +1,214 @@
+// The route editor driven through its widgets: lists, commands, refusals, the complete
+// route and its figures.
+#include "mainwindow/Unit_RouteCommands.h"
+#include "mainwindow/Unit_TabSheetRoute.h"
+#include "tests/mainwindow/MapFixture.h"
+#include "tests/mainwindow/Test_Map.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+
+namespace {
+struct TRouteTab
+{
+  TRouteTab()
+  {
+    Tab.show();
+    Tab.FillDataPointListBoxes();
+    Tab.Tabsheet_RouteShow();
+  }
+  QListWidget* List(const char* paName) { return Find<QListWidget>(&Tab, paName); }
+  // Chooses the point in the name list, as a click of the user's would.
+  void Choose(const QString& paName)
+  {
+    QListWidget* names = List("ListBox_Name");
+    const QList<QListWidgetItem*> items = names->findItems(paName + ", ", Qt::MatchStartsWith);
+    QVERIFY2(!items.isEmpty(), qPrintable(paName));
+    names->setCurrentItem(items.front());
+  }
+  void SelectRoutePosition(int paPosition) { List("ListBox_UserDefinedRoute")->setCurrentRow(paPosition); }
+  QStringList Items(const char* paList)
+  {
+    QStringList texts;
+    for (int i = 0; i < List(paList)->count(); ++i)
+      texts << List(paList)->item(i)->text();
+    return texts;
+  }
+  QString Edit(const char* paFigure) { return Find<QLineEdit>(&Tab, (QString("Edit_") + paFigure).toUtf8())->text(); }
+
+  TScriptedBoxes Boxes;
+  TMapTestState Fixture;
+  TTabSheetRoute Tab{Fixture.State};
+};
+}
+
+void TestTabSheetRoute::withoutTrainTheRouteControlsAreHidden()
+{
+  TRouteTab tab;
+  tab.Fixture.State.ActualTrainIndex = -1;
+  tab.Tab.Tabsheet_RouteShow();
+  QCOMPARE(Find<QComboBox>(&tab.Tab, "ComboBox_Route_Trains")->currentIndex(), -1);
+  QVERIFY(Find<QWidget>(&tab.Tab, "RadioGroup_RouteType_Route")->isHidden());
+  QVERIFY(Find<QWidget>(&tab.Tab, "Label_ActualConfig_Route")->isHidden());
+  QVERIFY(Find<QWidget>(&tab.Tab, "ComboBox_Route_Configs")->isHidden());
+  auto* grid = Find<QTableWidget>(&tab.Tab, "StringGrid_CompleteRoute");
+  QCOMPARE(grid->rowCount(), 1);
+  QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("Číslo bodu z"));
+  QCOMPARE(tab.Edit("L"), QString());
+  // With no train, a chosen point adds nothing.
+  tab.Choose("Alfa");
+  Click(&tab.Tab, "Button_AddLast");
+  QVERIFY(TMessageBox::Shown().isEmpty());
+}
+
+void TestTabSheetRoute::pointListsShowTextsInCzechOrder()
+{
+  TRouteTab tab;
+  QCOMPARE(tab.Items("ListBox_Name"),
+           QStringList({"Alfa, 1001-01", "Beta, 1002-01", "Cyril, 1003-01", "Delta, 1004-01", "Hora, 1006-01",
+                        "chata, 5457-03", "Ypsilon, 5458-123", "Zeta, 1005-01"}));
+  QCOMPARE(tab.Items("ListBox_Number").mid(4), QStringList({"1005-01, Zeta", "1006-01, Hora", "5457-03, chata",
+                                                            "5458-123, Ypsilon"}));
+  // Sorting by number shows the other list; a point chosen there still counts.
+  QVERIFY(tab.List("ListBox_Number")->isHidden());
+  QTest::mouseClick(Find<QWidget>(&tab.Tab, "RG_sort_1"), Qt::LeftButton);
+  QVERIFY(tab.List("ListBox_Name")->isHidden());
+  QVERIFY(!tab.List("ListBox_Number")->isHidden());
+  tab.List("ListBox_Number")->setCurrentRow(6);
+  Click(&tab.Tab, "Button_AddLast");
+  QCOMPARE(tab.Items("ListBox_UserDefinedRoute"), QStringList({"chata, 5457-03"}));
+  // A route of one point: no segment, all figures 0.
+  QCOMPARE(Find<QTableWidget>(&tab.Tab, "StringGrid_CompleteRoute")->rowCount(), 1);
+  QCOMPARE(tab.Edit("LEE"), QString("0"));
+  QCOMPARE(tab.Edit("L"), QString("0"));
+}
+
+void TestTabSheetRoute::editingCommandsAndTheirRefusals_data()
+{
+  QTest::addColumn<QString>("script");
+  QTest::addColumn<QString>("route");
+  QTest::addColumn<QStringList>("messages");
+  const QStringList none;
+  QTest::newRow("last twice") << "last Alfa; last Alfa" << "Alfa" << QStringList{kPointTwiceInARow};
+  QTest::newRow("last unconnected") << "last Alfa; last Zeta" << "Alfa" << QStringList{kNoDirectRoute};
+  QTest::newRow("first") << "last Alfa; first Beta" << "Beta Alfa" << none;
+  QTest::newRow("first twice") << "last Alfa; last Delta; first Alfa" << "Alfa Delta" << QStringList{kPointTwiceInARow};
+  QTest::newRow("first unconnected") << "last Alfa; first chata" << "Alfa" << QStringList{kNoDirectRoute};
+  QTest::newRow("before its predecessor") << "last Alfa; last Delta; before Alfa 1" << "Alfa Alfa Delta" << none;
+  QTest::newRow("before itself") << "last Alfa; last Delta; before Delta 1" << "Alfa Delta" << QStringList{kPointTwiceInARow};
+  QTest::newRow("before, nothing selected") << "last Alfa; last Delta; before Beta -1" << "Alfa Delta" << none;
+  QTest::newRow("after") << "last Alfa; last Delta; after Beta 0" << "Alfa Beta Delta" << none;
+  QTest::newRow("after itself") << "last Alfa; last Delta; after Delta 1" << "Alfa Delta" << QStringList{kPointTwiceInARow};
+  QTest::newRow("after unconnected") << "last Alfa; after Hora 0" << "Alfa" << QStringList{kNoDirectRoute};
+  QTest::newRow("replace") << "last Alfa; last Delta; replace Beta 1" << "Alfa Beta" << none;
+  QTest::newRow("replace by the neighbour") << "last Alfa; last Delta; replace Alfa 1" << "Alfa Delta"
+                                            << QStringList{kPointTwiceInARow};
+  QTest::newRow("replace by itself does nothing") << "last Alfa; last Delta; replace Delta 1" << "Alfa Delta" << none;
+  QTest::newRow("replace unconnected") << "last Alfa; last Delta; replace Ypsilon 0" << "Alfa Delta"
+                                       << QStringList{kNoDirectRoute};
+  QTest::newRow("delete leaves a point twice") << "last Alfa; last Beta; last Alfa; delete 1" << "Alfa Alfa" << none;
+  QTest::newRow("delete key") << "last Alfa; last Beta; deletekey 0" << "Beta" << none;
+  QTest::newRow("up") << "last Alfa; last Beta; last Delta; up 2" << "Alfa Delta Beta" << none;
+  QTest::newRow("up the first") << "last Alfa; last Beta; up 0" << "Alfa Beta" << none;
+  QTest::newRow("up next to itself") << "last Alfa; last Beta; last Alfa; up 1" << "Alfa Beta Alfa"
+                                     << QStringList{kPointTwiceInARow};
+  QTest::newRow("down") << "last Alfa; last Beta; last Delta; down 0" << "Beta Alfa Delta" << none;
+  QTest::newRow("down the last") << "last Alfa; last Beta; down 1" << "Alfa Beta" << none;
+  QTest::newRow("down next to itself") << "last Beta; last Alfa; last Beta; last Delta; down 1"
+                                       << "Beta Alfa Beta Delta" << QStringList{kPointTwiceInARow};
+}
+
+void TestTabSheetRoute::editingCommandsAndTheirRefusals()
+{
+  QFETCH(QString, script);
+  QFETCH(QString, route);
+  QFETCH(QStringList, messages);
+  TRouteTab tab;
+  const std::map<QString, const char*> buttons = {
+      {"first", "Button_AddFirst"}, {"last", "Button_AddLast"},   {"before", "Button_AddBefore"},
+      {"after", "Button_AddAfter"}, {"delete", "Button_Delete"},  {"replace", "Button_Replace"},
+      {"up", "Button_MoveUp"},      {"down", "Button_MoveDown"}};
+  // Each step: a command, the point to choose (if it needs one), the route position to select.
+  for (const QString& step : script.split("; ")) {
+    QStringList words = step.split(' ');
+    const QString command = words.takeFirst();
+    if (command != "delete" && command != "up" && command != "down" && command != "deletekey")
+      tab.Choose(words.takeFirst());
+    if (!words.isEmpty())
+      tab.SelectRoutePosition(words.takeFirst().toInt());
+    if (command == "deletekey")
+      QTest::keyClick(tab.List("ListBox_UserDefinedRoute"), Qt::Key_Delete);
+    else
+      Click(&tab.Tab, buttons.at(command));
+  }
+  QCOMPARE(QString::fromStdString(tab.Fixture.UserPoints()), route);
+  QCOMPARE(TMessageBox::Shown(), messages);
+  // The route list shows the route, and no item stays selected after a refill.
+  QCOMPARE(tab.Items("ListBox_UserDefinedRoute").size(), route.split(' ').size());
+}
+
+void TestTabSheetRoute::completeRouteRunsInTravelOrderWithBoldUserPoints()
+{
+  TRouteTab tab;
+  for (const char* name : {"Alfa", "Delta"}) {
+    tab.Choose(name);
+    Click(&tab.Tab, "Button_AddLast");
+  }
+  auto* grid = Find<QTableWidget>(&tab.Tab, "StringGrid_CompleteRoute");
+  QCOMPARE(grid->rowCount(), 4);
+  auto row = [&](int paRow) {
+    QStringList texts;
+    for (int column = 0; column < 7; ++column)
+      texts << (grid->item(paRow, column) ? grid->item(paRow, column)->text() : QString());
+    return texts;
+  };
+  QCOMPARE(row(0), QStringList({"1001-01", "Alfa", "1002-01", "Beta", "10,5", "E", "A"}));
+  QCOMPARE(row(1), QStringList({"1002-01", "Beta", "1003-01", "Cyril", "20", "C", "N"}));
+  // Stored from Delta, shown in the direction of travel.
+  QCOMPARE(row(2), QStringList({"1003-01", "Cyril", "1004-01", "Delta", "5", "R", "A"}));
+  QCOMPARE(row(3), QStringList(7, QString()));
+  auto isBold = [&](int paRow, int paColumn) { return grid->item(paRow, paColumn)->font().bold(); };
+  QVERIFY(isBold(0, 0) && isBold(0, 1) && !isBold(0, 2) && !isBold(0, 3));
+  QVERIFY(!isBold(1, 0) && !isBold(1, 3));
+  QVERIFY(!isBold(2, 1) && isBold(2, 2) && isBold(2, 3));
+  QVERIFY(!isBold(0, 4));
+  const std::map<const char*, QString> figures = {{"LEE", "10,5"}, {"LED", "0"},    {"LCD", "20"},  {"LRE", "5"},
+                                                  {"LE", "10,5"},  {"LC", "20"},    {"LR", "5"},    {"L_E", "15,5"},
+                                                  {"L_D", "20"},   {"L", "35,5"},   {"LCE", "0"},   {"LRD", "0"}};
+  for (const auto& [figure, text] : figures)
+    QCOMPARE(tab.Edit(figure), text);
+
+  // A move selects the moved point again.
+  tab.Choose("Beta");
+  Click(&tab.Tab, "Button_AddLast");
+  tab.SelectRoutePosition(2);
+  Click(&tab.Tab, "Button_MoveUp");
+  QCOMPARE(tab.List("ListBox_UserDefinedRoute")->currentRow(), 1);
+  QCOMPARE(QString::fromStdString(tab.Fixture.UserPoints()), QString("Alfa Beta Delta"));
+}
+
+void TestTabSheetRoute::routeTypeShowsTheRuleSetChoice()
+{
+  TRouteTab tab;
+  auto* label = Find<QLabel>(&tab.Tab, "Label_ActualConfig_Route");
+  auto* configs = Find<QComboBox>(&tab.Tab, "ComboBox_Route_Configs");
+  QVERIFY(label->isHidden() && configs->isHidden());
+  QCOMPARE(configs->count(), 4);
+  QTest::mouseClick(Find<QWidget>(&tab.Tab, "RadioGroup_RouteType_Route_1"), Qt::LeftButton);
+  QCOMPARE(tab.Fixture.Route().RouteType(), TRouteType::Cheapest);
+  QVERIFY(!label->isHidden() && !configs->isHidden());
+  QTest::mouseClick(Find<QWidget>(&tab.Tab, "RadioGroup_RouteType_Route_0"), Qt::LeftButton);
+  QCOMPARE(tab.Fixture.Route().RouteType(), TRouteType::Shortest);
+  QVERIFY(label->isHidden() && configs->isHidden());
+  // Another train chosen in the list becomes the current one, with its own route type.
+  tab.Fixture.State.TrainsOnNet.push_back(TrainOnNet("Nex 2", TRouteType::Cheapest));
+  tab.Tab.Tabsheet_RouteShow();
+  auto* trains = Find<QComboBox>(&tab.Tab, "ComboBox_Route_Trains");
+  trains->setCurrentIndex(1);
+  emit trains->activated(1);
+  QCOMPARE(tab.Fixture.State.ActualTrainIndex, 1);
+  QVERIFY(!configs->isHidden());
+}

@@ -1,6 +1,7 @@
 #include "mainwindow/Unit_FormMain.h"
 
 #include "mainwindow/Unit_Export.h"
+#include "mainwindow/Unit_TabSheetConfigs.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_MessageBox.h"
 
@@ -102,7 +103,8 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   PageControl_Main->tabBar()->setFont(ProgramFont(20));
   PageControl_Main->addTab(CreateTrainsOnNetPage(), "Vlaky na síti");
   PageControl_Main->addTab(CreateTrainsWithoutNetPage(), "Vlaky bez sítě");
-  PageControl_Main->addTab(EmptyPage("TabSheet_Configs"), "Nastavení");
+  // The tab refreshes itself whenever it is shown.
+  PageControl_Main->addTab(new TTabSheetConfigs(aState), "Nastavení");
   connect(PageControl_Main, &QTabWidget::currentChanged, this, [this](int paIndex) { PageControl_MainChange(paIndex); });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,274 @@
+#include "mainwindow/Unit_TabSheetConfigs.h"
+
+#include "dialogs/Unit_DialogParts.h"
+#include "dialogs/Unit_DlgCoef.h"
+#include "dialogs/Unit_DlgConfig.h"
+#include "dialogs/Unit_DlgPrices.h"
+#include "mainwindow/Unit_TrainsGrid.h"
+#include "platform/Unit_NumberText.h"
+#include "platform/qt/Unit_FileDialog.h"
+#include "platform/qt/Unit_MessageBox.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+constexpr int kColumnWidths[] = {181, 122, 75, 328, 459, 376};
+enum TConfigColumn { kColumnName, kColumnDiscount, kColumnTaxRate, kColumnPrices, kColumnCoefficients, kColumnExpression };
+const QString kConfigFilter = "Soubor *.dat (*.dat)";
+const QString kConfigSuffix = "dat";
+
+QTableWidget* NewConfigsGrid(QWidget* paParent)
+{
+  auto* grid = new QTableWidget(1, std::size(kColumnWidths), paParent);
+  grid->setObjectName("StringGrid_Configs");
+  grid->setFont(PixelFont(14));
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+  grid->setWordWrap(false);
+  grid->verticalHeader()->hide();
+  QHeaderView* header = grid->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  grid->setHorizontalHeaderLabels(
+      {"Uživatelský název", "Sleva na vlaky ZDO", "Výše DPH", "Ceny", "Koeficienty", "Výpočetní vzorec"});
+  for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
+    grid->setColumnWidth(column, kColumnWidths[column]);
+  return grid;
+}
+
+void SetCellText(QTableWidget& paGrid, int paTableRow, int paColumn, const QString& paText)
+{
+  auto* item = new QTableWidgetItem(paText);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  paGrid.setItem(paTableRow, paColumn, item);
+}
+
+QStringList RowTexts(const TConfig& paConfig, const TFormatSettings& paSettings)
+{
+  const TExpressionTree* expression = paConfig.Expression();
+  return {QString::fromStdString(paConfig.Name()),
+          paConfig.RegionTrainsDiscount() ? "Ano" : "Ne",
+          QString::fromStdString(FormatGeneral(paConfig.ValueAddedTaxRate(), paSettings)) + " %",
+          paConfig.Prices() ? QString::fromStdString(paConfig.Prices()->GetPriceAsString(paSettings)) : QString(),
+          paConfig.Coefficients() ? QString::fromStdString(paConfig.Coefficients()->GetCoefAsString(paSettings))
+                                  : QString(),
+          expression ? QString::fromStdString(expression->Expression()) : QString()};
+}
+}
+
+TTabSheetConfigs::TTabSheetConfigs(TWorkingState& paState, QWidget* paParent) : QWidget(paParent), aState(paState)
+{
+  setObjectName("TabSheet_Configs");
+  StringGrid_Configs = NewConfigsGrid(this);
+  connect(StringGrid_Configs, &QTableWidget::currentCellChanged, this,
+          [this](int paRow, int paColumn) { StringGrid_ConfigsSelectCell(paColumn, paRow + 1); });
+  connect(StringGrid_Configs, &QTableWidget::cellDoubleClicked, this, [this] { StringGrid_ConfigsDblClick(); });
+  StringGrid_Configs->installEventFilter(this);
+
+  struct TCommand
+  {
+    const char* ObjectName;
+    const char* Caption;
+    void (TTabSheetConfigs::*Run)();
+  };
+  const TCommand commands[] = {
+      {"Button_AddNewConfig", "Přidat novou sadu nastavení...", &TTabSheetConfigs::Button_AddNewConfigClick},
+      {"Button_AddDerivedConfig", "Přidat odvozenou sadu nastavení...",
+       &TTabSheetConfigs::Button_AddDerivedConfigClick},
+      {"ButtonLoad", "Načíst sadu nastavení...", &TTabSheetConfigs::ButtonLoadClick},
+      {"Button_Save", "Uložit sadu nastavení...", &TTabSheetConfigs::Button_SaveClick},
+      {"Button_DeleteConfig", "Odebrat sadu nastavení", &TTabSheetConfigs::Button_DeleteConfigClick},
+      {"Button_ModifyConfig", "Změnit sadu nastavení...", &TTabSheetConfigs::Button_ModifyConfigClick},
+      {"Button_ModifyPrices", "Změnit ceny...", &TTabSheetConfigs::Button_ModifyPricesClick},
+      {"Button_ModifyCoefs", "Změnit koeficienty...", &TTabSheetConfigs::Button_ModifyCoefsClick},
+      {"Button_ModifyExpression", "Změnit vzorec...", &TTabSheetConfigs::Button_ModifyExpressionClick}};
+  auto* buttons = new QVBoxLayout;
+  for (const TCommand& command : commands) {
+    auto* button = new QPushButton(command.Caption, this);
+    button->setObjectName(command.ObjectName);
+    button->setFont(PixelFont(14));
+    button->setMinimumSize(239, 30);
+    connect(button, &QPushButton::clicked, this, std::bind(command.Run, this));
+    buttons->addWidget(button);
+  }
+  buttons->addStretch();
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(1, 1, 4, 1);
+  layout->addWidget(StringGrid_Configs, 1);
+  layout->addLayout(buttons);
+}
+
+void TTabSheetConfigs::showEvent(QShowEvent* paEvent)
+{
+  QWidget::showEvent(paEvent);
+  // Restoring the minimised window is no showing of the tab.
+  if (!paEvent->spontaneous())
+    TabSheet_ConfigsShow();
+}
+
+void TTabSheetConfigs::FillStringGrid_Configs()
+{
+  // The program's own changes of the grid are no selections of the user's.
+  const QSignalBlocker blocker(StringGrid_Configs);
+  const int configCount = static_cast<int>(aState.Configs.size());
+  StringGrid_Configs->setRowCount(configCount + 1);
+  for (int column = 0; column < StringGrid_Configs->columnCount(); ++column)
+    SetCellText(*StringGrid_Configs, configCount, column, QString());
+  for (int row = 0; row < configCount; ++row) {
+    const QStringList texts = RowTexts(*aState.Configs[row], aState.Settings);
+    for (int column = 0; column < texts.size(); ++column)
+      SetCellText(*StringGrid_Configs, row, column, texts[column]);
+  }
+}
+
+void TTabSheetConfigs::TabSheet_ConfigsShow()
+{
+  FillStringGrid_Configs();
+  // Selected before it gets the focus: a grid without a current cell makes its first
+  // cell current on getting the focus, which would change the current rule set.
+  SelectGridCell(*StringGrid_Configs, kColumnName, aState.ActualConfigIndex + 1);
+  StringGrid_Configs->setFocus();
+}
+
+void TTabSheetConfigs::StringGrid_ConfigsSelectCell(int /*paColumn*/, int paRow)
+{
+  const int configCount = static_cast<int>(aState.Configs.size());
+  aState.ActualConfigIndex = paRow >= 1 && paRow <= configCount ? paRow - 1 : 0;
+}
+
+void TTabSheetConfigs::StringGrid_ConfigsDblClick()
+{
+  const int row = SelectedRow(*StringGrid_Configs);
+  if (row <= 0)
+    return;
+  if (row == GridRowCount(*StringGrid_Configs) - 1) {
+    Button_AddNewConfigClick();
+    return;
+  }
+  switch (SelectedColumn(*StringGrid_Configs)) {
+  case kColumnPrices: Button_ModifyPricesClick(); break;
+  case kColumnCoefficients: Button_ModifyCoefsClick(); break;
+  case kColumnExpression: Button_ModifyExpressionClick(); break;
+  default: Button_ModifyConfigClick(); break;
+  }
+}
+
+bool TTabSheetConfigs::eventFilter(QObject* paWatched, QEvent* paEvent)
+{
+  if (paWatched == StringGrid_Configs && paEvent->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(paEvent)->key();
+    if (key == Qt::Key_Delete) {
+      Button_DeleteConfigClick();
+      return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      StringGrid_ConfigsDblClick();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(paWatched, paEvent);
+}
+
+TConfig* TTabSheetConfigs::SelectedConfig() const
+{
+  const int row = SelectedRow(*StringGrid_Configs);
+  const bool isConfigRow = row > 0 && row < GridRowCount(*StringGrid_Configs) - 1;
+  return isConfigRow ? aState.Configs[row - 1].get() : nullptr;
+}
+
+void TTabSheetConfigs::AddConfigThroughDialog(std::unique_ptr<TConfig> paConfig)
+{
+  if (!EditConfig(this, *paConfig, aState.Settings))
+    return;
+  aState.Configs.push_back(std::move(paConfig));
+  aState.ActualConfigIndex = static_cast<int>(aState.Configs.size()) - 1;
+  TabSheet_ConfigsShow();
+}
+
+void TTabSheetConfigs::Button_AddNewConfigClick() { AddConfigThroughDialog(std::make_unique<TConfig>()); }
+
+void TTabSheetConfigs::Button_AddDerivedConfigClick()
+{
+  if (const TConfig* config = SelectedConfig())
+    AddConfigThroughDialog(std::make_unique<TConfig>(*config));
+}
+
+void TTabSheetConfigs::ButtonLoadClick()
+{
+  const std::optional<QString> fileName = TFileDialog::GetOpenFileName(this, kConfigFilter, kConfigSuffix);
+  if (!fileName)
+    return;
+  // A file that cannot be read throws, and the standard error box tells the user.
+  auto config = std::make_unique<TConfig>(fileName->toStdString(), false, aState.Settings);
+  aState.Configs.push_back(std::move(config));
+  aState.ActualConfigIndex = static_cast<int>(aState.Configs.size()) - 1;
+  FillStringGrid_Configs();
+}
+
+void TTabSheetConfigs::Button_SaveClick()
+{
+  const TConfig* config = SelectedConfig();
+  if (!config)
+    return;
+  const std::optional<QString> fileName = TFileDialog::GetSaveFileName(this, kConfigFilter, kConfigSuffix);
+  // The file is replaced only once the new one is complete; a failure throws and the
+  // standard error box tells the user.
+  if (fileName)
+    config->SaveConfig(fileName->toStdString(), aState.Settings);
+}
+
+void TTabSheetConfigs::Button_DeleteConfigClick()
+{
+  const TConfig* config = SelectedConfig();
+  if (!config)
+    return;
+  if (aState.Configs.size() == 1) {
+    TMessageBox::Show(kCannotDeleteOnlyConfig);
+    return;
+  }
+  std::erase_if(aState.Configs, [config](const std::unique_ptr<TConfig>& paConfig) { return paConfig.get() == config; });
+  if (aState.ActualConfigIndex == static_cast<int>(aState.Configs.size()))
+    --aState.ActualConfigIndex;
+  FillStringGrid_Configs();
+}
+
+void TTabSheetConfigs::Button_ModifyConfigClick()
+{
+  TConfig* config = SelectedConfig();
+  if (!config)
+    return;
+  EditConfig(this, *config, aState.Settings);
+  // Also after Storno: what the nested dialogs confirmed is in the rule set already.
+  FillStringGrid_Configs();
+}
+
+void TTabSheetConfigs::Button_ModifyPricesClick()
+{
+  if (TConfig* config = SelectedConfig(); config && EditConfigPrices(this, *config, aState.Settings))
+    FillStringGrid_Configs();
+}
+
+void TTabSheetConfigs::Button_ModifyCoefsClick()
+{
+  if (TConfig* config = SelectedConfig(); config && EditConfigCoefficients(this, *config, aState.Settings))
+    FillStringGrid_Configs();
+}
+
+void TTabSheetConfigs::Button_ModifyExpressionClick()
+{
+  if (TConfig* config = SelectedConfig(); config && EditConfigExpression(this, *config, aState.Settings))
+    FillStringGrid_Configs();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The settings tab ("Nastavení"): one grid row per rule set of the working state and the
+// commands that add, derive, load, save, remove and change rule sets. Grid rows are
+// counted as the commands see them: row 0 is the header, rows 1 to n the rule sets,
+// row n + 1 the blank row after them.
+#include "mainwindow/Unit_WorkingState.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QTableWidget;
+
+class TTabSheetConfigs : public QWidget
+{
+public:
+  explicit TTabSheetConfigs(TWorkingState& paState, QWidget* paParent = nullptr);
+
+  void FillStringGrid_Configs();
+  // Refills the grid, focuses it and selects the row of the current rule set.
+  void TabSheet_ConfigsShow();
+
+  void StringGrid_ConfigsSelectCell(int paColumn, int paRow);
+  void StringGrid_ConfigsDblClick();
+  void Button_AddNewConfigClick();
+  void Button_AddDerivedConfigClick();
+  void ButtonLoadClick();
+  void Button_SaveClick();
+  void Button_DeleteConfigClick();
+  void Button_ModifyConfigClick();
+  void Button_ModifyPricesClick();
+  void Button_ModifyCoefsClick();
+  void Button_ModifyExpressionClick();
+
+protected:
+  void showEvent(QShowEvent* paEvent) override;
+  bool eventFilter(QObject* paWatched, QEvent* paEvent) override;
+
+private:
+  // The rule set of the grid's current row, or none on the header or the blank row.
+  TConfig* SelectedConfig() const;
+  // A new or derived rule set joins the list only when its dialog is confirmed.
+  void AddConfigThroughDialog(std::unique_ptr<TConfig> paConfig);
+
+  TWorkingState& aState;
+  QTableWidget* StringGrid_Configs = nullptr;
+};
+
+inline const char* const kCannotDeleteOnlyConfig = "Nelze odstranit jedinou sadu nastavení!";

@@ -93,9 +93,15 @@ void TDlg_Expression::FormActivate()
   Button_NewExpression->setVisible(!IsPriceDetail());
   setWindowTitle(IsPriceDetail() ? "Detail vypočítané ceny" : "Nastavení výpočetního vzorce");
   if (aInitialExpression) {
-    Edit_Expression->setText(QString::fromStdString(aInitialExpression->Expression()));
+    ShowFormulaText(*aInitialExpression);
     ShowTree(aInitialExpression);
   }
+}
+
+void TDlg_Expression::ShowFormulaText(const TExpressionTree& paTree)
+{
+  Edit_Expression->setText(QString::fromStdString(paTree.Expression()));
+  Edit_Expression->setCursorPosition(0);  // a long formula is read from its start
 }
 
 QTreeWidgetItem* TDlg_Expression::NewItem(const TExpressionTreeNode& paNode) const
@@ -136,7 +142,7 @@ void TDlg_Expression::Button_NewExpressionClick()
     return;
   }
   aNewExpression = std::move(tree);
-  Edit_Expression->setText(QString::fromStdString(aNewExpression->Expression()));
+  ShowFormulaText(*aNewExpression);
   ShowTree(aNewExpression.get());
 }
 

@@ -42,6 +42,7 @@ protected:
 private:
   void FormActivate();
   void Button_NewExpressionClick();
+  void ShowFormulaText(const TExpressionTree& paTree);
   void ShowTree(const TExpressionTree* paTree);
   QTreeWidgetItem* NewItem(const TExpressionTreeNode& paNode) const;
   bool IsPriceDetail() const { return aTrain != nullptr; }

@@ -1,0 +1,13 @@
+// rovek-bench-gui: the main window's grid refill, without a display.
+// Run it from the project root, so that it finds ../shared/data/cz.
+#include "bench/Summary.h"
+
+#include <QApplication>
+
+int main(int paArgc, char** paArgv)
+{
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(paArgc, paArgv);
+  return RunBenchmarksWithSummary(paArgc, paArgv);
+}

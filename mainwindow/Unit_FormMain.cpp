@@ -1,6 +1,8 @@
 #include "mainwindow/Unit_FormMain.h"
 
 #include "mainwindow/Unit_Export.h"
+#include "mainwindow/Unit_TabSheetMap.h"
+#include "mainwindow/Unit_TabSheetRoute.h"
 #include "mainwindow/Unit_TabSheetConfigs.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_MessageBox.h"
@@ -153,8 +155,12 @@ QWidget* TFormMain::CreateTrainsOnNetPage()
   PageControl_TrainsOnNet->setObjectName("PageControl_TrainsOnNet");
   PageControl_TrainsOnNet->tabBar()->setFont(ProgramFont(17));
   PageControl_TrainsOnNet->addTab(CreateTrainsPage(), "Vlaky");
-  PageControl_TrainsOnNet->addTab(EmptyPage("TabSheet_Map"), "Mapa");
-  PageControl_TrainsOnNet->addTab(EmptyPage("Tabsheet_Route"), "Trasa");
+  // The map edits the route through the route tab's commands.
+  aTabSheetRoute = new TTabSheetRoute(aState);
+  aTabSheetMap = new TTabSheetMap(aState, aTabSheetRoute->RouteCommands());
+  aTabSheetMap->SetNetworkLoadedHandler([this] { NetworkLoaded(); });
+  PageControl_TrainsOnNet->addTab(aTabSheetMap, "Mapa");
+  PageControl_TrainsOnNet->addTab(aTabSheetRoute, "Trasa");
   connect(PageControl_TrainsOnNet, &QTabWidget::currentChanged, this,
           [this](int paIndex) { PageControl_TrainsOnNetChange(paIndex); });
 
@@ -234,6 +240,18 @@ void TFormMain::PageControl_TrainsOnNetChange(int paIndex)
 {
   if (paIndex == kSubPageTrains)
     TabSheet_TrainsShow();
+  else if (paIndex == kSubPageMap)
+    aTabSheetMap->TabSheet_MapShow();
+  else if (paIndex == kSubPageRoute)
+    aTabSheetRoute->Tabsheet_RouteShow();
+}
+
+void TFormMain::NetworkLoaded()
+{
+  Label_Warning->hide();
+  PageControl_TrainsOnNet->update();
+  PageControl_TrainsOnNetChange(PageControl_TrainsOnNet->currentIndex());
+  aTabSheetRoute->FillDataPointListBoxes();
 }
 
 void TFormMain::TabSheet_TrainsOnNetShow()

@@ -11,6 +11,8 @@ class QCheckBox;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
+class TTabSheetMap;
+class TTabSheetRoute;
 
 class TFormMain : public QWidget
 {
@@ -62,6 +64,8 @@ private:
   QWidget* CreateTrainsWithoutNetPage();
   void PageControl_MainChange(int paIndex);
   void PageControl_TrainsOnNetChange(int paIndex);
+  // After a new network has replaced the old one.
+  void NetworkLoaded();
   void RecalculateRoute(TTrain& paTrain, const TConfig& paConfig);
   // Shows the charge detail of the train under the rule set of the selected column.
   void ShowPriceDetail(TTrain& paTrain, int paConfigIndex);
@@ -78,6 +82,8 @@ private:
   QLabel* Label_Warning = nullptr;
   QTableWidget* StringGrid_TrainsOnNet = nullptr;
   QCheckBox* CheckBox_ViewPriceWithTax = nullptr;
+  TTabSheetMap* aTabSheetMap = nullptr;
+  TTabSheetRoute* aTabSheetRoute = nullptr;
   QTableWidget* StringGrid_TrainsWithoutNet = nullptr;
   QCheckBox* CheckBox_ViewPriceWithTaxWithoutNet = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "tests/mainwindow/MapFixture.h"
 #include "tests/mainwindow/Test_Map.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
@@ -174,4 +175,49 @@ void TestLoadNet::cancelChangesNothing()
   QCOMPARE(tab.State.TrafficNet.get(), net);
   QCOMPARE(tab.State.TrainsOnNet.size(), std::size_t(3));
   QCOMPARE(int(tab.Page.PaintBox().Map().MapZoomLevel), 6);
+}
+
+void TestLoadNet::ctrlOOpensTheDialogOnlyOnTheMapSubTab()
+{
+  TScriptedBoxes boxes;
+  const std::unique_ptr<TFormMain> form = NewFormMain();
+  QApplication::setActiveWindow(form.get());
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  auto* main = Find<QTabWidget>(form.get(), "PageControl_Main");
+  auto* trainsOnNet = Find<QTabWidget>(form.get(), "PageControl_TrainsOnNet");
+  auto ctrlOOpensADialog = [&] {
+    return WithNextModalDialog([](QDialog& paDialog) { Click(&paDialog, "CancelBtn"); },
+                               [&] { QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier); });
+  };
+  QVERIFY(!ctrlOOpensADialog());
+  trainsOnNet->setCurrentIndex(1);
+  QVERIFY(ctrlOOpensADialog());
+  trainsOnNet->setCurrentIndex(2);
+  QVERIFY(!ctrlOOpensADialog());
+  trainsOnNet->setCurrentIndex(1);
+  main->setCurrentIndex(1);
+  QVERIFY(!ctrlOOpensADialog());
+}
+
+void TestLoadNet::mainWindowShowsTheLoadedNetworkOrKeepsTheOld()
+{
+  TScriptedBoxes boxes;
+  const std::unique_ptr<TFormMain> form = NewFormMain();
+  Find<QTabWidget>(form.get(), "PageControl_TrainsOnNet")->setCurrentIndex(1);
+  auto* warning = Find<QLabel>(form.get(), "Label_Warning");
+  auto* names = Find<QListWidget>(form.get(), "ListBox_Name");
+  auto open = [&](const TNetworkFiles& paFiles) {
+    return WithNextModalDialog(ChooseFiles(paFiles.PointsFile(), paFiles.SegmentsFile()),
+                               [&] { Click(form.get(), "OpenSpeedButton"); });
+  };
+  QVERIFY(open(SmallNetworkFiles()));
+  QVERIFY(warning->isHidden());
+  QCOMPARE(names->count(), 8);
+  QVERIFY(Find<TMapView>(form.get(), "PaintBox")->IsMapLoaded());
+
+  const TNetworkFiles broken(PointLine(1, 1, "A") + PointLine(2, 1, "B"), SegmentLine(1, 1, 2, 1, "x,5"));
+  QVERIFY(open(broken));
+  QCOMPARE(TMessageBox::Shown().value(0), kNetworkLoadFailed);
+  QCOMPARE(names->count(), 8);
+  QCOMPARE(form->State().TrafficNet->DataPoints().size(), std::size_t(8));
 }

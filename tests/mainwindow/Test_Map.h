@@ -55,4 +55,6 @@ private slots:
   void loadReplacesTheNetworkAndTrainsWithRoutePoints();
   void failedLoadChangesNothing();
   void cancelChangesNothing();
+  void ctrlOOpensTheDialogOnlyOnTheMapSubTab();
+  void mainWindowShowsTheLoadedNetworkOrKeepsTheOld();
 };

@@ -1,7 +1,7 @@
 // The refill of a trains grid as the main window does it: 100 trains under the four
-// built-in rule sets, on the national network (half of them on cheapest routes, laid
-// anew for every charge) and without it. Beside it, the same recalculations and charges
-// without a grid, the floor that the grid's own work adds to.
+// built-in rule sets, on the national network (half of them on cheapest routes,
+// recalculated for every charge) and without it. On the network the first refill of new
+// trains lays and prices every way; a refill of trains already shown reuses them.
 #include "bench/BenchData.h"
 #include "bench/Summary.h"
 #include "charging/Unit_TConfig.h"
@@ -46,36 +46,26 @@ std::unique_ptr<TRouteOnNet> RandomRoute(TRouteType paType, std::mt19937& paRand
   }
 }
 
-std::unique_ptr<TTrain> Train(int paIndex, std::unique_ptr<TRoute> paRoute)
+// Weights move with paWeightShift, so that no price worked out for earlier trains fits.
+std::unique_ptr<TTrain> Train(int paIndex, int paWeightShift, std::unique_ptr<TRoute> paRoute)
 {
   const std::string name = "Vlak " + std::to_string(paIndex);
   if (paIndex % 2 == 0)
-    return std::make_unique<TFreightTrain>(500 + paIndex * 20, false, paIndex % 3 == 0, paIndex % 4 == 0, false,
-                                           false, paIndex % 5 == 0, false, name, std::move(paRoute));
-  return std::make_unique<TPassengerTrain>(100 + paIndex * 5, false, false, false, paIndex % 3 == 0, false, false,
-                                           paIndex % 5 == 1, name, std::move(paRoute));
+    return std::make_unique<TFreightTrain>(500 + paIndex * 20 + paWeightShift, false, paIndex % 3 == 0,
+                                           paIndex % 4 == 0, false, false, paIndex % 5 == 0, false, name,
+                                           std::move(paRoute));
+  return std::make_unique<TPassengerTrain>(100 + paIndex * 5 + paWeightShift, false, false, false, paIndex % 3 == 0,
+                                           false, false, paIndex % 5 == 1, name, std::move(paRoute));
 }
 
-const std::vector<std::unique_ptr<TTrain>>& TrainsOnNet()
+// Half of them on cheapest routes.
+std::vector<std::unique_ptr<TTrain>> NewTrainsOnNet(int paWeightShift)
 {
-  static const auto trains = [] {
-    std::mt19937 random(7);
-    std::vector<std::unique_ptr<TTrain>> list;
-    for (int i = 0; i < kTrains; ++i)
-      list.push_back(Train(i, RandomRoute(i % 2 == 0 ? TRouteType::Cheapest : TRouteType::Shortest, random)));
-    return list;
-  }();
-  return trains;
-}
-
-const std::vector<std::unique_ptr<TTrain>>& TrainsWithoutNet()
-{
-  static const auto trains = [] {
-    std::vector<std::unique_ptr<TTrain>> list;
-    for (int i = 0; i < kTrains; ++i)
-      list.push_back(Train(i, std::make_unique<TRouteWithoutNet>(i * 1.5, 2, 100 - i, 0.25, 3, i % 7)));
-    return list;
-  }();
+  std::mt19937 random(7 + paWeightShift);
+  std::vector<std::unique_ptr<TTrain>> trains;
+  for (int i = 0; i < kTrains; ++i)
+    trains.push_back(
+        Train(i, paWeightShift, RandomRoute(i % 2 == 0 ? TRouteType::Cheapest : TRouteType::Shortest, random)));
   return trains;
 }
 
@@ -90,47 +80,49 @@ TTrainsGridFill OnNetFill()
   return fill;
 }
 
-void RefillOnNet(benchmark::State& paState)
+// The first refill after the trains were made: every way laid and priced anew.
+void RefillNewTrains(benchmark::State& paState)
 {
   QTableWidget grid;
   const TTrainsGridFill fill = OnNetFill();
-  TrainsOnNet();  // laid out before the clock runs
-  for (auto _ : paState)
-    FillTrainsGrid(grid, TrainsOnNet(), RuleSets(), CzechFormatSettings(), fill);
+  int weightShift = 0;
+  for (auto _ : paState) {
+    paState.PauseTiming();
+    const auto trains = NewTrainsOnNet(++weightShift);
+    paState.ResumeTiming();
+    FillTrainsGrid(grid, trains, RuleSets(), CzechFormatSettings(), fill);
+  }
 }
 
-void ChargesOnNetWithoutGrid(benchmark::State& paState)
+// A refill of trains already shown, as after switching the tax view or the tab.
+void RefillShownTrains(benchmark::State& paState)
 {
-  TrainsOnNet();
-  for (auto _ : paState) {
-    double total = 0;
-    for (const auto& train : TrainsOnNet())
-      for (const auto& config : RuleSets()) {
-        train->RecalculateRoute(*config, &NationalNetwork());
-        total += config->Expression()->GetResult(*train, *config);
-      }
-    benchmark::DoNotOptimize(total);
-  }
+  QTableWidget grid;
+  const TTrainsGridFill fill = OnNetFill();
+  const auto trains = NewTrainsOnNet(0);
+  FillTrainsGrid(grid, trains, RuleSets(), CzechFormatSettings(), fill);
+  for (auto _ : paState)
+    FillTrainsGrid(grid, trains, RuleSets(), CzechFormatSettings(), fill);
 }
 
 void RefillWithoutNet(benchmark::State& paState)
 {
+  std::vector<std::unique_ptr<TTrain>> trains;
+  for (int i = 0; i < kTrains; ++i)
+    trains.push_back(Train(i, 0, std::make_unique<TRouteWithoutNet>(i * 1.5, 2, 100 - i, 0.25, 3, i % 7)));
   QTableWidget grid;
   TTrainsGridFill fill;
   fill.RouteHeader = "Ujeté vzdálenosti";
-  TrainsWithoutNet();
   for (auto _ : paState)
-    FillTrainsGrid(grid, TrainsWithoutNet(), RuleSets(), CzechFormatSettings(), fill);
+    FillTrainsGrid(grid, trains, RuleSets(), CzechFormatSettings(), fill);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-  benchmark::RegisterBenchmark("refill-grid-cz/ours", RefillOnNet)->Unit(benchmark::kMillisecond)->Iterations(5);
-  benchmark::RegisterBenchmark("refill-grid-cz/charges-only", ChargesOnNetWithoutGrid)
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(5);
+  benchmark::RegisterBenchmark("refill-grid-cz/new-trains", RefillNewTrains)->Unit(benchmark::kMillisecond)->Iterations(5);
+  benchmark::RegisterBenchmark("refill-grid-cz/shown-trains", RefillShownTrains)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("refill-grid-without-net", RefillWithoutNet)->Unit(benchmark::kMillisecond);
-  CompareBenchmarks("refill-grid-cz (grid refill against its charges alone)", "refill-grid-cz/ours",
-                    "refill-grid-cz/charges-only");
+  CompareBenchmarks("refill-grid-cz (shown trains against the first refill of new ones)", "refill-grid-cz/shown-trains",
+                    "refill-grid-cz/new-trains");
   return true;
 }();
 }  // namespace

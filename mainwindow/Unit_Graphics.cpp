@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLine>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -105,14 +106,22 @@ void TMapPainter::PrepareLabels(const TMapScene& paScene)
   aLabelsNet = &paScene.Net;
   aLabelsZoom = paScene.Map.MapZoomLevel;
   aLabelFont = MapFont(aLabelsZoom, false);
+  const int radius = aLabelsZoom / 3;
+  aCircle = QImage(2 * radius + 2, 2 * radius + 2, QImage::Format_ARGB32_Premultiplied);
+  aCircle.fill(Qt::transparent);
+  QPainter circle(&aCircle);
+  circle.setPen(QPen(kBlack, 1));
+  DrawCircle(circle, {radius, radius}, aLabelsZoom);
   aLabels.clear();
   aLabels.reserve(paScene.Net.DataPoints().size());
   aWidestLabel = 0;
   for (const auto& point : paScene.Net.DataPoints()) {
-    QStaticText& label = aLabels.emplace_back(QString::fromStdString(point->Name()));
-    label.setTextFormat(Qt::PlainText);
-    label.prepare(QTransform(), aLabelFont);
-    aWidestLabel = std::max(aWidestLabel, static_cast<int>(label.size().width()) + 1);
+    QTextLayout layout(QString::fromStdString(point->Name()), aLabelFont);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    aWidestLabel = std::max(aWidestLabel, static_cast<int>(line.naturalTextWidth()) + 1);
+    aLabels.push_back(layout.glyphRuns());
   }
 }
 
@@ -177,21 +186,45 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
   const int labelWidth = paScene.IsNamesOfDataPointsShowed ? aWidestLabel + 4 : 0;
   paScene.Index.PointsIn(NetRectOf(map, Expanded(paVisible, reach + labelWidth, reach, reach, reach + labelHeight)),
                          aVisible);
-  const QPen circlePen(kBlack, 1);
-  const QPen labelPen(kBlue);
-  paPainter.setFont(aLabelFont);
+  const QPoint circleOrigin(size / 3, size / 3);
+  for (TLabelBatch& batch : aLabelBatches) {
+    batch.GlyphIndexes.clear();
+    batch.Positions.clear();
+  }
   const auto& points = paScene.Net.DataPoints();
   for (const std::int32_t index : aVisible) {
     const TDataPoint* point = points[index].get();
     if (index == paNearestPoint || IsUserDefined(paScene.Route, point))
       continue;
     const QPoint centre = MapPosition(map, *point);
-    paPainter.setPen(circlePen);
-    DrawCircle(paPainter, centre, size);
-    if (paScene.IsNamesOfDataPointsShowed) {
-      paPainter.setPen(labelPen);
-      paPainter.drawStaticText(LabelPosition(centre), aLabels[index]);
-    }
+    if (size / 3 > 0)
+      paPainter.drawImage(centre - circleOrigin, aCircle);
+    if (paScene.IsNamesOfDataPointsShowed)
+      AddLabel(aLabels[index], LabelPosition(centre));
+  }
+  // The names go over the circles; drawn one by one they would take most of the time.
+  paPainter.setPen(kBlue);
+  for (const TLabelBatch& batch : aLabelBatches) {
+    if (batch.GlyphIndexes.isEmpty())
+      continue;
+    QGlyphRun run;
+    run.setRawFont(batch.Font);
+    run.setGlyphIndexes(batch.GlyphIndexes);
+    run.setPositions(batch.Positions);
+    paPainter.drawGlyphRun(QPointF(0, 0), run);
+  }
+}
+
+void TMapPainter::AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft)
+{
+  for (const QGlyphRun& run : paLabel) {
+    auto batch = std::find_if(aLabelBatches.begin(), aLabelBatches.end(),
+                              [&](const TLabelBatch& paBatch) { return paBatch.Font == run.rawFont(); });
+    if (batch == aLabelBatches.end())
+      batch = aLabelBatches.insert(aLabelBatches.end(), {run.rawFont(), {}, {}});
+    batch->GlyphIndexes.append(run.glyphIndexes());
+    for (const QPointF& position : run.positions())
+      batch->Positions.append(position + paTopLeft);
   }
 }
 

@@ -9,7 +9,8 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QStaticText>
+#include <QGlyphRun>
+#include <QRawFont>
 
 #include <vector>
 
@@ -43,13 +44,25 @@ private:
   void DrawSegments(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible);
   void DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible,
                           int paNearestPoint);
+  void AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft);
   void DrawEmphasisedPoints(QPainter& paPainter, const TMapScene& paScene, int paNearestPoint);
 
   const TTrafficNet* aLabelsNet = nullptr;
   int aLabelsZoom = 0;
   QFont aLabelFont;
-  std::vector<QStaticText> aLabels;
+  // An ordinary point's circle, drawn once per zoom level and stamped at every point.
+  QImage aCircle;
+  // Per point, the glyphs of its name placed from the name's top-left corner.
+  std::vector<QList<QGlyphRun>> aLabels;
   int aWidestLabel = 0;
+  // The names to draw, gathered per font, so that one call draws them all.
+  struct TLabelBatch
+  {
+    QRawFont Font;
+    QList<quint32> GlyphIndexes;
+    QList<QPointF> Positions;
+  };
+  std::vector<TLabelBatch> aLabelBatches;
   std::vector<std::int32_t> aVisible;
 };
 

@@ -1,0 +1,95 @@
+// The map's repaint while the mouse moves over it, on the national network in a
+// 1600 x 900 view: find the point under the mouse, draw the picture for it and copy the
+// visible window onto the view, at zoom level 3 (the whole network in view) and 15. The
+// map's memory beside it: the visible window, the spatial index and the laid-out names,
+// against the whole 8-bit bitmap the zoomed map would take.
+#include "bench/BenchData.h"
+#include "bench/Summary.h"
+#include "mainwindow/Unit_Graphics.h"
+#include "network/Unit_TDataPoint.h"
+#include "trains/Unit_TRouteOnNet.h"
+
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+constexpr int kViewWidth = 1600, kViewHeight = 900;
+constexpr int kHovers = 200;
+
+std::size_t AllocatedBytes()
+{
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// A route across the network: the first point and the farthest point joined to it.
+std::unique_ptr<TRouteOnNet> LongRoute(const TTrafficNet& paNet)
+{
+  const TDataPoint* first = paNet.DataPoints().front().get();
+  const TDataPoint* last = first;
+  for (const auto& point : paNet.DataPoints())
+    if (std::abs(point->XCoordinate() - first->XCoordinate()) > std::abs(last->XCoordinate() - first->XCoordinate()) &&
+        paNet.ExistsPathBetween(first, point.get()))
+      last = point.get();
+  auto route = std::make_unique<TRouteOnNet>(TRouteType::Shortest);
+  route->SetLastDataPointOfRoute(paNet, first);
+  route->SetLastDataPointOfRoute(paNet, last);
+  return route;
+}
+
+std::string MiB(double paBytes) { return std::to_string(static_cast<int>(paBytes / (1 << 20) * 10 + 0.5) / 10.0).substr(0, 5); }
+
+void MapHover(benchmark::State& paState, int paZoom)
+{
+  const TTrafficNet& net = NationalNetwork();
+  static const std::unique_ptr<TRouteOnNet> route = LongRoute(net);
+  TMapState map;
+  map.Boundaries = net.MapBoundaries();
+  SetMapSize(map, kViewWidth, kViewHeight);
+  ZoomMapBitmap(map, static_cast<std::uint8_t>(paZoom), {kViewWidth / 2, kViewHeight / 2});
+  CorrectMapOffset(map, kViewWidth, kViewHeight);
+
+  // What the map keeps: measured from before it is built to after its first picture.
+  const std::size_t before = AllocatedBytes();
+  auto index = std::make_unique<TMapSpatialIndex>(net);
+  auto painter = std::make_unique<TMapPainter>();
+  QImage window(kViewWidth, kViewHeight, QImage::Format_RGB32);
+  const TMapScene scene{net, *index, map, route.get(), true, QColor(240, 240, 240)};
+  painter->DrawMap(window, scene, -1);
+  const std::size_t mapBytes = AllocatedBytes() - before + window.sizeInBytes();
+
+  QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
+  int hover = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : paState) {
+    // The mouse sweeps the view diagonally.
+    const int x = hover * kViewWidth / kHovers, y = hover * kViewHeight / kHovers;
+    hover = (hover + 1) % kHovers;
+    const int nearest = index->FindNearestDataPoint(MapToNetX(map, x + map.MapOffset.X), MapToNetY(map, y + map.MapOffset.Y));
+    painter->DrawMap(window, scene, nearest);
+    QPainter(&view).drawImage(0, 0, window);
+    benchmark::DoNotOptimize(view.constBits());
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                    static_cast<double>(paState.iterations());
+  const std::string name = "map-hover-z" + std::to_string(paZoom);
+  ReportLine(name + ": ours " + std::to_string(ms).substr(0, 6) + " ms per hover (goal under 16 ms)");
+  ReportLine("map-memory-z" + std::to_string(paZoom) + ": ours " + MiB(mapBytes) + " MiB; the whole " +
+             std::to_string(map.BitmapWidth) + " x " + std::to_string(map.BitmapHeight) + " bitmap would take " +
+             MiB(static_cast<double>(map.BitmapWidth) * map.BitmapHeight) + " MiB at 8 bits per pixel");
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  // A fixed count runs each once, so that each reports once.
+  for (const int zoom : {3, 15})
+    benchmark::RegisterBenchmark(("map-hover-z" + std::to_string(zoom)).c_str(), MapHover, zoom)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(kHovers);
+  return true;
+}();
+}  // namespace

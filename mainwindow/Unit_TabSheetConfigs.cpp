@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -43,14 +44,17 @@ QTableWidget* NewConfigsGrid(QWidget* paParent)
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid->setHorizontalHeaderLabels(
       {"Uživatelský název", "Sleva na vlaky ZDO", "Výše DPH", "Ceny", "Koeficienty", "Výpočetní vzorec"});
+  // The design widths, but never narrower than the header's text in the font at hand.
   for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
-    grid->setColumnWidth(column, kColumnWidths[column]);
+    grid->setColumnWidth(column, std::max(kColumnWidths[column], header->sectionSizeHint(column)));
   return grid;
 }
 
 void SetCellText(QTableWidget& paGrid, int paTableRow, int paColumn, const QString& paText)
 {
   auto* item = new QTableWidgetItem(paText);
+  // The prices, coefficients and formula are longer than their columns.
+  item->setToolTip(paText);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   paGrid.setItem(paTableRow, paColumn, item);
 }

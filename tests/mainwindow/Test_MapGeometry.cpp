@@ -46,7 +46,8 @@ std::unique_ptr<TTrafficNet> GridNetwork(int paPoints, int paSegments)
   std::uniform_int_distribution<int> pick(0, paPoints - 1);
   std::string points, segments;
   for (int i = 0; i < paPoints; ++i)
-    points += PointLine(1000 + i, 1, "P" + std::to_string(i), coordinate(random) * 25, coordinate(random) * 25);
+    points += PointLine(1000 + i, 1, std::string("P").append(std::to_string(i)), coordinate(random) * 25,
+                        coordinate(random) * 25);
   for (int i = 0; i < paSegments; ++i)
     segments += SegmentLine(1000 + pick(random), 1, 1000 + pick(random), 1, "1");
   return LoadNetwork(points, segments);

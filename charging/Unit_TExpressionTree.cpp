@@ -7,7 +7,6 @@
 #include "platform/Unit_NumberText.h"
 #include "trains/Unit_TTrain.h"
 
-#include <atomic>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -86,11 +85,6 @@ double ReportingFailure(TCompute&& paCompute)
   }
 }
 
-std::uint64_t NextSerial()
-{
-  static std::atomic<std::uint64_t> last{0};
-  return ++last;
-}
 
 }  // namespace
 
@@ -211,7 +205,7 @@ double TExpressionTreeNode::Evaluate(const TFormulaInputs& paInputs) const
 }
 
 TExpressionTree::TExpressionTree(const std::string& paExpression, std::vector<std::string> paDecimalSeparators)
-    : aDecimalSeparators(std::move(paDecimalSeparators)), aSerial(NextSerial())
+    : aDecimalSeparators(std::move(paDecimalSeparators))
 {
   if (Parse(paExpression)) {
     aExpression = paExpression;
@@ -221,9 +215,11 @@ TExpressionTree::TExpressionTree(const std::string& paExpression, std::vector<st
   }
 }
 
-TExpressionTree::TExpressionTree(const TExpressionTree& paTree)
-    : TExpressionTree(paTree.aExpression, paTree.aDecimalSeparators)
+TExpressionTree::TExpressionTree(const TExpressionTree& paTree) : aDecimalSeparators(paTree.aDecimalSeparators)
 {
+  // A formula that parsed once parses again; an empty one stays empty without a message.
+  if (!paTree.IsEmpty() && Parse(paTree.aExpression))
+    aExpression = paTree.aExpression;
 }
 
 TExpressionTree::~TExpressionTree() = default;

@@ -95,10 +95,6 @@ public:
   // The same with the inputs already worked out (the network prices every segment so).
   double GetResult(const TFormulaInputs& paInputs) const;
 
-  // Unique among all trees ever made: a tree never changes, so this tells formulas apart
-  // where an address could be reused.
-  std::uint64_t Serial() const { return aSerial; }
-
 private:
   bool Parse(const std::string& paExpression);
   // The formula's value times the factors; throws EEvaluationError without a message.
@@ -109,7 +105,6 @@ private:
   std::unique_ptr<TExpressionTreeNode> aRoot;
   std::string aExpression;
   std::vector<std::string> aDecimalSeparators;
-  std::uint64_t aSerial;
 };
 
 // The separators a formula typed by the user may use: the user's own.

@@ -8,15 +8,17 @@
 #include <array>
 #include <cstdint>
 #include <cstddef>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
-// Everything a segment's price depends on besides the segment itself: the formula and
-// every value it reads but the distances. Compared bit for bit, so equal keys give
-// bit-for-bit equal prices.
+// Everything a segment's price depends on besides the segment itself: the formula (its
+// text and the decimal separators it was read with, which decide its tree) and every
+// value it reads but the distances. Compared bit for bit, so equal keys give bit-for-bit
+// equal prices, also for two rule sets or two trains that happen to agree.
 struct TPriceKey
 {
-  std::uint64_t FormulaSerial = 0;
+  std::string Formula;
   std::array<double, 14> Values{};
 
   static TPriceKey For(const TExpressionTree& paFormula, const TFormulaInputs& paInputs);

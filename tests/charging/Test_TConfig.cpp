@@ -186,6 +186,9 @@ TEST(TConfig, FormulaThatDoesNotParseGivesAnEmptyTree)
   EXPECT_EQ(config.Expression()->Expression(), "");
   config.SaveConfig(folder.File("saved.dat"), kCzech);
   EXPECT_TRUE(ReadBytes(folder.File("saved.dat")).ends_with("2,000\r\n\r\n"));
+  // A copy keeps the empty formula without saying so again.
+  EXPECT_TRUE(TConfig(config).Expression()->IsEmpty());
+  EXPECT_EQ(notices.Messages.size(), 1u);
 }
 
 TEST(TConfig, FormulaNumbersReadBackWhateverTheSystemSeparator)

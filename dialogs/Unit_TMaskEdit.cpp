@@ -44,7 +44,14 @@ void TMaskEdit::SetNumber(double paValue)
 {
   const QString text = QString::fromStdString(FormatFixedFiveDigits(paValue, aMask.Decimals, aSeparator.toStdString()));
   const qsizetype separator = text.indexOf(aSeparator);
-  setText(MaskedText(text.left(separator), text.mid(separator + aSeparator.size())));
+  const QString whole = text.left(separator);
+  // A number read from a file may be larger than the dialogs let one type: the field
+  // grows for it, so that it is shown, and stored again, as it is rather than cut.
+  if (whole.size() > IntegerWidth()) {
+    aMask.OptionalDigits += static_cast<int>(whole.size()) - IntegerWidth();
+    setInputMask(QtInputMask(aMask, aSeparator));
+  }
+  setText(MaskedText(whole, text.mid(separator + aSeparator.size())));
 }
 
 double TMaskEdit::Number() const

@@ -291,3 +291,23 @@ void TestMaskedFields::anotherDecimalSeparatorIsShownAndRead()
   QCOMPARE(config->Coefficients()->Coef_IndependentTractionNotEURO2(), 1.075);
   QCOMPARE(TMessageBox::Shown(), QStringList());
 }
+
+void TestMaskedFields::numbersLargerThanTheMaskAreShownAndKept()
+{
+  // A hand-edited file may hold a price of 100 or more, or a coefficient of 10 or more:
+  // confirming the dialog must not cut them to the mask's digits.
+  TScriptedBoxes boxes;
+  std::unique_ptr<TConfig> config = BuiltIn2013();
+  config->Prices()->Freight().SetS1E(150);
+  config->Coefficients()->SetCoef_NonStandard(12.5);
+  for (const bool isPrices : {true, false}) {
+    std::unique_ptr<QDialog> dialog = OpenOn(*config, isPrices);
+    const char* name = isPrices ? "MaskEdit_S1EF" : "MaskEdit_NonStandard";
+    QCOMPARE(Field(*dialog, name)->text(), QString(isPrices ? "150,00" : "12,500"));
+    Click(dialog.get(), "OKBtn");
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+  }
+  QCOMPARE(config->Prices()->Freight().S1E(), 150.0);
+  QCOMPARE(config->Coefficients()->Coef_NonStandard(), 12.5);
+  QCOMPARE(TMessageBox::Shown(), QStringList());
+}

@@ -15,6 +15,7 @@ private slots:
   void okWhileADigitIsMissingStoresNothing();
   void stornoAndEscapeChangeNothing();
   void anotherDecimalSeparatorIsShownAndRead();
+  void numbersLargerThanTheMaskAreShownAndKept();
 };
 
 class TestDlgConfig : public QObject

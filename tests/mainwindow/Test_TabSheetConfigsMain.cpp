@@ -1,13 +1,4 @@
-#include "platform/qt/Unit_Application.h"
-#include "platform/qt/Unit_MessageBox.h"
+#include "tests/GuiTestMain.h"
 #include "tests/mainwindow/Test_TabSheetConfigs.h"
 
-#include <QTest>
-
-int main(int argc, char** argv)
-{
-  TApplication application(argc, argv);
-  RouteNoticesToMessageBox();
-  TestTabSheetConfigs configs;
-  return QTest::qExec(&configs, argc, argv);
-}
+int main(int argc, char** argv) { return RunGuiTests<TestTabSheetConfigs>(argc, argv); }

@@ -1,5 +1,7 @@
 #include "mainwindow/Unit_FormMain.h"
 
+#include "dialogs/Unit_DialogParts.h"
+
 #include "mainwindow/Unit_Export.h"
 #include "mainwindow/Unit_TabSheetMap.h"
 #include "mainwindow/Unit_TabSheetRoute.h"
@@ -45,13 +47,12 @@ QWidget* CreateTrainsGridPage(const TTrainsPageDesign& paDesign, QTableWidget*& 
 {
   auto* page = new QWidget;
   paGrid = CreateTrainsGrid(page, paDesign.GridName);
-  paGrid->setFont(ProgramFont(14));
 
   auto* commands = new QVBoxLayout;
   for (const TCommand& command : paDesign.Commands) {
     auto* button = new QPushButton(command.Caption, page);
     button->setObjectName(command.ObjectName);
-    button->setFont(ProgramFont(14));
+    button->setFont(PixelFont(14));
     button->setMinimumSize(154, 25);
     if (command.Hint)
       button->setToolTip(command.Hint);
@@ -60,7 +61,7 @@ QWidget* CreateTrainsGridPage(const TTrainsPageDesign& paDesign, QTableWidget*& 
   }
   paTaxCheckBox = new QCheckBox("Zobrazit ceny s daní", page);
   paTaxCheckBox->setObjectName(paDesign.TaxCheckBoxName);
-  paTaxCheckBox->setFont(ProgramFont(14));
+  paTaxCheckBox->setFont(PixelFont(14));
   QObject::connect(paTaxCheckBox, &QCheckBox::clicked, page, paDesign.TaxCheckBoxClick);
   commands->addWidget(paTaxCheckBox);
   commands->addStretch();
@@ -83,13 +84,6 @@ const QString kCsvFilter = "Soubor *.csv (*.csv)";
 const QString kXlsxFilter = "Soubor *.xlsx (*.xlsx)";
 }
 
-QFont ProgramFont(int paPixelSize)
-{
-  QFont font = QApplication::font();
-  font.setPixelSize(paPixelSize);
-  return font;
-}
-
 TFormMain::TFormMain(const TFormatSettings& paSettings)
 {
   aState.Settings = paSettings;
@@ -98,11 +92,11 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setMinimumSize(600, 300);
-  setFont(ProgramFont(12));
+  setFont(PixelFont(12));
 
   PageControl_Main = new QTabWidget(this);
   PageControl_Main->setObjectName("PageControl_Main");
-  PageControl_Main->tabBar()->setFont(ProgramFont(20));
+  PageControl_Main->tabBar()->setFont(PixelFont(20));
   PageControl_Main->addTab(CreateTrainsOnNetPage(), "Vlaky na síti");
   PageControl_Main->addTab(CreateTrainsWithoutNetPage(), "Vlaky bez sítě");
   // The tab refreshes itself whenever it is shown.
@@ -153,7 +147,7 @@ QWidget* TFormMain::CreateTrainsOnNetPage()
   auto* page = EmptyPage("TabSheet_TrainsOnNet");
   PageControl_TrainsOnNet = new QTabWidget(page);
   PageControl_TrainsOnNet->setObjectName("PageControl_TrainsOnNet");
-  PageControl_TrainsOnNet->tabBar()->setFont(ProgramFont(17));
+  PageControl_TrainsOnNet->tabBar()->setFont(PixelFont(17));
   PageControl_TrainsOnNet->addTab(CreateTrainsPage(), "Vlaky");
   // The map edits the route through the route tab's commands.
   aTabSheetRoute = new TTabSheetRoute(aState);
@@ -167,7 +161,7 @@ QWidget* TFormMain::CreateTrainsOnNetPage()
   // In the strip of the sub-tab headers, to the right of them.
   Label_Warning = new QLabel("Není načtena dopravní síť!");
   Label_Warning->setObjectName("Label_Warning");
-  Label_Warning->setFont(ProgramFont(23));
+  Label_Warning->setFont(PixelFont(23));
   Label_Warning->setStyleSheet("color: rgb(237, 28, 36);");
   Label_Warning->setContentsMargins(0, 0, 12, 0);
   PageControl_TrainsOnNet->setCornerWidget(Label_Warning, Qt::TopRightCorner);

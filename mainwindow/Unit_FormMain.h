@@ -88,5 +88,4 @@ private:
   QCheckBox* CheckBox_ViewPriceWithTaxWithoutNet = nullptr;
 };
 
-// The pixel-sized font of the program's family.
-QFont ProgramFont(int paPixelSize);
+

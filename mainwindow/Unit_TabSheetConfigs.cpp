@@ -1,5 +1,7 @@
 #include "mainwindow/Unit_TabSheetConfigs.h"
 
+#include "mainwindow/Unit_StringGrid.h"
+
 #include "dialogs/Unit_DialogParts.h"
 #include "dialogs/Unit_DlgCoef.h"
 #include "dialogs/Unit_DlgConfig.h"
@@ -10,7 +12,6 @@
 #include "platform/qt/Unit_MessageBox.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -29,32 +30,16 @@ const QString kConfigSuffix = "dat";
 
 QTableWidget* NewConfigsGrid(QWidget* paParent)
 {
-  auto* grid = new QTableWidget(1, std::size(kColumnWidths), paParent);
-  grid->setObjectName("StringGrid_Configs");
-  grid->setFont(PixelFont(14));
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-  grid->setWordWrap(false);
-  grid->verticalHeader()->hide();
-  QHeaderView* header = grid->horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::Interactive);
-  header->setSectionsClickable(false);
-  header->setHighlightSections(false);
-  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QTableWidget* grid = CreateStringGrid(paParent, "StringGrid_Configs", kColumnWidths);
   grid->setHorizontalHeaderLabels(
       {"Uživatelský název", "Sleva na vlaky ZDO", "Výše DPH", "Ceny", "Koeficienty", "Výpočetní vzorec"});
-  // The design widths, but never narrower than the header's text in the font at hand.
-  for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
-    grid->setColumnWidth(column, std::max(kColumnWidths[column], header->sectionSizeHint(column)));
+  WidenColumnsToTexts(*grid);
   return grid;
 }
 
 void SetCellText(QTableWidget& paGrid, int paTableRow, int paColumn, const QString& paText)
 {
   auto* item = new QTableWidgetItem(paText);
-  // The prices, coefficients and formula are longer than their columns.
-  item->setToolTip(paText);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   paGrid.setItem(paTableRow, paColumn, item);
 }
@@ -136,6 +121,7 @@ void TTabSheetConfigs::FillStringGrid_Configs()
     for (int column = 0; column < texts.size(); ++column)
       SetCellText(*StringGrid_Configs, row, column, texts[column]);
   }
+  WidenColumnsToTexts(*StringGrid_Configs);
 }
 
 void TTabSheetConfigs::TabSheet_ConfigsShow()

@@ -1,5 +1,8 @@
 #include "mainwindow/Unit_TabSheetRoute.h"
 
+#include "dialogs/Unit_DialogParts.h"
+#include "mainwindow/Unit_StringGrid.h"
+
 #include "mainwindow/Unit_RadioGroup.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/qt/Unit_MessageBox.h"
@@ -9,7 +12,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,13 +27,6 @@ const char* const kLengthNames[12] = {"LEE", "LED", "LE", "LCE", "LCD", "LC", "L
 constexpr int kCompleteRouteColumnWidths[7] = {96, 264, 106, 277, 165, 160, 170};
 const QStringList kCompleteRouteHeader = {"Číslo bodu z",  "Název bodu z",    "Číslo bodu do",  "Název bodu do",
                                           "Délka v km",    "Kategorie tratě", "Elektrifikováno"};
-
-QFont PixelFont(int paPixelSize)
-{
-  QFont font;
-  font.setPixelSize(paPixelSize);
-  return font;
-}
 
 QString NumberText(const TDataPoint& paPoint)
 {
@@ -229,18 +224,9 @@ QWidget* TTabSheetRoute::CreateLengthsPanel()
 
 void TTabSheetRoute::CreateCompleteRouteGrid()
 {
-  StringGrid_CompleteRoute = new QTableWidget(1, 7, this);
-  QTableWidget* grid = StringGrid_CompleteRoute;
-  grid->setObjectName("StringGrid_CompleteRoute");
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid->setWordWrap(false);
-  grid->verticalHeader()->hide();
-  grid->setHorizontalHeaderLabels(kCompleteRouteHeader);
-  grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  grid->horizontalHeader()->setSectionsClickable(false);
-  for (int column = 0; column < 7; ++column)
-    grid->setColumnWidth(column, kCompleteRouteColumnWidths[column]);
+  StringGrid_CompleteRoute = CreateStringGrid(this, "StringGrid_CompleteRoute", kCompleteRouteColumnWidths);
+  StringGrid_CompleteRoute->setHorizontalHeaderLabels(kCompleteRouteHeader);
+  WidenColumnsToTexts(*StringGrid_CompleteRoute);
 }
 
 void TTabSheetRoute::Tabsheet_RouteShow()
@@ -340,6 +326,7 @@ void TTabSheetRoute::FillCompleteRouteGrid(const TRouteOnNet& paRoute)
     SetCell(grid, row, 5, QString(QChar(segment.Category())), false);
     SetCell(grid, row, 6, segment.Electrification() ? "A" : "N", false);
   }
+  WidenColumnsToTexts(grid);
 }
 
 void TTabSheetRoute::FillLengths(const TRouteOnNet* paRoute)

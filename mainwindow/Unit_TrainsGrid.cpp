@@ -1,5 +1,7 @@
 #include "mainwindow/Unit_TrainsGrid.h"
 
+#include "mainwindow/Unit_StringGrid.h"
+
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
@@ -61,22 +63,9 @@ QString ChargeText(TTrain& paTrain, const TConfig& paConfig, const TFormatSettin
 
 QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName)
 {
-  auto* grid = new QTableWidget(1, std::size(kDesignColumnWidths), paParent);
-  grid->setObjectName(paObjectName);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+  QTableWidget* grid = CreateStringGrid(paParent, paObjectName, kDesignColumnWidths);
   grid->setShowGrid(false);
-  grid->setWordWrap(false);
-  grid->verticalHeader()->hide();
-  QHeaderView* header = grid->horizontalHeader();
-  header->setDefaultSectionSize(120);
-  header->setSectionResizeMode(QHeaderView::Interactive);
-  header->setSectionsClickable(false);
-  header->setHighlightSections(false);
-  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  for (int column = 0; column < static_cast<int>(std::size(kDesignColumnWidths)); ++column)
-    grid->setColumnWidth(column, kDesignColumnWidths[column]);
+  grid->horizontalHeader()->setDefaultSectionSize(120);
   return grid;
 }
 
@@ -112,6 +101,7 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
     for (int i = 0; i < static_cast<int>(paConfigs.size()); ++i)
       SetCellText(paGrid, row, kFirstChargeColumn + i, ChargeText(train, *paConfigs[i], paSettings, paFill));
   }
+  WidenColumnsToTexts(paGrid);
 }
 
 int GridRowCount(const QTableWidget& paGrid) { return paGrid.rowCount() + 1; }

@@ -1,0 +1,19 @@
+#pragma once
+// The settings every grid of the main window shares: one header row and no header
+// column, cells that cannot be edited, one cell selected at a time, columns the user may
+// resize, 14-pixel text.
+#include <QString>
+
+#include <span>
+
+class QTableWidget;
+class QWidget;
+
+// A grid of paDesignWidths.size() columns of those widths, none narrower than its
+// header's text in the font at hand.
+QTableWidget* CreateStringGrid(QWidget* paParent, const QString& paObjectName, std::span<const int> paDesignWidths);
+
+// Widens every column whose texts do not fit (up to a limit, past which a text shows in
+// full as its tool tip), so that a font wider than the one the widths were chosen for
+// cuts nothing off.
+void WidenColumnsToTexts(QTableWidget& paGrid);

@@ -8,8 +8,10 @@
 #include <algorithm>
 
 namespace {
-// Wider columns would push the charges out of sight.
-constexpr int kWidestFittedColumn = 480;
+// Texts wider than this are the long ones (routes, prices, formulas) that the design
+// widths cut on purpose; widening for them would push the rest out of sight.
+constexpr int kWidestFittedColumn = 400;
+constexpr int kDefaultColumnWidth = 120;
 }
 
 QTableWidget* CreateStringGrid(QWidget* paParent, const QString& paObjectName, std::span<const int> paDesignWidths)
@@ -27,6 +29,7 @@ QTableWidget* CreateStringGrid(QWidget* paParent, const QString& paObjectName, s
   header->setSectionsClickable(false);
   header->setHighlightSections(false);
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setDefaultSectionSize(kDefaultColumnWidth);  // for columns beyond the design ones
   for (int column = 0; column < static_cast<int>(paDesignWidths.size()); ++column)
     grid->setColumnWidth(column, paDesignWidths[column]);
   return grid;
@@ -36,9 +39,11 @@ void WidenColumnsToTexts(QTableWidget& paGrid)
 {
   QHeaderView* header = paGrid.horizontalHeader();
   for (int column = 0; column < paGrid.columnCount(); ++column) {
-    const int needed = std::max(paGrid.sizeHintForColumn(column), header->sectionSizeHint(column));
-    if (needed > paGrid.columnWidth(column))
-      paGrid.setColumnWidth(column, std::min(needed, kWidestFittedColumn));
+    // The table's own override is protected; the view's is the same function, public.
+    const int needed = std::max(static_cast<QAbstractItemView&>(paGrid).sizeHintForColumn(column),
+                                header->sectionSizeHint(column));
+    if (needed > paGrid.columnWidth(column) && needed <= kWidestFittedColumn)
+      paGrid.setColumnWidth(column, needed);
     for (int row = 0; row < paGrid.rowCount(); ++row)
       if (QTableWidgetItem* item = paGrid.item(row, column)) {
         const bool fits = paGrid.fontMetrics().horizontalAdvance(item->text()) < paGrid.columnWidth(column) - 8;

@@ -9,7 +9,6 @@
 #include "trains/Unit_TTrain.h"
 
 #include <QColor>
-#include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -65,7 +64,6 @@ QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName)
 {
   QTableWidget* grid = CreateStringGrid(paParent, paObjectName, kDesignColumnWidths);
   grid->setShowGrid(false);
-  grid->horizontalHeader()->setDefaultSectionSize(120);
   return grid;
 }
 

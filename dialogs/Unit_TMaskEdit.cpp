@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <cmath>
+
 namespace {
 constexpr QChar kBlank = u'_';
 
@@ -32,6 +34,7 @@ TMaskEdit::TMaskEdit(const TNumberMask& paMask, const TFormatSettings& paSetting
 {
   setInputMask(QtInputMask(aMask, aSeparator));
   setText(MaskedText(QString::number(paInitialWhole), QString()));
+  connect(this, &QLineEdit::textEdited, this, [this] { aNegativeNumber.reset(); });
 }
 
 QString TMaskEdit::MaskedText(const QString& paWhole, const QString& paDecimals) const
@@ -42,7 +45,11 @@ QString TMaskEdit::MaskedText(const QString& paWhole, const QString& paDecimals)
 
 void TMaskEdit::SetNumber(double paValue)
 {
-  const QString text = QString::fromStdString(FormatFixedFiveDigits(paValue, aMask.Decimals, aSeparator.toStdString()));
+  aNegativeNumber.reset();
+  if (paValue < 0)
+    aNegativeNumber = paValue;
+  const QString text = QString::fromStdString(
+      FormatFixedFiveDigits(std::fabs(paValue), aMask.Decimals, aSeparator.toStdString()));
   const qsizetype separator = text.indexOf(aSeparator);
   const QString whole = text.left(separator);
   // A number read from a file may be larger than the dialogs let one type: the field
@@ -56,6 +63,8 @@ void TMaskEdit::SetNumber(double paValue)
 
 double TMaskEdit::Number() const
 {
+  if (aNegativeNumber)
+    return *aNegativeNumber;
   QString number = text();
   number.remove(u' ');
   number.remove(kBlank);

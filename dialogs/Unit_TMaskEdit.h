@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 
+#include <optional>
 #include <vector>
 
 // Digit positions: optional ones first, then the required ones, the separator, the
@@ -61,6 +62,9 @@ private:
   TNumberMask aMask;
   QString aSeparator;
   QString aTextOnFocus;
+  // A negative number read from a file, which the mask has no sign for: it is shown
+  // without its sign and kept as it is until the user types into the field.
+  std::optional<double> aNegativeNumber;
 };
 
 // Before a dialog stores its fields: the first field that does not accept its input, in

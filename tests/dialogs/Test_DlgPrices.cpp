@@ -294,11 +294,12 @@ void TestMaskedFields::anotherDecimalSeparatorIsShownAndRead()
 
 void TestMaskedFields::numbersLargerThanTheMaskAreShownAndKept()
 {
-  // A hand-edited file may hold a price of 100 or more, or a coefficient of 10 or more:
-  // confirming the dialog must not cut them to the mask's digits.
+  // A hand-edited file may hold a price of 100 or more, a coefficient of 10 or more, or
+  // a negative one: confirming the dialog must not change them.
   TScriptedBoxes boxes;
   std::unique_ptr<TConfig> config = BuiltIn2013();
   config->Prices()->Freight().SetS1E(150);
+  config->Prices()->Freight().SetS1C(-2.5);  // no sign in the mask: kept unless typed over
   config->Coefficients()->SetCoef_NonStandard(12.5);
   for (const bool isPrices : {true, false}) {
     std::unique_ptr<QDialog> dialog = OpenOn(*config, isPrices);
@@ -308,6 +309,7 @@ void TestMaskedFields::numbersLargerThanTheMaskAreShownAndKept()
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
   }
   QCOMPARE(config->Prices()->Freight().S1E(), 150.0);
+  QCOMPARE(config->Prices()->Freight().S1C(), -2.5);
   QCOMPARE(config->Coefficients()->Coef_NonStandard(), 12.5);
   QCOMPARE(TMessageBox::Shown(), QStringList());
 }

@@ -5,6 +5,15 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+void TDialogFilledOnShow::showEvent(QShowEvent* paEvent)
+{
+  QDialog::showEvent(paEvent);
+  if (!aIsActivated) {
+    aIsActivated = true;
+    FormActivate();
+  }
+}
+
 QFont PixelFont(int paPixelSize)
 {
   QFont font = QApplication::font();

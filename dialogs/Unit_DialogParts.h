@@ -1,9 +1,24 @@
 #pragma once
-// Parts that the rule-set dialogs share.
+// Parts that the dialogs share.
+#include <QDialog>
 #include <QFont>
 
-class QDialog;
 class QLayout;
+
+// A dialog that fills its fields once, when it first opens: a validation message or a
+// nested dialog that takes the focus away and back must not undo the user's typing.
+class TDialogFilledOnShow : public QDialog
+{
+public:
+  using QDialog::QDialog;
+
+protected:
+  virtual void FormActivate() = 0;
+  void showEvent(QShowEvent* paEvent) override;
+
+private:
+  bool aIsActivated = false;
+};
 
 // The application's font family at a size in pixels.
 QFont PixelFont(int paPixelSize);

@@ -37,7 +37,7 @@ constexpr std::array<TCoefficientField, 8> kCoefficientFields = {{
 }
 
 TDlg_Coefficients::TDlg_Coefficients(QWidget* paOwner, const TFormatSettings& paSettings)
-    : QDialog(paOwner), aSettings(paSettings)
+    : TDialogFilledOnShow(paOwner), aSettings(paSettings)
 {
   setObjectName("Dlg_Coefficients");
   setWindowTitle("Nastavení koeficientů");
@@ -68,15 +68,6 @@ TDlg_Coefficients::~TDlg_Coefficients() = default;
 TCoefficients* TDlg_Coefficients::Coefficients() const
 {
   return aNewCoefficients ? aNewCoefficients.get() : aCoefficients;
-}
-
-void TDlg_Coefficients::showEvent(QShowEvent* paEvent)
-{
-  QDialog::showEvent(paEvent);
-  if (!aIsActivated) {
-    aIsActivated = true;
-    FormActivate();
-  }
 }
 
 void TDlg_Coefficients::FormActivate()

@@ -1,5 +1,6 @@
 #pragma once
 // The coefficients dialog: the eight coefficients of a rule set.
+#include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
 #include <QDialog>
@@ -11,7 +12,7 @@ class TCoefficients;
 class TConfig;
 class TMaskEdit;
 
-class TDlg_Coefficients : public QDialog
+class TDlg_Coefficients : public TDialogFilledOnShow
 {
 public:
   TDlg_Coefficients(QWidget* paOwner, const TFormatSettings& paSettings);
@@ -26,17 +27,13 @@ public:
 
   void done(int paResult) override;
 
-protected:
-  void showEvent(QShowEvent* paEvent) override;
-
 private:
-  void FormActivate();
+  void FormActivate() override;
   void FormClose();
 
   TFormatSettings aSettings;
   TCoefficients* aCoefficients = nullptr;
   std::unique_ptr<TCoefficients> aNewCoefficients;
-  bool aIsActivated = false;
   std::array<TMaskEdit*, 8> aFields{};
 };
 

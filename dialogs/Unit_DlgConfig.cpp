@@ -84,7 +84,7 @@ QPushButton* NewButton(const char* paObjectName, const QString& paCaption)
 }
 }
 
-TDlg_Config::TDlg_Config(QWidget* paOwner, const TFormatSettings& paSettings) : QDialog(paOwner), aSettings(paSettings)
+TDlg_Config::TDlg_Config(QWidget* paOwner, const TFormatSettings& paSettings) : TDialogFilledOnShow(paOwner), aSettings(paSettings)
 {
   setObjectName("Dlg_Config");
   setWindowTitle("Správa pravidel a nastavení");
@@ -126,16 +126,6 @@ TDlg_Config::TDlg_Config(QWidget* paOwner, const TFormatSettings& paSettings) : 
 }
 
 TDlg_Config::~TDlg_Config() = default;
-
-void TDlg_Config::showEvent(QShowEvent* paEvent)
-{
-  QDialog::showEvent(paEvent);
-  // Filled once, when the dialog opens: a message or a nested dialog must not undo the typing.
-  if (!aIsActivated) {
-    aIsActivated = true;
-    FormActivate();
-  }
-}
 
 void TDlg_Config::FormActivate()
 {

@@ -2,6 +2,7 @@
 // The rule-set dialog: name, tax rate and regional discount of a rule set, and the
 // buttons that open its price, coefficients and formula dialogs. What those confirm is
 // stored in the rule set at once, whatever this dialog's own result.
+#include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
 #include <QDialog>
@@ -12,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class TConfig;
 
-class TDlg_Config : public QDialog
+class TDlg_Config : public TDialogFilledOnShow
 {
 public:
   TDlg_Config(QWidget* paOwner, const TFormatSettings& paSettings);
@@ -24,11 +25,8 @@ public:
 
   void done(int paResult) override;
 
-protected:
-  void showEvent(QShowEvent* paEvent) override;
-
 private:
-  void FormActivate();
+  void FormActivate() override;
   void Button_PricesClick();
   void Button_CoefsClick();
   void Button_ExpressionClick();
@@ -38,7 +36,6 @@ private:
 
   TFormatSettings aSettings;
   TConfig* aConfig = nullptr;
-  bool aIsActivated = false;
 
   QLineEdit* Edit_Name = nullptr;
   QAbstractSpinBox* UpDown_TaxRate = nullptr;

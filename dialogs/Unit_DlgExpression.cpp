@@ -27,7 +27,7 @@ const char* const kNewExpressionPrompt =
     "Mohou se neomezeně vnořovat závorky.\r";
 
 TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSettings)
-    : QDialog(paOwner), aSettings(paSettings)
+    : TDialogFilledOnShow(paOwner), aSettings(paSettings)
 {
   setObjectName("Dlg_Expression");
   setWindowTitle("Nastavení výpočetního vzorce");
@@ -77,15 +77,6 @@ TDlg_Expression::~TDlg_Expression() = default;
 TExpressionTree* TDlg_Expression::Expression() const
 {
   return aNewExpression ? aNewExpression.get() : aInitialExpression;
-}
-
-void TDlg_Expression::showEvent(QShowEvent* paEvent)
-{
-  QDialog::showEvent(paEvent);
-  if (!aIsActivated) {
-    aIsActivated = true;
-    FormActivate();
-  }
 }
 
 void TDlg_Expression::FormActivate()

@@ -2,6 +2,7 @@
 // The formula dialog. Without a train it sets a rule set's formula: the user enters a
 // new one in an input box. With a train and a rule set it is the charge detail: the
 // formula's tree with the value of every part for that train.
+#include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
 #include <QDialog>
@@ -17,7 +18,7 @@ class TExpressionTree;
 class TExpressionTreeNode;
 class TTrain;
 
-class TDlg_Expression : public QDialog
+class TDlg_Expression : public TDialogFilledOnShow
 {
 public:
   TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSettings);
@@ -36,11 +37,8 @@ public:
 
   void done(int paResult) override;
 
-protected:
-  void showEvent(QShowEvent* paEvent) override;
-
 private:
-  void FormActivate();
+  void FormActivate() override;
   void Button_NewExpressionClick();
   void ShowFormulaText(const TExpressionTree& paTree);
   void ShowTree(const TExpressionTree* paTree);
@@ -52,7 +50,6 @@ private:
   std::unique_ptr<TExpressionTree> aNewExpression;
   const TBaseConfig* aConfig = nullptr;
   const TTrain* aTrain = nullptr;
-  bool aIsActivated = false;
 
   QPushButton* Button_NewExpression = nullptr;
   QLineEdit* Edit_Expression = nullptr;

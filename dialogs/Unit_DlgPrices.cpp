@@ -28,7 +28,7 @@ constexpr int kFirstUpkeepField = 3;     // S2: keeping the line in service
 }
 
 TDlg_Prices::TDlg_Prices(QWidget* paOwner, const TFormatSettings& paSettings)
-    : QDialog(paOwner), aSettings(paSettings)
+    : TDialogFilledOnShow(paOwner), aSettings(paSettings)
 {
   setObjectName("Dlg_Prices");
   setWindowTitle("Nastavení cen za použití dopravní cesty");
@@ -82,15 +82,6 @@ QWidget* TDlg_Prices::NewPanel(const char* paObjectName, const QString& paHeadin
 }
 
 TPrices* TDlg_Prices::Prices() const { return aNewPrices ? aNewPrices.get() : aPrices; }
-
-void TDlg_Prices::showEvent(QShowEvent* paEvent)
-{
-  QDialog::showEvent(paEvent);
-  if (!aIsActivated) {
-    aIsActivated = true;
-    FormActivate();
-  }
-}
 
 void TDlg_Prices::FormActivate()
 {

@@ -1,5 +1,6 @@
 #pragma once
 // The price dialog: the twelve unit prices of a rule set, freight and passenger.
+#include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
 #include <QDialog>
@@ -12,7 +13,7 @@ class TMaskEdit;
 class TPriceSet;
 class TPrices;
 
-class TDlg_Prices : public QDialog
+class TDlg_Prices : public TDialogFilledOnShow
 {
 public:
   TDlg_Prices(QWidget* paOwner, const TFormatSettings& paSettings);
@@ -27,20 +28,16 @@ public:
 
   void done(int paResult) override;
 
-protected:
-  void showEvent(QShowEvent* paEvent) override;
-
 private:
   using TPriceFields = std::array<TMaskEdit*, 6>;
 
   QWidget* NewPanel(const char* paObjectName, const QString& paHeading, const char* paSuffix, TPriceFields& paFields);
-  void FormActivate();
+  void FormActivate() override;
   void FormClose();
 
   TFormatSettings aSettings;
   TPrices* aPrices = nullptr;
   std::unique_ptr<TPrices> aNewPrices;
-  bool aIsActivated = false;
   TPriceFields aFreightFields{};
   TPriceFields aPassengerFields{};
 };

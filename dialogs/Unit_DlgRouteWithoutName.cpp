@@ -33,7 +33,7 @@ QLineEdit* AddFigureField(QGridLayout* paGrid, int paRow, int paColumn, const QS
 }
 
 TDlg_RouteWithoutNet::TDlg_RouteWithoutNet(QWidget* paOwner, const TFormatSettings& paSettings)
-    : QDialog(paOwner), aSettings(paSettings)
+    : TDialogFilledOnShow(paOwner), aSettings(paSettings)
 {
   setObjectName("Dlg_RouteWithoutNet");
   setWindowTitle("Ujeté vzdálenosti vlaku");
@@ -79,16 +79,6 @@ TDlg_RouteWithoutNet::TDlg_RouteWithoutNet(QWidget* paOwner, const TFormatSettin
 TDlg_RouteWithoutNet::~TDlg_RouteWithoutNet() = default;
 
 TRouteWithoutNet* TDlg_RouteWithoutNet::Route() const { return aNewRoute ? aNewRoute.get() : aRoute; }
-
-void TDlg_RouteWithoutNet::showEvent(QShowEvent* paEvent)
-{
-  QDialog::showEvent(paEvent);
-  // Filled once, when the dialog opens: a validation message must not undo the typing.
-  if (!aIsActivated) {
-    aIsActivated = true;
-    FormActivate();
-  }
-}
 
 void TDlg_RouteWithoutNet::FormActivate()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The distances dialog: the six distances a train travels without the network, with
 // their row, column and grand totals as they stood when the dialog opened.
+#include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
 #include <QDialog>
@@ -11,7 +12,7 @@
 class QLineEdit;
 class TRouteWithoutNet;
 
-class TDlg_RouteWithoutNet : public QDialog
+class TDlg_RouteWithoutNet : public TDialogFilledOnShow
 {
 public:
   TDlg_RouteWithoutNet(QWidget* paOwner, const TFormatSettings& paSettings);
@@ -25,11 +26,8 @@ public:
 
   void done(int paResult) override;
 
-protected:
-  void showEvent(QShowEvent* paEvent) override;
-
 private:
-  void FormActivate();
+  void FormActivate() override;
   void ShowTotals();
   // The first field whose text is not a distance, or none.
   QLineEdit* FirstInvalidDistance() const;
@@ -38,7 +36,6 @@ private:
   TFormatSettings aSettings;
   TRouteWithoutNet* aRoute = nullptr;
   std::unique_ptr<TRouteWithoutNet> aNewRoute;
-  bool aIsActivated = false;
 
   // LEE, LED, LCE, LCD, LRE, LRD: the editable fields, in tab order.
   std::array<QLineEdit*, 6> aDistanceEdits{};

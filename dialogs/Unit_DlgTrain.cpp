@@ -43,7 +43,7 @@ QToolButton* NewArrow(Qt::ArrowType paArrow, const QString& paObjectName)
 }
 }
 
-TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : QDialog(paOwner), aIsTrainOnNet(paTrainOnNet)
+TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(paOwner), aIsTrainOnNet(paTrainOnNet)
 {
   setObjectName("DlgTrain");
   setWindowTitle("Nastavení parametrů vlaku");
@@ -156,16 +156,6 @@ TDlgTrain::~TDlgTrain() = default;
 TTrain* TDlgTrain::Train() const { return aNewTrain ? aNewTrain.get() : aTrain; }
 
 bool TDlgTrain::IsPassengerPage() const { return PageControl->currentIndex() == 0; }
-
-void TDlgTrain::showEvent(QShowEvent* paEvent)
-{
-  QDialog::showEvent(paEvent);
-  // Filled once, when the dialog opens: a validation message must not undo the typing.
-  if (!aIsActivated) {
-    aIsActivated = true;
-    FormActivate();
-  }
-}
 
 void TDlgTrain::FormActivate()
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The train dialog: a new train, or the parameters of an existing one, for either list
 // (on the network the route kind too).
+#include "dialogs/Unit_DialogParts.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -12,7 +14,7 @@ class QRadioButton;
 class QTabWidget;
 class TTrain;
 
-class TDlgTrain : public QDialog
+class TDlgTrain : public TDialogFilledOnShow
 {
 public:
   TDlgTrain(QWidget* paOwner, bool paTrainOnNet);
@@ -28,11 +30,8 @@ public:
 
   void done(int paResult) override;
 
-protected:
-  void showEvent(QShowEvent* paEvent) override;
-
 private:
-  void FormActivate();
+  void FormActivate() override;
   void CheckBox_IndependentTractionClick();
   // The field that fails validation (weight first, then name), or none.
   QLineEdit* ValidationFailure(QString& paMessage) const;
@@ -46,7 +45,6 @@ private:
   bool aIsTrainOnNet;
   TTrain* aTrain = nullptr;
   std::unique_ptr<TTrain> aNewTrain;
-  bool aIsActivated = false;
 
   QLineEdit* LabeledEdit_TrainName = nullptr;
   QGroupBox* RadioGroup_RouteType = nullptr;

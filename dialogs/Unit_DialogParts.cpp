@@ -21,10 +21,10 @@ QFont PixelFont(int paPixelSize)
   return font;
 }
 
-QLayout* NewOkCancelButtons(QDialog& paDialog)
+QLayout* NewOkCancelButtons(QDialog& paDialog, TButtonsPlace paPlace, const char* paOkName)
 {
   auto* okButton = new QPushButton("OK");
-  okButton->setObjectName("OKBtn");
+  okButton->setObjectName(paOkName);
   okButton->setDefault(true);
   okButton->setFocusPolicy(Qt::TabFocus);
   QObject::connect(okButton, &QPushButton::clicked, &paDialog, &QDialog::accept);
@@ -33,8 +33,11 @@ QLayout* NewOkCancelButtons(QDialog& paDialog)
   cancelButton->setFocusPolicy(Qt::TabFocus);
   QObject::connect(cancelButton, &QPushButton::clicked, &paDialog, &QDialog::reject);
   auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
+  if (paPlace == TButtonsPlace::Right)
+    buttons->addStretch();
   buttons->addWidget(okButton);
+  if (paPlace == TButtonsPlace::Ends)
+    buttons->addStretch();
   buttons->addWidget(cancelButton);
   return buttons;
 }

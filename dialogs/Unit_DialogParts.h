@@ -23,7 +23,10 @@ private:
 // The application's font family at a size in pixels.
 QFont PixelFont(int paPixelSize);
 
-// "OK" (the default button, Enter) and "Storno" (Escape) at the bottom right. A click on
-// them leaves the focus where it is, so that a field is checked by the dialog's OK
-// rather than by losing the focus to the button.
-QLayout* NewOkCancelButtons(QDialog& paDialog);
+enum class TButtonsPlace { Right, Ends };
+
+// "OK" (the default button, Enter) and "Storno" (Escape), both at the bottom right or at
+// the two ends of the row. A click on them leaves the focus where it is, so that a field
+// is checked by the dialog's OK rather than by losing the focus to the button.
+QLayout* NewOkCancelButtons(QDialog& paDialog, TButtonsPlace paPlace = TButtonsPlace::Right,
+                            const char* paOkName = "OKBtn");

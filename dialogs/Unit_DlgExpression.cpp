@@ -53,23 +53,11 @@ TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSett
   TreeView->setIndentation(19);
   TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-  auto* okButton = new QPushButton("OK");
-  okButton->setObjectName("OKBtn");
-  okButton->setDefault(true);
-  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-  auto* cancelButton = new QPushButton("Storno");
-  cancelButton->setObjectName("CancelBtn");
-  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(okButton);
-  bottom->addStretch();
-  bottom->addWidget(cancelButton);
-
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(Edit_Expression);
   layout->addWidget(TreeView, 1);
-  layout->addLayout(bottom);
+  layout->addLayout(NewOkCancelButtons(*this, TButtonsPlace::Ends));
 }
 
 TDlg_Expression::~TDlg_Expression() = default;

@@ -1,5 +1,6 @@
 #include "dialogs/Unit_DlgLoadNet.h"
 
+#include "dialogs/Unit_DialogParts.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_MessageBox.h"
 
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,23 +63,10 @@ TDlgLoadNet::TDlgLoadNet(QWidget* paOwner) : QDialog(paOwner)
     rows->addWidget(button, row++, 1);
   }
 
-  auto* okButton = new QPushButton("OK", this);
-  okButton->setObjectName("OKBtn");
-  okButton->setDefault(true);
-  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-  auto* cancelButton = new QPushButton("Storno", this);
-  cancelButton->setObjectName("CancelBtn");
-  cancelButton->setAutoDefault(false);
-  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(okButton);
-  buttons->addWidget(cancelButton);
-
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(bevel);
   layout->addStretch();
-  layout->addLayout(buttons);
+  layout->addLayout(NewOkCancelButtons(*this));
   setFixedSize(478, 185);
 }
 

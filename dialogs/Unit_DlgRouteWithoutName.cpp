@@ -5,10 +5,8 @@
 #include "trains/Unit_TRoute.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -56,21 +54,9 @@ TDlg_RouteWithoutNet::TDlg_RouteWithoutNet(QWidget* paOwner, const TFormatSettin
   Edit_L_D = AddFigureField(grid, 4, 1, "L_D", false);
   Edit_L = AddFigureField(grid, 4, 2, "L", false);
 
-  auto* okButton = new QPushButton("OK");
-  okButton->setObjectName("OkBtn");
-  okButton->setDefault(true);
-  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-  auto* cancelButton = new QPushButton("Storno");
-  cancelButton->setObjectName("CancelBtn");
-  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(okButton);
-  buttons->addStretch();
-  buttons->addWidget(cancelButton);
-
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addLayout(buttons);
+  layout->addLayout(NewOkCancelButtons(*this, TButtonsPlace::Ends, "OkBtn"));
   layout->setSizeConstraint(QLayout::SetFixedSize);
   for (int i = 1; i < 6; ++i)
     setTabOrder(aDistanceEdits[i - 1], aDistanceEdits[i]);

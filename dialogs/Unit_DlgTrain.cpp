@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -132,21 +131,9 @@ TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(
   bevelLayout->addLayout(fields);
   bevelLayout->addWidget(PageControl);
 
-  auto* okButton = new QPushButton("OK");
-  okButton->setObjectName("OKBtn");
-  okButton->setDefault(true);
-  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-  auto* cancelButton = new QPushButton("Storno");
-  cancelButton->setObjectName("CancelBtn");
-  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(okButton);
-  buttons->addWidget(cancelButton);
-
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(bevel);
-  layout->addLayout(buttons);
+  layout->addLayout(NewOkCancelButtons(*this));
   layout->setSizeConstraint(QLayout::SetFixedSize);
   LabeledEdit_TrainName->setFocus();
 }

@@ -106,24 +106,23 @@ TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(
 
   PageControl = new QTabWidget;
   PageControl->setObjectName("PageControl");
-  auto* passenger = new QWidget;
-  passenger->setObjectName("TabSheet_Passenger");
+  // A page of the flags that only one kind of train has.
+  const auto addKindPage = [this](const char* paName, const QString& paCaption, QCheckBox* paFlag1,
+                                  QCheckBox* paFlag2) {
+    auto* page = new QWidget;
+    page->setObjectName(paName);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(paFlag1);
+    pageLayout->addWidget(paFlag2);
+    pageLayout->addStretch();
+    PageControl->addTab(page, paCaption);
+  };
   CheckBox_ForRegion = NewCheckBox("CheckBox_ForRegion", "Dopravní obslužnost kraje");
   CheckBox_Charity = NewCheckBox("CheckBox_Charity", "Charitativní");
-  auto* passengerLayout = new QVBoxLayout(passenger);
-  passengerLayout->addWidget(CheckBox_ForRegion);
-  passengerLayout->addWidget(CheckBox_Charity);
-  passengerLayout->addStretch();
-  auto* freight = new QWidget;
-  freight->setObjectName("TabSheet_Freight");
+  addKindPage("TabSheet_Passenger", "Osobní vlak", CheckBox_ForRegion, CheckBox_Charity);
   CheckBox_IndividualLoads = NewCheckBox("CheckBox_IndividualLoads", "Vozové zásilky");
   CheckBox_CombinedTransport = NewCheckBox("CheckBox_CombinedTransport", "Kombinovaná doprava");
-  auto* freightLayout = new QVBoxLayout(freight);
-  freightLayout->addWidget(CheckBox_IndividualLoads);
-  freightLayout->addWidget(CheckBox_CombinedTransport);
-  freightLayout->addStretch();
-  PageControl->addTab(passenger, "Osobní vlak");
-  PageControl->addTab(freight, "Nákladní vlak");
+  addKindPage("TabSheet_Freight", "Nákladní vlak", CheckBox_IndividualLoads, CheckBox_CombinedTransport);
 
   auto* bevel = new QFrame;
   bevel->setFrameShape(QFrame::StyledPanel);

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 namespace {
-// Texts wider than this are the long ones (routes, prices, formulas) that the design
-// widths cut on purpose; widening for them would push the rest out of sight.
+// Columns of long texts (routes, flags, prices, formulas) grow no wider than this, so
+// that they do not push the rest out of sight; the design widths of the widest stay.
 constexpr int kWidestFittedColumn = 400;
 constexpr int kDefaultColumnWidth = 120;
 }
@@ -42,8 +42,8 @@ void WidenColumnsToTexts(QTableWidget& paGrid)
     // The table's own override is protected; the view's is the same function, public.
     const int needed = std::max(static_cast<QAbstractItemView&>(paGrid).sizeHintForColumn(column),
                                 header->sectionSizeHint(column));
-    if (needed > paGrid.columnWidth(column) && needed <= kWidestFittedColumn)
-      paGrid.setColumnWidth(column, needed);
+    if (std::min(needed, kWidestFittedColumn) > paGrid.columnWidth(column))
+      paGrid.setColumnWidth(column, std::min(needed, kWidestFittedColumn));
     for (int row = 0; row < paGrid.rowCount(); ++row)
       if (QTableWidgetItem* item = paGrid.item(row, column)) {
         const bool fits = paGrid.fontMetrics().horizontalAdvance(item->text()) < paGrid.columnWidth(column) - 8;

@@ -13,7 +13,7 @@ class QWidget;
 // header's text in the font at hand.
 QTableWidget* CreateStringGrid(QWidget* paParent, const QString& paObjectName, std::span<const int> paDesignWidths);
 
-// Widens every column whose texts do not fit, so that a font wider than the one the
-// widths were chosen for cuts no short text off; a long text that does not fit shows in
-// full as its tool tip.
+// Widens every column whose texts do not fit, up to a limit, so that a font wider than
+// the one the widths were chosen for cuts no short text off; a long text that still does
+// not fit shows in full as its tool tip.
 void WidenColumnsToTexts(QTableWidget& paGrid);

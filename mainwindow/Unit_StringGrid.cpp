@@ -2,16 +2,21 @@
 
 #include "dialogs/Unit_DialogParts.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 // Columns of long texts (routes, flags, prices, formulas) grow no wider than this, so
 // that they do not push the rest out of sight; the design widths of the widest stay.
 constexpr int kWidestFittedColumn = 400;
 constexpr int kDefaultColumnWidth = 120;
+// The room a cell leaves around its text (the style's margins and the grid line).
+constexpr int kCellPadding = 12;
 }
 
 QTableWidget* CreateStringGrid(QWidget* paParent, const QString& paObjectName, std::span<const int> paDesignWidths)
@@ -37,17 +42,19 @@ QTableWidget* CreateStringGrid(QWidget* paParent, const QString& paObjectName, s
 
 void WidenColumnsToTexts(QTableWidget& paGrid)
 {
+  const QFontMetrics metrics = paGrid.fontMetrics();
   QHeaderView* header = paGrid.horizontalHeader();
   for (int column = 0; column < paGrid.columnCount(); ++column) {
-    // The table's own override is protected; the view's is the same function, public.
-    const int needed = std::max(static_cast<QAbstractItemView&>(paGrid).sizeHintForColumn(column),
-                                header->sectionSizeHint(column));
-    if (std::min(needed, kWidestFittedColumn) > paGrid.columnWidth(column))
-      paGrid.setColumnWidth(column, std::min(needed, kWidestFittedColumn));
+    std::vector<std::pair<QTableWidgetItem*, int>> widths;  // of the texts, measured once
+    int needed = header->sectionSizeHint(column);
     for (int row = 0; row < paGrid.rowCount(); ++row)
       if (QTableWidgetItem* item = paGrid.item(row, column)) {
-        const bool fits = paGrid.fontMetrics().horizontalAdvance(item->text()) < paGrid.columnWidth(column) - 8;
-        item->setToolTip(fits ? QString() : item->text());
+        widths.emplace_back(item, metrics.horizontalAdvance(item->text()) + kCellPadding);
+        needed = std::max(needed, widths.back().second);
       }
+    if (std::min(needed, kWidestFittedColumn) > paGrid.columnWidth(column))
+      paGrid.setColumnWidth(column, std::min(needed, kWidestFittedColumn));
+    for (const auto& [item, width] : widths)
+      item->setToolTip(width <= paGrid.columnWidth(column) ? QString() : item->text());
   }
 }

@@ -37,15 +37,6 @@ bool IsOperatorText(std::string_view paText)
 
 int Priority(std::string_view paOperator) { return paOperator == "+" || paOperator == "-" ? 10 : 100; }
 
-std::string_view TrimBlanks(std::string_view paText)
-{
-  while (!paText.empty() && static_cast<unsigned char>(paText.front()) <= ' ')
-    paText.remove_prefix(1);
-  while (!paText.empty() && static_cast<unsigned char>(paText.back()) <= ' ')
-    paText.remove_suffix(1);
-  return paText;
-}
-
 // Takes the next token off the front of the rest of the formula.
 std::string_view NextToken(std::string_view& paRest)
 {

@@ -129,20 +129,19 @@ std::string NonFiniteText(double paValue)
   return paValue < 0 ? "-INF" : "INF";
 }
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' ' && c != '\0'; }
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
 
 std::string_view TrimBlanks(std::string_view paText)
 {
-  while (!paText.empty() && IsBlank(paText.front()))
+  const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!paText.empty() && isBlank(paText.front()))
     paText.remove_prefix(1);
-  while (!paText.empty() && IsBlank(paText.back()))
+  while (!paText.empty() && isBlank(paText.back()))
     paText.remove_suffix(1);
   return paText;
 }
-
-}  // namespace
 
 std::string FormatNumberStyle(double paValue, const TFormatSettings& paSettings)
 {

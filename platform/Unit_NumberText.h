@@ -21,6 +21,9 @@ std::string FormatGeneral(double paValue, const TFormatSettings& paSettings);
 // 100000 or more keep all their integer digits and get two decimals.
 std::string FormatFixedFiveDigits(double paValue, int paDecimals, std::string_view paDecimalSeparator);
 
+// The text without the blanks (characters up to and including the space) at its ends.
+std::string_view TrimBlanks(std::string_view paText);
+
 // A decimal number in the strict syntax: blanks around it, an optional sign, digits
 // with an optional decimal separator and fraction digits, an optional exponent.
 bool TryStrToFloat(std::string_view paText, std::string_view paDecimalSeparator, double& paValue);

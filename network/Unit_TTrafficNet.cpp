@@ -226,7 +226,7 @@ void TTrafficNet::BuildIncidences()
   for (const auto& point : aDataPoints) {
     aFirstIncidence.push_back(static_cast<std::int32_t>(aIncidences.size()));
     for (const TDataSegment* segment : point->IncidentDataSegments())
-      aIncidences.push_back({segment, segment->OtherEnd(point.get())->IndexOfArray()});
+      aIncidences.push_back({segment, segment->Length(), segment->OtherEnd(point.get())->IndexOfArray()});
   }
   aFirstIncidence.push_back(static_cast<std::int32_t>(aIncidences.size()));
 }
@@ -267,7 +267,7 @@ std::vector<const TDataPoint*> TTrafficNet::FindShortestPath(const TDataPoint* p
       const std::int32_t other = incidence.OtherEnd;
       if (visited[other])
         continue;
-      const double total = distance + (isCheapest ? incidence.Segment->Price() : incidence.Segment->Length());
+      const double total = distance + (isCheapest ? incidence.Segment->Price() : incidence.Length);
       TBinaryHeapDataElement& element = elements[other];
       // Strictly smaller: of two ways of equal total the first found stays.
       if (total < element.Priority()) {

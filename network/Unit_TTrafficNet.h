@@ -68,11 +68,12 @@ private:
   void ComputeMapBoundaries();
 
   // The incident lists as the searches walk them: every point's segments, in the same
-  // order, with the position of the other end beside each, all in one array, so that a
-  // search does not have to visit the points themselves.
+  // order, with the position of the other end and the length beside each, all in one
+  // array, so that a shortest search visits neither the points nor the segments.
   struct TIncidence
   {
     const TDataSegment* Segment;
+    double Length;
     std::int32_t OtherEnd;
   };
   void BuildIncidences();

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-TBinaryHeapOnArray::TBinaryHeapOnArray(std::vector<TBinaryHeapDataElement*> paArray)
-    : aArray(std::move(paArray)), aCount(static_cast<std::int32_t>(aArray.size()))
+TBinaryHeapOnArray::TBinaryHeapOnArray(std::vector<TBinaryHeapDataElement*>& paArray)
+    : aArray(paArray), aCount(static_cast<std::int32_t>(aArray.size()))
 {
   for (std::int32_t slot = 0; slot < aCount; ++slot)
     aArray[slot]->SetIndexOfArray(slot);

@@ -33,8 +33,9 @@ class TBinaryHeapOnArray
 {
 public:
   // Takes elements that already satisfy the heap order (in the search all priorities are
-  // equal at that moment), unchanged, and tells each its slot.
-  explicit TBinaryHeapOnArray(std::vector<TBinaryHeapDataElement*> paArray);
+  // equal at that moment), unchanged, and tells each its slot. The heap works on the
+  // caller's array in place, so the search can use one array for all its searches.
+  explicit TBinaryHeapOnArray(std::vector<TBinaryHeapDataElement*>& paArray);
 
   bool IsEmpty() const { return aCount == 0; }
   std::int32_t Count() const { return aCount; }
@@ -52,6 +53,6 @@ public:
 private:
   void Place(TBinaryHeapDataElement* paElement, std::int32_t paSlot);
 
-  std::vector<TBinaryHeapDataElement*> aArray;
+  std::vector<TBinaryHeapDataElement*>& aArray;
   std::int32_t aCount;
 };

@@ -1,7 +1,6 @@
 #include "network/Unit_TTrafficNet.h"
 
 #include "charging/Unit_TConfig.h"
-#include "network/Unit_TBinaryHeap.h"
 #include "network/Unit_TPointIndex.h"
 #include "platform/Unit_DelimitedText.h"
 #include "platform/Unit_Errors.h"
@@ -240,18 +239,20 @@ std::vector<const TDataPoint*> TTrafficNet::FindShortestPath(const TDataPoint* p
                                                              TRouteType paRouteType) const
 {
   const std::size_t count = aDataPoints.size();
-  std::vector<std::int32_t> predecessor(count, kNoPredecessor);
-  std::vector<char> visited(count, false);
+  std::vector<std::int32_t>& predecessor = aSearch.Predecessor;
+  std::vector<char>& visited = aSearch.Visited;
+  std::vector<TBinaryHeapDataElement>& elements = aSearch.Elements;
+  predecessor.assign(count, kNoPredecessor);
+  visited.assign(count, false);
   // Element i belongs to point i; all start unreached, so the array is in heap order.
-  std::vector<TBinaryHeapDataElement> elements;
+  elements.clear();
   elements.reserve(count);
-  std::vector<TBinaryHeapDataElement*> slots;
-  slots.reserve(count);
+  aSearch.Slots.clear();
   for (std::size_t i = 0; i < count; ++i) {
     elements.emplace_back(kUnreached, static_cast<std::int32_t>(i));
-    slots.push_back(&elements.back());
+    aSearch.Slots.push_back(&elements.back());
   }
-  TBinaryHeapOnArray heap(std::move(slots));
+  TBinaryHeapOnArray heap(aSearch.Slots);
   heap.IncreasePriority(elements[paStart->IndexOfArray()].IndexOfArray(), 0);
 
   const bool isCheapest = paRouteType == TRouteType::Cheapest;

@@ -3,6 +3,7 @@
 // points (*.db) joined by segments (*.du). It finds shortest and cheapest paths and prices
 // its segments for a train under a rule set.
 #include "network/Unit_TDataPoint.h"
+#include "network/Unit_TBinaryHeap.h"
 #include "network/Unit_TDataSegment.h"
 #include "network/Unit_TPriceCache.h"
 #include "platform/Unit_FormatSettings.h"
@@ -86,4 +87,16 @@ private:
   std::vector<std::int32_t> aFirstIncidence;  // of each point, and the end of the last
   std::uint64_t aGeneration;
   std::unique_ptr<TPriceCache> aPriceCache;
+
+  // The per-point arrays of a search, kept between searches so that a route of many legs
+  // and a grid of many routes do not allocate them again each time. Searches run one at
+  // a time, on the thread that shows the network.
+  struct TSearchArrays
+  {
+    std::vector<std::int32_t> Predecessor;
+    std::vector<char> Visited;
+    std::vector<TBinaryHeapDataElement> Elements;
+    std::vector<TBinaryHeapDataElement*> Slots;
+  };
+  mutable TSearchArrays aSearch;
 };

@@ -14,12 +14,12 @@ protected:
   {
     aElements.clear();
     aElements.reserve(paPriorities.size());
-    std::vector<TBinaryHeapDataElement*> slots;
+    aSlots.clear();
     for (std::size_t i = 0; i < paPriorities.size(); ++i) {
       aElements.emplace_back(paPriorities[i], static_cast<std::int32_t>(i));
-      slots.push_back(&aElements.back());
+      aSlots.push_back(&aElements.back());
     }
-    aHeap = std::make_unique<TBinaryHeapOnArray>(std::move(slots));
+    aHeap = std::make_unique<TBinaryHeapOnArray>(aSlots);
   }
 
   // The points of the elements slot by slot.
@@ -48,6 +48,7 @@ protected:
   }
 
   std::vector<TBinaryHeapDataElement> aElements;
+  std::vector<TBinaryHeapDataElement*> aSlots;
   std::unique_ptr<TBinaryHeapOnArray> aHeap;
 };
 

@@ -7,15 +7,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
-// A name beside the target, so that the rename stays on one file system.
-std::string TemporaryNameBeside(const std::string& paFileName)
-{
-  return paFileName + ".tmp-" + std::to_string(::getpid());
-}
-
 void ThrowSaveFailed(const std::string& paFileName, const std::string& paReason)
 {
   throw EInOutError("Soubor " + paFileName + " nelze uložit: " + paReason);
@@ -49,10 +42,12 @@ void SaveAsCSVFile(const TTextTable& paTable, const std::string& paFileName)
 
 void SaveAsExcelFile(const TTextTable& paTable, const std::string& paSheetName, const std::string& paFileName)
 {
-  const std::string temporaryName = TemporaryNameBeside(paFileName);
+  const std::string temporaryName = CreateFileBeside(paFileName);
   lxw_workbook* workbook = workbook_new(temporaryName.c_str());
-  if (!workbook)
+  if (!workbook) {
+    std::remove(temporaryName.c_str());
     ThrowSaveFailed(paFileName, "sešit nelze založit");
+  }
   lxw_worksheet* sheet = workbook_add_worksheet(workbook, paSheetName.c_str());
   for (std::size_t row = 0; row < paTable.size(); ++row)
     for (std::size_t column = 0; column < paTable[row].size(); ++column)

@@ -339,34 +339,36 @@ std::string EncodeCp1250(std::string_view paUtf8)
 
 TTextWriter::TTextWriter(const std::string& paFileName, TWriteMode paMode) : aFileName(paFileName)
 {
-  if (paMode == TWriteMode::Direct) {
-    aFile = std::fopen(paFileName.c_str(), "wb");
-  } else {
-    aTemporaryName = paFileName + ".XXXXXX";
-    const int descriptor = mkstemp(aTemporaryName.data());
-    if (descriptor >= 0) {
-      // Give the new file the rights that an ordinary new file (or the old one) has.
-      struct stat existing {};
-      mode_t mode;
-      if (stat(paFileName.c_str(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-      } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-      }
-      fchmod(descriptor, mode);
-      aFile = fdopen(descriptor, "wb");
-      if (!aFile)
-        close(descriptor);
-    }
-  }
+  if (paMode == TWriteMode::ReplaceWhenDone)
+    aTemporaryName = CreateFileBeside(paFileName);
+  aFile = std::fopen((aTemporaryName.empty() ? paFileName : aTemporaryName).c_str(), "wb");
   if (!aFile) {
     const std::string reason = ErrnoText();
     if (!aTemporaryName.empty())
       std::remove(aTemporaryName.c_str());
     throw EInOutError("Soubor " + paFileName + " nelze vytvořit: " + reason);
   }
+}
+
+std::string CreateFileBeside(const std::string& paFileName)
+{
+  std::string name = paFileName + ".XXXXXX";
+  const int descriptor = mkstemp(name.data());
+  if (descriptor < 0)
+    throw EInOutError("Soubor " + paFileName + " nelze vytvořit: " + ErrnoText());
+  // Give the new file the rights that an ordinary new file (or the old one) has.
+  struct stat existing {};
+  mode_t mode;
+  if (stat(paFileName.c_str(), &existing) == 0) {
+    mode = existing.st_mode & 07777;
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  fchmod(descriptor, mode);
+  close(descriptor);
+  return name;
 }
 
 TTextWriter::~TTextWriter()

@@ -61,6 +61,11 @@ enum class TWriteMode {
   ReplaceWhenDone,   // written to a temporary file that replaces the target on Commit
 };
 
+// Creates a new empty file of a name no other file has, beside paFileName (so that it
+// can be renamed into its place), with the rights an ordinary new file or the file it is
+// to replace has; returns its name. Throws EInOutError.
+std::string CreateFileBeside(const std::string& paFileName);
+
 class TTextWriter
 {
 public:

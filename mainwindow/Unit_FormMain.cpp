@@ -1,6 +1,7 @@
 #include "mainwindow/Unit_FormMain.h"
 
 #include "dialogs/Unit_DialogParts.h"
+#include "dialogs/Unit_DlgTrain.h"
 
 #include "mainwindow/Unit_Export.h"
 #include "mainwindow/Unit_TabSheetMap.h"
@@ -251,7 +252,7 @@ void TFormMain::NetworkLoaded()
 void TFormMain::TabSheet_TrainsOnNetShow()
 {
   if (TTrain* train = aState.ActualTrain())
-    RecalculateWithActualConfig(*train);
+    aState.RecalculateUnderActualConfig(*train);
   PageControl_TrainsOnNetChange(PageControl_TrainsOnNet->currentIndex());
 }
 
@@ -270,6 +271,22 @@ bool TFormMain::eventFilter(QObject* paWatched, QEvent* paEvent)
     }
   }
   return QWidget::eventFilter(paWatched, paEvent);
+}
+
+TTrain* TFormMain::ChangeSelectedTrain(const QTableWidget& paGrid, std::vector<std::unique_ptr<TTrain>>& paTrains,
+                                      bool paIsOnNet)
+{
+  const int row = SelectedRow(paGrid);
+  if (!IsTrainRow(paGrid, row))
+    return nullptr;
+  std::unique_ptr<TTrain>& entry = paTrains[row - 1];
+  TDlgTrain dialog(this, paIsOnNet);
+  dialog.SetTrain(entry.get());
+  if (dialog.exec() != QDialog::Accepted)
+    return nullptr;
+  if (std::unique_ptr<TTrain> replacement = dialog.TakeNewTrain())
+    entry = std::move(replacement);
+  return entry.get();
 }
 
 void TFormMain::ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool paIsSpreadsheet)

@@ -66,13 +66,14 @@ private:
   void PageControl_TrainsOnNetChange(int paIndex);
   // After a new network has replaced the old one.
   void NetworkLoaded();
-  void RecalculateRoute(TTrain& paTrain, const TConfig& paConfig);
   // Shows the charge detail of the train under the rule set of the selected column.
   void ShowPriceDetail(TTrain& paTrain, int paConfigIndex);
+  // The train dialog on the train of the grid's selected row; after OK the changed train
+  // (a new one of the other kind takes the old one's place), else none.
+  TTrain* ChangeSelectedTrain(const QTableWidget& paGrid, std::vector<std::unique_ptr<TTrain>>& paTrains,
+                              bool paIsOnNet);
   // Asks for a file name and writes the grid's texts; nothing happens for an empty list.
   void ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool paIsSpreadsheet);
-  // Recalculates a train on the network under the current rule set, if any.
-  void RecalculateWithActualConfig(TTrain& paTrain);
 
   TWorkingState aState;
   bool aIsShown = false;

@@ -12,17 +12,6 @@ constexpr int kRouteColumn = 4;
 constexpr int kRouteSubPage = 2;
 }
 
-void TFormMain::RecalculateRoute(TTrain& paTrain, const TConfig& paConfig)
-{
-  paTrain.RecalculateRoute(paConfig, aState.TrafficNet.get());
-}
-
-void TFormMain::RecalculateWithActualConfig(TTrain& paTrain)
-{
-  if (const TConfig* config = aState.ActualConfig())
-    RecalculateRoute(paTrain, *config);
-}
-
 void TFormMain::TabSheet_TrainsShow()
 {
   FillStringGrid_TrainOnNet();
@@ -39,7 +28,7 @@ void TFormMain::FillStringGrid_TrainOnNet()
   fill.IsWithTax = CheckBox_ViewPriceWithTax->isChecked();
   fill.IsIncompleteRouteRed = true;
   // A cheapest route depends on the rule set: it is laid anew for every charge.
-  fill.BeforeCharge = [this](TTrain& paTrain, const TConfig& paConfig) { RecalculateRoute(paTrain, paConfig); };
+  fill.BeforeCharge = [this](TTrain& paTrain, const TConfig& paConfig) { aState.RecalculateRoute(paTrain, paConfig); };
   FillTrainsGrid(*StringGrid_TrainsOnNet, aState.TrainsOnNet, aState.Configs, aState.Settings, fill);
 }
 
@@ -74,24 +63,16 @@ void TFormMain::Button_AddTrainClick()
     return;
   aState.TrainsOnNet.push_back(dialog.TakeNewTrain());
   aState.ActualTrainIndex = static_cast<int>(aState.TrainsOnNet.size()) - 1;
-  RecalculateWithActualConfig(*aState.TrainsOnNet.back());
+  aState.RecalculateUnderActualConfig(*aState.TrainsOnNet.back());
   TabSheet_TrainsShow();
 }
 
 void TFormMain::Button_ModifyTrainClick()
 {
-  const int row = SelectedRow(*StringGrid_TrainsOnNet);
-  if (!IsTrainRow(*StringGrid_TrainsOnNet, row))
-    return;
-  std::unique_ptr<TTrain>& entry = aState.TrainsOnNet[row - 1];
-  TDlgTrain dialog(this, true);
-  dialog.SetTrain(entry.get());
-  if (dialog.exec() != QDialog::Accepted)
-    return;
-  if (std::unique_ptr<TTrain> replacement = dialog.TakeNewTrain())
-    entry = std::move(replacement);
-  RecalculateWithActualConfig(*entry);
-  FillStringGrid_TrainOnNet();
+  if (TTrain* train = ChangeSelectedTrain(*StringGrid_TrainsOnNet, aState.TrainsOnNet, true)) {
+    aState.RecalculateUnderActualConfig(*train);
+    FillStringGrid_TrainOnNet();
+  }
 }
 
 void TFormMain::Button_DeleteTrainClick()
@@ -122,7 +103,7 @@ void TFormMain::Button_PriceDetailClick()
   if (!HasCompleteRoute(train, aState.Settings))
     return;
   const int configIndex = column - kFirstChargeColumn;
-  RecalculateRoute(train, *aState.Configs[configIndex]);
+  aState.RecalculateRoute(train, *aState.Configs[configIndex]);
   ShowPriceDetail(train, configIndex);
 }
 

@@ -60,17 +60,8 @@ void TFormMain::Button_AddTrainWithoutNetClick()
 
 void TFormMain::Button_ModifyTrainWithoutNetClick()
 {
-  const int row = SelectedRow(*StringGrid_TrainsWithoutNet);
-  if (!IsTrainRow(*StringGrid_TrainsWithoutNet, row))
-    return;
-  std::unique_ptr<TTrain>& entry = aState.TrainsWithoutNet[row - 1];
-  TDlgTrain dialog(this, false);
-  dialog.SetTrain(entry.get());
-  if (dialog.exec() != QDialog::Accepted)
-    return;
-  if (std::unique_ptr<TTrain> replacement = dialog.TakeNewTrain())
-    entry = std::move(replacement);
-  FillStringGrid_TrainsWithoutNet();
+  if (ChangeSelectedTrain(*StringGrid_TrainsWithoutNet, aState.TrainsWithoutNet, false))
+    FillStringGrid_TrainsWithoutNet();
 }
 
 void TFormMain::Button_DeleteTrainWithoutNetClick()

@@ -172,14 +172,6 @@ void TTabSheetMap::ShowRouteType(const TRouteOnNet& paRoute)
   ComboBox_Map_Configs->setVisible(isCheapest);
 }
 
-void TTabSheetMap::RecalculateActualRoute()
-{
-  TTrain* train = aState.ActualTrain();
-  const TConfig* config = aState.ActualConfig();
-  if (train && config)
-    train->RecalculateRoute(*config, aState.TrafficNet.get());
-}
-
 void TTabSheetMap::TabSheet_MapShow()
 {
   ComboBox_Map_Trains->clear();
@@ -194,7 +186,7 @@ void TTabSheetMap::TabSheet_MapShow()
   if (const TTrain* train = aState.ActualTrain(); train && dynamic_cast<const TRouteOnNet*>(train->Route())) {
     RadioGroup_RouteType_Map->show();
     ShowRouteType(*static_cast<const TRouteOnNet*>(train->Route()));
-    RecalculateActualRoute();
+    aState.RecalculateActualTrain();
   } else {
     RadioGroup_RouteType_Map->hide();
     Label_ActualConfig_Map->hide();
@@ -209,7 +201,7 @@ void TTabSheetMap::ComboBox_Map_TrainsChange(int paIndex)
   if (const TTrain* train = aState.ActualTrain())
     if (const auto* route = dynamic_cast<const TRouteOnNet*>(train->Route()))
       ShowRouteType(*route);
-  RecalculateActualRoute();
+  aState.RecalculateActualTrain();
   RadioGroup_RouteType_Map->show();
   aPaintBox->PaintMap(-1);
 }
@@ -217,7 +209,7 @@ void TTabSheetMap::ComboBox_Map_TrainsChange(int paIndex)
 void TTabSheetMap::ComboBox_Map_ConfigsChange(int paIndex)
 {
   aState.ActualConfigIndex = paIndex;
-  RecalculateActualRoute();
+  aState.RecalculateActualTrain();
   aPaintBox->PaintMap(-1);
 }
 
@@ -232,7 +224,7 @@ void TTabSheetMap::RadioGroup_RouteType_MapClick()
   Label_ActualConfig_Map->setVisible(isCheapest);
   ComboBox_Map_Configs->setVisible(isCheapest);
   (isCheapest ? ComboBox_Map_Configs : ComboBox_Map_Trains)->setFocus();
-  RecalculateActualRoute();
+  aState.RecalculateActualTrain();
   aPaintBox->PaintMap(-1);
 }
 

@@ -44,7 +44,6 @@ private:
   void ComboBox_Map_ConfigsChange(int paIndex);
   void RadioGroup_RouteType_MapClick();
   void ShowRouteType(const TRouteOnNet& paRoute);
-  void RecalculateActualRoute();
   void SetTrackBarPosition(int paZoom);
   // Wheel up zooms in, wheel down out, about the centre of the view.
   void MouseWheel(int paAngleDelta);

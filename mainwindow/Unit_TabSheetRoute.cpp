@@ -243,7 +243,7 @@ void TTabSheetRoute::Tabsheet_RouteShow()
   if (const TRouteOnNet* route = aRouteCommands.ActualRoute()) {
     RadioGroup_RouteType_Route->show();
     ShowRouteType(*route);
-    RecalculateActualRoute();
+    aState.RecalculateActualTrain();
   } else {
     RadioGroup_RouteType_Route->hide();
     Label_ActualConfig_Route->hide();
@@ -258,14 +258,6 @@ void TTabSheetRoute::ShowRouteType(const TRouteOnNet& paRoute)
   RadioGroup_RouteType_Route->SetItemIndex(isCheapest ? 1 : 0);
   Label_ActualConfig_Route->setVisible(isCheapest);
   ComboBox_Route_Configs->setVisible(isCheapest);
-}
-
-void TTabSheetRoute::RecalculateActualRoute()
-{
-  TTrain* train = aState.ActualTrain();
-  const TConfig* config = aState.ActualConfig();
-  if (train && config)
-    train->RecalculateRoute(*config, aState.TrafficNet.get());
 }
 
 void TTabSheetRoute::FillDataPointListBoxes()
@@ -356,7 +348,7 @@ void TTabSheetRoute::ComboBox_Route_TrainsChange(int paIndex)
   aState.ActualTrainIndex = paIndex;
   if (const TRouteOnNet* route = aRouteCommands.ActualRoute())
     ShowRouteType(*route);
-  RecalculateActualRoute();
+  aState.RecalculateActualTrain();
   RadioGroup_RouteType_Route->show();
   FillRouteListBoxes();
 }
@@ -364,7 +356,7 @@ void TTabSheetRoute::ComboBox_Route_TrainsChange(int paIndex)
 void TTabSheetRoute::ComboBox_Route_ConfigsChange(int paIndex)
 {
   aState.ActualConfigIndex = paIndex;
-  RecalculateActualRoute();
+  aState.RecalculateActualTrain();
   FillRouteListBoxes();
 }
 
@@ -378,7 +370,7 @@ void TTabSheetRoute::RadioGroup_RouteType_RouteClick()
   Label_ActualConfig_Route->setVisible(isCheapest);
   ComboBox_Route_Configs->setVisible(isCheapest);
   (isCheapest ? ComboBox_Route_Configs : ComboBox_Route_Trains)->setFocus();
-  RecalculateActualRoute();
+  aState.RecalculateActualTrain();
   FillRouteListBoxes();
 }
 

@@ -53,7 +53,6 @@ private:
   void RadioGroup_RouteType_RouteClick();
   // Shows the route type of the current route and the rule-set choice for a cheapest one.
   void ShowRouteType(const TRouteOnNet& paRoute);
-  void RecalculateActualRoute();
 
   // The position in DataPoints of the point chosen in the point lists, or none.
   std::optional<int> GetSelectedPointNumber() const;

@@ -12,6 +12,23 @@ TTrain* TWorkingState::ActualTrain() const
   return isValid ? TrainsOnNet[ActualTrainIndex].get() : nullptr;
 }
 
+void TWorkingState::RecalculateRoute(TTrain& paTrain, const TConfig& paConfig) const
+{
+  paTrain.RecalculateRoute(paConfig, TrafficNet.get());
+}
+
+void TWorkingState::RecalculateUnderActualConfig(TTrain& paTrain) const
+{
+  if (const TConfig* config = ActualConfig())
+    RecalculateRoute(paTrain, *config);
+}
+
+void TWorkingState::RecalculateActualTrain() const
+{
+  if (TTrain* train = ActualTrain())
+    RecalculateUnderActualConfig(*train);
+}
+
 void LoadBuiltInConfigs(TWorkingState& paState)
 {
   for (const char* name : kBuiltInRuleSets)

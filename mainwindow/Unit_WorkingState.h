@@ -26,6 +26,13 @@ struct TWorkingState
   TConfig* ActualConfig() const;
   // The current train on the network, or none.
   TTrain* ActualTrain() const;
+
+  // Brings a train's route up to date under the rule set, on the loaded network.
+  void RecalculateRoute(TTrain& paTrain, const TConfig& paConfig) const;
+  // The same under the current rule set; nothing without one.
+  void RecalculateUnderActualConfig(TTrain& paTrain) const;
+  // The current train's route under the current rule set; nothing without either.
+  void RecalculateActualTrain() const;
 };
 
 // Appends the built-in rule sets in their order. Throws on the first that cannot be

@@ -49,14 +49,6 @@ struct TFilesCleanUp
   }
 } gFilesCleanUp;
 
-std::vector<std::unique_ptr<TConfig>> BuiltInConfigs()
-{
-  std::vector<std::unique_ptr<TConfig>> configs;
-  for (const char* name : kBuiltInRuleSets)
-    configs.push_back(std::make_unique<TConfig>(name, true, kSettings));
-  return configs;
-}
-
 double ResidentMegabytes()
 {
   long pages = 0, resident = 0;
@@ -71,7 +63,7 @@ double ResidentMegabytes()
 void BM_BatchOurs(benchmark::State& paState)
 {
   const std::string& source = TrainFile();
-  const auto configs = BuiltInConfigs();
+  const auto configs = BuiltInConfigs(kSettings);
   double atTenth = 0, atEnd = 0;
   for (auto _ : paState) {
     ProcessTrainFileInBatch(source, TemporaryFile("charged.csv"), configs, kSettings,

@@ -13,17 +13,9 @@
 
 namespace {
 
-std::vector<std::unique_ptr<TConfig>> ReadBuiltInRuleSets()
+const TConfigList& RuleSets()
 {
-  std::vector<std::unique_ptr<TConfig>> configs;
-  for (const char* name : kBuiltInRuleSets)
-    configs.push_back(std::make_unique<TConfig>(name, true, CzechFormatSettings()));
-  return configs;
-}
-
-const std::vector<std::unique_ptr<TConfig>>& RuleSets()
-{
-  static const auto configs = ReadBuiltInRuleSets();
+  static const TConfigList configs = BuiltInConfigs(CzechFormatSettings());
   return configs;
 }
 

@@ -19,14 +19,9 @@ namespace {
 constexpr int kTrains = 100;
 constexpr int kRoutePoints = 5;
 
-const std::vector<std::unique_ptr<TConfig>>& RuleSets()
+const TConfigList& RuleSets()
 {
-  static const auto configs = [] {
-    std::vector<std::unique_ptr<TConfig>> list;
-    for (const char* name : kBuiltInRuleSets)
-      list.push_back(std::make_unique<TConfig>(name, true, CzechFormatSettings()));
-    return list;
-  }();
+  static const TConfigList configs = BuiltInConfigs(CzechFormatSettings());
   return configs;
 }
 

@@ -175,3 +175,16 @@ std::unique_ptr<TExpressionTree> TConfig::SetExpression(std::unique_ptr<TExpress
 {
   return std::exchange(aExpression, std::move(paExpression));
 }
+
+void AppendBuiltInConfigs(TConfigList& paConfigs, const TFormatSettings& paSettings)
+{
+  for (const char* name : kBuiltInRuleSets)
+    paConfigs.push_back(std::make_unique<TConfig>(name, true, paSettings));
+}
+
+TConfigList BuiltInConfigs(const TFormatSettings& paSettings)
+{
+  TConfigList configs;
+  AppendBuiltInConfigs(configs, paSettings);
+  return configs;
+}

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TBaseConfig
 {
@@ -141,3 +142,11 @@ private:
 // The names of the built-in rule sets, in the order the program reads them at start.
 inline constexpr std::array<const char*, 4> kBuiltInRuleSets = {
     "rules_and_prices_2011", "rules_and_prices_2012_1", "rules_and_prices_2012_2", "rules_and_prices_2013"};
+
+using TConfigList = std::vector<std::unique_ptr<TConfig>>;
+
+// Appends the built-in rule sets in their order. Throws on the first that cannot be read;
+// those read before it stay appended.
+void AppendBuiltInConfigs(TConfigList& paConfigs, const TFormatSettings& paSettings);
+// The four built-in rule sets.
+TConfigList BuiltInConfigs(const TFormatSettings& paSettings);

@@ -6,14 +6,11 @@
 
 TConfigList ReadRuleSets(const std::vector<std::string>& paFileNames, const TFormatSettings& paSettings)
 {
+  if (paFileNames.empty())
+    return BuiltInConfigs(paSettings);
   TConfigList configs;
-  if (paFileNames.empty()) {
-    for (const char* name : kBuiltInRuleSets)
-      configs.push_back(std::make_unique<TConfig>(name, true, paSettings));
-  } else {
-    for (const std::string& fileName : paFileNames)
-      configs.push_back(std::make_unique<TConfig>(fileName, false, paSettings));
-  }
+  for (const std::string& fileName : paFileNames)
+    configs.push_back(std::make_unique<TConfig>(fileName, false, paSettings));
   return configs;
 }
 

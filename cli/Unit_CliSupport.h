@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-using TConfigList = std::vector<std::unique_ptr<TConfig>>;
-
 // The rule-set files given, in order, or the four built-in rule sets when none is given.
 TConfigList ReadRuleSets(const std::vector<std::string>& paFileNames, const TFormatSettings& paSettings);
 

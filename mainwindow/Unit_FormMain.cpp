@@ -118,7 +118,7 @@ void TFormMain::FormCreate()
   setWindowState(Qt::WindowMaximized);
   // The rule sets read before one that fails stay; the window opens with them.
   try {
-    LoadBuiltInConfigs(aState);
+    AppendBuiltInConfigs(aState.Configs, aState.Settings);
   } catch (const std::exception& error) {
     TMessageBox::ShowError(QString::fromUtf8(error.what()));
   }

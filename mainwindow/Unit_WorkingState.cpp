@@ -28,9 +28,3 @@ void TWorkingState::RecalculateActualTrain() const
   if (TTrain* train = ActualTrain())
     RecalculateUnderActualConfig(*train);
 }
-
-void LoadBuiltInConfigs(TWorkingState& paState)
-{
-  for (const char* name : kBuiltInRuleSets)
-    paState.Configs.push_back(std::make_unique<TConfig>(name, true, paState.Settings));
-}

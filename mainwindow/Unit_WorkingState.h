@@ -35,6 +35,3 @@ struct TWorkingState
   void RecalculateActualTrain() const;
 };
 
-// Appends the built-in rule sets in their order. Throws on the first that cannot be
-// read; those read before it stay.
-void LoadBuiltInConfigs(TWorkingState& paState);

@@ -42,7 +42,7 @@ struct TMapTestState
   TMapTestState()
   {
     State.Settings = CzechFormatSettings();
-    LoadBuiltInConfigs(State);
+    State.Configs = BuiltInConfigs(State.Settings);
     State.TrafficNet = Files.Load();
     State.TrainsOnNet.push_back(TrainOnNet("Os 1"));
     State.ActualTrainIndex = 0;

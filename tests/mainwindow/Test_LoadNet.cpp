@@ -36,7 +36,7 @@ struct TLoadTab
   TLoadTab()
   {
     State.Settings = CzechFormatSettings();
-    LoadBuiltInConfigs(State);
+    State.Configs = BuiltInConfigs(State.Settings);
     for (const char* name : {"Os 1", "Os 2", "Os 3"})
       State.TrainsOnNet.push_back(TrainOnNet(name));
     State.ActualTrainIndex = 1;

@@ -22,7 +22,7 @@ struct TSettingsTab
   TSettingsTab()
   {
     State.Settings = CzechFormatSettings();
-    LoadBuiltInConfigs(State);
+    State.Configs = BuiltInConfigs(State.Settings);
     Tab = std::make_unique<TTabSheetConfigs>(State);
     Tab->show();
     if (!QTest::qWaitForWindowActive(Tab.get()))

@@ -67,9 +67,7 @@ void ExpectAsIfWorkedOutAfresh(const TTrain& paTrain, const TConfig& paConfig, c
 TEST(RecalculationReuse, GivesWhatWorkingItOutAfreshGives)
 {
   const auto net = GridNetwork();
-  std::vector<std::unique_ptr<TConfig>> configs;
-  for (const char* name : kBuiltInRuleSets)
-    configs.push_back(std::make_unique<TConfig>(name, true, kCzech));
+  TConfigList configs = BuiltInConfigs(kCzech);
   std::mt19937 random(11);
   const auto point = [&] { return net->DataPoints()[random() % net->DataPoints().size()].get(); };
   std::vector<std::unique_ptr<TTrain>> trains;

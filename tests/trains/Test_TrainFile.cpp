@@ -16,16 +16,6 @@ const std::string kHeader = "Název;Druh;N;NT;EURO2;Nest;Nost;K1;K2;Hmotnost;LEE
 
 using Fields = std::vector<std::string>;
 using TTrainList = std::vector<std::unique_ptr<TTrain>>;
-using TConfigList = std::vector<std::unique_ptr<TConfig>>;
-
-TConfigList BuiltInConfigs()
-{
-  TConfigList configs;
-  for (const char* name : kBuiltInRuleSets)
-    configs.push_back(std::make_unique<TConfig>(name, true, kCzech));
-  return configs;
-}
-
 std::string Lines(std::initializer_list<std::string> paLines)
 {
   std::string text;
@@ -123,7 +113,7 @@ TEST(TrainFile, BatchAppendsTheChargesToEveryTrainLine)
   const std::string named = "Nákladní  vlak;0;0;1;1;0;0;1;1;1500;0;0;100;20;0;0;poznámka";
   WriteBytes(folder.File("in.csv"), Lines({kHeader, kLineA, named}));
   for (const TFormatSettings& settings : {kCzech, kFullStop}) {
-    EXPECT_EQ(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(), settings),
+    EXPECT_EQ(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), settings),
               TBatchResult::Completed);
     const std::vector<std::string> lines = ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed);
     ASSERT_EQ(lines.size(), 2u);
@@ -139,12 +129,12 @@ TEST(TrainFile, BatchKeepsWhatItWroteBeforeAFailureOrACancel)
 {
   TTemporaryFolder folder;
   WriteBytes(folder.File("in.csv"), Lines({kLineA, kLineB, "x;1;0;0;0;0", kLineA}));
-  EXPECT_THROW(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(), kCzech),
+  EXPECT_THROW(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech),
                EConvertError);
   EXPECT_EQ(ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed).size(), 2u);
 
   // A formula that fails: the evaluator's message, then the error.
-  TConfigList configs = BuiltInConfigs();
+  TConfigList configs = BuiltInConfigs(kCzech);
   configs[1]->SetExpression(std::make_unique<TExpressionTree>("L/LRD", UserFormulaSeparators(kCzech)));
   {
     TNoticeRecorder notices;
@@ -155,7 +145,7 @@ TEST(TrainFile, BatchKeepsWhatItWroteBeforeAFailureOrACancel)
   EXPECT_TRUE(ReadBytes(folder.File("out.csv")).empty());
 
   int calls = 0;
-  EXPECT_EQ(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(), kCzech,
+  EXPECT_EQ(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech,
                                     [&](std::uint64_t, std::uint64_t) { return ++calls < 1; }),
             TBatchResult::Cancelled);
   EXPECT_EQ(ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed).size(), 1u);
@@ -170,7 +160,7 @@ TEST(TrainFile, BatchNeverWritesIntoItsSource)
                                                                         std::filesystem::path(source).parent_path().filename().string() + "/in.csv"}) {
     EXPECT_TRUE(IsSourceFile(source, target)) << target;
     try {
-      ProcessTrainFileInBatch(source, target, BuiltInConfigs(), kCzech);
+      ProcessTrainFileInBatch(source, target, BuiltInConfigs(kCzech), kCzech);
       FAIL() << target;
     } catch (const EInOutError& e) {
       EXPECT_STREQ(e.what(), "Nelze ukládat do zdrojového souboru!");

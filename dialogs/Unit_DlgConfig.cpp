@@ -26,7 +26,7 @@ constexpr int kTaxRateArrowMinimum = 0;
 constexpr int kTaxRateArrowMaximum = 100;
 
 // The tax rate: any number may be typed; the arrows (and the arrow keys) step whole per
-// cents from 0 to 100.
+// cents from 0 to 100, and bring a rate typed beyond that range into it.
 class TTaxRateEdit : public QAbstractSpinBox
 {
 public:
@@ -39,24 +39,30 @@ public:
 
   void stepBy(int paSteps) override
   {
-    const double rate = Rate();
-    const double stepped = paSteps > 0 ? std::floor(rate) + paSteps : std::ceil(rate) + paSteps;
-    lineEdit()->setText(QString::number(std::clamp<int>(stepped, kTaxRateArrowMinimum, kTaxRateArrowMaximum)));
+    // Clamped while a double, so that the whole number converted lies in the range.
+    lineEdit()->setText(QString::number(static_cast<int>(Stepped(Rate(), paSteps))));
   }
 
 protected:
+  // An arrow is enabled when it changes the rate.
   StepEnabled stepEnabled() const override
   {
     const double rate = Rate();
     StepEnabled enabled = StepNone;
-    if (rate < kTaxRateArrowMaximum)
+    if (Stepped(rate, 1) != rate)
       enabled |= StepUpEnabled;
-    if (rate > kTaxRateArrowMinimum)
+    if (Stepped(rate, -1) != rate)
       enabled |= StepDownEnabled;
     return enabled;
   }
 
 private:
+  static double Stepped(double paRate, int paSteps)
+  {
+    const double stepped = paSteps > 0 ? std::floor(paRate) + paSteps : std::ceil(paRate) + paSteps;
+    return std::clamp<double>(stepped, kTaxRateArrowMinimum, kTaxRateArrowMaximum);
+  }
+
   // A text that is no number steps from 0.
   double Rate() const
   {

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr QChar kBlank = u'_';
@@ -19,6 +20,11 @@ QString QtInputMask(const TNumberMask& paMask, const QString& paSeparator)
   for (const QChar character : paSeparator)
     mask += u'\\' + QString(character);
   return mask + QString(paMask.Decimals, u'0') + ";" + kBlank;
+}
+
+bool IsKeyboardEntry(Qt::FocusReason paReason)
+{
+  return paReason == Qt::TabFocusReason || paReason == Qt::BacktabFocusReason || paReason == Qt::ShortcutFocusReason;
 }
 
 bool IsLeavingReason(Qt::FocusReason paReason)
@@ -119,6 +125,20 @@ void TMaskEdit::focusInEvent(QFocusEvent* paEvent)
   if (!isModified())
     aTextOnFocus = displayText();
   QLineEdit::focusInEvent(paEvent);
+  // Entered from the keyboard or by the dialog's opening, the whole text is selected, so
+  // that typing replaces the value. Qt's masked edit would leave the cursor at the first
+  // position, where typed digits merge with the old ones, or on opening at the end, where
+  // nothing can be typed. A click keeps the cursor where it points; a window that becomes
+  // active again (after a message) keeps it where it was.
+  const bool isOpening = std::exchange(aIsOpening, false) && paEvent->reason() == Qt::ActiveWindowFocusReason;
+  if (isOpening || IsKeyboardEntry(paEvent->reason()))
+    selectAll();
+}
+
+void TMaskEdit::showEvent(QShowEvent* paEvent)
+{
+  QLineEdit::showEvent(paEvent);
+  aIsOpening = true;
 }
 
 void TMaskEdit::focusOutEvent(QFocusEvent* paEvent)

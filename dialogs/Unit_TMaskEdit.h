@@ -2,7 +2,8 @@
 // The masked number fields of the price and coefficients dialogs: a fixed number of
 // digit positions before and after the user's decimal separator, some of them required.
 // Leaving a changed field that lacks a required digit tells the user and keeps the focus
-// there; Escape brings back the text the field had when it got the focus.
+// there; Escape brings back the text the field had when it got the focus. Entered from
+// the keyboard or by the dialog's opening, a field selects its text; a click places the cursor.
 #include "platform/Unit_FormatSettings.h"
 
 #include <QLineEdit>
@@ -47,6 +48,7 @@ public:
 protected:
   void focusInEvent(QFocusEvent* paEvent) override;
   void focusOutEvent(QFocusEvent* paEvent) override;
+  void showEvent(QShowEvent* paEvent) override;
   void keyPressEvent(QKeyEvent* paEvent) override;
 
 private:
@@ -62,6 +64,8 @@ private:
   TNumberMask aMask;
   QString aSeparator;
   QString aTextOnFocus;
+  // Shown and not yet focused: the focus its window gives it on activation opens the dialog.
+  bool aIsOpening = false;
   // A negative number read from a file, which the mask has no sign for: it is shown
   // without its sign and kept as it is until the user types into the field.
   std::optional<double> aNegativeNumber;

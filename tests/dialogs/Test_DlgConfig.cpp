@@ -124,6 +124,13 @@ void TestDlgConfig::taxRate_data()
   QTest::newRow("not below 0") << "0" << int(Qt::Key_Down) << "0";
   QTest::newRow("typed past 100, down") << "150" << int(Qt::Key_Down) << "100";
   QTest::newRow("no number, up") << "abc" << int(Qt::Key_Up) << "1";
+  // Typed beyond the range, also past a 32-bit integer: either arrow brings it into the range.
+  QTest::newRow("typed far past 100, down") << "3000000000" << int(Qt::Key_Down) << "100";
+  QTest::newRow("typed far past 100, up") << "3000000000" << int(Qt::Key_Up) << "100";
+  QTest::newRow("typed far below 0, up") << "-3000000000" << int(Qt::Key_Up) << "0";
+  QTest::newRow("typed far below 0, down") << "-3000000000" << int(Qt::Key_Down) << "0";
+  QTest::newRow("typed below 0, down") << "-5" << int(Qt::Key_Down) << "0";
+  QTest::newRow("a huge exponent, down") << "1E300" << int(Qt::Key_Down) << "100";
 }
 
 void TestDlgConfig::taxRate()

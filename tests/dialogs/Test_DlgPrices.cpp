@@ -5,6 +5,7 @@
 #include "tests/GuiTestSupport.h"
 #include "tests/dialogs/Test_RuleSetDialogs.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -312,4 +313,101 @@ void TestMaskedFields::numbersLargerThanTheMaskAreShownAndKept()
   QCOMPARE(config->Prices()->Freight().S1C(), -2.5);
   QCOMPARE(config->Coefficients()->Coef_NonStandard(), 12.5);
   QCOMPARE(TMessageBox::Shown(), QStringList());
+}
+
+void TestMaskedFields::enteringAFieldByKeyboardOrOpeningSelectsItsValue_data()
+{
+  QTest::addColumn<bool>("isPrices");
+  QTest::addColumn<bool>("isNew");     // a rule set without them: the fields show their initial texts
+  QTest::addColumn<int>("tabs");       // once the dialog is open
+  QTest::addColumn<int>("backTabs");   // after the tabs
+  QTest::addColumn<QString>("field");  // that has the focus then
+  QTest::addColumn<QString>("typed");  // at once, then OK
+  QTest::addColumn<double>("stored");
+  QTest::newRow("opening, a price") << true << false << 0 << 0 << "MaskEdit_S1EF" << "5,2" << 5.2;
+  QTest::newRow("opening, new prices") << true << true << 0 << 0 << "MaskEdit_S1EF" << "5,2" << 5.2;
+  QTest::newRow("Tab") << true << false << 1 << 0 << "MaskEdit_S1CF" << "5,2" << 5.2;
+  QTest::newRow("Tab into the passenger prices") << true << false << 6 << 0 << "MaskEdit_S1EP" << "12" << 12.0;
+  QTest::newRow("Shift+Tab") << true << false << 2 << 1 << "MaskEdit_S1CF" << "0,5" << 0.5;
+  QTest::newRow("opening, a coefficient") << false << false << 0 << 0 << "MaskEdit_IndividualLoad" << "2" << 2.0;
+  QTest::newRow("Tab, a coefficient") << false << false << 1 << 0 << "MaskEdit_CombinedTransport" << "1" << 1.0;
+  QTest::newRow("Shift+Tab, a coefficient") << false << false << 4 << 1 << "MaskEdit_notEURO2" << "2" << 2.0;
+  QTest::newRow("Tab, new coefficients") << false << true << 1 << 0 << "MaskEdit_CombinedTransport" << "0,8" << 0.8;
+}
+
+void TestMaskedFields::enteringAFieldByKeyboardOrOpeningSelectsItsValue()
+{
+  QFETCH(bool, isPrices);
+  QFETCH(bool, isNew);
+  QFETCH(int, tabs);
+  QFETCH(int, backTabs);
+  QFETCH(QString, field);
+  QFETCH(QString, typed);
+  QFETCH(double, stored);
+  TScriptedBoxes boxes;
+  std::unique_ptr<TConfig> config = isNew ? std::make_unique<TConfig>() : BuiltIn2013();
+  // Every key goes where the keyboard would send it: to the widget with the focus.
+  const auto focused = [] {
+    QWidget* widget = QApplication::focusWidget();
+    if (!widget)
+      throw std::runtime_error("no widget has the focus");
+    return widget;
+  };
+  QString focusedName;
+  bool isAllSelected = false;
+  const auto enterAndType = [&](QDialog& paDialog) {
+    if (!QTest::qWaitForWindowActive(&paDialog))
+      throw std::runtime_error("the dialog did not become active");
+    for (int i = 0; i < tabs; ++i)
+      QTest::keyClick(focused(), Qt::Key_Tab);
+    for (int i = 0; i < backTabs; ++i)
+      QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* entered = focused();
+    auto* edit = qobject_cast<QLineEdit*>(entered);
+    focusedName = entered->objectName();
+    isAllSelected = edit && edit->selectionStart() == 0 && edit->selectionLength() == edit->displayText().size();
+    QTest::keyClicks(entered, typed);
+    Click(&paDialog, "OKBtn");
+  };
+  const bool isOpened = WithNextModalDialog(enterAndType, [&] {
+    if (isPrices)
+      EditConfigPrices(nullptr, *config, CzechFormatSettings());
+    else
+      EditConfigCoefficients(nullptr, *config, CzechFormatSettings());
+  });
+  QVERIFY(isOpened);
+  QCOMPARE(focusedName, field);
+  QVERIFY(isAllSelected);
+  QCOMPARE(ValueOf(*config, field), stored);
+  QCOMPARE(TMessageBox::Shown(), QStringList());
+}
+
+void TestMaskedFields::aClickPlacesTheCursorWhereClicked()
+{
+  TScriptedBoxes boxes;
+  std::unique_ptr<TConfig> config = BuiltIn2013();
+  std::unique_ptr<QDialog> dialog = OpenOn(*config, true);
+  QLineEdit* edit = Field(*dialog, "MaskEdit_S1CF");
+  QVERIFY(!edit->hasFocus());
+  constexpr int kAfterSeparator = 3;
+  edit->setCursorPosition(kAfterSeparator);
+  const QPoint afterSeparator = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+  edit->setCursorPosition(0);
+  QTest::mouseClick(edit, Qt::LeftButton, {}, afterSeparator);
+  QVERIFY(edit->hasFocus());
+  QCOMPARE(edit->cursorPosition(), kAfterSeparator);
+  QVERIFY(!edit->hasSelectedText());
+  // So it stays when the dialog becomes active again, as after a message in a window of its own.
+  QWidget other;
+  other.show();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  dialog->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+  QVERIFY(edit->hasFocus());
+  QCOMPARE(edit->cursorPosition(), kAfterSeparator);
+  QVERIFY(!edit->hasSelectedText());
+  // The digit typed there takes the place of the one after the cursor.
+  QTest::keyClicks(edit, "1");
+  Click(dialog.get(), "OKBtn");
+  QCOMPARE(config->Prices()->Freight().S1C(), 39.16);
 }

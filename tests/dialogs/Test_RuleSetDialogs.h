@@ -16,6 +16,9 @@ private slots:
   void stornoAndEscapeChangeNothing();
   void anotherDecimalSeparatorIsShownAndRead();
   void numbersLargerThanTheMaskAreShownAndKept();
+  void enteringAFieldByKeyboardOrOpeningSelectsItsValue_data();
+  void enteringAFieldByKeyboardOrOpeningSelectsItsValue();
+  void aClickPlacesTheCursorWhereClicked();
 };
 
 class TestDlgConfig : public QObject

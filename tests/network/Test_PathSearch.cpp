@@ -15,7 +15,7 @@ std::string SquarePoints()
 
 std::string Path(const TTrafficNet& paNet, const std::string& paFrom, const std::string& paTo, TRouteType paType)
 {
-  return NamesOf(paNet.FindShortestPath(PointNamed(paNet, paFrom), PointNamed(paNet, paTo), paType));
+  return NamesOf(paNet.FindShortestPath(PointNamed(paNet, paFrom), PointNamed(paNet, paTo), paType).Points);
 }
 
 }  // namespace

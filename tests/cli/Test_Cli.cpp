@@ -211,3 +211,32 @@ TEST(Cli, RouteRefusals)
   EXPECT_TRUE(missing.err.starts_with("Nepodařilo se načíst dopravní síť!\n")) << missing.err;
   EXPECT_EQ(Cli({"route", "--db", net.Points, "--du", net.Segments, "--cheapest", "1-01"}).exitCode, 2);
 }
+
+TEST(Cli, RouteListsEachSegmentInTheDirectionTravelled)
+{
+  // There and back: the segments between Beta and Gama and between Alfa and Beta are
+  // travelled both ways.
+  const TRouteNetwork net;
+  const std::vector<std::string> points{"1-01", "3-123", "1-01"};
+  std::vector<std::string> arguments{"route", "--db", net.Points, "--du", net.Segments};
+  arguments.insert(arguments.end(), points.begin(), points.end());
+  const TRun text = Cli(arguments);
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("  1-01\t2-01\t12,5\tC\tA\n"
+                          "  2-01\t3-123\t3\tR\tN\n"
+                          "  3-123\t2-01\t3\tR\tN\n"
+                          "  2-01\t1-01\t12,5\tC\tA\n"),
+            std::string::npos)
+      << text.out;
+
+  arguments.push_back("--json");
+  const TRun json = Cli(arguments);
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const std::string c = R"(, "length": 12.5, "category": "C", "electrified": true})";
+  const std::string r = R"(, "length": 3, "category": "R", "electrified": false})";
+  EXPECT_NE(json.out.find(R"("segments": [{"from": "1-01", "to": "2-01")" + c + R"(, {"from": "2-01", "to": "3-123")" +
+                          r + R"(, {"from": "3-123", "to": "2-01")" + r + R"(, {"from": "2-01", "to": "1-01")" + c +
+                          "]"),
+            std::string::npos)
+      << json.out;
+}

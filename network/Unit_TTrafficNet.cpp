@@ -130,6 +130,10 @@ TTrafficNet::TTrafficNet(const std::string& paPathDB, const std::string& paPathD
     : aGeneration(NextGeneration())
 {
   LoadPoints(paPathDB);
+  // A network without points is of no use, and mostly means the wrong file, or one of
+  // another delimiter.
+  if (aDataPoints.empty())
+    throw EConvertError("Soubor " + paPathDB + " neobsahuje žádný bod sítě.");
   LoadSegments(paPathDU, FileDecimalSeparator(paSettings));
   ComputeMapBoundaries();
   BuildIncidences();

@@ -41,8 +41,9 @@ class TTrafficNet
 {
 public:
   // Loads the points file and the segments file. Throws EInOutError when a file cannot
-  // be read and EConvertError when a used line is not as it must be; either names the
-  // file and the line. A failed load leaves nothing behind.
+  // be read and EConvertError when a used line is not as it must be, either naming the
+  // file and the line, or when the points file yields no point. A failed load leaves
+  // nothing behind.
   TTrafficNet(const std::string& paPathDB, const std::string& paPathDU, const TFormatSettings& paSettings);
   ~TTrafficNet();
   TTrafficNet(const TTrafficNet&) = delete;

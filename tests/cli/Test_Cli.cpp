@@ -213,6 +213,11 @@ TEST(Cli, RouteRefusals)
   const TRun missing = Cli({"route", "--db", net.Folder.File("none.db"), "--du", net.Segments, "1-01"});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_TRUE(missing.err.starts_with("Nepodařilo se načíst dopravní síť!\n")) << missing.err;
+  WriteBytes(net.Folder.File("semicolons.db"), "0054;1;1;Alfa;0;0\r\n");
+  const TRun noPoint = Cli({"route", "--db", net.Folder.File("semicolons.db"), "--du", net.Segments, "1-01"});
+  EXPECT_EQ(noPoint.exitCode, 1);
+  EXPECT_EQ(noPoint.err, "Nepodařilo se načíst dopravní síť!\nSoubor " + net.Folder.File("semicolons.db") +
+                             " neobsahuje žádný bod sítě.\n");
   EXPECT_EQ(Cli({"route", "--db", net.Points, "--du", net.Segments, "--cheapest", "1-01"}).exitCode, 2);
 }
 

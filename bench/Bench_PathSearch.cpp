@@ -81,16 +81,12 @@ double BoostShortestLength(std::size_t paStart, std::size_t paTarget)
   return distance[paTarget];
 }
 
-double PathLength(const std::vector<const TDataPoint*>& paPath)
+// The length travelled: one segment a step.
+double PathLength(const TPath& paPath)
 {
   double length = 0;
-  for (std::size_t i = 0; i + 1 < paPath.size(); ++i) {
-    double shortest = INFINITY;
-    for (const TDataSegment* segment : paPath[i]->IncidentDataSegments())
-      if (segment->OtherEnd(paPath[i]) == paPath[i + 1])
-        shortest = std::min(shortest, segment->Length());
-    length += shortest;
-  }
+  for (const TDataSegment* segment : paPath.Segments)
+    length += segment->Length();
   return length;
 }
 
@@ -100,12 +96,12 @@ void CheckPaths()
   for (const auto& [start, target] : Pairs()) {
     const auto ours = net.FindShortestPath(start, target, TRouteType::Shortest);
     RequireSame(ours == ReferenceFindShortestPath(net, start, target, TRouteType::Shortest),
-                "path from " + start->Name() + " to " + target->Name());
+                "path and its segments from " + start->Name() + " to " + target->Name());
     const double boost = BoostShortestLength(start->IndexOfArray(), target->IndexOfArray());
     RequireSame(std::abs(PathLength(ours) - boost) <= 1e-9 * std::max(1.0, boost),
                 "length from " + start->Name() + " to " + target->Name());
   }
-  ReportLine("path-cz: the same 1000 paths as the plain search, of the same lengths as Boost's");
+  ReportLine("path-cz: the same 1000 paths and segments as the plain search, of the same lengths as Boost's");
 }
 
 void PathOurs(benchmark::State& paState)

@@ -86,12 +86,13 @@ private:
 
 }  // namespace
 
-std::vector<const TDataPoint*> ReferenceFindShortestPath(const TTrafficNet& paNet, const TDataPoint* paStart,
-                                                         const TDataPoint* paTarget, TRouteType paRouteType)
+TPath ReferenceFindShortestPath(const TTrafficNet& paNet, const TDataPoint* paStart, const TDataPoint* paTarget,
+                                TRouteType paRouteType)
 {
   const auto& points = paNet.DataPoints();
   const std::size_t count = points.size();
   std::vector<int> predecessor(count, INT_MIN);
+  std::vector<const TDataSegment*> reachedThrough(count, nullptr);
   std::vector<bool> visited(count, false);
   std::vector<TPlainElement*> attached(count);  // each point's element while it is in the heap
   for (std::size_t i = 0; i < count; ++i)
@@ -116,11 +117,15 @@ std::vector<const TDataPoint*> ReferenceFindShortestPath(const TTrafficNet& paNe
       if (total < element->Priority) {
         heap.IncreasePriority(element->IndexOfArray, total);
         predecessor[other->IndexOfArray()] = point->IndexOfArray();
+        reachedThrough[other->IndexOfArray()] = segment;
       }
     }
   }
-  std::vector<const TDataPoint*> path;
-  for (int i = paTarget->IndexOfArray(); i != INT_MIN; i = predecessor[i])
-    path.insert(path.begin(), points[i].get());
+  TPath path;
+  for (int i = paTarget->IndexOfArray(); i != INT_MIN; i = predecessor[i]) {
+    path.Points.insert(path.Points.begin(), points[i].get());
+    if (predecessor[i] != INT_MIN)
+      path.Segments.insert(path.Segments.begin(), reachedThrough[i]);
+  }
   return path;
 }

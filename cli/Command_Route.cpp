@@ -81,14 +81,16 @@ struct TTravelledSegment
 
 std::vector<TTravelledSegment> TravelledSegments(const TRouteOnNet& paRoute)
 {
-  // The segments stand pair by pair of consecutive points, parallel ones side by side.
+  // One segment a step of the complete route, travelled from the step's first point to its
+  // second; a step without a segment (after a leg without a way) is passed over.
   const auto& points = paRoute.CompleteRouteOfPoints();
   std::vector<TTravelledSegment> segments;
-  std::size_t pair = 0;
+  std::size_t step = 0;
   for (const TDataSegment* segment : paRoute.CompleteRouteOfSegments()) {
-    while (!segment->Joins(points[pair], points[pair + 1]))
-      ++pair;
-    segments.push_back({segment, points[pair], points[pair + 1]});
+    while (!segment->Joins(points[step], points[step + 1]))
+      ++step;
+    segments.push_back({segment, points[step], points[step + 1]});
+    ++step;
   }
   return segments;
 }

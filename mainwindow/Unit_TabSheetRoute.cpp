@@ -90,13 +90,6 @@ void SetCell(QTableWidget& paGrid, int paRow, int paColumn, const QString& paTex
   }
   paGrid.setItem(paRow, paColumn, item);
 }
-
-bool IsUserDefinedAt(const TRouteOnNet& paRoute, std::size_t paPosition)
-{
-  // Parallel segments make more rows than point pairs: past the end nothing stands out.
-  const auto& flags = paRoute.IndexesOfUserDefinedPoints();
-  return paPosition < flags.size() && flags[paPosition];
-}
 }
 
 TTabSheetRoute::TTabSheetRoute(TWorkingState& paState, QWidget* paParent)
@@ -295,6 +288,7 @@ void TTabSheetRoute::FillCompleteRouteGrid(const TRouteOnNet& paRoute)
   QTableWidget& grid = *StringGrid_CompleteRoute;
   const auto& segments = paRoute.CompleteRouteOfSegments();
   const auto& points = paRoute.CompleteRouteOfPoints();
+  const auto& isUserDefined = paRoute.IndexesOfUserDefinedPoints();
   grid.clearContents();
   grid.setRowCount(static_cast<int>(segments.size()) + 1);
   if (paRoute.UserDefinedDataPointsOfRoute().size() <= 1)
@@ -303,12 +297,12 @@ void TTabSheetRoute::FillCompleteRouteGrid(const TRouteOnNet& paRoute)
   grid.setCurrentCell(-1, -1);
   for (std::size_t r = 0; r < segments.size(); ++r) {
     const TDataSegment& segment = *segments[r];
-    // A segment is shown in the direction of travel, whichever way it is stored.
-    const bool isForward = r >= points.size() || points[r] == segment.DataPoint1();
+    // One segment a step: it is shown in the direction of travel, whichever way it is stored.
+    const bool isForward = points[r] == segment.DataPoint1();
     const TDataPoint& from = *(isForward ? segment.DataPoint1() : segment.DataPoint2());
     const TDataPoint& to = *(isForward ? segment.DataPoint2() : segment.DataPoint1());
-    const bool isFromUserDefined = IsUserDefinedAt(paRoute, r);
-    const bool isToUserDefined = IsUserDefinedAt(paRoute, r + 1);
+    const bool isFromUserDefined = isUserDefined[r];
+    const bool isToUserDefined = isUserDefined[r + 1];
     const int row = static_cast<int>(r);
     SetCell(grid, row, 0, NumberText(from), isFromUserDefined);
     SetCell(grid, row, 1, Name(from), isFromUserDefined);

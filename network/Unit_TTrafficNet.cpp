@@ -130,6 +130,10 @@ TTrafficNet::TTrafficNet(const std::string& paPathDB, const std::string& paPathD
     : aGeneration(NextGeneration())
 {
   LoadPoints(paPathDB);
+  // A network without points is of no use, and mostly means the wrong file, or one of
+  // another delimiter.
+  if (aDataPoints.empty())
+    throw EConvertError("Soubor " + paPathDB + " neobsahuje žádný bod sítě.");
   LoadSegments(paPathDU, FileDecimalSeparator(paSettings));
   ComputeMapBoundaries();
   BuildIncidences();
@@ -235,14 +239,16 @@ std::span<const TTrafficNet::TIncidence> TTrafficNet::IncidencesOf(std::int32_t 
   return std::span(aIncidences).subspan(aFirstIncidence[paPoint], aFirstIncidence[paPoint + 1] - aFirstIncidence[paPoint]);
 }
 
-std::vector<const TDataPoint*> TTrafficNet::FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget,
-                                                             TRouteType paRouteType) const
+TPath TTrafficNet::FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget,
+                                    TRouteType paRouteType) const
 {
   const std::size_t count = aDataPoints.size();
   std::vector<std::int32_t>& predecessor = aSearch.Predecessor;
+  std::vector<const TDataSegment*>& reachedThrough = aSearch.ReachedThrough;
   std::vector<char>& visited = aSearch.Visited;
   std::vector<TBinaryHeapDataElement>& elements = aSearch.Elements;
   predecessor.assign(count, kNoPredecessor);
+  reachedThrough.assign(count, nullptr);
   visited.assign(count, false);
   // Element i belongs to point i; all start unreached, so the array is in heap order.
   elements.clear();
@@ -274,14 +280,19 @@ std::vector<const TDataPoint*> TTrafficNet::FindShortestPath(const TDataPoint* p
       if (total < element.Priority()) {
         heap.IncreasePriority(element.IndexOfArray(), total);
         predecessor[other] = point;
+        reachedThrough[other] = incidence.Segment;
       }
     }
   }
 
-  std::vector<const TDataPoint*> path;
-  for (std::int32_t i = target; i != kNoPredecessor; i = predecessor[i])
-    path.push_back(aDataPoints[i].get());
-  std::reverse(path.begin(), path.end());
+  TPath path;
+  for (std::int32_t i = target; i != kNoPredecessor; i = predecessor[i]) {
+    path.Points.push_back(aDataPoints[i].get());
+    if (predecessor[i] != kNoPredecessor)
+      path.Segments.push_back(reachedThrough[i]);
+  }
+  std::reverse(path.Points.begin(), path.Points.end());
+  std::reverse(path.Segments.begin(), path.Segments.end());
   return path;
 }
 

@@ -26,12 +26,24 @@ struct TMapBoundaries
   bool operator==(const TMapBoundaries&) const = default;
 };
 
+// A way the path search found: its points from start to target and, for each step, the
+// segment it went through (Segments[i] joins Points[i] to Points[i + 1]), so that of
+// parallel segments only the one of the smaller weight is travelled.
+struct TPath
+{
+  std::vector<const TDataPoint*> Points;
+  std::vector<const TDataSegment*> Segments;
+
+  bool operator==(const TPath&) const = default;
+};
+
 class TTrafficNet
 {
 public:
   // Loads the points file and the segments file. Throws EInOutError when a file cannot
-  // be read and EConvertError when a used line is not as it must be; either names the
-  // file and the line. A failed load leaves nothing behind.
+  // be read and EConvertError when a used line is not as it must be, either naming the
+  // file and the line, or when the points file yields no point. A failed load leaves
+  // nothing behind.
   TTrafficNet(const std::string& paPathDB, const std::string& paPathDU, const TFormatSettings& paSettings);
   ~TTrafficNet();
   TTrafficNet(const TTrafficNet&) = delete;
@@ -42,11 +54,11 @@ public:
   const std::vector<std::unique_ptr<TDataSegment>>& DataSegments() const { return aDataSegments; }
   const TMapBoundaries& MapBoundaries() const { return aMapBoundaries; }
 
-  // The points from start to target of the smallest total length (Shortest) or price
+  // The way from start to target of the smallest total length (Shortest) or price
   // (Cheapest); the target alone when it cannot be reached. Of ways of equal total the
-  // one found first wins.
-  std::vector<const TDataPoint*> FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget,
-                                                  TRouteType paRouteType) const;
+  // one found first wins, and so of parallel segments of equal weight the one listed
+  // first among the point's incident segments.
+  TPath FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget, TRouteType paRouteType) const;
   // Whether a chain of segments joins the two points (a point is joined to itself).
   bool ExistsPathBetween(const TDataPoint* paDataPointStart, const TDataPoint* paDataPointTarget) const;
 
@@ -94,6 +106,7 @@ private:
   struct TSearchArrays
   {
     std::vector<std::int32_t> Predecessor;
+    std::vector<const TDataSegment*> ReachedThrough;  // the segment from the predecessor
     std::vector<char> Visited;
     std::vector<TBinaryHeapDataElement> Elements;
     std::vector<TBinaryHeapDataElement*> Slots;

@@ -47,28 +47,28 @@ void TRouteOnNet::Lay(const TTrafficNet& paNet)
   aIndexesOfUserDefinedPoints.clear();
   for (std::size_t leg = 1; leg < aUserDefinedDataPointsOfRoute.size(); ++leg)
     AppendLeg(paNet, aUserDefinedDataPointsOfRoute[leg - 1], aUserDefinedDataPointsOfRoute[leg], leg == 1);
-  AppendSegmentsBetweenPoints();
 }
 
 void TRouteOnNet::AppendLeg(const TTrafficNet& paNet, const TDataPoint* paFrom, const TDataPoint* paTo,
                             bool paIsFirstLeg)
 {
-  const std::vector<const TDataPoint*> path = paNet.FindShortestPath(paFrom, paTo, aRouteType);
-  // A later leg starts where the previous one ended.
-  aCompleteRouteOfPoints.insert(aCompleteRouteOfPoints.end(), path.begin() + (paIsFirstLeg ? 0 : 1), path.end());
+  // The train travels the segment the search went through, one per step.
+  const TPath path = paNet.FindShortestPath(paFrom, paTo, aRouteType);
+  auto points = path.Points.begin();
+  auto segments = path.Segments.begin();
+  if (!paIsFirstLeg) {
+    // A later leg starts where the previous one ended. Should that one have found no way,
+    // the route stands elsewhere and the first step of this leg is not travelled.
+    if (path.Points.front() != aCompleteRouteOfPoints.back() && segments != path.Segments.end())
+      ++segments;
+    ++points;
+  }
+  aCompleteRouteOfPoints.insert(aCompleteRouteOfPoints.end(), points, path.Points.end());
+  aCompleteRouteOfSegments.insert(aCompleteRouteOfSegments.end(), segments, path.Segments.end());
   aIndexesOfUserDefinedPoints.resize(aCompleteRouteOfPoints.size(), false);
   if (paIsFirstLeg)
     aIndexesOfUserDefinedPoints.front() = true;
   aIndexesOfUserDefinedPoints.back() = true;
-}
-
-void TRouteOnNet::AppendSegmentsBetweenPoints()
-{
-  // Every segment joining two consecutive points counts, parallel ones included.
-  for (std::size_t i = 0; i + 1 < aCompleteRouteOfPoints.size(); ++i)
-    for (const TDataSegment* segment : aCompleteRouteOfPoints[i]->IncidentDataSegments())
-      if (segment->OtherEnd(aCompleteRouteOfPoints[i]) == aCompleteRouteOfPoints[i + 1])
-        aCompleteRouteOfSegments.push_back(segment);
 }
 
 bool TRouteOnNet::IsConnectedToFirst(const TTrafficNet& paNet, const TDataPoint* paDataPoint) const

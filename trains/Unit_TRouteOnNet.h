@@ -33,7 +33,8 @@ public:
   const std::vector<const TDataPoint*>& UserDefinedDataPointsOfRoute() const { return aUserDefinedDataPointsOfRoute; }
   // Every point passed, from the first user-defined point to the last.
   const std::vector<const TDataPoint*>& CompleteRouteOfPoints() const { return aCompleteRouteOfPoints; }
-  // The segments between consecutive points of the complete route, in travel order.
+  // For each step between consecutive points of the complete route, the one segment the
+  // path search went through, in travel order.
   const std::vector<const TDataSegment*>& CompleteRouteOfSegments() const { return aCompleteRouteOfSegments; }
   // Beside CompleteRouteOfPoints: true where that point is one of the user-defined ones.
   const std::vector<bool>& IndexesOfUserDefinedPoints() const { return aIndexesOfUserDefinedPoints; }
@@ -82,7 +83,6 @@ private:
   bool IsConnectedToFirst(const TTrafficNet& paNet, const TDataPoint* paDataPoint) const;
   bool InsertConnected(const TTrafficNet& paNet, const TDataPoint* paDataPoint, int paIndex);
   void AppendLeg(const TTrafficNet& paNet, const TDataPoint* paFrom, const TDataPoint* paTo, bool paIsFirstLeg);
-  void AppendSegmentsBetweenPoints();
 
   TRouteType aRouteType;
   std::vector<const TDataPoint*> aUserDefinedDataPointsOfRoute;

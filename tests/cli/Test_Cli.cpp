@@ -1,9 +1,13 @@
 // rovek-cli run as a user runs it: arguments, exit codes, what it prints and writes.
+#include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_TextFile.h"
 #include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <queue>
 #include <sys/wait.h>
 
 namespace {
@@ -209,5 +213,136 @@ TEST(Cli, RouteRefusals)
   const TRun missing = Cli({"route", "--db", net.Folder.File("none.db"), "--du", net.Segments, "1-01"});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_TRUE(missing.err.starts_with("Nepodařilo se načíst dopravní síť!\n")) << missing.err;
+  WriteBytes(net.Folder.File("semicolons.db"), "0054;1;1;Alfa;0;0\r\n");
+  const TRun noPoint = Cli({"route", "--db", net.Folder.File("semicolons.db"), "--du", net.Segments, "1-01"});
+  EXPECT_EQ(noPoint.exitCode, 1);
+  EXPECT_EQ(noPoint.err, "Nepodařilo se načíst dopravní síť!\nSoubor " + net.Folder.File("semicolons.db") +
+                             " neobsahuje žádný bod sítě.\n");
   EXPECT_EQ(Cli({"route", "--db", net.Points, "--du", net.Segments, "--cheapest", "1-01"}).exitCode, 2);
+}
+
+TEST(Cli, RouteListsEachSegmentInTheDirectionTravelled)
+{
+  // There and back: the segments between Beta and Gama and between Alfa and Beta are
+  // travelled both ways.
+  const TRouteNetwork net;
+  const std::vector<std::string> points{"1-01", "3-123", "1-01"};
+  std::vector<std::string> arguments{"route", "--db", net.Points, "--du", net.Segments};
+  arguments.insert(arguments.end(), points.begin(), points.end());
+  const TRun text = Cli(arguments);
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("  1-01\t2-01\t12,5\tC\tA\n"
+                          "  2-01\t3-123\t3\tR\tN\n"
+                          "  3-123\t2-01\t3\tR\tN\n"
+                          "  2-01\t1-01\t12,5\tC\tA\n"),
+            std::string::npos)
+      << text.out;
+
+  arguments.push_back("--json");
+  const TRun json = Cli(arguments);
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const std::string c = R"(, "length": 12.5, "category": "C", "electrified": true})";
+  const std::string r = R"(, "length": 3, "category": "R", "electrified": false})";
+  EXPECT_NE(json.out.find(R"("segments": [{"from": "1-01", "to": "2-01")" + c + R"(, {"from": "2-01", "to": "3-123")" +
+                          r + R"(, {"from": "3-123", "to": "2-01")" + r + R"(, {"from": "2-01", "to": "1-01")" + c +
+                          "]"),
+            std::string::npos)
+      << json.out;
+}
+
+namespace {
+
+const std::string kNationalPoints = ROVEK_SHARED_DATA "/cz/cz.db";
+const std::string kNationalSegments = ROVEK_SHARED_DATA "/cz/cz.du";
+
+// The length of the shortest way from a point to every point (infinite where there is
+// none), as the textbook's Dijkstra finds it: each step on the shortest segment joining
+// its two points.
+std::vector<double> ShortestLengths(const TTrafficNet& paNet, const TDataPoint* paFrom)
+{
+  std::vector<double> length(paNet.DataPoints().size(), INFINITY);
+  using TEntry = std::pair<double, const TDataPoint*>;
+  std::priority_queue<TEntry, std::vector<TEntry>, std::greater<>> queue;
+  length[paFrom->IndexOfArray()] = 0;
+  queue.push({0, paFrom});
+  while (!queue.empty()) {
+    const auto [reached, point] = queue.top();
+    queue.pop();
+    if (reached > length[point->IndexOfArray()])
+      continue;
+    for (const TDataSegment* segment : point->IncidentDataSegments()) {
+      const TDataPoint* other = segment->OtherEnd(point);
+      if (reached + segment->Length() < length[other->IndexOfArray()]) {
+        length[other->IndexOfArray()] = reached + segment->Length();
+        queue.push({length[other->IndexOfArray()], other});
+      }
+    }
+  }
+  return length;
+}
+
+std::string KeyOf(const TDataPoint& paPoint)
+{
+  return std::to_string(paPoint.Number()) + "-" + std::to_string(paPoint.DistrictCode());
+}
+
+// The numbers that follow each occurrence of paKey in the text, in order.
+std::vector<double> NumbersAfter(const std::string& paText, const std::string& paKey)
+{
+  std::vector<double> numbers;
+  for (std::size_t at = paText.find(paKey); at != std::string::npos; at = paText.find(paKey, at + 1))
+    numbers.push_back(std::strtod(paText.c_str() + at + paKey.size(), nullptr));
+  return numbers;
+}
+
+}  // namespace
+
+TEST(Cli, RouteOnTheNationalNetworkTravelsTheShortestWayOneSegmentAStep)
+{
+  if (!std::filesystem::exists(kNationalPoints) || !std::filesystem::exists(kNationalSegments))
+    GTEST_SKIP() << "no national network at " << kNationalPoints;
+  const TTrafficNet net(kNationalPoints, kNationalSegments, CzechFormatSettings());
+  // The westernmost, easternmost, northernmost and southernmost points joined to Prague.
+  const TDataPoint* praha = nullptr;
+  for (const auto& point : net.DataPoints())
+    if (point->Name() == "Praha hlavní nádraží")
+      praha = point.get();
+  ASSERT_NE(praha, nullptr);
+  const std::vector<double> fromPraha = ShortestLengths(net, praha);
+  const TDataPoint *west = praha, *east = praha, *north = praha, *south = praha;
+  for (const auto& point : net.DataPoints()) {
+    if (std::isinf(fromPraha[point->IndexOfArray()]))
+      continue;
+    if (point->XCoordinate() < west->XCoordinate())
+      west = point.get();
+    if (point->XCoordinate() > east->XCoordinate())
+      east = point.get();
+    if (point->YCoordinate() < north->YCoordinate())
+      north = point.get();
+    if (point->YCoordinate() > south->YCoordinate())
+      south = point.get();
+  }
+
+  for (const std::vector<const TDataPoint*>& route :
+       {std::vector{west, east}, std::vector{north, south}, std::vector{west, north, east, south, praha}}) {
+    std::vector<std::string> arguments{"route", "--json", "--db", kNationalPoints, "--du", kNationalSegments};
+    double shortest = 0;
+    for (std::size_t i = 0; i < route.size(); ++i) {
+      arguments.push_back(KeyOf(*route[i]));
+      if (i > 0)
+        shortest += ShortestLengths(net, route[i - 1])[route[i]->IndexOfArray()];
+    }
+    const TRun run = Cli(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<double> figureL = NumbersAfter(run.out, "\"L\": ");
+    ASSERT_EQ(figureL.size(), 1u) << run.out;
+    EXPECT_NEAR(figureL[0], shortest, 1e-9 * shortest) << run.out;
+    // One segment a step, and L is the sum of their lengths.
+    const std::vector<double> lengths = NumbersAfter(run.out, "\"length\": ");
+    EXPECT_EQ(lengths.size() + 1, NumbersAfter(run.out, "\"user\": ").size());
+    double travelled = 0;
+    for (double length : lengths)
+      travelled += length;
+    EXPECT_EQ(travelled, figureL[0]);
+  }
 }

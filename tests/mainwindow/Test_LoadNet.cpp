@@ -125,8 +125,28 @@ void TestLoadNet::loadReplacesTheNetworkAndTrainsWithRoutePoints()
   QVERIFY(TMessageBox::Shown().isEmpty());
 }
 
+void TestLoadNet::failedLoadChangesNothing_data()
+{
+  QTest::addColumn<QString>("points");
+  QTest::addColumn<QString>("segments");
+  QTest::addColumn<bool>("isPointsFileAtFault");
+  QTest::addColumn<QString>("reason");
+  const QString twoPoints = QString::fromStdString(PointLine(1, 1, "A") + PointLine(2, 1, "B"));
+  const QString segment = QString::fromStdString(SegmentLine(1, 1, 2, 1, "1"));
+  QTest::newRow("length not a number") << twoPoints << QString::fromStdString(SegmentLine(1, 1, 2, 1, "x,5"))
+                                       << false << "není platné číslo";
+  QTest::newRow("points of another delimiter") << "0054;1;1;A;0;0\r\n0054;2;1;B;0;0\r\n" << segment << true
+                                               << "neobsahuje žádný bod sítě";
+  QTest::newRow("points of another country only") << "0056|1|1|A|0|0\r\n" << segment << true
+                                                  << "neobsahuje žádný bod sítě";
+}
+
 void TestLoadNet::failedLoadChangesNothing()
 {
+  QFETCH(QString, points);
+  QFETCH(QString, segments);
+  QFETCH(bool, isPointsFileAtFault);
+  QFETCH(QString, reason);
   TLoadTab tab;
   const TNetworkFiles files = SmallNetworkFiles();
   tab.Load(files);
@@ -135,13 +155,15 @@ void TestLoadNet::failedLoadChangesNothing()
   const TMapPoint offset = tab.Page.PaintBox().Map().MapOffset;
   const TTrafficNet* net = tab.State.TrafficNet.get();
 
-  const TNetworkFiles broken(PointLine(1, 1, "A") + PointLine(2, 1, "B"), SegmentLine(1, 1, 2, 1, "x,5"));
+  const TNetworkFiles broken(points.toStdString(), segments.toStdString());
   QVERIFY(tab.Open(ChooseFiles(broken.PointsFile(), broken.SegmentsFile())));
-  // The command's message, then the error passed on, which names the file.
+  // The command's message, then the error passed on, which names the file and the fault.
   const QStringList shown = TMessageBox::Shown();
   QCOMPARE(shown.size(), 2);
   QCOMPARE(shown[0], kNetworkLoadFailed);
-  QVERIFY2(shown[1].contains(QString::fromStdString(broken.SegmentsFile())), qPrintable(shown[1]));
+  const std::string fileAtFault = isPointsFileAtFault ? broken.PointsFile() : broken.SegmentsFile();
+  QVERIFY2(shown[1].contains(QString::fromStdString(fileAtFault)), qPrintable(shown[1]));
+  QVERIFY2(shown[1].contains(reason), qPrintable(shown[1]));
 
   QCOMPARE(tab.State.TrafficNet.get(), net);
   QCOMPARE(tab.State.TrainsOnNet.size(), std::size_t(3));

@@ -53,6 +53,7 @@ class TestLoadNet : public QObject
 private slots:
   void dialogKeepsOpenUntilBothFilesExist();
   void loadReplacesTheNetworkAndTrainsWithRoutePoints();
+  void failedLoadChangesNothing_data();
   void failedLoadChangesNothing();
   void cancelChangesNothing();
   void ctrlOOpensTheDialogOnlyOnTheMapSubTab();

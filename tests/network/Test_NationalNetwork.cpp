@@ -12,18 +12,15 @@ namespace {
 const std::string kPoints = ROVEK_SHARED_DATA "/cz/cz.db";
 const std::string kSegments = ROVEK_SHARED_DATA "/cz/cz.du";
 
-// Every pair of consecutive points of the complete route is joined by its segments.
+// Every step between consecutive points of the complete route is travelled on one segment
+// joining them.
 void ExpectChainedRoute(const TRouteOnNet& paRoute)
 {
   const auto& points = paRoute.CompleteRouteOfPoints();
   const auto& segments = paRoute.CompleteRouteOfSegments();
-  ASSERT_GE(segments.size(), points.size() - 1);
-  std::size_t pair = 0;
-  for (const TDataSegment* segment : segments) {
-    while (pair + 1 < points.size() && segment->OtherEnd(points[pair]) != points[pair + 1])
-      ++pair;
-    ASSERT_LT(pair + 1, points.size()) << "a segment off the route";
-  }
+  ASSERT_EQ(segments.size(), points.size() - 1);
+  for (std::size_t i = 0; i < segments.size(); ++i)
+    EXPECT_TRUE(segments[i]->Joins(points[i], points[i + 1])) << "step " << i;
 }
 }  // namespace
 

@@ -15,7 +15,7 @@ std::string SquarePoints()
 
 std::string Path(const TTrafficNet& paNet, const std::string& paFrom, const std::string& paTo, TRouteType paType)
 {
-  return NamesOf(paNet.FindShortestPath(PointNamed(paNet, paFrom), PointNamed(paNet, paTo), paType));
+  return NamesOf(paNet.FindShortestPath(PointNamed(paNet, paFrom), PointNamed(paNet, paTo), paType).Points);
 }
 
 }  // namespace
@@ -57,20 +57,28 @@ TEST(PathSearch, ParallelSegmentsAndLoops)
   const struct
   {
     std::string Segments;
-    std::string Expected;  // the path from B to X
+    std::string Expected;          // the path from B to X
+    std::vector<int> GoesThrough;  // the positions of its segments in the network's list
   } cases[] = {
       {SegmentLine(1, 1, 2, 1, "1") + SegmentLine(1, 1, 5, 1, "3") + SegmentLine(5, 1, 1, 1, "2") +
            SegmentLine(2, 1, 5, 1, "3.5"),
-       "B A X"},  // 1 + 2 beats 3.5 only through the shorter of the parallel pair
+       "B A X", {0, 2}},  // 1 + 2 beats 3.5 only through the shorter of the parallel pair
       {SegmentLine(1, 1, 2, 1, "1") + SegmentLine(1, 1, 5, 1, "3") + SegmentLine(5, 1, 1, 1, "3") +
            SegmentLine(2, 1, 5, 1, "3.5"),
-       "B X"},
-      {SegmentLine(5, 1, 5, 1, "0") + SegmentLine(1, 1, 2, 1, "1") + SegmentLine(1, 1, 5, 1, "1"), "B A X"},
+       "B X", {3}},
+      {SegmentLine(5, 1, 5, 1, "0") + SegmentLine(1, 1, 2, 1, "1") + SegmentLine(1, 1, 5, 1, "1"), "B A X", {1, 2}},
   };
   for (const auto& c : cases) {
     const auto net = LoadNetwork(SquarePoints(), c.Segments);
     EXPECT_EQ(Path(*net, "B", "X", TRouteType::Shortest), c.Expected) << c.Segments;
-    EXPECT_EQ(Path(*net, "X", "X", TRouteType::Shortest), "X");
+    std::vector<const TDataSegment*> goesThrough;
+    for (int i : c.GoesThrough)
+      goesThrough.push_back(net->DataSegments()[i].get());
+    EXPECT_EQ(net->FindShortestPath(PointNamed(*net, "B"), PointNamed(*net, "X"), TRouteType::Shortest).Segments,
+              goesThrough)
+        << c.Segments;
+    EXPECT_EQ(net->FindShortestPath(PointNamed(*net, "X"), PointNamed(*net, "X"), TRouteType::Shortest),
+              (TPath{{PointNamed(*net, "X")}, {}}));
   }
 }
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-// A line A - X - B - Y - C, a point P hanging off B by a 'V' segment and by a pair of
-// parallel segments, and an island Z - W of its own.
+// A line A - X - B - Y - C, a point P hanging off B by two parallel 'V' segments, and an
+// island Z - W of its own.
 class RouteFixture : public ::testing::Test
 {
 protected:
@@ -80,16 +80,55 @@ TEST_F(RouteFixture, LegsPassIntermediatePoints)
   EXPECT_EQ(route.L(), 21.5);
 }
 
-TEST_F(RouteFixture, ParallelAndUncategorisedSegments)
+TEST_F(RouteFixture, UncategorisedSegmentStandsInTheRouteButInNoFigure)
 {
-  // Both 'V' segments between B and P stand in the route; neither counts in a figure.
+  // Of the two equal 'V' segments between B and P the first of each point's list is
+  // travelled, there and back.
   const TRouteOnNet route = RouteThrough({"B", "P", "A"});
   EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "B P B X A");
   EXPECT_EQ(Flags(route), "11001");
-  ASSERT_EQ(route.CompleteRouteOfSegments().size(), 6u);
-  EXPECT_EQ(route.CompleteRouteOfSegments()[0], aNet->DataSegments()[4].get());
-  EXPECT_EQ(route.CompleteRouteOfSegments()[1], aNet->DataSegments()[5].get());
+  const auto& segments = aNet->DataSegments();
+  EXPECT_EQ(route.CompleteRouteOfSegments(), (std::vector<const TDataSegment*>{segments[4].get(), segments[4].get(),
+                                                                               segments[1].get(), segments[0].get()}));
   EXPECT_EQ(route.Figures().L, 14.5);
+}
+
+TEST(RouteOnNet, OfParallelSegmentsTheTrainTravelsTheOneOfSmallerWeight)
+{
+  // A and B are joined by two segments; the route goes A - B - A. The weight is the length
+  // for a shortest route and the price for a cheapest one; on equal weights the segment
+  // listed first among the point's segments is travelled.
+  const struct
+  {
+    TRouteType Type;
+    const char *Length1, *Length2;
+    double Price1, Price2;
+    int Travelled;  // 0 or 1: which of the two segments, both ways
+    double L;
+  } cases[] = {
+      {TRouteType::Shortest, "2", "3", 0, 0, 0, 4},
+      {TRouteType::Shortest, "3", "2", 0, 0, 1, 4},
+      {TRouteType::Shortest, "2", "2", 0, 0, 0, 4},
+      {TRouteType::Cheapest, "2", "3", 5, 1, 1, 6},
+      {TRouteType::Cheapest, "3", "2", 1, 5, 0, 6},
+      {TRouteType::Cheapest, "3", "2", 1, 1, 0, 6},
+  };
+  for (const auto& c : cases) {
+    const auto net = LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "B"),
+                                 SegmentLine(1, 1, 2, 1, c.Length1, "R") + SegmentLine(2, 1, 1, 1, c.Length2, "E"));
+    net->DataSegments()[0]->SetPrice(c.Price1);
+    net->DataSegments()[1]->SetPrice(c.Price2);
+    TRouteOnNet route(c.Type);
+    for (const char* name : {"A", "B", "A"})
+      ASSERT_TRUE(route.SetLastDataPointOfRoute(*net, PointNamed(*net, name)));
+    const TDataSegment* travelled = net->DataSegments()[c.Travelled].get();
+    EXPECT_EQ(route.CompleteRouteOfSegments(), (std::vector<const TDataSegment*>{travelled, travelled}))
+        << c.Length1 << " " << c.Length2 << " " << c.Price1 << " " << c.Price2;
+    const TRouteFigures figures = route.Figures();
+    EXPECT_EQ(figures.L, c.L);
+    EXPECT_EQ(figures.LR + figures.LE, c.L);
+    EXPECT_EQ(figures.LR, c.Travelled == 0 ? c.L : 0);
+  }
 }
 
 TEST_F(RouteFixture, TextsOfShortRoutes)
@@ -162,4 +201,15 @@ TEST(RouteOnNet, LegWithoutAWayAddsOnlyItsEnd)
   EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "B C");
   EXPECT_EQ(route.IndexesOfUserDefinedPoints(), (std::vector<bool>{true, true}));
   EXPECT_EQ(route.Figures().L, 1);
+  // A later leg without a way adds nothing, and the next one no segment across the gap.
+  const auto net2 = LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "B") + PointLine(3, 1, "C") +
+                                    PointLine(4, 1, "D"),
+                                SegmentLine(1, 1, 2, 1, "3000000000") + SegmentLine(2, 1, 3, 1, "1") +
+                                    SegmentLine(1, 1, 4, 1, "2"));
+  TRouteOnNet gap(TRouteType::Shortest);
+  for (const char* name : {"B", "C", "A", "D"})
+    EXPECT_TRUE(gap.SetLastDataPointOfRoute(*net2, PointNamed(*net2, name)));
+  EXPECT_EQ(NamesOf(gap.CompleteRouteOfPoints()), "B C D");
+  EXPECT_EQ(gap.CompleteRouteOfSegments(), (std::vector<const TDataSegment*>{net2->DataSegments()[1].get()}));
+  EXPECT_EQ(gap.Figures().L, 1);
 }

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 namespace {
 const std::string kTwoPoints = PointLine(5457, 3, "Adamov", -10, 20) + PointLine(300, 300, "Brno", 40, -50);
 }
@@ -110,16 +108,6 @@ TEST(TrafficNetLoader, SegmentReturningToItsPointIsListedTwice)
   EXPECT_EQ(point.IncidentDataSegments()[1], net->DataSegments()[0].get());
 }
 
-TEST(TrafficNetLoader, WithoutPointsEverySegmentIsSkipped)
-{
-  const auto net = LoadNetwork("0056|1|1|Cizina|0|0\r\n", SegmentLine(1, 1, 2, 2, "1") + "0054|x|y|0054\r\n");
-  EXPECT_TRUE(net->DataPoints().empty());
-  EXPECT_TRUE(net->DataSegments().empty());
-  constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
-  constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
-  EXPECT_EQ(net->MapBoundaries(), (TMapBoundaries{max - 200, max - 200, min + 400, min + 200}));
-}
-
 TEST(TrafficNetLoader, LineBreaksAndStrayCarriageReturns)
 {
   // LF alone ends a line too, the last line needs no break, and a CR inside a line is dropped.
@@ -171,6 +159,10 @@ TEST(TrafficNetLoader, FailuresNameTheFileTheLineAndTheFault)
       {kTwoPoints, "0054|5457|3|0054\r\n", "net.du", "řádek 1: chybí pole 4"},
       {kTwoPoints, "0054|x|3|0054|300|44|1|C|1\r\n", "net.du", "pole 1: 'x' není platné celé číslo"},
       {kTwoPoints, "0054|5457|y|0054|300|44|1|C|1\r\n", "net.du", "pole 2: 'y' není platné celé číslo"},
+      // A points file that yields no point: none of the used code, another delimiter, empty.
+      {"0056|1|1|Cizina|0|0\r\n", goodSegment + "0054|x|y|0054\r\n", "net.db", "neobsahuje žádný bod sítě"},
+      {"0054;5457;3;Brno;0;0\r\n", goodSegment, "net.db", "neobsahuje žádný bod sítě"},
+      {"", goodSegment, "net.db", "neobsahuje žádný bod sítě"},
   };
   for (const auto& c : cases) {
     const TNetworkFiles files(c.Points, c.Segments);

@@ -7,6 +7,7 @@
 #include "platform/Unit_NumberText.h"
 #include "trains/Unit_TTrain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -218,16 +219,24 @@ TExpressionTree::~TExpressionTree() = default;
 // Shunting-yard with an operator and an operand stack. Beyond the grammar, only a text
 // that leaves exactly one complete tree is a formula: two operands side by side, an
 // unclosed "(" and a lone operator are refused here rather than evaluated oddly later.
+// So is a tree deeper than kFormulaDepthLimit, as soon as that shows: a reduced node
+// that deep, or as many operators waiting (each one waiting lies in the right operand
+// of those below it, so they are levels of the tree to come).
 bool TExpressionTree::Parse(const std::string& paExpression)
 {
   TStack operators;
   TStack operands;
+  std::uint32_t waitingOperators = 0;  // on the operator stack, "(" not counted
   // Gives the top operator its two operands; false when one is missing.
   const auto reduce = [&] {
     std::unique_ptr<TExpressionTreeNode> node = operators.Pop();
     std::unique_ptr<TExpressionTreeNode> right = operands.Pop();
     std::unique_ptr<TExpressionTreeNode> left = operands.Pop();
     if (!left || !right || node->aExpression == "(")
+      return false;
+    --waitingOperators;
+    node->aDepth = 1 + std::max(left->aDepth, right->aDepth);
+    if (node->aDepth > kFormulaDepthLimit)
       return false;
     node->aRightNode = std::move(right);
     node->aLeftNode = std::move(left);
@@ -252,6 +261,8 @@ bool TExpressionTree::Parse(const std::string& paExpression)
              Priority(operators.Top()->aExpression) >= Priority(token))
         if (!reduce())
           return false;
+      if (++waitingOperators >= kFormulaDepthLimit)
+        return false;
       operators.Push(std::make_unique<TExpressionTreeNode>(std::string(token)));
     } else {
       auto leaf = std::make_unique<TExpressionTreeNode>(std::string(token));

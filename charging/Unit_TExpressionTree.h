@@ -68,6 +68,7 @@ private:
   std::unique_ptr<TExpressionTreeNode> aLeftNode;
   std::string aExpression;
   TOperand aOperand = TOperand::Operator;
+  std::uint32_t aDepth = 1;  // levels of the subtree as the parser built it
   double aNumber = 0;
 };
 
@@ -75,8 +76,9 @@ class TExpressionTree
 {
 public:
   // Parses the formula. Numbers may use any of paDecimalSeparators. A text that is not a
-  // valid formula shows "Ze zadaného výrazu se nepodařilo sestrojit vzorec!" and gives
-  // an empty tree with an empty Expression; it never throws.
+  // valid formula, or whose tree would be deeper than kFormulaDepthLimit, shows "Ze
+  // zadaného výrazu se nepodařilo sestrojit vzorec!" and gives an empty tree with an
+  // empty Expression; it never throws.
   TExpressionTree(const std::string& paExpression, std::vector<std::string> paDecimalSeparators);
   // A new tree parsed from the source's text with the source's separators.
   TExpressionTree(const TExpressionTree& paTree);
@@ -112,6 +114,12 @@ std::vector<std::string> UserFormulaSeparators(const TFormatSettings& paSettings
 // The separators a formula read from a rule-set file may use: the file's comma and the
 // full stop, so that a formula typed on a system with a decimal point reads back.
 std::vector<std::string> FileFormulaSeparators(const TFormatSettings& paSettings);
+
+// The most levels a formula tree may have. The check, evaluation, destruction and the
+// formula dialog's tree view walk a tree on the call stack, one call per level, so the
+// depth of a tree must not be up to the text; this is far beyond any charge formula and
+// far within the stack. Parentheses around an operand add no level.
+inline constexpr std::uint32_t kFormulaDepthLimit = 1000;
 
 inline const char* const kFormulaParseFailed = "Ze zadaného výrazu se nepodařilo sestrojit vzorec!";
 inline const char* const kFormulaEvaluationFailed = "Výpočetní vzorec nelze spočíst!";

@@ -66,7 +66,8 @@ std::unique_ptr<TTrain> ParseTrainLine(const std::string& paLine, const TFormatS
     return nullptr;
   const bool ownFlag1 = Flag(fields, 7);
   const bool ownFlag2 = Flag(fields, 8);
-  const std::int32_t weight = StrToInt(Field(fields, 9));
+  // Blanks around a number are no part of it, on either side (the distances read so too).
+  const std::int32_t weight = StrToInt(TrimBlanks(Field(fields, 9)));
   const std::string& name = Field(fields, 0);
   const std::string separator = FileDecimalSeparator(paSettings);
   double distances[6];

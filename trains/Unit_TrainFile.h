@@ -20,8 +20,8 @@ std::vector<std::string> SplitTrainLine(const std::string& paLine);
 
 // The train of a line with a TRouteWithoutNet of its six distances, or none when the
 // line's kind is neither "1" (passenger) nor "0" (freight) and the line is skipped.
-// Distances use the file's decimal separator. Throws EConvertError for a line of too
-// few fields or a weight or distance that is not a number.
+// Distances use the file's decimal separator; blanks around a number are ignored. Throws
+// EConvertError for a line of too few fields or a weight or distance that is not a number.
 std::unique_ptr<TTrain> ParseTrainLine(const std::string& paLine, const TFormatSettings& paSettings);
 
 // Appends the trains of the file. On a failure the trains of the lines before stay

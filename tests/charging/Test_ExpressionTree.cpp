@@ -2,11 +2,13 @@
 #include "charging/Unit_TExpressionTree.h"
 #include "platform/Unit_Errors.h"
 #include "tests/TestSupport.h"
+#include "tests/charging/DeepFormulas.h"
 #include "trains/Unit_TTrain.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -84,6 +86,40 @@ TEST(ExpressionTree, RefusesWhatIsNotOneCompleteFormula)
     EXPECT_EQ(tree.Expression(), "") << text;
     EXPECT_EQ(notices.Messages, std::vector<std::string>{"Ze zadaného výrazu se nepodařilo sestrojit vzorec!"})
         << text;
+  }
+}
+
+TEST(ExpressionTree, TreesDeeperThanTheLimitAreRefusedDeepParenthesesAreNot)
+{
+  // Parse, check, copy, evaluate and destroy each; a refused formula gives the parser's
+  // message, and its empty tree copies as empty and fails to evaluate.
+  const auto train = Passenger(300, Route(100));
+  const std::size_t limit = kFormulaDepthLimit;
+  const struct { const char* shape; std::string text; std::optional<double> value; } cases[] = {
+      {"left chain at the limit", LeftChain(limit - 1), limit},
+      {"right nesting at the limit", RightNesting(limit - 1), limit},
+      {"left chain past the limit", LeftChain(limit), std::nullopt},
+      {"right nesting past the limit", RightNesting(limit), std::nullopt},
+      {"left chain of 200000 operators", LeftChain(200'000), std::nullopt},
+      {"left chain of 1000000 operators", LeftChain(1'000'000), std::nullopt},
+      {"right nesting 1000000 deep", RightNesting(1'000'000), std::nullopt},
+      {"parentheses 1000000 deep", Parenthesised(1'000'000), 1},
+  };
+  for (const auto& c : cases) {
+    TNoticeRecorder notices;
+    const TExpressionTree tree = Parse(c.text);
+    const TExpressionTree copy(tree);
+    if (c.value) {
+      ASSERT_FALSE(tree.IsEmpty()) << c.shape;
+      EXPECT_TRUE(notices.Messages.empty()) << c.shape;
+      EXPECT_EQ(tree.GetResult(train, Config2013()), *c.value) << c.shape;
+      EXPECT_EQ(copy.GetResult(train, Config2013()), *c.value) << c.shape;
+    } else {
+      EXPECT_TRUE(tree.IsEmpty()) << c.shape;
+      EXPECT_TRUE(copy.IsEmpty()) << c.shape;
+      EXPECT_EQ(notices.Messages, std::vector<std::string>{kFormulaParseFailed}) << c.shape;
+      EXPECT_THROW(tree.GetResult(train, Config2013()), EEvaluationError) << c.shape;
+    }
   }
 }
 

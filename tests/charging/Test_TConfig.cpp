@@ -2,6 +2,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_TextFile.h"
 #include "tests/TestSupport.h"
+#include "tests/charging/DeepFormulas.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,29 @@ TEST(TConfig, FormulaThatDoesNotParseGivesAnEmptyTree)
   // A copy keeps the empty formula without saying so again.
   EXPECT_TRUE(TConfig(config).Expression()->IsEmpty());
   EXPECT_EQ(notices.Messages.size(), 1u);
+}
+
+TEST(TConfig, DeepFormulaLinesRead)
+{
+  // A tree deeper than the parser takes reads as any formula that does not parse; deep
+  // parentheses around one operand are a formula.
+  TTemporaryFolder folder;
+  const struct { const char* shape; std::string formula; bool parses; } cases[] = {
+      {"left chain", LeftChain(200'000), false},
+      {"right nesting", RightNesting(1'000'000), false},
+      {"parentheses", Parenthesised(1'000'000), true},
+  };
+  for (const auto& c : cases) {
+    auto lines = RuleSetLines();
+    lines[23] = c.formula;
+    WriteBytes(folder.File("deep.dat"), Join(lines));
+    TNoticeRecorder notices;
+    const TConfig config(folder.File("deep.dat"), false, kCzech);
+    const TConfig copy(config);
+    EXPECT_EQ(config.Expression()->Expression(), c.parses ? c.formula : "") << c.shape;
+    EXPECT_EQ(copy.Expression()->IsEmpty(), !c.parses) << c.shape;
+    EXPECT_EQ(notices.Messages.size(), c.parses ? 0u : 1u) << c.shape;
+  }
 }
 
 TEST(TConfig, FormulaNumbersReadBackWhateverTheSystemSeparator)

@@ -36,4 +36,5 @@ private slots:
   void newFormulaIsTheResultOnlyAfterOk();
   void failedEntryEmptiesTheDisplayAndKeepsTheFormula();
   void okWithoutFormulaIsRefused();
+  void deepestFormulaShowsEveryLevel();
 };

@@ -1,6 +1,7 @@
 #include "charging/Unit_TConfig.h"
 #include "dialogs/Unit_DlgExpression.h"
 #include "tests/GuiTestSupport.h"
+#include "tests/charging/DeepFormulas.h"
 #include "tests/dialogs/Test_Dialogs.h"
 #include "trains/Unit_TTrain.h"
 
@@ -126,4 +127,26 @@ void TestDlgExpression::okWithoutFormulaIsRefused()
   QCOMPARE(TMessageBox::Shown(), QStringList(kExpressionMissing));
   QVERIFY(dialog.isVisible());
   QCOMPARE(QApplication::focusWidget()->objectName(), QString("Button_NewExpression"));
+}
+
+void TestDlgExpression::deepestFormulaShowsEveryLevel()
+{
+  // The parser's depth limit keeps the tree view within what it can show: every level,
+  // each with its value.
+  std::unique_ptr<TConfig> config = BuiltIn2013();
+  config->SetExpression(Formula(LeftChain(kFormulaDepthLimit - 1)));
+  TPassengerTrain train(300, false, false, false, false, false, false, false, "Os", nullptr);
+  TDlg_Expression dialog(nullptr, CzechFormatSettings());
+  dialog.SetExpression(config->Expression());
+  dialog.SetConfig(config.get());
+  dialog.SetTrain(&train);
+  dialog.show();
+  QCOMPARE(Root(dialog)->text(0), QString::fromUtf8("+ = 1\u00A0000,00"));
+  std::uint32_t levels = 1;
+  QTreeWidgetItem* item = Root(dialog);
+  for (; item->childCount() == 2; ++levels)
+    item = item->child(1);  // the left operand, shown second
+  QCOMPARE(levels, kFormulaDepthLimit);
+  QCOMPARE(item->text(0), QString("1 = 1,00"));
+  QVERIFY(item->parent()->isExpanded());
 }

@@ -84,6 +84,29 @@ TEST(TrainFile, FlagsKindsAndShortLines)
     EXPECT_THROW(ParseTrainLine(line, kCzech), EConvertError) << line;
 }
 
+TEST(TrainFile, NumbersReadWithBlanksOnEitherSide)
+{
+  // A freight train of weight 1 without distances, with field paField replaced.
+  const auto line = [](std::size_t paField, const std::string& paText) {
+    Fields fields = SplitTrainLine("x;0;0;0;0;0;0;0;0;1;0;0;0;0;0;0");
+    fields[paField] = paText;
+    std::string text = fields[0];
+    for (std::size_t i = 1; i < fields.size(); ++i)
+      text += ";" + fields[i];
+    return text;
+  };
+  // Field 9 is the weight, 10 to 15 are the distances.
+  for (std::size_t field = 9; field < 16; ++field) {
+    for (const char* text : {" 12", "12 ", "  12  "}) {
+      const auto train = ParseTrainLine(line(field, text), kCzech);
+      const TRouteFigures f = train->Route()->Figures();
+      const double numbers[] = {double(train->Weight()), f.LEE, f.LED, f.LCE, f.LCD, f.LRE, f.LRD};
+      EXPECT_EQ(numbers[field - 9], 12) << line(field, text);
+    }
+    EXPECT_THROW(ParseTrainLine(line(field, "   "), kCzech), EConvertError) << field;
+  }
+}
+
 TEST(TrainFile, LoadAppendsAndKeepsTheTrainsBeforeAFailure)
 {
   TTemporaryFolder folder;

@@ -46,6 +46,7 @@ std::size_t WriteAll(int paDescriptor, std::string_view paBytes)
   return written;
 }
 
+// Cuts the file back to paSize bytes; should that fail too, the write's error is the one told.
 void CutFile(int paDescriptor, std::uint64_t paSize) { (void)!ftruncate(paDescriptor, static_cast<off_t>(paSize)); }
 
 bool SyncFile(int paDescriptor) { return fsync(paDescriptor) == 0; }
@@ -73,7 +74,14 @@ bool CreateUniqueFile(std::string& paPattern, const std::string& paRightsOf)
   return true;
 }
 
-// The end of POSIX calls.
+bool HaveSameIdentity(const std::string& paFileName1, const std::string& paFileName2)
+{
+  struct stat first {}, second {};
+  return stat(paFileName1.c_str(), &first) == 0 && stat(paFileName2.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The end of the POSIX calls.
 
 enum class TUtf8Sequence { Valid, Invalid, CutOff };
 
@@ -707,7 +715,5 @@ void TTextWriter::Commit()
 
 bool IsSameFile(const std::string& paFileName1, const std::string& paFileName2)
 {
-  struct stat first {}, second {};
-  return stat(paFileName1.c_str(), &first) == 0 && stat(paFileName2.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  return HaveSameIdentity(paFileName1, paFileName2);
 }

@@ -259,7 +259,7 @@ TEST(TextFile, CodePageTextThatWouldReadOtherwiseIsWrittenAsUtf8WithAMark)
   }
 }
 
-TEST(TextFile, SavesOntoASymbolicLinkReplaceTheFileItLeadsTo)
+TEST(TextFile, SaveOntoASymbolicLinkReplacesTheFileItLeadsTo)
 {
   namespace fs = std::filesystem;
   TTemporaryFolder folder;

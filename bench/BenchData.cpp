@@ -67,6 +67,8 @@ TNetworkFileNames GenerateNetwork(const std::string& paName, int paWidth, int pa
 
 }  // namespace
 
+std::string ScratchFile(const std::string& paName) { return Scratch().File(paName); }
+
 const TNetworkFileNames& NationalNetworkFiles()
 {
   static const TNetworkFileNames files = [] {

@@ -16,5 +16,8 @@ const TNetworkFileNames& LargeNetworkFiles();
 // The national network, loaded once.
 TTrafficNet& NationalNetwork();
 
+// A file of that name in a scratch folder removed at exit.
+std::string ScratchFile(const std::string& paName);
+
 // Ends the program when a benchmark's result differs from its reference's.
 void RequireSame(bool paIsSame, const std::string& paWhat);

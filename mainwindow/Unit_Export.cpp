@@ -59,10 +59,5 @@ void SaveAsExcelFile(const TTextTable& paTable, const std::string& paSheetName, 
     std::remove(temporaryName.c_str());
     ThrowSaveFailed(paFileName, lxw_strerror(result));
   }
-  std::error_code error;
-  std::filesystem::rename(temporaryName, paFileName, error);
-  if (error) {
-    std::remove(temporaryName.c_str());
-    ThrowSaveFailed(paFileName, error.message());
-  }
+  ReplaceFile(paFileName, temporaryName);
 }

@@ -2,10 +2,12 @@
 
 #include "platform/Unit_Errors.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,25 +16,122 @@
 
 namespace {
 
-constexpr std::size_t kBlockSize = 1 << 16;
+constexpr char32_t kReplacement = 0xFFFD;
+// Whole lines are handed to the system in pieces of about this size.
+constexpr std::size_t kFlushSize = 1 << 16;
+// As many links in a chain as the system itself follows.
+constexpr int kMaxSymbolicLinks = 40;
 
+// The POSIX calls of this unit, kept together for a port to another platform.
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+int OpenForWriting(const std::string& paFileName)
+{
+  return open(paFileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+
+// Writes the bytes; returns how many reached the file, fewer after a failure (errno tells why).
+std::size_t WriteAll(int paDescriptor, std::string_view paBytes)
+{
+  std::size_t written = 0;
+  while (written < paBytes.size()) {
+    const ssize_t count = write(paDescriptor, paBytes.data() + written, paBytes.size() - written);
+    if (count < 0 && errno == EINTR)
+      continue;
+    if (count <= 0)
+      break;
+    written += static_cast<std::size_t>(count);
+  }
+  return written;
+}
+
+// Cuts the file back to paSize bytes; should that fail too, the write's error is the one told.
+void CutFile(int paDescriptor, std::uint64_t paSize) { (void)!ftruncate(paDescriptor, static_cast<off_t>(paSize)); }
+
+bool SyncFile(int paDescriptor) { return fsync(paDescriptor) == 0; }
+
+bool CloseFile(int paDescriptor) { return close(paDescriptor) == 0; }
+
+// Creates a new file of a unique name made from paPattern (ending "XXXXXX", replaced by
+// the name) with the rights that an ordinary new file, or the existing paRightsOf, has.
+bool CreateUniqueFile(std::string& paPattern, const std::string& paRightsOf)
+{
+  const int descriptor = mkstemp(paPattern.data());
+  if (descriptor < 0)
+    return false;
+  struct stat existing {};
+  mode_t mode;
+  if (stat(paRightsOf.c_str(), &existing) == 0) {
+    mode = existing.st_mode & 07777;
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  fchmod(descriptor, mode);
+  close(descriptor);
+  return true;
+}
+
+bool HaveSameIdentity(const std::string& paFileName1, const std::string& paFileName2)
+{
+  struct stat first {}, second {};
+  return stat(paFileName1.c_str(), &first) == 0 && stat(paFileName2.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The end of the POSIX calls.
+
+enum class TUtf8Sequence { Valid, Invalid, CutOff };
+
+// Scans the UTF-8 sequence at the start of paBytes (not empty) by the well-formed forms
+// of Unicode: no overlong form, no surrogate, nothing above U+10FFFF. paLength is the
+// sequence's length when it is valid; otherwise the length of its longest beginning
+// that could start a valid one (at least 1), which one U+FFFD replaces, or, for CutOff,
+// of the valid beginning that the end of the bytes cuts off.
+TUtf8Sequence ScanUtf8(std::string_view paBytes, std::size_t& paLength)
+{
+  const auto lead = static_cast<unsigned char>(paBytes[0]);
+  paLength = 1;
+  if (lead < 0x80)
+    return TUtf8Sequence::Valid;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    low = lead == 0xE0 ? 0xA0 : 0x80;
+    high = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    low = lead == 0xF0 ? 0x90 : 0x80;
+    high = lead == 0xF4 ? 0x8F : 0xBF;
+  } else {
+    return TUtf8Sequence::Invalid;
+  }
+  for (; paLength < length; ++paLength, low = 0x80, high = 0xBF) {
+    if (paLength == paBytes.size())
+      return TUtf8Sequence::CutOff;
+    const auto next = static_cast<unsigned char>(paBytes[paLength]);
+    if (next < low || next > high)
+      return TUtf8Sequence::Invalid;
+  }
+  return TUtf8Sequence::Valid;
+}
 
 // Reads one code point of UTF-8 at paPosition; an invalid sequence gives U+FFFD.
 char32_t NextCodePoint(std::string_view paText, std::size_t& paPosition)
 {
-  const auto lead = static_cast<unsigned char>(paText[paPosition++]);
-  if (lead < 0x80)
-    return lead;
-  int length = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-  if (length < 0)
-    return 0xFFFD;
-  char32_t code = lead & (0x3F >> length);
-  for (int i = 0; i < length; ++i) {
-    if (paPosition >= paText.size() || (static_cast<unsigned char>(paText[paPosition]) & 0xC0) != 0x80)
-      return 0xFFFD;
-    code = (code << 6) | (static_cast<unsigned char>(paText[paPosition++]) & 0x3F);
-  }
-  return code;
+  std::size_t length;
+  const bool isValid = ScanUtf8(paText.substr(paPosition), length) == TUtf8Sequence::Valid;
+  const auto lead = static_cast<unsigned char>(paText[paPosition]);
+  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i)
+    code = (code << 6) | (static_cast<unsigned char>(paText[paPosition + i]) & 0x3F);
+  paPosition += length;
+  return isValid ? code : kReplacement;
 }
 
 class TIconv
@@ -113,39 +212,81 @@ void AppendCp1250Decoded(std::string& paText, std::string_view paBytes)
   }
 }
 
-enum class TEncoding { Cp1250, Utf8, Utf16LE, Utf16BE };
-
-// Recognises a byte-order mark at the start of the bytes; returns its length.
-std::size_t DetectByteOrderMark(std::string_view paBytes, TEncoding& paEncoding)
+// Appends the UTF-8 bytes, every invalid sequence replaced by U+FFFD; returns how many
+// bytes it took. Unless paIsEnd, a sequence cut off by the end is left for more bytes.
+std::size_t AppendValidUtf8(std::string& paText, std::string_view paBytes, bool paIsEnd)
 {
-  if (paBytes.starts_with("\xEF\xBB\xBF")) {
-    paEncoding = TEncoding::Utf8;
-    return 3;
+  std::size_t position = 0;
+  for (;;) {
+    const std::size_t ascii = AsciiPrefix(paBytes.substr(position));
+    paText.append(paBytes.substr(position, ascii));
+    position += ascii;
+    if (position == paBytes.size())
+      return position;
+    std::size_t length;
+    const TUtf8Sequence sequence = ScanUtf8(paBytes.substr(position), length);
+    if (sequence == TUtf8Sequence::CutOff && !paIsEnd)
+      return position;
+    if (sequence == TUtf8Sequence::Valid)
+      paText.append(paBytes.substr(position, length));
+    else
+      AppendUtf8(paText, kReplacement);
+    position += length;
   }
-  if (paBytes.starts_with("\xFF\xFE")) {
-    paEncoding = TEncoding::Utf16LE;
-    return 2;
-  }
-  if (paBytes.starts_with("\xFE\xFF")) {
-    paEncoding = TEncoding::Utf16BE;
-    return 2;
-  }
-  paEncoding = TEncoding::Cp1250;
-  return 0;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+// Whether the bytes hold a multi-byte sequence and no invalid one; a sequence cut off by
+// their end is invalid only when they are the whole file.
+bool IsMultiByteUtf8(std::string_view paBytes, bool paIsWholeFile)
+{
+  std::size_t position = AsciiPrefix(paBytes);
+  const bool hasMultiByte = position < paBytes.size();
+  while (position < paBytes.size()) {
+    std::size_t length;
+    const TUtf8Sequence sequence = ScanUtf8(paBytes.substr(position), length);
+    if (sequence == TUtf8Sequence::Invalid || (sequence == TUtf8Sequence::CutOff && paIsWholeFile))
+      return false;
+    position += length;
+    position += AsciiPrefix(paBytes.substr(position));
+  }
+  return hasMultiByte;
+}
+
+void AppendUtf16(std::string& paBytes, char16_t paUnit, bool paIsBigEndian)
+{
+  const char high = static_cast<char>(paUnit >> 8), low = static_cast<char>(paUnit & 0xFF);
+  paBytes += paIsBigEndian ? high : low;
+  paBytes += paIsBigEndian ? low : high;
+}
+
+std::string EncodeUtf16(std::string_view paUtf8, bool paIsBigEndian)
+{
+  std::string bytes;
+  for (std::size_t position = 0; position < paUtf8.size();) {
+    const char32_t code = NextCodePoint(paUtf8, position);
+    if (code < 0x10000) {
+      AppendUtf16(bytes, static_cast<char16_t>(code), paIsBigEndian);
+    } else {
+      AppendUtf16(bytes, static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)), paIsBigEndian);
+      AppendUtf16(bytes, static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)), paIsBigEndian);
+    }
+  }
+  return bytes;
+}
 
 enum class TTakeResult { Line, NeedMore, End };
 
-// Takes the next line of paText from paStart. Without paEndOfInput a line that may not
-// be complete yet (no break, or a CR that an LF may follow) asks for more text.
-TTakeResult TakeLine(const std::string& paText, std::size_t& paStart, bool paEndOfInput,
+// Takes the next line of paText from paStart; paSearchFrom (not before paStart) is where
+// a line break may first stand, so that text already searched is not searched again.
+// Without paEndOfInput a line that may not be complete yet (no break, or a CR that an LF
+// may follow) asks for more text.
+TTakeResult TakeLine(const std::string& paText, std::size_t& paStart, std::size_t& paSearchFrom, bool paEndOfInput,
                      TLineBreaks paLineBreaks, std::string& paLine)
 {
   const char* breaks = paLineBreaks == TLineBreaks::AnyBreak ? "\r\n" : "\n";
-  const std::size_t position = paText.find_first_of(breaks, paStart);
+  const std::size_t position = paText.find_first_of(breaks, paSearchFrom);
   if (position == std::string::npos) {
+    paSearchFrom = paText.size();
     if (!paEndOfInput)
       return TTakeResult::NeedMore;
     if (paStart >= paText.size())
@@ -154,8 +295,10 @@ TTakeResult TakeLine(const std::string& paText, std::size_t& paStart, bool paEnd
     paStart = paText.size();
     return TTakeResult::Line;
   }
-  if (paText[position] == '\r' && position + 1 == paText.size() && !paEndOfInput)
+  if (paText[position] == '\r' && position + 1 == paText.size() && !paEndOfInput) {
+    paSearchFrom = position;
     return TTakeResult::NeedMore;
+  }
   std::size_t end = position;
   std::size_t next = position + 1;
   if (paText[position] == '\r') {
@@ -165,36 +308,61 @@ TTakeResult TakeLine(const std::string& paText, std::size_t& paStart, bool paEnd
     --end;
   }
   paLine.assign(paText, paStart, end - paStart);
-  paStart = next;
+  paStart = paSearchFrom = next;
   return TTakeResult::Line;
 }
 
 }  // namespace
 
-// Turns blocks of a file's bytes into UTF-8, keeping an incomplete sequence at the end
-// of a block for the next one.
+TTextEncoding DetectEncoding(std::string_view paStart, std::size_t& paMarkLength)
+{
+  const struct { std::string_view mark; TTextEncoding encoding; } marks[] = {
+      {"\xEF\xBB\xBF", TTextEncoding::Utf8WithMark},
+      {"\xFF\xFE", TTextEncoding::Utf16LE},
+      {"\xFE\xFF", TTextEncoding::Utf16BE},
+  };
+  for (const auto& [mark, encoding] : marks)
+    if (paStart.starts_with(mark)) {
+      paMarkLength = mark.size();
+      return encoding;
+    }
+  paMarkLength = 0;
+  return IsMultiByteUtf8(paStart.substr(0, kEncodingWindow), paStart.size() <= kEncodingWindow) ? TTextEncoding::Utf8
+                                                                                                 : TTextEncoding::Cp1250;
+}
+
+// Turns blocks of a file's bytes into valid UTF-8, keeping an incomplete sequence at the
+// end of a block for the next one.
 class TTextDecoder
 {
 public:
-  explicit TTextDecoder(TEncoding paEncoding) : aEncoding(paEncoding)
+  explicit TTextDecoder(TTextEncoding paEncoding) : aEncoding(paEncoding)
   {
-    if (paEncoding == TEncoding::Utf16LE)
+    if (paEncoding == TTextEncoding::Utf16LE)
       aIconv = std::make_unique<TIconv>("UTF-8", "UTF-16LE");
-    else if (paEncoding == TEncoding::Utf16BE)
+    else if (paEncoding == TTextEncoding::Utf16BE)
       aIconv = std::make_unique<TIconv>("UTF-8", "UTF-16BE");
   }
 
-  void Decode(std::string_view paBytes, std::string& paText)
+  // paIsEnd: the bytes are the file's last, and a sequence they cut off is invalid.
+  void Decode(std::string_view paBytes, std::string& paText, bool paIsEnd)
   {
     switch (aEncoding) {
-      case TEncoding::Cp1250: AppendCp1250Decoded(paText, paBytes); return;
-      case TEncoding::Utf8: paText += paBytes; return;
-      default: DecodeUtf16(paBytes, paText); return;
+      case TTextEncoding::Cp1250: AppendCp1250Decoded(paText, paBytes); return;
+      case TTextEncoding::Utf8:
+      case TTextEncoding::Utf8WithMark: DecodeUtf8(paBytes, paText, paIsEnd); return;
+      default: DecodeUtf16(paBytes, paText, paIsEnd); return;
     }
   }
 
 private:
-  void DecodeUtf16(std::string_view paBytes, std::string& paText)
+  void DecodeUtf8(std::string_view paBytes, std::string& paText, bool paIsEnd)
+  {
+    aCarry += paBytes;
+    aCarry.erase(0, AppendValidUtf8(paText, aCarry, paIsEnd));
+  }
+
+  void DecodeUtf16(std::string_view paBytes, std::string& paText, bool paIsEnd)
   {
     aCarry += paBytes;
     char* in = aCarry.data();
@@ -210,26 +378,43 @@ private:
       if (errno == EINVAL)  // an incomplete unit at the end: wait for the next block
         break;
       if (errno == EILSEQ) {
-        paText += '?';
+        AppendUtf8(paText, kReplacement);
         const std::size_t skip = std::min<std::size_t>(2, inLeft);
         in += skip;
         inLeft -= skip;
       }
     }
     aCarry.erase(0, aCarry.size() - inLeft);
+    if (paIsEnd && !aCarry.empty()) {
+      AppendUtf8(paText, kReplacement);
+      aCarry.clear();
+    }
   }
 
-  TEncoding aEncoding;
+  TTextEncoding aEncoding;
   std::unique_ptr<TIconv> aIconv;
   std::string aCarry;
 };
 
-TTextReader::TTextReader(const std::string& paFileName, TLineBreaks paLineBreaks)
-    : aFileName(paFileName), aLineBreaks(paLineBreaks)
+TTextReader::TTextReader(const std::string& paFileName, TLineBreaks paLineBreaks, std::size_t paBlockSize)
+    : aFileName(paFileName), aLineBreaks(paLineBreaks), aBlockSize(std::max<std::size_t>(paBlockSize, 1))
 {
   aFile = std::fopen(paFileName.c_str(), "rb");
   if (!aFile)
     throw EInOutError("Soubor " + paFileName + " nelze otevřít: " + ErrnoText());
+  try {
+    // The encoding is decided on the file's start before any of it is decoded.
+    aStartBytes.resize(kEncodingWindow + 1);
+    aStartBytes.resize(std::fread(aStartBytes.data(), 1, aStartBytes.size(), aFile));
+    if (std::ferror(aFile))
+      throw EInOutError("Soubor " + aFileName + " nelze číst: " + ErrnoText());
+    aEncoding = DetectEncoding(aStartBytes, aStartUsed);
+    aBytesRead = aStartUsed;
+    aDecoder = std::make_unique<TTextDecoder>(aEncoding);
+  } catch (...) {
+    std::fclose(aFile);
+    throw;
+  }
 }
 
 TTextReader::~TTextReader()
@@ -238,31 +423,41 @@ TTextReader::~TTextReader()
     std::fclose(aFile);
 }
 
+// The next block of the file: the start read for the encoding first, then from the file;
+// shorter than a block only at the end of the file.
+std::string TTextReader::ReadBlock()
+{
+  std::string block = aStartBytes.substr(aStartUsed, aBlockSize);
+  aStartUsed += block.size();
+  if (aStartUsed == aStartBytes.size()) {
+    std::string().swap(aStartBytes);
+    aStartUsed = 0;
+  }
+  const std::size_t held = block.size();
+  if (held < aBlockSize) {
+    block.resize(aBlockSize);
+    block.resize(held + std::fread(block.data() + held, 1, aBlockSize - held, aFile));
+    if (std::ferror(aFile))
+      throw EInOutError("Soubor " + aFileName + " nelze číst: " + ErrnoText());
+  }
+  return block;
+}
+
 void TTextReader::Fill()
 {
-  std::string block(kBlockSize, '\0');
-  const std::size_t count = std::fread(block.data(), 1, block.size(), aFile);
-  if (std::ferror(aFile))
-    throw EInOutError("Soubor " + aFileName + " nelze číst: " + ErrnoText());
-  block.resize(count);
-  aBytesRead += count;
-  if (count < kBlockSize)
-    aEndOfFile = true;
-  std::string_view bytes = block;
-  if (!aDecoder) {
-    TEncoding encoding;
-    bytes.remove_prefix(DetectByteOrderMark(bytes, encoding));
-    aDecoder = std::make_unique<TTextDecoder>(encoding);
-  }
+  const std::string block = ReadBlock();
+  aBytesRead += block.size();
+  aEndOfFile = block.size() < aBlockSize;
   aPending.erase(0, aStart);
+  aSearchFrom -= aStart;
   aStart = 0;
-  aDecoder->Decode(bytes, aPending);
+  aDecoder->Decode(block, aPending, aEndOfFile);
 }
 
 bool TTextReader::ReadLine(std::string& paLine)
 {
   for (;;) {
-    switch (TakeLine(aPending, aStart, aEndOfFile, aLineBreaks, paLine)) {
+    switch (TakeLine(aPending, aStart, aSearchFrom, aEndOfFile, aLineBreaks, paLine)) {
       case TTakeResult::Line: ++aLineNumber; return true;
       case TTakeResult::End: return false;
       case TTakeResult::NeedMore: Fill(); break;
@@ -282,14 +477,15 @@ std::vector<std::string> ReadTextFileLines(const std::string& paFileName, TLineB
 
 std::vector<std::string> SplitTextLines(std::string_view paBytes, TLineBreaks paLineBreaks)
 {
-  TEncoding encoding;
-  paBytes.remove_prefix(DetectByteOrderMark(paBytes, encoding));
+  std::size_t markLength;
+  const TTextEncoding encoding = DetectEncoding(paBytes.substr(0, kEncodingWindow + 1), markLength);
+  paBytes.remove_prefix(markLength);
   std::string text;
-  TTextDecoder(encoding).Decode(paBytes, text);
+  TTextDecoder(encoding).Decode(paBytes, text, true);
   std::vector<std::string> lines;
-  std::size_t start = 0;
+  std::size_t start = 0, searchFrom = 0;
   std::string line;
-  while (TakeLine(text, start, true, paLineBreaks, line) == TTakeResult::Line)
+  while (TakeLine(text, start, searchFrom, true, paLineBreaks, line) == TTakeResult::Line)
     lines.push_back(line);
   return lines;
 }
@@ -311,6 +507,13 @@ void AppendUtf8(std::string& paText, char32_t paCode)
     paText += static_cast<char>(0x80 | ((paCode >> 6) & 0x3F));
     paText += static_cast<char>(0x80 | (paCode & 0x3F));
   }
+}
+
+std::string ValidUtf8(std::string_view paBytes)
+{
+  std::string text;
+  AppendValidUtf8(text, paBytes, true);
+  return text;
 }
 
 std::string DecodeCp1250(std::string_view paBytes)
@@ -337,83 +540,180 @@ std::string EncodeCp1250(std::string_view paUtf8)
   return bytes;
 }
 
-TTextWriter::TTextWriter(const std::string& paFileName, TWriteMode paMode) : aFileName(paFileName)
+std::string EncodeText(std::string_view paUtf8, TTextEncoding paEncoding)
+{
+  switch (paEncoding) {
+    case TTextEncoding::Cp1250: return EncodeCp1250(paUtf8);
+    case TTextEncoding::Utf8:
+    case TTextEncoding::Utf8WithMark: return ValidUtf8(paUtf8);
+    case TTextEncoding::Utf16LE: return EncodeUtf16(paUtf8, false);
+    case TTextEncoding::Utf16BE: return EncodeUtf16(paUtf8, true);
+  }
+  return {};
+}
+
+std::string ByteOrderMark(TTextEncoding paEncoding)
+{
+  switch (paEncoding) {
+    case TTextEncoding::Utf8WithMark: return "\xEF\xBB\xBF";
+    case TTextEncoding::Utf16LE: return "\xFF\xFE";
+    case TTextEncoding::Utf16BE: return "\xFE\xFF";
+    default: return {};
+  }
+}
+
+std::string FileToReplace(const std::string& paFileName)
+{
+  namespace fs = std::filesystem;
+  fs::path name = paFileName;
+  for (int links = 0; links <= kMaxSymbolicLinks; ++links) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(name, error)))
+      return name.string();
+    const fs::path target = fs::read_symlink(name, error);
+    if (error)
+      return name.string();
+    name = target.is_absolute() ? target : name.parent_path() / target;
+  }
+  throw EInOutError("Soubor " + paFileName + " nelze uložit: " + std::strerror(ELOOP));
+}
+
+std::string CreateFileBeside(const std::string& paFileName)
+{
+  const std::string target = FileToReplace(paFileName);
+  std::string name = target + ".XXXXXX";
+  if (!CreateUniqueFile(name, target))
+    throw EInOutError("Soubor " + paFileName + " nelze vytvořit: " + ErrnoText());
+  return name;
+}
+
+void ReplaceFile(const std::string& paFileName, const std::string& paTemporaryName)
+{
+  try {
+    if (std::rename(paTemporaryName.c_str(), FileToReplace(paFileName).c_str()) != 0)
+      throw EInOutError("Soubor " + paFileName + " nelze uložit: " + ErrnoText());
+  } catch (const EInOutError&) {
+    std::remove(paTemporaryName.c_str());
+    throw;
+  }
+}
+
+TTextWriter::TTextWriter(const std::string& paFileName, TWriteMode paMode, TTextEncoding paEncoding)
+    : aFileName(paFileName), aEncoding(paEncoding)
 {
   if (paMode == TWriteMode::ReplaceWhenDone)
     aTemporaryName = CreateFileBeside(paFileName);
-  aFile = std::fopen((aTemporaryName.empty() ? paFileName : aTemporaryName).c_str(), "wb");
-  if (!aFile) {
+  aDescriptor = OpenForWriting(aTemporaryName.empty() ? paFileName : aTemporaryName);
+  if (aDescriptor < 0) {
     const std::string reason = ErrnoText();
     if (!aTemporaryName.empty())
       std::remove(aTemporaryName.c_str());
     throw EInOutError("Soubor " + paFileName + " nelze vytvořit: " + reason);
   }
-}
-
-std::string CreateFileBeside(const std::string& paFileName)
-{
-  std::string name = paFileName + ".XXXXXX";
-  const int descriptor = mkstemp(name.data());
-  if (descriptor < 0)
-    throw EInOutError("Soubor " + paFileName + " nelze vytvořit: " + ErrnoText());
-  // Give the new file the rights that an ordinary new file (or the old one) has.
-  struct stat existing {};
-  mode_t mode;
-  if (stat(paFileName.c_str(), &existing) == 0) {
-    mode = existing.st_mode & 07777;
-  } else {
-    const mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  fchmod(descriptor, mode);
-  close(descriptor);
-  return name;
+  // Windows-1250 lines are held until the reader's window shows how they will read back.
+  aIsEncodingChosen = paEncoding != TTextEncoding::Cp1250;
+  StartBuffer();
 }
 
 TTextWriter::~TTextWriter()
 {
-  if (aFile) {
-    std::fclose(aFile);
-    if (!aTemporaryName.empty())
-      std::remove(aTemporaryName.c_str());
+  if (aDescriptor < 0)
+    return;
+  if (aTemporaryName.empty()) {
+    try {
+      if (!aIsEncodingChosen)
+        ChooseEncoding();
+      Flush();
+    } catch (const std::exception&) {
+      // The lines that did not fit stay out; the error went to whoever wrote the last one.
+    }
   }
+  CloseFile(aDescriptor);
+  if (!aTemporaryName.empty())
+    std::remove(aTemporaryName.c_str());
 }
 
-void TTextWriter::Fail() const
+void TTextWriter::Fail(const std::string& paReason)
 {
-  throw EInOutError("Do souboru " + aFileName + " nelze zapisovat: " + ErrnoText());
+  throw EInOutError("Do souboru " + aFileName + " nelze zapisovat: " + paReason);
+}
+
+// The buffer of a file not yet written to: its byte-order mark, if any.
+void TTextWriter::StartBuffer()
+{
+  aBuffer = ByteOrderMark(aEncoding);
+  aLineEnds.assign(aBuffer.empty() ? 0 : 1, aBuffer.size());
+}
+
+void TTextWriter::AppendLine(std::string_view paLine)
+{
+  aBuffer += EncodeText(paLine, aEncoding);
+  aBuffer += EncodeText("\r\n", aEncoding);
+  aLineEnds.push_back(aBuffer.size());
+}
+
+// Once the held Windows-1250 bytes fill the reader's window or are the whole file: if the
+// reader would take them for another encoding, they become UTF-8 with a mark.
+void TTextWriter::ChooseEncoding()
+{
+  std::size_t markLength;
+  if (DetectEncoding(std::string_view(aBuffer).substr(0, kEncodingWindow + 1), markLength) != aEncoding) {
+    aEncoding = TTextEncoding::Utf8WithMark;
+    StartBuffer();
+    for (const std::string& line : aHeldLines)
+      AppendLine(line);
+  }
+  std::vector<std::string>().swap(aHeldLines);
+  aIsEncodingChosen = true;
 }
 
 void TTextWriter::WriteLine(std::string_view paLine)
 {
-  aBuffer = EncodeCp1250(paLine);
-  aBuffer += "\r\n";
-  if (std::fwrite(aBuffer.data(), 1, aBuffer.size(), aFile) != aBuffer.size())
-    Fail();
+  if (!aIsEncodingChosen)
+    aHeldLines.emplace_back(paLine);
+  AppendLine(paLine);
+  if (!aIsEncodingChosen && aBuffer.size() > kEncodingWindow)
+    ChooseEncoding();
+  if (aIsEncodingChosen && aBuffer.size() >= kFlushSize)
+    Flush();
+}
+
+// Writes the buffer's whole lines; a write that fails part way is cut back to the last
+// line that reached the file whole.
+void TTextWriter::Flush()
+{
+  const std::size_t written = WriteAll(aDescriptor, aBuffer);
+  const bool isComplete = written == aBuffer.size();
+  const std::string reason = isComplete ? std::string() : ErrnoText();
+  const auto lineEnd = std::upper_bound(aLineEnds.begin(), aLineEnds.end(), written);
+  const std::size_t kept = lineEnd == aLineEnds.begin() ? 0 : *(lineEnd - 1);
+  if (!isComplete && kept < written)
+    CutFile(aDescriptor, aWritten + kept);
+  aWritten += kept;
+  aBuffer.clear();
+  aLineEnds.clear();
+  if (!isComplete)
+    Fail(reason);
 }
 
 void TTextWriter::Commit()
 {
-  std::FILE* file = std::exchange(aFile, nullptr);
-  const bool flushed = std::fflush(file) == 0 && (aTemporaryName.empty() || fsync(fileno(file)) == 0);
-  const bool closed = std::fclose(file) == 0;
-  if (!flushed || !closed) {
+  if (!aIsEncodingChosen)
+    ChooseEncoding();
+  Flush();
+  if (!aTemporaryName.empty() && !SyncFile(aDescriptor))
+    Fail(ErrnoText());
+  if (!CloseFile(std::exchange(aDescriptor, -1))) {
     const std::string reason = ErrnoText();
     if (!aTemporaryName.empty())
       std::remove(aTemporaryName.c_str());
-    throw EInOutError("Do souboru " + aFileName + " nelze zapisovat: " + reason);
+    Fail(reason);
   }
-  if (!aTemporaryName.empty() && std::rename(aTemporaryName.c_str(), aFileName.c_str()) != 0) {
-    const std::string reason = ErrnoText();
-    std::remove(aTemporaryName.c_str());
-    throw EInOutError("Soubor " + aFileName + " nelze uložit: " + reason);
-  }
+  if (!aTemporaryName.empty())
+    ReplaceFile(aFileName, aTemporaryName);
 }
 
 bool IsSameFile(const std::string& paFileName1, const std::string& paFileName2)
 {
-  struct stat first {}, second {};
-  return stat(paFileName1.c_str(), &first) == 0 && stat(paFileName2.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  return HaveSameIdentity(paFileName1, paFileName2);
 }

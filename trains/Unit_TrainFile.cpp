@@ -110,7 +110,7 @@ TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const 
   TTextReader reader(paSourceFileName, TLineBreaks::LineFeed);
   std::error_code error;
   const std::uint64_t size = std::filesystem::file_size(paSourceFileName, error);
-  TTextWriter writer(paTargetFileName, TWriteMode::Direct);
+  TTextWriter writer(paTargetFileName, TWriteMode::Direct, reader.Encoding());
   const TFormatSettings output = BatchOutputSettings(paSettings);
   std::string line;
   std::string written;

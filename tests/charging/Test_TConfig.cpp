@@ -121,6 +121,7 @@ TEST(TConfig, ReadsCzechNamesInEveryEncoding)
   const struct { const char* file; std::string bytes; std::string expected; } cases[] = {
       {"cp1250.dat", EncodeCp1250(Join(lines)), name},
       {"utf8.dat", "\xEF\xBB\xBF" + Join(lines), lines[0]},
+      {"utf8-without-mark.dat", Join(lines), lines[0]},
       {"utf16le.dat", "\xFF\xFE" + Utf16(Join(lines), false), lines[0]},
       {"utf16be.dat", "\xFE\xFF" + Utf16(Join(lines), true), lines[0]},
   };
@@ -133,6 +134,34 @@ TEST(TConfig, ReadsCzechNamesInEveryEncoding)
   config.SetName("Nákladní – Ústí →");
   config.SaveConfig(folder.File("saved.dat"), kCzech);
   EXPECT_EQ(TConfig(folder.File("saved.dat"), false, kCzech).Name(), "Nákladní – Ústí ?");
+}
+
+TEST(TConfig, InvalidUtf8InANameSavesAsOneLine)
+{
+  TTemporaryFolder folder;
+  // Overlong forms of LF, CR and ';' in a UTF-8 name.
+  std::vector<std::string> lines = RuleSetLines();
+  lines[0] = "Poplatky \xC0\x8A\xC0\x8D\xC0\xBB Děčín";
+  WriteBytes(folder.File("read.dat"), "\xEF\xBB\xBF" + Join(lines));
+  TConfig config(folder.File("read.dat"), false, kCzech);
+  EXPECT_EQ(config.Name(), "Poplatky \uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD Děčín");
+  config.SaveConfig(folder.File("saved.dat"), kCzech);
+  // The code page lacks U+FFFD, which becomes '?' as any such character does.
+  config.SetName("Poplatky ?????? Děčín");
+  ExpectSameFields(TConfig(folder.File("saved.dat"), false, kCzech), config);
+}
+
+TEST(TConfig, NamesThatBeginLikeAByteOrderMarkReadBackAsSaved)
+{
+  TTemporaryFolder folder;
+  const std::string file = folder.File("saved.dat");
+  TConfig config("rules_and_prices_2013", true, kCzech);
+  // In Windows-1250: FF FE, FE FF and EF BB BF.
+  for (const char* name : {"˙ţPoplatky", "ţ˙Poplatky", "ď»żPoplatky"}) {
+    config.SetName(name);
+    config.SaveConfig(file, kCzech);
+    ExpectSameFields(TConfig(file, false, kCzech), config);
+  }
 }
 
 TEST(TConfig, LinesThatReadAndLinesThatFail)

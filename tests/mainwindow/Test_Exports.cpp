@@ -165,3 +165,25 @@ void TestExports::failedSaveTellsTheUserAndKeepsTheFile()
   QCOMPARE(ReadBytes(target + "/keep.txt"), std::string("kept"));
   QCOMPARE(std::distance(std::filesystem::directory_iterator(folder.File("")), {}), 1);  // no temporary left
 }
+
+void TestExports::bothExportsSaveThroughASymbolicLink()
+{
+  TTemporaryFolder folder;
+  std::filesystem::create_directory(folder.File("data"));
+  const TTextTable table = {{"Název", "Cena"}, {"Os 1", "90,56"}};
+  for (const char* name : {"export.csv", "export.xlsx"}) {
+    const std::string target = folder.File("data/") + name;
+    const std::string link = folder.File(name);
+    WriteBytes(target, "old");
+    std::filesystem::create_symlink(std::string("data/") + name, link);
+    if (std::string(name).ends_with(".csv"))
+      SaveAsCSVFile(table, link);
+    else
+      SaveAsExcelFile(table, "Vlaky", link);
+    QVERIFY(std::filesystem::is_symlink(link));
+    QVERIFY(ReadBytes(target) != "old");
+  }
+  QCOMPARE(ReadBytes(folder.File("data/export.csv")), std::string("N\xE1zev;Cena;\r\nOs 1;90,56;\r\n"));
+  QCOMPARE(XlsxCells(folder.File("data/export.xlsx")).value("B2"), QString("90,56"));
+  QCOMPARE(std::distance(std::filesystem::directory_iterator(folder.File("data")), {}), 2);  // no temporary left
+}

@@ -55,4 +55,5 @@ private slots:
   void xlsxHasOneSheetWithTheGridsTexts();
   void nothingToExportAsksNothing();
   void failedSaveTellsTheUserAndKeepsTheFile();
+  void bothExportsSaveThroughASymbolicLink();
 };

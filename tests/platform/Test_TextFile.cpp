@@ -103,3 +103,195 @@ TEST(TextFile, SameFileByIdentityNotByName)
   EXPECT_TRUE(IsSameFile(folder.File("a.csv"), folder.File("./a.csv")));
   EXPECT_FALSE(IsSameFile(folder.File("a.csv"), folder.File("b.csv")));
 }
+
+namespace {
+
+// The lines of a file read in blocks of paBlockSize bytes, and the encoding it was read in.
+Lines ReadInBlocks(const std::string& paFileName, TLineBreaks paLineBreaks, std::size_t paBlockSize,
+                   TTextEncoding* paEncoding = nullptr)
+{
+  TTextReader reader(paFileName, paLineBreaks, paBlockSize);
+  Lines lines;
+  std::string line;
+  while (reader.ReadLine(line))
+    lines.push_back(line);
+  if (paEncoding)
+    *paEncoding = reader.Encoding();
+  return lines;
+}
+
+std::string Utf16(const std::string& paText, TTextEncoding paEncoding)
+{
+  return ByteOrderMark(paEncoding) + EncodeText(paText, paEncoding);
+}
+
+}  // namespace
+
+TEST(TextFile, ReadingInBlocksOfAnySizeGivesTheLinesOfTheWholeText)
+{
+  TTemporaryFolder folder;
+  const std::string file = folder.File("text.txt");
+  // Breaks, multi-byte sequences and UTF-16 units fall across the edges of small blocks.
+  const struct { std::string bytes; Lines lines; } cases[] = {
+      {"", {}},
+      {"a\r\nb\nc\rd\r\n", {"a", "b", "c", "d"}},
+      {"\r\r\n\n\rx\r", {"", "", "", "", "x"}},
+      {"P\xF8\xED\r\n\x9Elu\x9Dou\xE8k\xFD\r", {"Pří", "žluťoučký"}},
+      {"žluť\r\nkůň €\n😀", {"žluť", "kůň €", "😀"}},
+      {"\xEF\xBB\xBF", {}},
+      {"\xEF\xBB\xBFř\xC0\x8A\r\n\xE2\x82\r\nx\xF0\x9F\x98", {"ř\uFFFD\uFFFD", "\uFFFD", "x\uFFFD"}},
+      {Utf16("ř\r\n😀\rx€\n", TTextEncoding::Utf16LE), {"ř", "😀", "x€"}},
+      {Utf16("ř\r\n😀\rx€", TTextEncoding::Utf16BE) + "\x01", {"ř", "😀", "x€\uFFFD"}},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(file, c.bytes);
+    for (const std::size_t blockSize : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7},
+                                        TTextReader::kDefaultBlockSize}) {
+      EXPECT_EQ(ReadInBlocks(file, TLineBreaks::AnyBreak, blockSize), c.lines) << c.bytes << " / " << blockSize;
+      EXPECT_EQ(ReadInBlocks(file, TLineBreaks::AnyBreak, blockSize), SplitTextLines(c.bytes, TLineBreaks::AnyBreak));
+      EXPECT_EQ(ReadInBlocks(file, TLineBreaks::LineFeed, blockSize), SplitTextLines(c.bytes, TLineBreaks::LineFeed))
+          << c.bytes << " / " << blockSize;
+    }
+  }
+}
+
+TEST(TextFile, EncodingIsDecidedOnTheFilesStart)
+{
+  TTemporaryFolder folder;
+  const std::string file = folder.File("text.txt");
+  const std::string ascii(kEncodingWindow - 1, 'a');
+  const struct { std::string bytes; TTextEncoding encoding; std::string start; } cases[] = {
+      {"N\xE1kladn\xED", TTextEncoding::Cp1250, "Nákladní"},
+      {"Nákladní", TTextEncoding::Utf8, "Nákladní"},
+      {"plain ASCII", TTextEncoding::Cp1250, "plain ASCII"},
+      {"\xEF\xBB\xBFNákladní", TTextEncoding::Utf8WithMark, "Nákladní"},
+      {Utf16("ř", TTextEncoding::Utf16LE), TTextEncoding::Utf16LE, "ř"},
+      {Utf16("ř", TTextEncoding::Utf16BE), TTextEncoding::Utf16BE, "ř"},
+      {"\xC5\xBE\xE1", TTextEncoding::Cp1250, "Ĺľá"},  // one invalid sequence is enough
+      {"\xC5", TTextEncoding::Cp1250, "Ĺ"},            // the file cuts the sequence off
+      // A sequence cut off by the window's end, the file going on, is valid UTF-8.
+      {ascii + "ž", TTextEncoding::Utf8, ascii + "ž"},
+      // The limit: a first window of plain ASCII decides for the code page.
+      {ascii + "aa\xC5\xBE", TTextEncoding::Cp1250, ascii + "aaĹľ"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(file, c.bytes);
+    TTextEncoding encoding;
+    const Lines lines = ReadInBlocks(file, TLineBreaks::AnyBreak, TTextReader::kDefaultBlockSize, &encoding);
+    EXPECT_EQ(encoding, c.encoding) << c.bytes.substr(0, 20);
+    EXPECT_EQ(lines, Lines{c.start}) << c.bytes.substr(0, 20);
+    EXPECT_EQ(SplitTextLines(c.bytes, TLineBreaks::AnyBreak), Lines{c.start}) << c.bytes.substr(0, 20);
+  }
+}
+
+TEST(TextFile, InvalidUtf8BecomesTheReplacementCharacter)
+{
+  // Overlong forms of LF, CR and ';', surrogates, values above U+10FFFF, truncated
+  // sequences and stray continuation bytes: one U+FFFD for each maximal invalid part.
+  const struct { std::string bytes; std::string text; } cases[] = {
+      {"a\xC0\x8A" "b", "a\uFFFD\uFFFDb"},
+      {"\xC0\x8D", "\uFFFD\uFFFD"},
+      {"\xC0\xBB", "\uFFFD\uFFFD"},
+      {"\xC1\xBF", "\uFFFD\uFFFD"},
+      {"\xE0\x80\x8A", "\uFFFD\uFFFD\uFFFD"},
+      {"\xF0\x80\x80\x8A", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\xF5\x80", "\uFFFD\uFFFD"},
+      {"\xFF", "\uFFFD"},
+      {"a\xBF" "b", "a\uFFFDb"},
+      {"\xE2\x82", "\uFFFD"},
+      {"\xE2\x82x", "\uFFFDx"},
+      {"\xF0\x9F\x98x", "\uFFFDx"},
+      {"ž€😀\xED\x9F\xBF\xF4\x8F\xBF\xBF", "ž€😀\uD7FF\U0010FFFF"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ValidUtf8(c.bytes), c.text) << c.bytes;
+    EXPECT_EQ(SplitTextLines("\xEF\xBB\xBF" + c.bytes, TLineBreaks::AnyBreak), Lines{c.text}) << c.bytes;
+    EXPECT_EQ(EncodeText(c.bytes, TTextEncoding::Utf8), c.text) << c.bytes;
+  }
+  // The encoders read no overlong form as the character it would spell.
+  EXPECT_EQ(EncodeCp1250("a\xC0\x8A\xC0\x8D\xC0\xBB" "b"), "a??????b");
+  EXPECT_EQ(EncodeText("\xC0\xBB", TTextEncoding::Utf16LE), "\xFD\xFF\xFD\xFF");
+}
+
+TEST(TextFile, WriterWritesEveryEncodingWithItsMarkAndReadsBack)
+{
+  TTemporaryFolder folder;
+  const std::string file = folder.File("out.txt");
+  const Lines lines = {"Děčín → Ústí", "", "x"};
+  for (const TTextEncoding encoding : {TTextEncoding::Cp1250, TTextEncoding::Utf8, TTextEncoding::Utf8WithMark,
+                                       TTextEncoding::Utf16LE, TTextEncoding::Utf16BE}) {
+    {
+      TTextWriter writer(file, TWriteMode::ReplaceWhenDone, encoding);
+      for (const std::string& line : lines)
+        writer.WriteLine(line);
+      writer.Commit();
+    }
+    const std::string expected = encoding == TTextEncoding::Cp1250 ? "Děčín ? Ústí" : lines[0];
+    EXPECT_EQ(ReadBytes(file), ByteOrderMark(encoding) + EncodeText(expected + "\r\n\r\nx\r\n", encoding));
+    TTextEncoding read;
+    EXPECT_EQ(ReadInBlocks(file, TLineBreaks::AnyBreak, TTextReader::kDefaultBlockSize, &read),
+              (Lines{expected, "", "x"}));
+    EXPECT_EQ(read, encoding);
+  }
+}
+
+TEST(TextFile, CodePageTextThatWouldReadOtherwiseIsWrittenAsUtf8WithAMark)
+{
+  TTemporaryFolder folder;
+  const std::string file = folder.File("out.txt");
+  // Windows-1250 bytes FF FE, FE FF and EF BB BF look like byte-order marks; C5 BB is
+  // valid UTF-8. A file longer than the reader's window is decided on its window.
+  Lines longFile(20000, "Ĺ» " + std::string(60, 'x'));
+  const Lines cases[] = {{"˙ţPoplatky", "1"}, {"ţ˙Poplatky"}, {"ď»żPoplatky"}, {"Ĺ»"}, longFile};
+  for (const Lines& lines : cases) {
+    {
+      TTextWriter writer(file, TWriteMode::Direct);
+      for (const std::string& line : lines)
+        writer.WriteLine(line);
+      writer.Commit();
+    }
+    TTextEncoding encoding;
+    EXPECT_EQ(ReadInBlocks(file, TLineBreaks::AnyBreak, TTextReader::kDefaultBlockSize, &encoding), lines)
+        << lines[0];
+    EXPECT_EQ(encoding, TTextEncoding::Utf8WithMark) << lines[0];
+  }
+}
+
+TEST(TextFile, SaveOntoASymbolicLinkReplacesTheFileItLeadsTo)
+{
+  namespace fs = std::filesystem;
+  TTemporaryFolder folder;
+  fs::create_directory(folder.File("data"));
+  const std::string target = folder.File("data/rules.dat");
+  WriteBytes(target, "old");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("link2.dat", folder.File("link.dat"));  // a chain of relative links
+  fs::create_symlink("data/rules.dat", folder.File("link2.dat"));
+  fs::create_symlink("data/new.dat", folder.File("dangling.dat"));
+  const auto save = [](const std::string& paFileName) {
+    TTextWriter writer(paFileName, TWriteMode::ReplaceWhenDone);
+    writer.WriteLine("new");
+    writer.Commit();
+  };
+  EXPECT_EQ(FileToReplace(folder.File("link.dat")), target);
+  save(folder.File("link.dat"));
+  EXPECT_TRUE(fs::is_symlink(folder.File("link.dat")));
+  EXPECT_TRUE(fs::is_symlink(folder.File("link2.dat")));
+  EXPECT_EQ(ReadBytes(target), "new\r\n");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // A dangling link is followed too: the file it names is created.
+  save(folder.File("dangling.dat"));
+  EXPECT_TRUE(fs::is_symlink(folder.File("dangling.dat")));
+  EXPECT_EQ(ReadBytes(folder.File("data/new.dat")), "new\r\n");
+  // A loop of links saves nothing.
+  fs::create_symlink("b.dat", folder.File("a.dat"));
+  fs::create_symlink("a.dat", folder.File("b.dat"));
+  EXPECT_THROW(save(folder.File("a.dat")), EInOutError);
+  const auto count = [](const std::string& paFolder) {
+    return std::distance(fs::directory_iterator(paFolder), fs::directory_iterator());
+  };
+  EXPECT_EQ(count(folder.File("")), 6);  // data and five links: no temporary file left
+  EXPECT_EQ(count(folder.File("data")), 2);
+}

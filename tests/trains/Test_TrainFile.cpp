@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const TFormatSettings kCzech = CzechFormatSettings();
@@ -172,6 +177,59 @@ TEST(TrainFile, BatchKeepsWhatItWroteBeforeAFailureOrACancel)
                                     [&](std::uint64_t, std::uint64_t) { return ++calls < 1; }),
             TBatchResult::Cancelled);
   EXPECT_EQ(ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed).size(), 1u);
+}
+
+TEST(TrainFile, BatchAnswersInTheEncodingOfItsInput)
+{
+  TTemporaryFolder folder;
+  const std::string charges = ";6\u00A0695,59;4\u00A0193,66;4\u00A0193,66;4\u00A0062,51";
+  for (const TTextEncoding encoding : {TTextEncoding::Cp1250, TTextEncoding::Utf8, TTextEncoding::Utf8WithMark,
+                                       TTextEncoding::Utf16LE, TTextEncoding::Utf16BE}) {
+    // A name outside Windows-1250 where the encoding can hold one; the input's LF
+    // breaks are answered with CR LF.
+    const std::string name = encoding == TTextEncoding::Cp1250 ? "Nákladní" : "Nákladní Ω→Ł";
+    const std::string line = name + ";0;0;1;1;0;0;1;1;1500;0;0;100;20;0;0";
+    WriteBytes(folder.File("in.csv"), ByteOrderMark(encoding) + EncodeText(kHeader + "\n" + line + "\n", encoding));
+    ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech);
+    EXPECT_EQ(ReadBytes(folder.File("out.csv")), ByteOrderMark(encoding) + EncodeText(line + charges + "\r\n", encoding))
+        << static_cast<int>(encoding);
+  }
+}
+
+TEST(TrainFile, BatchOnAFullDiskLeavesWholeLinesOnly)
+{
+  TTemporaryFolder folder;
+  std::string input;
+  for (int i = 0; i < 30000; ++i)
+    input += "Vlak " + std::to_string(i) + kLineA.substr(4) + "\r\n";
+  WriteBytes(folder.File("in.csv"), input);
+  // The child writes into a file that may not grow beyond the limit.
+  constexpr rlim_t kLimit = 1234567;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = kLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech);
+    } catch (const EInOutError&) {
+      _exit(0);
+    }
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::string output = ReadBytes(folder.File("out.csv"));
+  EXPECT_GT(output.size(), kLimit - 100);
+  EXPECT_LE(output.size(), kLimit);
+  EXPECT_TRUE(output.ends_with("\r\n"));
+  const std::vector<std::string> lines = SplitTextLines(output, TLineBreaks::LineFeed);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    ASSERT_EQ(lines[i], "Vlak " + std::to_string(i) + kLineA.substr(4) + ";90,56;92,65;133,99;133,99");
 }
 
 TEST(TrainFile, BatchNeverWritesIntoItsSource)

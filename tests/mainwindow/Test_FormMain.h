@@ -53,6 +53,7 @@ class TestExports : public QObject
 private slots:
   void csvHasTheGridsTextsAndQuotesWhatWouldSpill();
   void xlsxHasOneSheetWithTheGridsTexts();
+  void xlsxNumbersAreCNumbersUnderADecimalCommaLocale();
   void nothingToExportAsksNothing();
   void failedSaveTellsTheUserAndKeepsTheFile();
 };

@@ -57,3 +57,11 @@ private slots:
   void nothingToExportAsksNothing();
   void failedSaveTellsTheUserAndKeepsTheFile();
 };
+
+class TestCommandErrors : public QObject
+{
+  Q_OBJECT
+private slots:
+  void errorIsShownByTheCommandItself_data();
+  void errorIsShownByTheCommandItself();
+};

@@ -1,6 +1,7 @@
 // rovek-cli: charges trains, reads rule sets and lays routes from the command line.
 #include "cli/Commands.h"
 #include "cli/Unit_Arguments.h"
+#include "cli/Unit_TerminalText.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
 #include "platform/qt/Unit_SystemFormatSettings.h"
@@ -35,6 +36,7 @@ Návratový kód: 0 úspěch, 1 chyba při práci, 2 chybné zadání příkazu.
 
 int main(int argc, char** argv)
 {
+  const TTerminalStream terminalErrors(std::cerr);  // messages quote names and texts of files
   SetNoticeHandler([](const std::string& paMessage) { std::cerr << paMessage << '\n'; });
   const TArguments arguments(argv + 1, argv + argc);
   if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {

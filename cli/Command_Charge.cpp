@@ -21,9 +21,16 @@ struct TTrainRow
   std::vector<TCharge> Charges;
 };
 
-TTrainRow RowOf(TTrain& paTrain, TTrafficNet* paNet, const TConfigList& paConfigs, const TFormatSettings& paSettings)
+// The figures as route --json gives them: of the route laid under the current rule set.
+TTrainRow RowOf(TTrain& paTrain, TTrafficNet* paNet, const TOpenedWorkingSet& paSet, const TFormatSettings& paSettings)
 {
-  std::vector<TCharge> charges = Charges(paTrain, paNet, paConfigs);
+  std::vector<TCharge> charges = Charges(paTrain, paNet, paSet.Configs);
+  try {
+    if (!paSet.Configs.empty())
+      paTrain.RecalculateRoute(*paSet.Configs[paSet.ActualConfigIndex], paNet);
+  } catch (const EEvaluationError&) {
+    // the charges have said it; the figures are those of the last rule set
+  }
   return {paTrain.Name(),
           paTrain.GetTypeOfTrain(),
           paTrain.GetTrainAsString(),
@@ -107,10 +114,10 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
 
   std::vector<TTrainRow> onNet, withoutNet;
   for (TOpenedTrainOnNet& train : set.TrainsOnNet)
-    onNet.push_back(train.Train ? RowOf(*train.Train, net.get(), set.Configs, paSettings)
+    onNet.push_back(train.Train ? RowOf(*train.Train, net.get(), set, paSettings)
                                 : UnrestoredRow(train.Stored, set.Configs, paSettings));
   for (const auto& train : set.TrainsWithoutNet)
-    withoutNet.push_back(RowOf(*train, nullptr, set.Configs, paSettings));
+    withoutNet.push_back(RowOf(*train, nullptr, set, paSettings));
   if (arguments.Has("--json")) {
     std::cout << "{\"trains_on_network\": " << RowsJson(onNet, paSettings)
               << ",\n \"trains_without_network\": " << RowsJson(withoutNet, paSettings) << "}\n";

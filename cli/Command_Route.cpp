@@ -12,7 +12,6 @@
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
 
-#include <cstdio>
 #include <iostream>
 #include <optional>
 
@@ -28,9 +27,7 @@ public:
 // "5457-03": the number, and the district code with at least two digits.
 std::string PointKey(const TDataPoint& paPoint)
 {
-  char district[16];
-  std::snprintf(district, sizeof district, "%.2d", paPoint.DistrictCode());
-  return std::to_string(paPoint.Number()) + "-" + district;
+  return FormatPointReference({paPoint.Number(), paPoint.DistrictCode()}, false);
 }
 
 // The route through the points as "Přidat jako koncový" adds them, laid.

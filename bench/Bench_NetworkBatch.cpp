@@ -3,7 +3,6 @@
 // the route operations without reuse; and opening and saving a working set of 1,000
 // trains on the network.
 #include "bench/BenchData.h"
-#include "bench/Reference_Pricing.h"
 #include "bench/Summary.h"
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_NumberText.h"
@@ -145,6 +144,18 @@ void BatchOurs(benchmark::State& paState)
   ReportLine(line);
 }
 
+// The segments priced as the network prices them, without its cache of prices.
+void PriceEverySegment(TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
+{
+  TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
+  inputs.HasRoute = true;
+  for (const auto& segment : paNet.DataSegments()) {
+    inputs.Figures = TRouteFigures();
+    AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
+    segment->SetPrice(paConfig.Expression()->GetResult(inputs));
+  }
+}
+
 // Each train's route built point by point through the route tab's operations, each
 // recalculating the route, and laid and priced anew under every rule set.
 void BatchReference(benchmark::State& paState)
@@ -165,7 +176,7 @@ void BatchReference(benchmark::State& paState)
       train->SetRoute(std::move(route));
       for (const auto& config : RuleSets()) {
         if (laid.RouteType() == TRouteType::Cheapest)
-          ReferenceSetDataSegmentPrices(net, *train, *config);
+          PriceEverySegment(net, *train, *config);
         laid.CalculateRoute(net);
         line += ';';
         line += FormatNumberStyle(config->Expression()->GetResult(*train, *config), output);

@@ -315,7 +315,8 @@ TEST(Cli, ChargeOfAWorkingSet)
   for (const char* part : {"Vlaky na síti:\nUživatelský název\tDruh dopravy\tPříznaky\tHmotnost\tTrasa\tCena pro "
                            "Poplatky 2011\t",
                            "\nZtracený\tOsobní doprava\t\t300\tNejkratší: 1-01 - 9-01\tNelze spočíst...\t",
-                           "Vlaky bez sítě:\n", "Os 1\tOsobní doprava\tdopravní obslužnost kraje\t120\tLEE = 10,50 km;"})
+                           "Vlaky bez sítě:\n", "Os 1\tOsobní doprava\tdopravní obslužnost kraje\t120\tLEE = 10,50 km;",
+                           "LRD = 0,00 km\t108,67\t111,18\t160,79\t162,13\n"})  // the batch's charges with tax
     EXPECT_NE(table.out.find(part), std::string::npos) << part << "\n" << table.out;
 
   WriteBytes(net.Folder.File("new.rovek"), R"({"format": "rovek-workspace", "version": 7})");

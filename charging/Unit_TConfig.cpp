@@ -88,6 +88,11 @@ TConfig::TConfig(const std::string& paFileName, bool paIsResource, const TFormat
   ReadLines(lines, paSettings);
 }
 
+TConfig::TConfig(const std::vector<std::string>& paLines, const TFormatSettings& paSettings)
+{
+  ReadLines(paLines, paSettings);
+}
+
 TConfig::TConfig(const TConfig& paConfig)
     : aName(paConfig.aName),
       aPrices(std::make_unique<TPrices>(*paConfig.aPrices)),

@@ -103,6 +103,8 @@ public:
   // read and EConvertError when a line is missing or not a number; a formula that does
   // not parse leaves an empty tree (the parser shows its message).
   TConfig(const std::string& paFileName, bool paIsResource, const TFormatSettings& paSettings);
+  // Reads a rule set from the lines its file would have, as the constructor above.
+  TConfig(const std::vector<std::string>& paLines, const TFormatSettings& paSettings);
   // A deep copy; the formula is parsed anew from the source's text. The source must be complete.
   TConfig(const TConfig& paConfig);
   TConfig& operator=(const TConfig&) = delete;

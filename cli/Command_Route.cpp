@@ -9,19 +9,14 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
+#include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
 
-#include <cstdio>
 #include <iostream>
 #include <optional>
 
 namespace {
-
-const char* const kNetworkFailed = "Nepodařilo se načíst dopravní síť!";
-const char* const kPointTwiceInARow = "Bod nemůže být v trase zadán dvakrát za sebou!";
-const char* const kNoDirectRoute = "Do zadaného bodu nelze vytvořit přímou trasu!";
-const char* const kNoCharge = "Nelze spočíst...";
 
 // A failure of the work: the command prints it and ends with exit code 1.
 class ERouteFailed : public std::runtime_error
@@ -33,35 +28,21 @@ public:
 // "5457-03": the number, and the district code with at least two digits.
 std::string PointKey(const TDataPoint& paPoint)
 {
-  char district[16];
-  std::snprintf(district, sizeof district, "%.2d", paPoint.DistrictCode());
-  return std::to_string(paPoint.Number()) + "-" + district;
+  return FormatPointReference({paPoint.Number(), paPoint.DistrictCode()}, false);
 }
 
-// The first point of the network with the NUMBER-DISTRICT of the text.
-const TDataPoint* FindPoint(const TTrafficNet& paNet, const std::string& paText)
+// The route through the points as "Přidat jako koncový" adds them, laid.
+std::unique_ptr<TRouteOnNet> RouteThrough(const TTrafficNet& paNet, TRouteType paRouteType,
+                                          const std::vector<std::string>& paPoints)
 {
-  const std::size_t dash = paText.find('-', 1);  // a minus sign may lead the number
-  std::int32_t number, district;
-  if (dash == std::string::npos || !TryStrToInt(paText.substr(0, dash), number) ||
-      !TryStrToInt(paText.substr(dash + 1), district))
-    throw EUsageError("Bod " + paText + " není zadán jako ČÍSLO-OBVOD.");
-  for (const auto& point : paNet.DataPoints())
-    if (point->Number() == number && point->DistrictCode() == district)
-      return point.get();
-  throw ERouteFailed("Bod " + paText + " v síti není.");
-}
-
-// Adds the points as "Přidat jako koncový" does.
-void AddPoints(const TTrafficNet& paNet, TRouteOnNet& paRoute, const std::vector<std::string>& paPoints)
-{
-  for (const std::string& text : paPoints) {
-    const TDataPoint* point = FindPoint(paNet, text);
-    const auto& userPoints = paRoute.UserDefinedDataPointsOfRoute();
-    if (!userPoints.empty() && userPoints.back() == point)
-      throw ERouteFailed(std::string(kPointTwiceInARow) + " (" + text + ")");
-    if (!paRoute.SetLastDataPointOfRoute(paNet, point))
-      throw ERouteFailed(std::string(kNoDirectRoute) + " (" + text + ")");
+  try {
+    auto route = TNetworkPoints(paNet).MakeRoute(paRouteType, paPoints);
+    route->CalculateRoute(paNet);
+    return route;
+  } catch (const ERouteRefused& e) {
+    throw ERouteFailed(e.what());
+  } catch (const EConvertError& e) {
+    throw EUsageError(e.what());
   }
 }
 
@@ -96,55 +77,10 @@ std::vector<TTravelledSegment> TravelledSegments(const TRouteOnNet& paRoute)
   return segments;
 }
 
-struct TCharge
-{
-  std::string Name;
-  std::optional<double> Value;  // none when the formula cannot be evaluated
-};
-
-// Each rule set's charge as the trains grid works it out: the route recalculated under
-// the rule set, then its formula.
-std::vector<TCharge> Charges(TTrain& paTrain, TTrafficNet& paNet, const TConfigList& paConfigs)
-{
-  std::vector<TCharge> charges;
-  const bool isComplete =
-      dynamic_cast<const TRouteOnNet&>(*paTrain.Route()).UserDefinedDataPointsOfRoute().size() >= 2;
-  for (const auto& config : paConfigs) {
-    TCharge charge{config->Name(), std::nullopt};
-    if (!isComplete) {  // as the grid: no charge for a route of fewer than two points
-      charges.push_back(charge);
-      continue;
-    }
-    try {
-      paTrain.RecalculateRoute(*config, &paNet);
-      charge.Value = config->Expression()->GetResult(paTrain, *config);
-    } catch (const EEvaluationError&) {
-      // the evaluator has shown its message; the charge stays empty
-    }
-    charges.push_back(charge);
-  }
-  return charges;
-}
-
-const std::pair<const char*, double TRouteFigures::*> kFigures[] = {
-    {"LEE", &TRouteFigures::LEE}, {"LED", &TRouteFigures::LED}, {"LCE", &TRouteFigures::LCE},
-    {"LCD", &TRouteFigures::LCD}, {"LRE", &TRouteFigures::LRE}, {"LRD", &TRouteFigures::LRD},
-    {"LE", &TRouteFigures::LE},   {"LC", &TRouteFigures::LC},   {"LR", &TRouteFigures::LR},
-    {"L_E", &TRouteFigures::L_E}, {"L_D", &TRouteFigures::L_D}, {"L", &TRouteFigures::L}};
-
 std::string PointJson(const TDataPoint& paPoint)
 {
   return "{\"number\": " + std::to_string(paPoint.Number()) + ", \"district\": " +
          std::to_string(paPoint.DistrictCode()) + ", \"name\": " + JsonString(paPoint.Name());
-}
-
-template <typename TItems, typename TToJson>
-std::string JsonArray(const TItems& paItems, TToJson paToJson)
-{
-  std::string json = "[";
-  for (std::size_t i = 0; i < paItems.size(); ++i)
-    json += (i ? ", " : "") + paToJson(i);
-  return json + "]";
 }
 
 void PrintJson(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges, const TFormatSettings& paSettings)
@@ -165,17 +101,10 @@ void PrintJson(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges
            ", \"category\": " + JsonString(Utf8(s.Segment->Category())) +
            ", \"electrified\": " + (s.Segment->Electrification() ? "true" : "false") + "}";
   });
-  std::cout << ",\n \"figures\": {";
-  for (std::size_t i = 0; i < std::size(kFigures); ++i)
-    std::cout << (i ? ", " : "") << JsonString(kFigures[i].first) << ": " << JsonNumber(figures.*kFigures[i].second);
-  std::cout << "},\n \"text\": " << JsonString(paRoute.GetRouteAsString(paSettings));
+  std::cout << ",\n \"figures\": " << FiguresJson(figures);
+  std::cout << ",\n \"text\": " << JsonString(paRoute.GetRouteAsString(paSettings));
   if (paCharges)
-    std::cout << ",\n \"charges\": " << JsonArray(*paCharges, [&](std::size_t i) {
-      const TCharge& charge = (*paCharges)[i];
-      return "{\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(charge.Name) +
-             ", \"charge\": " + (charge.Value ? JsonNumber(*charge.Value) : "null") + ", \"text\": " +
-             JsonString(charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : kNoCharge) + "}";
-    });
+    std::cout << ",\n \"charges\": " << ChargesJson(*paCharges, paSettings);
   std::cout << "}\n";
 }
 
@@ -210,9 +139,9 @@ std::unique_ptr<TTrafficNet> LoadNet(const std::string& paPathDB, const std::str
                                      const TFormatSettings& paSettings)
 {
   try {
-    return std::make_unique<TTrafficNet>(paPathDB, paPathDU, paSettings);
+    return LoadNetwork(paPathDB, paPathDU, paSettings);
   } catch (const ERovekError& e) {
-    throw ERouteFailed(std::string(kNetworkFailed) + "\n" + e.what());
+    throw ERouteFailed(e.what());
   }
 }
 
@@ -242,15 +171,14 @@ int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
 
   try {
     const auto net = LoadNet(arguments.Value("--db"), arguments.Value("--du"), paSettings);
-    auto ownRoute = std::make_unique<TRouteOnNet>(arguments.Has("--cheapest") ? TRouteType::Cheapest
-                                                                              : TRouteType::Shortest);
+    auto ownRoute = RouteThrough(*net, arguments.Has("--cheapest") ? TRouteType::Cheapest : TRouteType::Shortest,
+                                 arguments.Positional());
     TRouteOnNet& route = *ownRoute;
     if (train)
       train->SetRoute(std::move(ownRoute));  // the distances of the line are not used
-    AddPoints(*net, route, arguments.Positional());
     std::optional<std::vector<TCharge>> charges;
     if (train) {
-      charges = Charges(*train, *net, configs);
+      charges = Charges(*train, net.get(), configs);
       train->RecalculateRoute(*configs[current], net.get());
     }
     if (arguments.Has("--json"))

@@ -1,5 +1,10 @@
 #include "cli/Unit_CliSupport.h"
 
+#include "network/Unit_TTrafficNet.h"
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_NumberText.h"
+#include "trains/Unit_TRouteOnNet.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -44,4 +49,54 @@ std::string JsonNumber(double paValue)
   char buffer[64];
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, paValue);
   return std::string(buffer, end);
+}
+
+std::unique_ptr<TTrafficNet> LoadNetwork(const std::string& paPathDB, const std::string& paPathDU,
+                                         const TFormatSettings& paSettings)
+{
+  try {
+    return std::make_unique<TTrafficNet>(paPathDB, paPathDU, paSettings);
+  } catch (const ERovekError& e) {
+    throw ERovekError(std::string(kNetworkFailed) + "\n" + e.what());
+  }
+}
+
+std::vector<TCharge> Charges(TTrain& paTrain, TTrafficNet* paNet, const TConfigList& paConfigs)
+{
+  std::vector<TCharge> charges;
+  const auto* route = dynamic_cast<const TRouteOnNet*>(paTrain.Route());
+  const bool isComplete = !route || route->UserDefinedDataPointsOfRoute().size() >= 2;
+  for (const auto& config : paConfigs) {
+    TCharge charge{config->Name(), std::nullopt};
+    if (!isComplete) {  // as the grid: no charge for a route of fewer than two points
+      charges.push_back(charge);
+      continue;
+    }
+    try {
+      paTrain.RecalculateRoute(*config, paNet);
+      charge.Value = config->Expression()->GetResult(paTrain, *config);
+    } catch (const EEvaluationError&) {
+      // the evaluator has shown its message; the charge stays empty
+    }
+    charges.push_back(charge);
+  }
+  return charges;
+}
+
+std::string FiguresJson(const TRouteFigures& paFigures)
+{
+  std::string json = "{";
+  for (std::size_t i = 0; i < std::size(kFigures); ++i)
+    json += (i ? ", " : "") + JsonString(kFigures[i].first) + ": " + JsonNumber(paFigures.*kFigures[i].second);
+  return json + "}";
+}
+
+std::string ChargesJson(const std::vector<TCharge>& paCharges, const TFormatSettings& paSettings)
+{
+  return JsonArray(paCharges, [&](std::size_t i) {
+    const TCharge& charge = paCharges[i];
+    return "{\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(charge.Name) +
+           ", \"charge\": " + (charge.Value ? JsonNumber(*charge.Value) : "null") + ", \"text\": " +
+           JsonString(charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : kNoCharge) + "}";
+  });
 }

@@ -1,10 +1,16 @@
 #pragma once
-// What the subcommands share: the rule sets they work under and JSON texts.
+// What the subcommands share: the rule sets they work under, the network, charges and
+// JSON texts.
 #include "charging/Unit_TConfig.h"
+#include "trains/Unit_TTrain.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
+
+class TTrafficNet;
 
 // The rule-set files given, in order, or the four built-in rule sets when none is given.
 TConfigList ReadRuleSets(const std::vector<std::string>& paFileNames, const TFormatSettings& paSettings);
@@ -13,3 +19,43 @@ TConfigList ReadRuleSets(const std::vector<std::string>& paFileNames, const TFor
 std::string JsonString(const std::string& paText);
 // A JSON number that reads back as the same double.
 std::string JsonNumber(double paValue);
+
+inline const char* const kNetworkFailed = "Nepodařilo se načíst dopravní síť!";
+inline const char* const kNoCharge = "Nelze spočíst...";
+
+// The network of the two files. Throws ERovekError with kNetworkFailed and the reason.
+std::unique_ptr<TTrafficNet> LoadNetwork(const std::string& paPathDB, const std::string& paPathDU,
+                                         const TFormatSettings& paSettings);
+
+struct TCharge
+{
+  std::string Name;
+  std::optional<double> Value;  // none when the formula cannot be evaluated
+};
+
+// Each rule set's charge as the trains grid works it out: the route recalculated under
+// the rule set on the network (which may be none), then its formula; none for a route on
+// the network of fewer than two points.
+std::vector<TCharge> Charges(TTrain& paTrain, TTrafficNet* paNet, const TConfigList& paConfigs);
+
+// The twelve figures by name, in the order of the route interface.
+inline const std::pair<const char*, double TRouteFigures::*> kFigures[] = {
+    {"LEE", &TRouteFigures::LEE}, {"LED", &TRouteFigures::LED}, {"LCE", &TRouteFigures::LCE},
+    {"LCD", &TRouteFigures::LCD}, {"LRE", &TRouteFigures::LRE}, {"LRD", &TRouteFigures::LRD},
+    {"LE", &TRouteFigures::LE},   {"LC", &TRouteFigures::LC},   {"LR", &TRouteFigures::LR},
+    {"L_E", &TRouteFigures::L_E}, {"L_D", &TRouteFigures::L_D}, {"L", &TRouteFigures::L}};
+
+// {"LEE": ..., "L": ...}: the twelve figures.
+std::string FiguresJson(const TRouteFigures& paFigures);
+// [{"index": 0, "name": ..., "charge": ... or null, "text": ...}, ...]
+std::string ChargesJson(const std::vector<TCharge>& paCharges, const TFormatSettings& paSettings);
+
+// "[a, b]" of the JSON texts of each position.
+template <typename TItems, typename TToJson>
+std::string JsonArray(const TItems& paItems, TToJson paToJson)
+{
+  std::string json = "[";
+  for (std::size_t i = 0; i < paItems.size(); ++i)
+    json += (i ? ", " : "") + paToJson(i);
+  return json + "]";
+}

@@ -17,13 +17,22 @@ Použití:
   rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
       Dávkové zpracování souboru vlaků bez sítě: ke každému řádku vlaku připíše
       jeho cenu podle každé sady nastavení a zapíše jej do souboru VYSTUP.csv.
+  rovek-cli batch --db BODY.db --du USEKY.du [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
+      Dávkové zpracování souboru vlaků na síti: trasu každého řádku (pole 16 typ
+      trasy 0 nejkratší / 1 nejlevnější, od pole 17 body) položí dopravní sítí
+      a připíše ceny podle každé sady nastavení.
+  rovek-cli charge SOUBOR.rovek [--json]
+      Otevře pracovní sadu a vypíše ceny všech jejích vlaků podle všech sad
+      nastavení jako tabulky vlaků (s --json jako JSON); co nelze obnovit,
+      vypíše na chybový výstup.
   rovek-cli rules [--rules SOUBOR.dat]... [--json] [--save-dir ADRESÁŘ]
       Vypíše sady nastavení jako tabulka nastavení (s --json jako JSON);
       s --save-dir uloží sadu i (od 1) do souboru ADRESÁŘ/i.dat.
   rovek-cli route --db BODY.db --du USEKY.du [--cheapest] [--rules SOUBOR.dat]...
                   [--config I] [--train ŘÁDEK] [--json] BOD BOD...
-      Položí trasu dopravní sítí přes zadané body (ČÍSLO-OBVOD, např. 5457-03)
-      a vypíše ji s ujetými vzdálenostmi; s --train i ceny vlaku.
+      Položí trasu dopravní sítí přes zadané body (ČÍSLO-OBVOD, např. 5457-03;
+      k-tý bod téhož čísla a obvodu jako 5457-03#k) a vypíše ji s ujetými
+      vzdálenostmi; s --train i ceny vlaku.
 
 Sady nastavení jsou čtyři vestavěné, nebo právě soubory zadané volbami --rules
 v daném pořadí. Čísla se čtou a píší podle místního nastavení (LC_ALL, LC_NUMERIC,
@@ -44,7 +53,7 @@ int main(int argc, char** argv)
     return arguments.empty() ? 2 : 0;
   }
   const std::map<std::string, int (*)(const TArguments&, const TFormatSettings&)> commands = {
-      {"batch", RunBatch}, {"rules", RunRules}, {"route", RunRoute}};
+      {"batch", RunBatch}, {"charge", RunCharge}, {"rules", RunRules}, {"route", RunRoute}};
   const auto command = commands.find(arguments[0]);
   try {
     if (command == commands.end())

@@ -53,3 +53,19 @@ std::optional<std::pair<std::int32_t, std::int32_t>> TPointIndex::FindEnds(TPoin
   const std::int32_t stop = std::max(points1.first->Index, points2.first->Index);
   return std::make_pair(LastUpTo(points1, stop), LastUpTo(points2, stop));
 }
+
+std::optional<std::int32_t> TPointIndex::Find(TPointKey paKey, int paOccurrence) const
+{
+  const TRange points = PointsWithKey(paKey);
+  if (paOccurrence < 1 || paOccurrence > points.second - points.first)
+    return std::nullopt;
+  return (points.first + (paOccurrence - 1))->Index;
+}
+
+std::pair<int, int> TPointIndex::OccurrenceOf(TPointKey paKey, std::int32_t paPosition) const
+{
+  const TRange points = PointsWithKey(paKey);
+  const auto point = std::lower_bound(points.first, points.second, paPosition,
+                                      [](const TEntry& paEntry, std::int32_t paValue) { return paEntry.Index < paValue; });
+  return {static_cast<int>(point - points.first) + 1, static_cast<int>(points.second - points.first)};
+}

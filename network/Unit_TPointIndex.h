@@ -28,6 +28,12 @@ public:
   // The positions of the two ends in the point list, or none when either is missing.
   std::optional<std::pair<std::int32_t, std::int32_t>> FindEnds(TPointKey paEnd1, TPointKey paEnd2) const;
 
+  // The position of the k-th point of the key in file order (from 1), or none.
+  std::optional<std::int32_t> Find(TPointKey paKey, int paOccurrence) const;
+  // Which of the points of its key the point at the position is (from 1), and how many
+  // points have the key. The point must have the key.
+  std::pair<int, int> OccurrenceOf(TPointKey paKey, std::int32_t paPosition) const;
+
 private:
   struct TEntry
   {

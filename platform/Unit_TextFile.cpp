@@ -598,6 +598,21 @@ void ReplaceFile(const std::string& paFileName, const std::string& paTemporaryNa
   }
 }
 
+void SaveFileBytes(const std::string& paFileName, std::string_view paBytes)
+{
+  const std::string temporary = CreateFileBeside(paFileName);
+  const int descriptor = OpenForWriting(temporary);
+  bool isWritten = descriptor >= 0 && WriteAll(descriptor, paBytes) == paBytes.size() && SyncFile(descriptor);
+  const std::string reason = ErrnoText();
+  if (descriptor >= 0 && !CloseFile(descriptor))
+    isWritten = false;
+  if (!isWritten) {
+    std::remove(temporary.c_str());
+    throw EInOutError("Soubor " + paFileName + " nelze uložit: " + reason);
+  }
+  ReplaceFile(paFileName, temporary);
+}
+
 TTextWriter::TTextWriter(const std::string& paFileName, TWriteMode paMode, TTextEncoding paEncoding)
     : aFileName(paFileName), aEncoding(paEncoding)
 {

@@ -105,6 +105,10 @@ std::string CreateFileBeside(const std::string& paFileName);
 // removes it and throws EInOutError.
 void ReplaceFile(const std::string& paFileName, const std::string& paTemporaryName);
 
+// Saves the bytes as the file's whole content, replacing it only once they are all written
+// (as a ReplaceWhenDone writer does). Throws EInOutError.
+void SaveFileBytes(const std::string& paFileName, std::string_view paBytes);
+
 class TTextWriter
 {
 public:

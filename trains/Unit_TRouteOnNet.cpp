@@ -142,6 +142,15 @@ void TRouteOnNet::MoveForward(const TTrafficNet& paNet, int paIndex)
   LayChangedPoints(paNet);
 }
 
+void TRouteOnNet::SetUserDefinedDataPoints(std::vector<const TDataPoint*> paPoints)
+{
+  aUserDefinedDataPointsOfRoute = std::move(paPoints);
+  aCompleteRouteOfPoints.clear();
+  aCompleteRouteOfSegments.clear();
+  aIndexesOfUserDefinedPoints.clear();
+  UserPointsChanged();
+}
+
 TRouteFigures TRouteOnNet::Figures() const
 {
   TRouteFigures figures;

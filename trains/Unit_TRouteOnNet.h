@@ -59,6 +59,10 @@ public:
   // Exchange the point with the one before it, or after it.
   void MoveBackward(const TTrafficNet& paNet, int paIndex);
   void MoveForward(const TTrafficNet& paNet, int paIndex);
+  // Puts in the user-defined points of a route read back, without laying it: the caller
+  // has checked them as the editing operations would and lays the route afterwards, so
+  // that reading a route of n points costs one search per leg, not one per point added.
+  void SetUserDefinedDataPoints(std::vector<const TDataPoint*> paPoints);
 
   // Sums over CompleteRouteOfSegments in list order.
   TRouteFigures Figures() const override;

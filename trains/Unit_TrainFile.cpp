@@ -5,6 +5,8 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
+#include "trains/Unit_RoutePoints.h"
+#include "trains/Unit_TRouteOnNet.h"
 
 #include <filesystem>
 
@@ -103,7 +105,8 @@ bool IsSourceFile(const std::string& paSourceFileName, const std::string& paTarg
 
 TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
                                      const std::vector<std::unique_ptr<TConfig>>& paConfigs,
-                                     const TFormatSettings& paSettings, const TBatchProgress& paProgress)
+                                     const TFormatSettings& paSettings, const TBatchProgress& paProgress,
+                                     const TBatchTrainReader& paReadTrain, TTrafficNet* paNet)
 {
   if (IsSourceFile(paSourceFileName, paTargetFileName))
     throw EInOutError(kTargetIsSource);
@@ -116,10 +119,12 @@ TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const 
   std::string written;
   TBatchResult result = TBatchResult::Completed;
   while (reader.ReadLine(line)) {
-    const auto train = ForLine(reader.LineNumber(), [&] { return ParseTrainLine(line, paSettings); });
+    const auto train =
+        ForLine(reader.LineNumber(), [&] { return paReadTrain ? paReadTrain(line) : ParseTrainLine(line, paSettings); });
     if (train) {
       written = line;
       for (const auto& config : paConfigs) {
+        train->RecalculateRoute(*config, paNet);
         written += ';';
         written += FormatNumberStyle(config->Expression()->GetResult(*train, *config), output);
       }
@@ -132,4 +137,127 @@ TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const 
   }
   writer.Commit();
   return result;
+}
+
+namespace {
+
+constexpr std::size_t kRouteTypeField = 16;
+constexpr std::size_t kFirstPointField = 17;
+const char* const kZeroDistances = ";0;0;0;0;0;0";
+
+TRouteType RouteTypeOf(const std::vector<std::string>& paFields)
+{
+  if (paFields.size() <= kRouteTypeField || paFields[kRouteTypeField].empty() || paFields[kRouteTypeField] == "0")
+    return TRouteType::Shortest;
+  if (paFields[kRouteTypeField] == "1")
+    return TRouteType::Cheapest;
+  throw EConvertError("typ trasy " + paFields[kRouteTypeField] + " není 0 ani 1");
+}
+
+std::vector<std::string> PointsOf(const std::vector<std::string>& paFields)
+{
+  std::vector<std::string> points;
+  for (std::size_t i = kFirstPointField; i < paFields.size() && !paFields[i].empty(); ++i)
+    points.push_back(paFields[i]);
+  return points;
+}
+
+// Whether the splitting would not read the field back as written: a separator, a control
+// character or a leading quote. (A tilde pair reads as a space whatever is done.)
+bool NeedsQuotes(const std::string& paField)
+{
+  if (paField.starts_with('"'))
+    return true;
+  for (const char c : paField)
+    if (c == ';' || static_cast<unsigned char>(c) < 0x20)
+      return true;
+  return false;
+}
+
+std::string Quoted(const std::string& paField)
+{
+  std::string quoted = "\"";
+  for (const char c : paField)
+    quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + '"';
+}
+
+const char* FlagText(bool paFlag) { return paFlag ? "1" : "0"; }
+
+}  // namespace
+
+std::unique_ptr<TTrain> ParseTrainFields(const std::string& paFields, const TFormatSettings& paSettings)
+{
+  // Six distances of zero that a train without its route does not use.
+  auto train = ParseTrainLine(paFields + kZeroDistances, paSettings);
+  if (train)
+    train->SetRoute(nullptr);
+  return train;
+}
+
+std::unique_ptr<TTrain> ParseTrainOnNetLine(const std::string& paLine, const TNetworkPoints& paPoints,
+                                            const TFormatSettings& paSettings)
+{
+  auto train = ParseTrainLine(paLine, paSettings);
+  if (!train)
+    return nullptr;
+  const std::vector<std::string> fields = SplitTrainLine(paLine);
+  train->SetRoute(paPoints.MakeRoute(RouteTypeOf(fields), PointsOf(fields)));
+  return train;
+}
+
+std::string FormatTrainFields(const TTrain& paTrain)
+{
+  const auto* passenger = dynamic_cast<const TPassengerTrain*>(&paTrain);
+  const auto* freight = dynamic_cast<const TFreightTrain*>(&paTrain);
+  const bool flag7 = passenger ? passenger->IsForRegion() : freight->IsIndividualLoads();
+  const bool flag8 = passenger ? passenger->IsCharity() : freight->IsCombinedTransport();
+  std::string line = NeedsQuotes(paTrain.Name()) ? Quoted(paTrain.Name()) : paTrain.Name();
+  for (const char* field : {passenger ? "1" : "0", FlagText(paTrain.IsTilting()),
+                            FlagText(paTrain.IsIndependentTraction()), FlagText(paTrain.IsEURO2()),
+                            FlagText(paTrain.IsNonStandard()), FlagText(paTrain.IsNostalgic()), FlagText(flag7),
+                            FlagText(flag8)})
+    line += std::string(";") + field;
+  return line + ";" + std::to_string(paTrain.Weight());
+}
+
+std::string FormatTrainLine(const TTrain& paTrain, const TFormatSettings& paSettings)
+{
+  TFormatSettings file = FileFormatSettings(paSettings);
+  file.ThousandSeparator.clear();
+  const TRouteFigures figures = paTrain.Route() ? paTrain.Route()->Figures() : TRouteFigures();
+  std::string line = FormatTrainFields(paTrain);
+  for (const double distance : {figures.LEE, figures.LED, figures.LCE, figures.LCD, figures.LRE, figures.LRD}) {
+    line += ';';
+    line += FormatGeneral(distance, file);
+  }
+  return line;
+}
+
+std::string FormatTrainOnNetLine(const TTrain& paTrain, const TNetworkPoints& paPoints,
+                                 const TFormatSettings& paSettings)
+{
+  const auto& route = dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
+  std::string line = FormatTrainLine(paTrain, paSettings);
+  line += route.RouteType() == TRouteType::Cheapest ? ";1" : ";0";
+  for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute()) {
+    line += ';';
+    line += paPoints.ReferenceTo(*point);
+  }
+  return line;
+}
+
+TBatchResult ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+                                          TTrafficNet& paNet, const std::vector<std::unique_ptr<TConfig>>& paConfigs,
+                                          const TFormatSettings& paSettings, const TBatchProgress& paProgress)
+{
+  const TNetworkPoints points(paNet);
+  const auto readTrain = [&](const std::string& paLine) {
+    auto train = ParseTrainOnNetLine(paLine, points, paSettings);
+    if (train && dynamic_cast<const TRouteOnNet&>(*train->Route()).UserDefinedDataPointsOfRoute().size() < 2)
+      throw ERouteRefused("trasa vlaku potřebuje alespoň dva body");
+    return train;
+  };
+  return ProcessTrainFileInBatch(paSourceFileName, paTargetFileName, paConfigs, paSettings, paProgress, readTrain,
+                                 &paNet);
 }

@@ -2,6 +2,9 @@
 // Files of trains without the network: one train a line, 16 fields separated by ';'
 // (name, kind, seven flags, weight, six distances). Loaded into the trains list, or
 // processed in batch into a copy of the file with each train's charges appended.
+// A train on the network adds field 16, the route type ("0" shortest, "1" cheapest,
+// empty: shortest), and its points from field 17 on, one a field up to the first empty
+// one; such a line still loads as a train without the network.
 #include "platform/Unit_FormatSettings.h"
 #include "trains/Unit_TTrain.h"
 
@@ -12,6 +15,8 @@
 #include <vector>
 
 class TConfig;
+class TNetworkPoints;
+class TTrafficNet;
 
 // The fields of a line: ';' and control characters separate them, spaces stay in their
 // field, a field that begins with '"' runs to its closing quote ("" inside stands for
@@ -24,6 +29,26 @@ std::vector<std::string> SplitTrainLine(const std::string& paLine);
 // EConvertError for a line of too few fields or a weight or distance that is not a number.
 std::unique_ptr<TTrain> ParseTrainLine(const std::string& paLine, const TFormatSettings& paSettings);
 
+// A train from fields 0 to 9 of a line alone (name, kind, flags, weight), as ParseTrainLine
+// reads them; its route is none. None for a line skipped.
+std::unique_ptr<TTrain> ParseTrainFields(const std::string& paFields, const TFormatSettings& paSettings);
+
+// The train of a line of the network form with its route through the line's points,
+// not laid yet (ERouteRefused for points that cannot make a route), or none for a line
+// skipped. Fields 10 to 15 are read as ParseTrainLine reads them, and not used.
+std::unique_ptr<TTrain> ParseTrainOnNetLine(const std::string& paLine, const TNetworkPoints& paPoints,
+                                            const TFormatSettings& paSettings);
+
+// Fields 0 to 9 of the train's line; a name that the splitting would change is quoted.
+std::string FormatTrainFields(const TTrain& paTrain);
+// The whole line of a train without the network: fields 0 to 9 and the route's six basic
+// distances, in the files' number form.
+std::string FormatTrainLine(const TTrain& paTrain, const TFormatSettings& paSettings);
+// The line of a train on the network: its line as above with the distances as laid, then
+// the route type and the route's points.
+std::string FormatTrainOnNetLine(const TTrain& paTrain, const TNetworkPoints& paPoints,
+                                 const TFormatSettings& paSettings);
+
 // Appends the trains of the file. On a failure the trains of the lines before stay
 // appended and the error (naming the line) is thrown on.
 void LoadTrainFile(const std::string& paFileName, std::vector<std::unique_ptr<TTrain>>& paTrains,
@@ -35,15 +60,29 @@ using TBatchProgress = std::function<bool(std::uint64_t paBytesRead, std::uint64
 
 enum class TBatchResult { Completed, Cancelled };
 
+// The train of a line for the batch, or none for a line to skip. Throws EConvertError
+// for a line that cannot be one.
+using TBatchTrainReader = std::function<std::unique_ptr<TTrain>(const std::string& paLine)>;
+
 // Writes for every train line of the source the line as read followed by ";" and its
 // charge under each rule set, in the number style with the file's decimal separator,
 // in the encoding the source was read in (with its byte-order mark) and with CR LF.
 // The lines written before a failure (or a cancel) stay in the target, whole. Refuses a
 // target that is the source file ("Nelze ukládat do zdrojového souboru!") before
 // opening anything for writing. Memory does not grow with the file.
+// Lines are read by ParseTrainLine unless paReadTrain is given; before each charge the
+// train's route is recalculated under the rule set on paNet (when given).
 TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
                                      const std::vector<std::unique_ptr<TConfig>>& paConfigs,
-                                     const TFormatSettings& paSettings, const TBatchProgress& paProgress = {});
+                                     const TFormatSettings& paSettings, const TBatchProgress& paProgress = {},
+                                     const TBatchTrainReader& paReadTrain = {}, TTrafficNet* paNet = nullptr);
+
+// The batch of a file of trains on the network: each line's route laid on the network
+// under each rule set. A line whose route cannot be laid, or that names fewer than two
+// points, ends the batch.
+TBatchResult ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+                                          TTrafficNet& paNet, const std::vector<std::unique_ptr<TConfig>>& paConfigs,
+                                          const TFormatSettings& paSettings, const TBatchProgress& paProgress = {});
 
 // Whether a target name denotes the source file (the same file, or the same name).
 bool IsSourceFile(const std::string& paSourceFileName, const std::string& paTargetFileName);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <queue>
+
 #include <sys/wait.h>
 
 namespace {
@@ -377,4 +378,149 @@ TEST(Cli, FileTextsReachTheTerminalWithoutControlCharacters)
   EXPECT_TRUE(hasNoControls(route.out)) << route.out;
   EXPECT_TRUE(route.out.starts_with("Nejkratší: Alfa" + replacement + "31m - Beta" + replacement + "\n"))
       << route.out;
+
+  WriteBytes(folder.File("a.rovek"), "{\"format\": \"rovek-workspace\", \"version\": 1, "
+                                     "\"trains_without_network\": [\"Os\\u009b2J\\u007f;1;0;0;0;0;0;0;0;120;1;0;0;0;0;0\"]}");
+  const TRun charge = Cli({"charge", folder.File("a.rovek")});
+  EXPECT_EQ(charge.exitCode, 0) << charge.err;
+  EXPECT_TRUE(hasNoControls(charge.out)) << charge.out;
+  EXPECT_NE(charge.out.find("\nOs" + replacement + "2J" + replacement + "\t"), std::string::npos) << charge.out;
+}
+
+namespace {
+
+// The "charges" array of a route --json or charge --json output, from the given position.
+std::string ChargesPart(const std::string& paJson, std::size_t paFrom = 0)
+{
+  const std::size_t start = paJson.find("\"charges\": [", paFrom);
+  return start == std::string::npos ? std::string() : paJson.substr(start, paJson.find(']', start) - start + 1);
+}
+
+// The charge texts of a route --json output, as the batch appends them.
+std::string ChargeTexts(const std::string& paJson)
+{
+  std::string texts;
+  for (std::size_t at = paJson.find("\"text\": \"", paJson.find("\"charges\"")); at != std::string::npos;
+       at = paJson.find("\"text\": \"", at + 1)) {
+    texts += ';';
+    texts += paJson.substr(at + 9, paJson.find('"', at + 9) - at - 9);
+  }
+  return texts;
+}
+
+const std::string kNetTrain = "Os;1;0;0;0;0;0;0;0;300;0;0;0;0;0;0";
+
+}  // namespace
+
+TEST(Cli, RouteTakesTheKthPointOfAKey)
+{
+  const TRouteNetwork net;
+  const TRun first = Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01#1", "3-123"});
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_TRUE(first.out.starts_with("Nejkratší: Alfa nádraží - Gama\n")) << first.out;
+  const TRun second = Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01#2", "3-123"});
+  EXPECT_EQ(second.exitCode, 1);
+  EXPECT_EQ(second.err, "Bod 1-01#2 v síti není.\n");
+  EXPECT_EQ(Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01#0", "3-123"}).exitCode, 2);
+}
+
+TEST(Cli, BatchOnTheNetworkChargesAsTheRouteCommand)
+{
+  const TRouteNetwork net;
+  TTemporaryFolder folder;
+  const std::string shortest = kNetTrain + ";0;1-01;3-123";
+  const std::string cheapest = "Nex;0;0;0;0;0;0;0;0;1000;0;0;0;0;0;0;1;3-123;1-01";
+  WriteBytes(folder.File("in.csv"), EncodeCp1250(kHeader + "\r\n" + shortest + "\r\n" + cheapest + "\r\n"));
+  const TRun run = Cli({"batch", "--db", net.Points, "--du", net.Segments, folder.File("in.csv"), folder.File("out.csv")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const TRun byShortest =
+      Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "--train", kNetTrain, "1-01", "3-123"});
+  const TRun byCheapest = Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "--cheapest", "--train",
+                               "Nex;0;0;0;0;0;0;0;0;1000;0;0;0;0;0;0", "3-123", "1-01"});
+  EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("out.csv"))),
+            shortest + ChargeTexts(byShortest.out) + "\r\n" + cheapest + ChargeTexts(byCheapest.out) + "\r\n");
+
+  // A line whose route cannot be laid ends the batch; the lines before it stay.
+  WriteBytes(folder.File("bad.csv"), EncodeCp1250(shortest + "\r\n" + kNetTrain + ";0;1-01;4-02\r\n" + shortest));
+  const TRun bad = Cli({"batch", "--db", net.Points, "--du", net.Segments, folder.File("bad.csv"), folder.File("o.csv")});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.err, "Načtení souboru se nezdařilo!\nŘádek 2: Do zadaného bodu nelze vytvořit přímou trasu! (4-02)\n");
+  EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("o.csv"))), shortest + ChargeTexts(byShortest.out) + "\r\n");
+
+  EXPECT_EQ(Cli({"batch", "--db", net.Points, folder.File("in.csv"), folder.File("o.csv")}).exitCode, 2);
+  const TRun noNet =
+      Cli({"batch", "--db", folder.File("none.db"), "--du", net.Segments, folder.File("in.csv"), folder.File("o.csv")});
+  EXPECT_EQ(noNet.exitCode, 1);
+  EXPECT_TRUE(noNet.err.starts_with("Nepodařilo se načíst dopravní síť!\n")) << noNet.err;
+}
+
+TEST(Cli, ChargeOfAWorkingSet)
+{
+  const TRouteNetwork net;
+  WriteBytes(net.Folder.File("a.rovek"), R"({"format": "rovek-workspace", "version": 1,
+    "network": {"points": "net.db", "segments": "net.du"},
+    "trains_on_network": [
+      {"train": "Os;1;0;0;0;0;0;0;0;300", "route_type": "shortest", "points": ["1-01", "3-123"]},
+      {"train": "Ztracený;1;0;0;0;0;0;0;0;300", "route_type": "shortest", "points": ["1-01", "9-01"]}],
+    "trains_without_network": ["Os 1;1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0"], "show_tax": true})");
+  const TRun json = Cli({"charge", net.Folder.File("a.rovek"), "--json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  EXPECT_EQ(json.err, "Vlak 2 (Ztracený) nelze obnovit: Bod 9-01 v síti není.\n");
+  const TRun route =
+      Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "--train", kNetTrain, "1-01", "3-123"});
+  EXPECT_TRUE(json.out.starts_with("{\"trains_on_network\": [{\"name\": \"Os\", \"route\": \"Nejkratší: Alfa nádraží "
+                                   "- Gama\", \"figures\": {\"LEE\": 0, "))
+      << json.out;
+  EXPECT_EQ(ChargesPart(json.out), ChargesPart(route.out));
+  const std::size_t lost = json.out.find("{\"name\": \"Ztracený\", \"route\": \"Nejkratší: 1-01 - 9-01\", "
+                                         "\"figures\": null, \"charges\": [{\"index\": 0, \"name\": \"Poplatky 2011\", "
+                                         "\"charge\": null, \"text\": \"Nelze spočíst...\"}");
+  EXPECT_NE(lost, std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"trains_without_network\": [{\"name\": \"Os 1\", \"route\": \"LEE = 10,50 km; "),
+            std::string::npos);
+  EXPECT_NE(json.out.find("\"charge\": 90.5"), std::string::npos);  // the batch's 90,56 without tax
+
+  const TRun table = Cli({"charge", net.Folder.File("a.rovek")});
+  ASSERT_EQ(table.exitCode, 0) << table.err;
+  for (const char* part : {"Vlaky na síti:\nUživatelský název\tDruh dopravy\tPříznaky\tHmotnost\tTrasa\tCena pro "
+                           "Poplatky 2011\t",
+                           "\nZtracený\tOsobní doprava\t\t300\tNejkratší: 1-01 - 9-01\tNelze spočíst...\t",
+                           "Vlaky bez sítě:\n", "Os 1\tOsobní doprava\tdopravní obslužnost kraje\t120\tLEE = 10,50 km;",
+                           "LRD = 0,00 km\t108,67\t111,18\t160,79\t162,13\n"})  // the batch's charges with tax
+    EXPECT_NE(table.out.find(part), std::string::npos) << part << "\n" << table.out;
+
+  WriteBytes(net.Folder.File("new.rovek"), R"({"format": "rovek-workspace", "version": 7})");
+  const TRun newer = Cli({"charge", net.Folder.File("new.rovek")});
+  EXPECT_EQ(newer.exitCode, 1);
+  EXPECT_NE(newer.err.find("novější verze"), std::string::npos) << newer.err;
+  EXPECT_EQ(Cli({"charge"}).exitCode, 2);
+}
+
+TEST(Cli, ChargeAndBatchOnTheNationalNetwork)
+{
+  if (!std::filesystem::exists(kNationalPoints) || !std::filesystem::exists(kNationalSegments))
+    GTEST_SKIP() << "no national network at " << kNationalPoints;
+  TTemporaryFolder folder;
+  const std::vector<std::string> points = {"57076-02", "53414-09", "33295-07"};
+  const std::string line = "Nex;0;0;1;1;0;0;1;0;1500;0;0;0;0;0;0;1;57076-02;53414-09;33295-07";
+  WriteBytes(folder.File("in.csv"), line + "\r\n");
+  const TRun batch = Cli({"batch", "--db", kNationalPoints, "--du", kNationalSegments, folder.File("in.csv"),
+                          folder.File("out.csv")});
+  ASSERT_EQ(batch.exitCode, 0) << batch.err;
+  std::vector<std::string> arguments = {"route", "--db", kNationalPoints, "--du", kNationalSegments, "--json",
+                                        "--cheapest", "--train", line};
+  arguments.insert(arguments.end(), points.begin(), points.end());
+  const TRun route = Cli(arguments);
+  EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("out.csv"))), line + ChargeTexts(route.out) + "\r\n");
+
+  WriteBytes(folder.File("cz.rovek"), R"({"format": "rovek-workspace", "version": 1,
+    "network": {"points": ")" + kNationalPoints + R"(", "segments": ")" + kNationalSegments + R"("},
+    "trains_on_network": [{"train": "Nex;0;0;1;1;0;0;1;0;1500", "route_type": "cheapest",
+                           "points": ["57076-02", "53414-09", "33295-07"]}]})");
+  const TRun charge = Cli({"charge", folder.File("cz.rovek"), "--json"});
+  ASSERT_EQ(charge.exitCode, 0) << charge.err;
+  EXPECT_EQ(charge.err, "");
+  EXPECT_NE(charge.out.find("\"route\": \"Nejlevnější: Praha hlavní nádraží - Kolín - Brno hlavní nádraží\""),
+            std::string::npos) << charge.out;
+  EXPECT_EQ(ChargesPart(charge.out), ChargesPart(route.out));
 }

@@ -1,0 +1,258 @@
+// The batch on the national network, 10,000 trains (half cheapest, 2 to 5 points each)
+// under the four built-in rule sets, against the same trains laid one by one through
+// the route operations without reuse; and opening and saving a working set of 1,000
+// trains on the network.
+#include "bench/BenchData.h"
+#include "bench/Summary.h"
+#include "charging/Unit_TConfig.h"
+#include "platform/Unit_NumberText.h"
+#include "platform/Unit_TextFile.h"
+#include "trains/Unit_RoutePoints.h"
+#include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TrainFile.h"
+#include "trains/Unit_WorkingSet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kTrains = 10000;
+constexpr int kWorkingSetTrains = 1000;
+const TFormatSettings kSettings = CzechFormatSettings();
+
+std::string TemporaryFile(const std::string& paName)
+{
+  return (std::filesystem::temp_directory_path() / ("rovek-bench-" + std::to_string(getpid()) + "-" + paName))
+      .string();
+}
+
+struct TFilesCleanUp
+{
+  ~TFilesCleanUp()
+  {
+    for (const char* name : {"net-trains.csv", "net-ours.csv", "net-reference.csv", "workset.rovek"})
+      std::remove(TemporaryFile(name).c_str());
+  }
+} gFilesCleanUp;
+
+const TConfigList& RuleSets()
+{
+  static const TConfigList configs = BuiltInConfigs(kSettings);
+  return configs;
+}
+
+const TNetworkPoints& Points()
+{
+  static const TNetworkPoints points(NationalNetwork());
+  return points;
+}
+
+// The points joined to the first point of the network's largest part, as references.
+const std::vector<std::string>& JoinedPoints()
+{
+  static const std::vector<std::string> joined = [] {
+    const auto& all = NationalNetwork().DataPoints();
+    std::vector<std::vector<std::string>> parts(all.size());
+    std::vector<const TDataPoint*> firsts;
+    for (const auto& point : all) {
+      std::size_t part = 0;
+      while (part < firsts.size() && !Points().AreJoined(*firsts[part], *point))
+        ++part;
+      if (part == firsts.size())
+        firsts.push_back(point.get());
+      parts[part].push_back(Points().ReferenceTo(*point));
+    }
+    return *std::max_element(parts.begin(), parts.end(),
+                             [](const auto& paA, const auto& paB) { return paA.size() < paB.size(); });
+  }();
+  return joined;
+}
+
+// Fields 0 to 9 of a varied train, and its route: every other one cheapest, 2 to 5 points.
+std::string TrainFields(int paIndex)
+{
+  char fields[96];
+  std::snprintf(fields, sizeof fields, "Vlak %d;%d;%d;%d;%d;0;0;%d;0;%d", paIndex, paIndex % 2, paIndex % 7 == 0,
+                paIndex % 3 == 0, paIndex % 4 == 0, paIndex % 5 == 0, 100 + paIndex % 3000);
+  return fields;
+}
+
+std::vector<std::string> RoutePoints(std::mt19937& paRandom)
+{
+  const std::vector<std::string>& joined = JoinedPoints();
+  std::vector<std::string> points;
+  const std::size_t count = 2 + paRandom() % 4;
+  while (points.size() < count) {
+    const std::string& point = joined[paRandom() % joined.size()];
+    if (points.empty() || points.back() != point)
+      points.push_back(point);
+  }
+  return points;
+}
+
+const std::string& TrainFile()
+{
+  static const std::string name = [] {
+    const std::string file = TemporaryFile("net-trains.csv");
+    TTextWriter writer(file, TWriteMode::Direct);
+    std::mt19937 random(2024);
+    for (int i = 0; i < kTrains; ++i) {
+      std::string line = TrainFields(i) + ";0;0;0;0;0;0;" + (i % 2 ? "1" : "0");
+      for (const std::string& point : RoutePoints(random)) {
+        line += ';';
+        line += point;
+      }
+      writer.WriteLine(line);
+    }
+    writer.Commit();
+    return file;
+  }();
+  return name;
+}
+
+double ResidentMegabytes()
+{
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+      resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void BatchOurs(benchmark::State& paState)
+{
+  double atTenth = 0, atEnd = 0;
+  for (auto _ : paState) {
+    ProcessTrainOnNetFileInBatch(TrainFile(), TemporaryFile("net-ours.csv"), NationalNetwork(), RuleSets(), kSettings,
+                                 [&](std::uint64_t paRead, std::uint64_t paTotal) {
+                                   if (atTenth == 0 && paRead * 10 >= paTotal)
+                                     atTenth = ResidentMegabytes();
+                                   return true;
+                                 });
+    atEnd = ResidentMegabytes();
+  }
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "batch-net-10k memory: %.1f MB resident at a tenth of the file, %.1f MB at its end", atTenth, atEnd);
+  ReportLine(line);
+}
+
+// The segments priced as the network prices them, without its cache of prices.
+void PriceEverySegment(TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
+{
+  TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
+  inputs.HasRoute = true;
+  for (const auto& segment : paNet.DataSegments()) {
+    inputs.Figures = TRouteFigures();
+    AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
+    segment->SetPrice(paConfig.Expression()->GetResult(inputs));
+  }
+}
+
+// Each train's route built point by point through the route tab's operations, each
+// recalculating the route, and laid and priced anew under every rule set.
+void BatchReference(benchmark::State& paState)
+{
+  TTrafficNet& net = NationalNetwork();
+  const TFormatSettings output{",", "\u00A0"};
+  for (auto _ : paState) {
+    TTextReader reader(TrainFile(), TLineBreaks::LineFeed);
+    TTextWriter writer(TemporaryFile("net-reference.csv"), TWriteMode::Direct);
+    std::string line;
+    while (reader.ReadLine(line)) {
+      const std::vector<std::string> fields = SplitTrainLine(line);
+      auto train = ParseTrainLine(line, kSettings);
+      auto route = std::make_unique<TRouteOnNet>(fields[16] == "1" ? TRouteType::Cheapest : TRouteType::Shortest);
+      TRouteOnNet& laid = *route;
+      for (std::size_t i = 17; i < fields.size(); ++i)
+        laid.SetLastDataPointOfRoute(net, Points().Find(ParsePointReference(fields[i])));
+      train->SetRoute(std::move(route));
+      for (const auto& config : RuleSets()) {
+        if (laid.RouteType() == TRouteType::Cheapest)
+          PriceEverySegment(net, *train, *config);
+        laid.CalculateRoute(net);
+        line += ';';
+        line += FormatNumberStyle(config->Expression()->GetResult(*train, *config), output);
+      }
+      writer.WriteLine(line);
+    }
+    writer.Commit();
+  }
+  static const bool isChecked = [] {
+    ProcessTrainOnNetFileInBatch(TrainFile(), TemporaryFile("net-ours.csv"), NationalNetwork(), RuleSets(), kSettings);
+    RequireSame(ReadTextFileLines(TemporaryFile("net-ours.csv"), TLineBreaks::LineFeed) ==
+                    ReadTextFileLines(TemporaryFile("net-reference.csv"), TLineBreaks::LineFeed),
+                "the charges of the batch on the network");
+    ReportLine("batch-net-10k: the same charges as the trains laid one by one");
+    return true;
+  }();
+  benchmark::DoNotOptimize(isChecked);
+}
+
+const std::string& WorkingSetFile()
+{
+  static const std::string name = [] {
+    TWorkingSetFile file;
+    file.PointsFile = NationalNetworkFiles().Points;
+    file.SegmentsFile = NationalNetworkFiles().Segments;
+    for (const auto& config : RuleSets()) {
+      const auto lines = config->ToLines(kSettings);
+      file.RuleSets.emplace_back(lines.begin(), lines.end());
+    }
+    std::mt19937 random(99);
+    for (int i = 0; i < kWorkingSetTrains; ++i)
+      file.TrainsOnNetwork.push_back({TrainFields(i), i % 2 ? "cheapest" : "shortest", RoutePoints(random)});
+    const std::string fileName = TemporaryFile("workset.rovek");
+    WriteWorkingSetFile(fileName, file);
+    return fileName;
+  }();
+  return name;
+}
+
+// As the window opens a working set: read, the network loaded, every route laid.
+TOpenedWorkingSet OpenWorkingSet(std::unique_ptr<TTrafficNet>& paNet)
+{
+  std::vector<std::string> problems;
+  const TWorkingSetFile file = ReadWorkingSetFile(WorkingSetFile(), problems);
+  paNet = LoadWorkingSetNetwork(file, kSettings, problems);
+  TOpenedWorkingSet set = RestoreWorkingSet(file, paNet.get(), kSettings, std::move(problems));
+  RequireSame(set.Problems.empty() && set.TrainsOnNet.size() == kWorkingSetTrains, "the working set opened");
+  return set;
+}
+
+void WorkingSetOpen(benchmark::State& paState)
+{
+  for (auto _ : paState) {
+    std::unique_ptr<TTrafficNet> net;
+    benchmark::DoNotOptimize(OpenWorkingSet(net));
+  }
+}
+
+void WorkingSetSave(benchmark::State& paState)
+{
+  std::unique_ptr<TTrafficNet> net;
+  const TOpenedWorkingSet set = OpenWorkingSet(net);
+  for (auto _ : paState)
+    WriteWorkingSetFile(WorkingSetFile(), StoreWorkingSet(set, net.get(), kSettings));
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  benchmark::RegisterBenchmark("batch-net-10k/ours", BatchOurs)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("batch-net-10k/reference", BatchReference)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("workset-1000/open", WorkingSetOpen)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("workset-1000/save", WorkingSetSave)->Unit(benchmark::kMillisecond);
+  CompareBenchmarks("batch-net-10k", "batch-net-10k/ours", "batch-net-10k/reference");
+  ReportBenchmarkTime("workset-1000 open", "workset-1000/open",
+                      "to open a working set of 1,000 trains on the national network (goal under 1000 ms)");
+  ReportBenchmarkTime("workset-1000 save", "workset-1000/save", "to save it (goal under 1000 ms)");
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,317 @@
+#include "trains/Unit_WorkingSet.h"
+
+#include "network/Unit_TTrafficNet.h"
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_TextFile.h"
+#include "trains/Unit_RoutePoints.h"
+#include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TrainFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using TJson = nlohmann::ordered_json;
+
+const char* const kShortest = "shortest";
+const char* const kCheapest = "cheapest";
+
+std::string ReadFileBytes(const std::string& paFileName)
+{
+  std::ifstream file(paFileName, std::ios::binary);
+  if (!file)
+    throw EInOutError("Soubor " + paFileName + " nelze otevřít: " + std::strerror(errno));
+  std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad())
+    throw EInOutError("Soubor " + paFileName + " nelze přečíst.");
+  return bytes;
+}
+
+// A network file's path as written: relative to the working set's folder where it lies in
+// it or below, else full.
+std::string PathToWrite(const std::string& paPath, const fs::path& paFolder)
+{
+  if (paPath.empty())
+    return paPath;
+  const fs::path full = fs::absolute(paPath).lexically_normal();
+  const fs::path relative = full.lexically_relative(paFolder);
+  if (relative.empty() || *relative.begin() == "..")
+    return full.generic_string();
+  return relative.generic_string();
+}
+
+std::string PathRead(const std::string& paPath, const fs::path& paFolder)
+{
+  const fs::path path(paPath);
+  return path.is_absolute() ? paPath : (paFolder / path).lexically_normal().string();
+}
+
+fs::path FolderOf(const std::string& paFileName) { return fs::absolute(paFileName).lexically_normal().parent_path(); }
+
+std::vector<std::string> StringList(const TJson& paJson)
+{
+  std::vector<std::string> list;
+  for (const TJson& item : paJson)
+    list.push_back(item.get<std::string>());
+  return list;
+}
+
+TStoredTrainOnNet StoredTrainOf(const TJson& paJson)
+{
+  return {paJson.at("train").get<std::string>(), paJson.value("route_type", std::string(kShortest)),
+          StringList(paJson.at("points"))};
+}
+
+// Reads each item of the array, leaving out (and noting) one of the wrong type.
+template <typename TRead>
+void ForEachItem(const TJson& paDocument, const char* paKey, const char* paWhat, std::vector<std::string>& paProblems,
+                 TRead&& paRead)
+{
+  if (!paDocument.contains(paKey) || paDocument[paKey].is_null())
+    return;
+  if (!paDocument[paKey].is_array()) {
+    paProblems.push_back(std::string("Položka ") + paKey + " není seznam.");
+    return;
+  }
+  int number = 0;
+  for (const TJson& item : paDocument[paKey]) {
+    ++number;
+    try {
+      paRead(item);
+    } catch (const nlohmann::json::exception&) {
+      paProblems.push_back(std::string(paWhat) + " " + std::to_string(number) + " není zapsán(a) správně.");
+    }
+  }
+}
+
+void CheckFormat(const TJson& paDocument, const std::string& paFileName)
+{
+  if (!paDocument.is_object() || paDocument.value("format", std::string()) != kWorkingSetFormat)
+    throw EConvertError("Soubor " + paFileName + " není pracovní sada programu ROVEK (chybí \"format\": \"" +
+                        kWorkingSetFormat + "\").");
+  const TJson& version = paDocument.contains("version") ? paDocument["version"] : TJson();
+  if (!version.is_number_integer() || version.get<long long>() < 1)
+    throw EConvertError("Pracovní sada " + paFileName + " nemá platné číslo verze.");
+  if (version.get<long long>() > kWorkingSetVersion)
+    throw EConvertError("Pracovní sadu " + paFileName + " uložila novější verze programu (verze souboru " +
+                        std::to_string(version.get<long long>()) + "); tato verze umí otevřít jen verzi " +
+                        std::to_string(kWorkingSetVersion) + ".");
+}
+
+TRouteType RouteTypeOf(const std::string& paText)
+{
+  if (paText == kShortest)
+    return TRouteType::Shortest;
+  if (paText == kCheapest)
+    return TRouteType::Cheapest;
+  throw EConvertError("typ trasy " + paText + " není \"shortest\" ani \"cheapest\"");
+}
+
+std::string TrainLabel(int paNumber, const std::string& paTrain)
+{
+  return "Vlak " + std::to_string(paNumber) + " (" + paTrain.substr(0, paTrain.find(';')) + ")";
+}
+
+void RestoreRuleSets(const TWorkingSetFile& paFile, const TFormatSettings& paSettings, TOpenedWorkingSet& paSet)
+{
+  if (paFile.RuleSets.empty()) {
+    AppendBuiltInConfigs(paSet.Configs, paSettings);
+    return;
+  }
+  paSet.ActualConfigIndex = 0;
+  for (std::size_t i = 0; i < paFile.RuleSets.size(); ++i) {
+    try {
+      paSet.Configs.push_back(std::make_unique<TConfig>(paFile.RuleSets[i], paSettings));
+      if (static_cast<int>(i) == paFile.CurrentRuleSet)
+        paSet.ActualConfigIndex = static_cast<int>(paSet.Configs.size()) - 1;
+    } catch (const ERovekError& e) {
+      const std::string name = paFile.RuleSets[i].empty() ? std::string() : " (" + paFile.RuleSets[i][0] + ")";
+      paSet.Problems.push_back("Sadu nastavení " + std::to_string(i + 1) + name + " nelze načíst: " + e.what());
+    }
+  }
+}
+
+void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const TFormatSettings& paSettings,
+                        TOpenedWorkingSet& paSet)
+{
+  if (!paNet && !paFile.TrainsOnNetwork.empty())
+    paSet.Problems.push_back("Vlaky na síti (" + std::to_string(paFile.TrainsOnNetwork.size()) +
+                             ") nelze spočíst bez dopravní sítě.");
+  const std::unique_ptr<TNetworkPoints> points = paNet ? std::make_unique<TNetworkPoints>(*paNet) : nullptr;
+  const TConfig* config = paSet.Configs.empty() ? nullptr : paSet.Configs[paSet.ActualConfigIndex].get();
+  int number = 0;
+  for (const TStoredTrainOnNet& stored : paFile.TrainsOnNetwork) {
+    TOpenedTrainOnNet& opened = paSet.TrainsOnNet.emplace_back(TOpenedTrainOnNet{nullptr, stored});
+    ++number;
+    if (!points)
+      continue;
+    try {
+      auto train = ParseTrainFields(stored.Train, paSettings);
+      if (!train)
+        throw EConvertError("druh vlaku musí být 1 nebo 0");
+      train->SetRoute(points->MakeRoute(RouteTypeOf(stored.RouteType), stored.Points));
+      auto& route = static_cast<TRouteOnNet&>(*train->Route());
+      if (config)
+        train->RecalculateRoute(*config, paNet);
+      else
+        route.CalculateRoute(*paNet);
+      opened.Train = std::move(train);
+    } catch (const ERovekError& e) {
+      paSet.Problems.push_back(TrainLabel(number, stored.Train) + " nelze obnovit: " + e.what());
+    }
+  }
+}
+
+void RestoreTrainsWithoutNet(const TWorkingSetFile& paFile, const TFormatSettings& paSettings,
+                             TOpenedWorkingSet& paSet)
+{
+  int number = 0;
+  for (const std::string& line : paFile.TrainsWithoutNetwork) {
+    ++number;
+    try {
+      auto train = ParseTrainLine(line, paSettings);
+      if (!train)
+        throw EConvertError("druh vlaku musí být 1 nebo 0");
+      paSet.TrainsWithoutNet.push_back(std::move(train));
+    } catch (const ERovekError& e) {
+      paSet.UnreadTrainsWithoutNet.push_back(line);
+      paSet.Problems.push_back(TrainLabel(number, line) + " bez sítě nelze obnovit: " + e.what());
+    }
+  }
+}
+
+}  // namespace
+
+TWorkingSetFile ReadWorkingSetFile(const std::string& paFileName, std::vector<std::string>& paProblems)
+{
+  TJson document;
+  try {
+    document = TJson::parse(ReadFileBytes(paFileName));
+  } catch (const nlohmann::json::parse_error& e) {
+    throw EConvertError("Soubor " + paFileName + " není pracovní sada programu ROVEK (není to platný JSON: " +
+                        e.what() + ").");
+  }
+  CheckFormat(document, paFileName);
+  const fs::path folder = FolderOf(paFileName);
+  TWorkingSetFile content;
+  const auto part = [&](const char* paWhat, auto&& paRead) {
+    try {
+      paRead();
+    } catch (const nlohmann::json::exception&) {
+      paProblems.push_back(std::string("Položka ") + paWhat + " není zapsána správně.");
+    }
+  };
+  part("network", [&] {
+    if (!document.contains("network") || document["network"].is_null())
+      return;
+    const TJson& network = document["network"];
+    content.PointsFile = PathRead(network.at("points").get<std::string>(), folder);
+    content.SegmentsFile = PathRead(network.at("segments").get<std::string>(), folder);
+  });
+  ForEachItem(document, "rule_sets", "Sada nastavení", paProblems,
+              [&](const TJson& paItem) { content.RuleSets.push_back(StringList(paItem.at("lines"))); });
+  part("current_rule_set", [&] { content.CurrentRuleSet = document.value("current_rule_set", 0); });
+  part("show_tax", [&] { content.ShowTax = document.value("show_tax", false); });
+  ForEachItem(document, "trains_on_network", "Vlak na síti", paProblems,
+              [&](const TJson& paItem) { content.TrainsOnNetwork.push_back(StoredTrainOf(paItem)); });
+  ForEachItem(document, "trains_without_network", "Vlak bez sítě", paProblems,
+              [&](const TJson& paItem) { content.TrainsWithoutNetwork.push_back(paItem.get<std::string>()); });
+  return content;
+}
+
+void WriteWorkingSetFile(const std::string& paFileName, const TWorkingSetFile& paContent)
+{
+  const fs::path folder = FolderOf(paFileName);
+  TJson document;
+  document["format"] = kWorkingSetFormat;
+  document["version"] = kWorkingSetVersion;
+  if (paContent.PointsFile.empty() && paContent.SegmentsFile.empty())
+    document["network"] = nullptr;
+  else
+    document["network"] = {{"points", PathToWrite(paContent.PointsFile, folder)},
+                           {"segments", PathToWrite(paContent.SegmentsFile, folder)}};
+  document["rule_sets"] = TJson::array();
+  for (const auto& lines : paContent.RuleSets)
+    document["rule_sets"].push_back({{"lines", lines}});
+  document["current_rule_set"] = paContent.CurrentRuleSet;
+  document["show_tax"] = paContent.ShowTax;
+  document["trains_on_network"] = TJson::array();
+  for (const TStoredTrainOnNet& train : paContent.TrainsOnNetwork)
+    document["trains_on_network"].push_back(
+        {{"train", train.Train}, {"route_type", train.RouteType}, {"points", train.Points}});
+  document["trains_without_network"] = paContent.TrainsWithoutNetwork;
+  SaveFileBytes(paFileName, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+}
+
+std::unique_ptr<TTrafficNet> LoadWorkingSetNetwork(const TWorkingSetFile& paFile, const TFormatSettings& paSettings,
+                                                    std::vector<std::string>& paProblems)
+{
+  if (paFile.PointsFile.empty() && paFile.SegmentsFile.empty())
+    return nullptr;
+  try {
+    return std::make_unique<TTrafficNet>(paFile.PointsFile, paFile.SegmentsFile, paSettings);
+  } catch (const ERovekError& e) {
+    paProblems.push_back(std::string("Dopravní síť nelze načíst: ") + e.what());
+    return nullptr;
+  }
+}
+
+TOpenedWorkingSet RestoreWorkingSet(const TWorkingSetFile& paFile, TTrafficNet* paNet,
+                                    const TFormatSettings& paSettings, std::vector<std::string> paProblems)
+{
+  TOpenedWorkingSet set;
+  set.Problems = std::move(paProblems);
+  set.PointsFile = paFile.PointsFile;
+  set.SegmentsFile = paFile.SegmentsFile;
+  set.ShowTax = paFile.ShowTax;
+  RestoreRuleSets(paFile, paSettings, set);
+  RestoreTrainsOnNet(paFile, paNet, paSettings, set);
+  RestoreTrainsWithoutNet(paFile, paSettings, set);
+  return set;
+}
+
+TStoredTrainOnNet StoreTrainOnNet(const TTrain& paTrain, const TNetworkPoints& paPoints)
+{
+  const auto& route = dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
+  TStoredTrainOnNet stored{FormatTrainFields(paTrain), route.RouteType() == TRouteType::Cheapest ? kCheapest : kShortest,
+                           {}};
+  for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute())
+    stored.Points.push_back(paPoints.ReferenceTo(*point));
+  return stored;
+}
+
+TWorkingSetFile StoreWorkingSet(const TOpenedWorkingSet& paSet, const TTrafficNet* paNet,
+                                const TFormatSettings& paSettings)
+{
+  TWorkingSetFile file;
+  file.PointsFile = paSet.PointsFile;
+  file.SegmentsFile = paSet.SegmentsFile;
+  for (const auto& config : paSet.Configs) {
+    const auto lines = config->ToLines(paSettings);
+    file.RuleSets.emplace_back(lines.begin(), lines.end());
+  }
+  file.CurrentRuleSet = paSet.ActualConfigIndex;
+  file.ShowTax = paSet.ShowTax;
+  const std::unique_ptr<TNetworkPoints> points = paNet ? std::make_unique<TNetworkPoints>(*paNet) : nullptr;
+  for (const TOpenedTrainOnNet& train : paSet.TrainsOnNet)
+    file.TrainsOnNetwork.push_back(train.Train && points ? StoreTrainOnNet(*train.Train, *points) : train.Stored);
+  for (const auto& train : paSet.TrainsWithoutNet)
+    file.TrainsWithoutNetwork.push_back(FormatTrainLine(*train, paSettings));
+  file.TrainsWithoutNetwork.insert(file.TrainsWithoutNetwork.end(), paSet.UnreadTrainsWithoutNet.begin(),
+                                   paSet.UnreadTrainsWithoutNet.end());
+  return file;
+}
+
+std::string StoredRouteText(const TStoredTrainOnNet& paTrain)
+{
+  std::string text = paTrain.RouteType == kCheapest ? "Nejlevnější: " : "Nejkratší: ";
+  for (std::size_t i = 0; i < paTrain.Points.size(); ++i)
+    text += (i ? " - " : "") + paTrain.Points[i];
+  return text;
+}

@@ -43,18 +43,25 @@ void CheckSearch(const TTrafficNet& paNet)
     return;
   const TDataPoint* start = points.front().get();
   const TDataPoint* target = points.back().get();
-  const std::vector<const TDataPoint*> path = paNet.FindShortestPath(start, target, TRouteType::Shortest);
-  Check(!path.empty() && path.back() == target, "a path ends at its target");
+  const TPath path = paNet.FindShortestPath(start, target, TRouteType::Shortest);
+  const auto& way = path.Points;
+  Check(!way.empty() && way.back() == target, "a path ends at its target");
+  Check(path.Segments.size() + 1 == way.size(), "a path has one segment a step");
   if (!paNet.ExistsPathBetween(start, target)) {
-    Check(path.size() == 1, "an unreachable target comes alone");
+    Check(way.size() == 1, "an unreachable target comes alone");
     return;
   }
-  Check(path.front() == start, "a path begins at its start");
-  for (std::size_t i = 1; i < path.size(); ++i) {
-    const auto& incident = path[i - 1]->IncidentDataSegments();
-    Check(std::any_of(incident.begin(), incident.end(),
-                      [&](const TDataSegment* paSegment) { return paSegment->Joins(path[i - 1], path[i]); }),
-          "consecutive points of a path are joined by a segment");
+  Check(way.front() == start, "a path begins at its start");
+  for (std::size_t i = 1; i < way.size(); ++i) {
+    const TDataSegment* travelled = path.Segments[i - 1];
+    Check(travelled->Joins(way[i - 1], way[i]), "a step's segment joins its two points");
+    // Of parallel segments, the first of the smallest length.
+    for (const TDataSegment* segment : way[i - 1]->IncidentDataSegments()) {
+      if (segment == travelled)
+        break;
+      Check(!segment->Joins(way[i - 1], way[i]) || segment->Length() > travelled->Length(),
+            "a step goes through the first of its shortest parallel segments");
+    }
   }
 }
 

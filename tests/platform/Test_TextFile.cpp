@@ -267,6 +267,9 @@ TEST(TextFile, CodePageTextThatWouldReadOtherwiseIsWrittenAsUtf8WithAMark)
 
 TEST(TextFile, SaveOntoASymbolicLinkReplacesTheFileItLeadsTo)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a right on Windows that users seldom have";
+#endif
   namespace fs = std::filesystem;
   TTemporaryFolder folder;
   fs::create_directory(folder.File("data"));

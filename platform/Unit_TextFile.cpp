@@ -118,11 +118,12 @@ std::size_t WriteAll(int paDescriptor, std::string_view paBytes)
   return written;
 }
 
-// Creates a new file of a name made of paBase and a suffix no other file has, with the
-// rights that an ordinary new file, or the existing paRightsOf, has; returns its name.
+// Creates a new file named paBase, a dot and a suffix no other file has, with the rights
+// that an ordinary new file, or the existing paRightsOf, has; its name goes to paName.
+// False when it cannot (errno tells why).
 bool CreateUniqueFile(const std::string& paBase, const fs::path& paRightsOf, std::string& paName)
 {
-  static std::mt19937 random{std::random_device{}()};
+  thread_local std::mt19937 random{std::random_device{}()};
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
   for (int attempt = 0; attempt < 100; ++attempt) {

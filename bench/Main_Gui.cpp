@@ -4,10 +4,14 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 int main(int paArgc, char** paArgv)
 {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(paArgc, paArgv);
+  // Qt has set the C library's locale from the environment; the reports print with printf.
+  std::setlocale(LC_NUMERIC, "C");
   return RunBenchmarksWithSummary(paArgc, paArgv);
 }

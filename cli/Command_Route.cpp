@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Unit_Arguments.h"
 #include "cli/Unit_CliSupport.h"
+#include "cli/Unit_TerminalText.h"
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
@@ -254,8 +255,10 @@ int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
     }
     if (arguments.Has("--json"))
       PrintJson(route, charges ? &*charges : nullptr, paSettings);
-    else
+    else {
+      const TTerminalStream terminal(std::cout);
       PrintText(route, charges ? &*charges : nullptr, paSettings);
+    }
   } catch (const ERouteFailed& e) {
     std::cerr << e.what() << '\n';
     return 1;

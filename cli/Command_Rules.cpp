@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/Unit_Arguments.h"
 #include "cli/Unit_CliSupport.h"
+#include "cli/Unit_TerminalText.h"
 #include "platform/Unit_FilePath.h"
 #include "platform/Unit_NumberText.h"
 
@@ -71,6 +72,7 @@ int RunRules(const TArguments& paArguments, const TFormatSettings& paSettings)
       std::cout << (i ? ",\n " : "") << ConfigJson(*configs[i]);
     std::cout << "]\n";
   } else {
+    const TTerminalStream terminal(std::cout);
     PrintGrid(configs, paSettings);
   }
   if (arguments.Has("--save-dir")) {

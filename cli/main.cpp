@@ -1,6 +1,7 @@
 // rovek-cli: charges trains, reads rule sets and lays routes from the command line.
 #include "cli/Commands.h"
 #include "cli/Unit_Arguments.h"
+#include "cli/Unit_TerminalText.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_ProgramArguments.h"
@@ -37,6 +38,7 @@ Návratový kód: 0 úspěch, 1 chyba při práci, 2 chybné zadání příkazu.
 int main(int argc, char** argv)
 {
   UseUtf8Console();
+  const TTerminalStream terminalErrors(std::cerr);  // messages quote names and texts of files
   SetNoticeHandler([](const std::string& paMessage) { std::cerr << paMessage << '\n'; });
   const TArguments arguments = ProgramArguments(argc, argv);
   if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {

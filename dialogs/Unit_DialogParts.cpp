@@ -1,5 +1,7 @@
 #include "dialogs/Unit_DialogParts.h"
 
+#include "platform/qt/Unit_GuardedHandler.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -10,7 +12,7 @@ void TDialogFilledOnShow::showEvent(QShowEvent* paEvent)
   QDialog::showEvent(paEvent);
   if (!aIsActivated) {
     aIsActivated = true;
-    FormActivate();
+    RunGuarded([this] { FormActivate(); });
   }
 }
 
@@ -27,11 +29,11 @@ QLayout* NewOkCancelButtons(QDialog& paDialog, TButtonsPlace paPlace, const char
   okButton->setObjectName(paOkName);
   okButton->setDefault(true);
   okButton->setFocusPolicy(Qt::TabFocus);
-  QObject::connect(okButton, &QPushButton::clicked, &paDialog, &QDialog::accept);
+  QObject::connect(okButton, &QPushButton::clicked, &paDialog, Guarded([dialog = &paDialog] { dialog->accept(); }));
   auto* cancelButton = new QPushButton("Storno");
   cancelButton->setObjectName("CancelBtn");
   cancelButton->setFocusPolicy(Qt::TabFocus);
-  QObject::connect(cancelButton, &QPushButton::clicked, &paDialog, &QDialog::reject);
+  QObject::connect(cancelButton, &QPushButton::clicked, &paDialog, Guarded([dialog = &paDialog] { dialog->reject(); }));
   auto* buttons = new QHBoxLayout;
   if (paPlace == TButtonsPlace::Right)
     buttons->addStretch();

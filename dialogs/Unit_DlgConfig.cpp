@@ -7,6 +7,7 @@
 #include "dialogs/Unit_DlgPrices.h"
 #include "dialogs/Unit_DlgTrain.h"  // the name message, shared with the train dialog
 #include "platform/Unit_NumberText.h"
+#include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "trains/Unit_TTrain.h"
 
@@ -105,11 +106,11 @@ TDlg_Config::TDlg_Config(QWidget* paOwner, const TFormatSettings& paSettings) : 
   CheckBox_UseRegionTrainsDiscount = new QCheckBox("Použít slevu pro vlaky ZDO");
   CheckBox_UseRegionTrainsDiscount->setObjectName("CheckBox_UseRegionTrainsDiscount");
   Button_Prices = NewButton("Button_Prices", "Ceny");
-  connect(Button_Prices, &QPushButton::clicked, this, [this] { Button_PricesClick(); });
+  connect(Button_Prices, &QPushButton::clicked, this, Guarded([this] { Button_PricesClick(); }));
   Button_Coefs = NewButton("Button_Coefs", "Koeficienty");
-  connect(Button_Coefs, &QPushButton::clicked, this, [this] { Button_CoefsClick(); });
+  connect(Button_Coefs, &QPushButton::clicked, this, Guarded([this] { Button_CoefsClick(); }));
   Button_Expression = NewButton("Button_Expression", "Výpočetní vzorec");
-  connect(Button_Expression, &QPushButton::clicked, this, [this] { Button_ExpressionClick(); });
+  connect(Button_Expression, &QPushButton::clicked, this, Guarded([this] { Button_ExpressionClick(); }));
 
   auto* panel = new QFrame;
   panel->setFrameShape(QFrame::StyledPanel);

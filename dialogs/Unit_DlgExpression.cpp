@@ -2,6 +2,7 @@
 
 #include "charging/Unit_TExpressionTree.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_InputBox.h"
 #include "platform/qt/Unit_MessageBox.h"
 
@@ -37,7 +38,7 @@ TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSett
   label->setObjectName("Label_actual");
   Button_NewExpression = new QPushButton("Zadání vlastního vzorce");
   Button_NewExpression->setObjectName("Button_NewExpression");
-  connect(Button_NewExpression, &QPushButton::clicked, this, [this] { Button_NewExpressionClick(); });
+  connect(Button_NewExpression, &QPushButton::clicked, this, Guarded([this] { Button_NewExpressionClick(); }));
   auto* top = new QHBoxLayout;
   top->addWidget(label);
   top->addStretch();

@@ -2,6 +2,7 @@
 
 #include "dialogs/Unit_DialogParts.h"
 #include "platform/qt/Unit_FileDialog.h"
+#include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ TDlgLoadNet::TDlgLoadNet(QWidget* paOwner) : QDialog(paOwner)
     auto* button = new QPushButton("Procházet...", bevel);
     button->setObjectName(entry.ButtonName);
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, click = entry.Click] { (this->*click)(); });
+    connect(button, &QPushButton::clicked, this, Guarded([this, click = entry.Click] { (this->*click)(); }));
     rows->addWidget(label, row++, 0, 1, 2);
     rows->addWidget(entry.Edit, row, 0);
     rows->addWidget(button, row++, 1);

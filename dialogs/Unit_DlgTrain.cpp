@@ -1,6 +1,7 @@
 #include "dialogs/Unit_DlgTrain.h"
 
 #include "platform/Unit_NumberText.h"
+#include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "trains/Unit_TRoute.h"
 #include "trains/Unit_TRouteOnNet.h"
@@ -64,7 +65,8 @@ TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(
 
   CheckBox_Tilting = NewCheckBox("CheckBox_Tilting", "Naklápěcí");
   CheckBox_IndependentTraction = NewCheckBox("CheckBox_IndependentTraction", "Nezávislá trakce");
-  connect(CheckBox_IndependentTraction, &QCheckBox::toggled, this, [this] { CheckBox_IndependentTractionClick(); });
+  connect(CheckBox_IndependentTraction, &QCheckBox::toggled, this,
+          Guarded([this] { CheckBox_IndependentTractionClick(); }));
   CheckBox_EURO2 = NewCheckBox("CheckBox_EURO2", "Splňuje EURO2 normu");
   CheckBox_EURO2->setVisible(false);
   CheckBox_Nostalgic = NewCheckBox("CheckBox_Nostalgic", "Nostalgický");
@@ -86,8 +88,8 @@ TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(
   QToolButton* down = NewArrow(Qt::DownArrow, "UpDown_Weight_Down");
   up->setFixedHeight(LabeledEdit_Weight->sizeHint().height() / 2);
   down->setFixedHeight(LabeledEdit_Weight->sizeHint().height() / 2);
-  connect(up, &QToolButton::clicked, this, [this] { StepWeight(kWeightStep); });
-  connect(down, &QToolButton::clicked, this, [this] { StepWeight(-kWeightStep); });
+  connect(up, &QToolButton::clicked, this, Guarded([this] { StepWeight(kWeightStep); }));
+  connect(down, &QToolButton::clicked, this, Guarded([this] { StepWeight(-kWeightStep); }));
   arrows->addWidget(up);
   arrows->addWidget(down);
   auto* weight = new QHBoxLayout;
@@ -191,7 +193,7 @@ bool TDlgTrain::eventFilter(QObject* paWatched, QEvent* paEvent)
   if (paWatched == LabeledEdit_Weight && paEvent->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(paEvent)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      StepWeight(key == Qt::Key_Up ? kWeightStep : -kWeightStep);
+      RunGuarded([&] { StepWeight(key == Qt::Key_Up ? kWeightStep : -kWeightStep); });
       return true;
     }
   }

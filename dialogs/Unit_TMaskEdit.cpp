@@ -1,6 +1,7 @@
 #include "dialogs/Unit_TMaskEdit.h"
 
 #include "platform/Unit_NumberText.h"
+#include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 
 #include <QFocusEvent>
@@ -40,7 +41,7 @@ TMaskEdit::TMaskEdit(const TNumberMask& paMask, const TFormatSettings& paSetting
 {
   setInputMask(QtInputMask(aMask, aSeparator));
   setText(MaskedText(QString::number(paInitialWhole), QString()));
-  connect(this, &QLineEdit::textEdited, this, [this] { aNegativeNumber.reset(); });
+  connect(this, &QLineEdit::textEdited, this, Guarded([this] { aNegativeNumber.reset(); }));
 }
 
 QString TMaskEdit::MaskedText(const QString& paWhole, const QString& paDecimals) const

@@ -1,5 +1,6 @@
 #include "mainwindow/Unit_Export.h"
 
+#include "platform/Unit_CNumericLocale.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_TextFile.h"
 
@@ -41,6 +42,8 @@ void SaveAsCSVFile(const TTextTable& paTable, const std::string& paFileName)
 
 void SaveAsExcelFile(const TTextTable& paTable, const std::string& paSheetName, const std::string& paFileName)
 {
+  // libxlsxwriter writes the workbook's numbers (margins, widths) with printf.
+  const TCNumericLocale cNumbers;
   const std::string temporaryName = CreateFileBeside(paFileName);
   lxw_workbook* workbook = workbook_new(temporaryName.c_str());
   if (!workbook) {

@@ -8,6 +8,7 @@
 #include "mainwindow/Unit_TabSheetRoute.h"
 #include "mainwindow/Unit_TabSheetConfigs.h"
 #include "platform/qt/Unit_FileDialog.h"
+#include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 
 #include <QApplication>
@@ -57,13 +58,13 @@ QWidget* CreateTrainsGridPage(const TTrainsPageDesign& paDesign, QTableWidget*& 
     button->setMinimumSize(154, 25);
     if (command.Hint)
       button->setToolTip(command.Hint);
-    QObject::connect(button, &QPushButton::clicked, page, command.Run);
+    QObject::connect(button, &QPushButton::clicked, page, Guarded(command.Run));
     commands->addWidget(button);
   }
   paTaxCheckBox = new QCheckBox("Zobrazit ceny s daní", page);
   paTaxCheckBox->setObjectName(paDesign.TaxCheckBoxName);
   paTaxCheckBox->setFont(PixelFont(14));
-  QObject::connect(paTaxCheckBox, &QCheckBox::clicked, page, paDesign.TaxCheckBoxClick);
+  QObject::connect(paTaxCheckBox, &QCheckBox::clicked, page, Guarded(paDesign.TaxCheckBoxClick));
   commands->addWidget(paTaxCheckBox);
   commands->addStretch();
 
@@ -102,7 +103,8 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   PageControl_Main->addTab(CreateTrainsWithoutNetPage(), "Vlaky bez sítě");
   // The tab refreshes itself whenever it is shown.
   PageControl_Main->addTab(new TTabSheetConfigs(aState), "Nastavení");
-  connect(PageControl_Main, &QTabWidget::currentChanged, this, [this](int paIndex) { PageControl_MainChange(paIndex); });
+  connect(PageControl_Main, &QTabWidget::currentChanged, this,
+          Guarded([this](int paIndex) { PageControl_MainChange(paIndex); }));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(PageControl_Main);
@@ -139,8 +141,8 @@ void TFormMain::showEvent(QShowEvent* paEvent)
     return;
   aIsShown = true;
   if (QScreen* screen = QGuiApplication::primaryScreen())
-    connect(screen, &QScreen::geometryChanged, this, [this] { FitToScreen(); });
-  PageControl_MainChange(PageControl_Main->currentIndex());
+    connect(screen, &QScreen::geometryChanged, this, Guarded([this] { FitToScreen(); }));
+  RunGuarded([this] { PageControl_MainChange(PageControl_Main->currentIndex()); });
 }
 
 QWidget* TFormMain::CreateTrainsOnNetPage()
@@ -157,7 +159,7 @@ QWidget* TFormMain::CreateTrainsOnNetPage()
   PageControl_TrainsOnNet->addTab(aTabSheetMap, "Mapa");
   PageControl_TrainsOnNet->addTab(aTabSheetRoute, "Trasa");
   connect(PageControl_TrainsOnNet, &QTabWidget::currentChanged, this,
-          [this](int paIndex) { PageControl_TrainsOnNetChange(paIndex); });
+          Guarded([this](int paIndex) { PageControl_TrainsOnNetChange(paIndex); }));
 
   // In the strip of the sub-tab headers, to the right of them.
   Label_Warning = new QLabel("Není načtena dopravní síť!");
@@ -189,8 +191,9 @@ QWidget* TFormMain::CreateTrainsPage()
   QWidget* page = CreateTrainsGridPage(design, StringGrid_TrainsOnNet, CheckBox_ViewPriceWithTax);
   page->setObjectName("TabSheet_Trains");
   connect(StringGrid_TrainsOnNet, &QTableWidget::currentCellChanged, this,
-          [this](int paRow, int paColumn) { StringGrid_TrainsOnNetSelectCell(paColumn, paRow + 1); });
-  connect(StringGrid_TrainsOnNet, &QTableWidget::cellDoubleClicked, this, [this] { StringGrid_TrainsOnNetDblClick(); });
+          Guarded([this](int paRow, int paColumn) { StringGrid_TrainsOnNetSelectCell(paColumn, paRow + 1); }));
+  connect(StringGrid_TrainsOnNet, &QTableWidget::cellDoubleClicked, this,
+          Guarded([this] { StringGrid_TrainsOnNetDblClick(); }));
   StringGrid_TrainsOnNet->installEventFilter(this);
   return page;
 }
@@ -216,9 +219,9 @@ QWidget* TFormMain::CreateTrainsWithoutNetPage()
   QWidget* page = CreateTrainsGridPage(design, StringGrid_TrainsWithoutNet, CheckBox_ViewPriceWithTaxWithoutNet);
   page->setObjectName("TabSheet_TrainsWithoutNet");
   connect(StringGrid_TrainsWithoutNet, &QTableWidget::currentCellChanged, this,
-          [this](int paRow, int paColumn) { StringGrid_TrainsWithoutNetSelectCell(paColumn, paRow + 1); });
+          Guarded([this](int paRow, int paColumn) { StringGrid_TrainsWithoutNetSelectCell(paColumn, paRow + 1); }));
   connect(StringGrid_TrainsWithoutNet, &QTableWidget::cellDoubleClicked, this,
-          [this] { StringGrid_TrainsWithoutNetDblClick(); });
+          Guarded([this] { StringGrid_TrainsWithoutNetDblClick(); }));
   StringGrid_TrainsWithoutNet->installEventFilter(this);
   return page;
 }
@@ -262,11 +265,11 @@ bool TFormMain::eventFilter(QObject* paWatched, QEvent* paEvent)
   if ((isOnNet || paWatched == StringGrid_TrainsWithoutNet) && paEvent->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(paEvent)->key();
     if (key == Qt::Key_Delete) {
-      isOnNet ? Button_DeleteTrainClick() : Button_DeleteTrainWithoutNetClick();
+      RunGuarded([&] { isOnNet ? Button_DeleteTrainClick() : Button_DeleteTrainWithoutNetClick(); });
       return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      isOnNet ? StringGrid_TrainsOnNetDblClick() : StringGrid_TrainsWithoutNetDblClick();
+      RunGuarded([&] { isOnNet ? StringGrid_TrainsOnNetDblClick() : StringGrid_TrainsWithoutNetDblClick(); });
       return true;
     }
   }

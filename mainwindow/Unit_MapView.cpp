@@ -1,5 +1,6 @@
 #include "mainwindow/Unit_MapView.h"
 
+#include "platform/qt/Unit_GuardedHandler.h"
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <QEventLoop>
@@ -45,7 +46,7 @@ TMapView::TMapView(TWorkingState& paState, TRouteCommands& paRouteCommands, QWid
   PaintBoxPopupMenu->setObjectName("PaintBoxPopupMenu");
   DeletePoint = PaintBoxPopupMenu->addAction("Odebrat bod");
   DeletePoint->setObjectName("DeletePoint");
-  connect(DeletePoint, &QAction::triggered, this, [this] { DeletePointClick(); });
+  connect(DeletePoint, &QAction::triggered, this, Guarded([this] { DeletePointClick(); }));
 }
 
 TMapView::~TMapView() = default;
@@ -111,7 +112,7 @@ void TMapView::paintEvent(QPaintEvent*)
     return;
   }
   if (aPicture.size() != size())
-    PaintMap(-1);
+    RunGuarded([this] { PaintMap(-1); });
   painter.drawImage(0, 0, aPicture);
   if (aFrame) {
     painter.setPen(QPen(Qt::black, 1));
@@ -124,17 +125,23 @@ void TMapView::paintEvent(QPaintEvent*)
 void TMapView::resizeEvent(QResizeEvent* paEvent)
 {
   QWidget::resizeEvent(paEvent);
-  PaintMap(-1);
+  RunGuarded([this] { PaintMap(-1); });
 }
 
-void TMapView::mousePressEvent(QMouseEvent* paEvent) { PaintBoxMouseDown(paEvent->button(), paEvent->position().toPoint()); }
+void TMapView::mousePressEvent(QMouseEvent* paEvent)
+{
+  RunGuarded([&] { PaintBoxMouseDown(paEvent->button(), paEvent->position().toPoint()); });
+}
 
 void TMapView::mouseMoveEvent(QMouseEvent* paEvent)
 {
-  PaintBoxMouseMove(paEvent->buttons(), paEvent->modifiers(), paEvent->position().toPoint());
+  RunGuarded([&] { PaintBoxMouseMove(paEvent->buttons(), paEvent->modifiers(), paEvent->position().toPoint()); });
 }
 
-void TMapView::mouseReleaseEvent(QMouseEvent* paEvent) { PaintBoxMouseUp(paEvent->button(), paEvent->position().toPoint()); }
+void TMapView::mouseReleaseEvent(QMouseEvent* paEvent)
+{
+  RunGuarded([&] { PaintBoxMouseUp(paEvent->button(), paEvent->position().toPoint()); });
+}
 
 void TMapView::PaintBoxMouseDown(Qt::MouseButton paButton, QPoint paPosition)
 {

@@ -1,5 +1,7 @@
 #include "mainwindow/Unit_RadioGroup.h"
 
+#include "platform/qt/Unit_GuardedHandler.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -19,10 +21,10 @@ TRadioGroup::TRadioGroup(const QString& paObjectName, const QString& paCaption, 
     layout->addWidget(button, i / paColumns, i % paColumns);
   }
   SetItemIndex(0);
-  connect(aButtons, &QButtonGroup::idClicked, this, [this] {
+  connect(aButtons, &QButtonGroup::idClicked, this, Guarded([this] {
     if (aClick)
       aClick();
-  });
+  }));
 }
 
 int TRadioGroup::ItemIndex() const { return aButtons->checkedId(); }

@@ -9,6 +9,7 @@
 #include "mainwindow/Unit_TrainsGrid.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/qt/Unit_FileDialog.h"
+#include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 
 #include <QHBoxLayout>
@@ -62,8 +63,9 @@ TTabSheetConfigs::TTabSheetConfigs(TWorkingState& paState, QWidget* paParent) : 
   setObjectName("TabSheet_Configs");
   StringGrid_Configs = NewConfigsGrid(this);
   connect(StringGrid_Configs, &QTableWidget::currentCellChanged, this,
-          [this](int paRow, int paColumn) { StringGrid_ConfigsSelectCell(paColumn, paRow + 1); });
-  connect(StringGrid_Configs, &QTableWidget::cellDoubleClicked, this, [this] { StringGrid_ConfigsDblClick(); });
+          Guarded([this](int paRow, int paColumn) { StringGrid_ConfigsSelectCell(paColumn, paRow + 1); }));
+  connect(StringGrid_Configs, &QTableWidget::cellDoubleClicked, this,
+          Guarded([this] { StringGrid_ConfigsDblClick(); }));
   StringGrid_Configs->installEventFilter(this);
 
   struct TCommand
@@ -89,7 +91,7 @@ TTabSheetConfigs::TTabSheetConfigs(TWorkingState& paState, QWidget* paParent) : 
     button->setObjectName(command.ObjectName);
     button->setFont(PixelFont(14));
     button->setMinimumSize(239, 30);
-    connect(button, &QPushButton::clicked, this, std::bind(command.Run, this));
+    connect(button, &QPushButton::clicked, this, Guarded(std::bind(command.Run, this)));
     buttons->addWidget(button);
   }
   buttons->addStretch();
@@ -105,7 +107,7 @@ void TTabSheetConfigs::showEvent(QShowEvent* paEvent)
   QWidget::showEvent(paEvent);
   // Restoring the minimised window is no showing of the tab.
   if (!paEvent->spontaneous())
-    TabSheet_ConfigsShow();
+    RunGuarded([this] { TabSheet_ConfigsShow(); });
 }
 
 void TTabSheetConfigs::FillStringGrid_Configs()
@@ -161,11 +163,11 @@ bool TTabSheetConfigs::eventFilter(QObject* paWatched, QEvent* paEvent)
   if (paWatched == StringGrid_Configs && paEvent->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(paEvent)->key();
     if (key == Qt::Key_Delete) {
-      Button_DeleteConfigClick();
+      RunGuarded([this] { Button_DeleteConfigClick(); });
       return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      StringGrid_ConfigsDblClick();
+      RunGuarded([this] { StringGrid_ConfigsDblClick(); });
       return true;
     }
   }

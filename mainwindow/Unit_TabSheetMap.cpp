@@ -2,6 +2,7 @@
 
 #include "mainwindow/Unit_LoadNetCommand.h"
 #include "mainwindow/Unit_RadioGroup.h"
+#include "platform/qt/Unit_GuardedHandler.h"
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ TTabSheetMap::TTabSheetMap(TWorkingState& paState, TRouteCommands& paRouteComman
   // Only while this tab is shown: a hidden widget's shortcut does not fire.
   auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
   open->setContext(Qt::WindowShortcut);
-  connect(open, &QShortcut::activated, this, [this] { OpenSpeedButtonClick(); });
+  connect(open, &QShortcut::activated, this, Guarded([this] { OpenSpeedButtonClick(); }));
   qApp->installEventFilter(this);
 }
 
@@ -100,14 +101,15 @@ QWidget* TTabSheetMap::CreateIconPanel()
     layout->addWidget(widget);
   layout->addStretch();
 
-  connect(open, &QToolButton::clicked, this, [this] { OpenSpeedButtonClick(); });
-  connect(zoomOut, &QToolButton::clicked, this, [this] { ZoomOutSpeedButtonClick(); });
-  connect(zoomIn, &QToolButton::clicked, this, [this] { ZoomInSpeedButtonClick(); });
-  connect(select, &QToolButton::clicked, this, [this] { SelectMapSpeedButtonClick(); });
-  connect(names, &QToolButton::clicked, this, [this] { DataPointsNamesSpeedButtonClick(); });
-  connect(TrackBarZoom, &QSlider::valueChanged, this, [this](int paPosition) { TrackBarZoomChange(paPosition); });
-  connect(ComboBox_Map_Trains, &QComboBox::activated, this, [this](int i) { ComboBox_Map_TrainsChange(i); });
-  connect(ComboBox_Map_Configs, &QComboBox::activated, this, [this](int i) { ComboBox_Map_ConfigsChange(i); });
+  connect(open, &QToolButton::clicked, this, Guarded([this] { OpenSpeedButtonClick(); }));
+  connect(zoomOut, &QToolButton::clicked, this, Guarded([this] { ZoomOutSpeedButtonClick(); }));
+  connect(zoomIn, &QToolButton::clicked, this, Guarded([this] { ZoomInSpeedButtonClick(); }));
+  connect(select, &QToolButton::clicked, this, Guarded([this] { SelectMapSpeedButtonClick(); }));
+  connect(names, &QToolButton::clicked, this, Guarded([this] { DataPointsNamesSpeedButtonClick(); }));
+  connect(TrackBarZoom, &QSlider::valueChanged, this,
+          Guarded([this](int paPosition) { TrackBarZoomChange(paPosition); }));
+  connect(ComboBox_Map_Trains, &QComboBox::activated, this, Guarded([this](int i) { ComboBox_Map_TrainsChange(i); }));
+  connect(ComboBox_Map_Configs, &QComboBox::activated, this, Guarded([this](int i) { ComboBox_Map_ConfigsChange(i); }));
   RadioGroup_RouteType_Map->SetClickHandler([this] { RadioGroup_RouteType_MapClick(); });
   return panel;
 }
@@ -245,7 +247,7 @@ bool TTabSheetMap::eventFilter(QObject* paWatched, QEvent* paEvent)
   if (paEvent->type() == QEvent::Wheel && isVisible() && aPaintBox->IsMapLoaded()) {
     auto* widget = qobject_cast<QWidget*>(paWatched);
     if (widget && widget->window() == window()) {
-      MouseWheel(static_cast<QWheelEvent*>(paEvent)->angleDelta().y());
+      RunGuarded([&] { MouseWheel(static_cast<QWheelEvent*>(paEvent)->angleDelta().y()); });
       return true;
     }
   }

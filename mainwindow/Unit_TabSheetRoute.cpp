@@ -5,6 +5,7 @@
 
 #include "mainwindow/Unit_RadioGroup.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "trains/Unit_TRouteOnNet.h"
 
@@ -128,8 +129,10 @@ QWidget* TTabSheetRoute::CreateTopRow()
     layout->addWidget(widget);
   layout->addStretch();
 
-  connect(ComboBox_Route_Trains, &QComboBox::activated, this, [this](int i) { ComboBox_Route_TrainsChange(i); });
-  connect(ComboBox_Route_Configs, &QComboBox::activated, this, [this](int i) { ComboBox_Route_ConfigsChange(i); });
+  connect(ComboBox_Route_Trains, &QComboBox::activated, this,
+          Guarded([this](int i) { ComboBox_Route_TrainsChange(i); }));
+  connect(ComboBox_Route_Configs, &QComboBox::activated, this,
+          Guarded([this](int i) { ComboBox_Route_ConfigsChange(i); }));
   RadioGroup_RouteType_Route->SetClickHandler([this] { RadioGroup_RouteType_RouteClick(); });
   return row;
 }
@@ -171,7 +174,7 @@ QWidget* TTabSheetRoute::CreatePointsPanel()
   for (const TButton& button : buttons) {
     auto* widget = new QPushButton(button.Caption, panel);
     widget->setObjectName(button.ObjectName);
-    connect(widget, &QPushButton::clicked, this, [this, click = button.Click] { (this->*click)(); });
+    connect(widget, &QPushButton::clicked, this, Guarded([this, click = button.Click] { (this->*click)(); }));
     commands->addWidget(widget);
   }
   commands->addStretch();
@@ -494,7 +497,7 @@ bool TTabSheetRoute::eventFilter(QObject* paWatched, QEvent* paEvent)
 {
   if (paWatched == ListBox_UserDefinedRoute && paEvent->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(paEvent)->key() == Qt::Key_Delete) {
-    Button_DeleteClick();
+    RunGuarded([this] { Button_DeleteClick(); });
     return true;
   }
   return QWidget::eventFilter(paWatched, paEvent);

@@ -1,8 +1,6 @@
 #include "platform/qt/Unit_Application.h"
 
-#include "platform/qt/Unit_MessageBox.h"
-
-#include <exception>
+#include "platform/qt/Unit_GuardedHandler.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -10,10 +8,8 @@ bool TApplication::notify(QObject* paReceiver, QEvent* paEvent)
 {
   try {
     return QApplication::notify(paReceiver, paEvent);
-  } catch (const std::exception& error) {
-    TMessageBox::ShowError(QString::fromUtf8(error.what()));
   } catch (...) {
-    TMessageBox::ShowError(QStringLiteral("Neznámá chyba."));
+    ShowCurrentError();
   }
   return false;
 }

@@ -404,3 +404,35 @@ TEST(Cli, RouteOnTheNationalNetworkTravelsTheShortestWayOneSegmentAStep)
     EXPECT_EQ(travelled, figureL[0]);
   }
 }
+
+TEST(Cli, FileTextsReachTheTerminalWithoutControlCharacters)
+{
+  const std::string replacement = "\xEF\xBF\xBD";
+  const auto hasNoControls = [](const std::string& paText) {
+    return paText.find_first_of("\x1B\x07\x7F") == std::string::npos && paText.find("\xC2\x9B") == std::string::npos;
+  };
+  TTemporaryFolder folder;
+  const std::string ruleSet = folder.File("\x1B[31mčervená.dat");
+  WriteBytes(ruleSet, "\xEF\xBB\xBF" + RuleSetText("\x1B[2J\xC2\x9B" "31mSmazáno\x07", "S1E*LE"));
+  const TRun grid = Cli({"rules", "--rules", ruleSet});
+  EXPECT_EQ(grid.exitCode, 0) << grid.err;
+  EXPECT_TRUE(hasNoControls(grid.out)) << grid.out;
+  EXPECT_NE(grid.out.find("\n" + replacement + "[2J" + replacement + "31mSmazáno" + replacement + "\tNe\t21 %\t"),
+            std::string::npos)
+      << grid.out;
+
+  const TRun missing = Cli({"rules", "--rules", folder.File("\x1B[31mžádná.dat")});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(hasNoControls(missing.err)) << missing.err;
+  EXPECT_NE(missing.err.find(replacement + "[31mžádná.dat"), std::string::npos) << missing.err;
+
+  const TRouteNetwork net;
+  // Blanks and C0 controls separate the fields of an exchange file, so its names hold C1 and DEL.
+  WriteBytes(net.Points, "\xEF\xBB\xBF" "0054|1|1|Alfa\xC2\x9B" "31m|0|0\r\n0054|2|1|Beta\x7F|10|0\r\n"
+                         "0054|3|123|Gama|20|0\r\n");
+  const TRun route = Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01", "2-01"});
+  EXPECT_EQ(route.exitCode, 0) << route.err;
+  EXPECT_TRUE(hasNoControls(route.out)) << route.out;
+  EXPECT_TRUE(route.out.starts_with("Nejkratší: Alfa" + replacement + "31m - Beta" + replacement + "\n"))
+      << route.out;
+}

@@ -9,9 +9,13 @@
 #include <QCheckBox>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QXmlStreamReader>
+
+#include <charconv>
+#include <clocale>
 
 namespace {
 // Splits a CSV line as a spreadsheet reads it: quoted fields keep their ";".
@@ -39,6 +43,38 @@ QByteArray UnzipMember(const std::string& paArchive, const char* paMember)
   unzip.start("unzip", {"-p", QString::fromStdString(paArchive), paMember});
   unzip.waitForFinished();
   return unzip.readAllStandardOutput();
+}
+
+QStringList ZipMembers(const std::string& paArchive)
+{
+  QProcess unzip;
+  unzip.start("unzip", {"-Z1", QString::fromStdString(paArchive)});
+  unzip.waitForFinished();
+  return QString::fromUtf8(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The C library's numbers in the user's form while it lives, as Qt sets them at start-up.
+class TNumericLocale
+{
+public:
+  explicit TNumericLocale(const char* paName) : aPrevious(std::setlocale(LC_NUMERIC, nullptr))
+  {
+    aIsSet = std::setlocale(LC_NUMERIC, paName) != nullptr;
+  }
+  ~TNumericLocale() { std::setlocale(LC_NUMERIC, aPrevious.c_str()); }
+  bool IsSet() const { return aIsSet; }
+
+private:
+  std::string aPrevious;
+  bool aIsSet = false;
+};
+
+bool IsCNumber(const QString& paText)
+{
+  const std::string text = paText.toStdString();
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
 }
 
 // The texts of the first sheet's cells by their addresses ("A1").
@@ -133,6 +169,33 @@ void TestExports::xlsxHasOneSheetWithTheGridsTexts()
   QCOMPARE(cells.value("AI2"), QString("Nelze spočíst..."));
   QCOMPARE(cells.size(), 2 * 35 - 1);  // two rows; the train's empty flags cell is left empty
   QVERIFY(!cells.contains("A3"));
+}
+
+void TestExports::xlsxNumbersAreCNumbersUnderADecimalCommaLocale()
+{
+  TTemporaryFolder folder;
+  const std::string file = folder.File("export.xlsx");
+  const TNumericLocale czech("cs_CZ.UTF-8");
+  QVERIFY2(czech.IsSet(), "the locale cs_CZ.UTF-8 is not installed (scripts/setup generates it)");
+  SaveAsExcelFile({{"Vlak", "Cena"}, {"R 1", "1 234,50"}}, "Vlaky", file);
+  QCOMPARE(std::localeconv()->decimal_point, ",");  // the user's locale is back
+
+  // Every attribute written as digits with separators must read as a C number.
+  const QRegularExpression digitsWithSeparators("^[-+]?[0-9][0-9.,]*$");
+  QStringList numbers;
+  for (const QString& member : ZipMembers(file)) {
+    const QString pattern = QString(member).replace("[", "\\[");  // unzip reads names as patterns
+    QXmlStreamReader part(UnzipMember(file, pattern.toUtf8().constData()));
+    while (!part.atEnd())
+      if (part.readNext() == QXmlStreamReader::StartElement)
+        for (const QXmlStreamAttribute& attribute : part.attributes())
+          if (digitsWithSeparators.match(attribute.value()).hasMatch()) {
+            numbers.append(member + " " + attribute.name().toString() + "=" + attribute.value().toString());
+            QVERIFY2(IsCNumber(attribute.value().toString()), qPrintable(numbers.last()));
+          }
+    QVERIFY2(!part.hasError(), qPrintable(member));
+  }
+  QVERIFY(numbers.contains("xl/worksheets/sheet1.xml left=0.7"));  // the margins are among them
 }
 
 void TestExports::nothingToExportAsksNothing()

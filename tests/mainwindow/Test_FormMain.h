@@ -53,7 +53,16 @@ class TestExports : public QObject
 private slots:
   void csvHasTheGridsTextsAndQuotesWhatWouldSpill();
   void xlsxHasOneSheetWithTheGridsTexts();
+  void xlsxNumbersAreCNumbersUnderADecimalCommaLocale();
   void nothingToExportAsksNothing();
   void failedSaveTellsTheUserAndKeepsTheFile();
   void bothExportsSaveThroughASymbolicLink();
+};
+
+class TestCommandErrors : public QObject
+{
+  Q_OBJECT
+private slots:
+  void errorIsShownByTheCommandItself_data();
+  void errorIsShownByTheCommandItself();
 };

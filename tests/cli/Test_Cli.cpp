@@ -412,7 +412,11 @@ TEST(Cli, FileTextsReachTheTerminalWithoutControlCharacters)
     return paText.find_first_of("\x1B\x07\x7F") == std::string::npos && paText.find("\xC2\x9B") == std::string::npos;
   };
   TTemporaryFolder folder;
+#ifdef _WIN32  // which allows no control characters in the names of files
+  const std::string ruleSet = folder.File("[31mčervená.dat");
+#else
   const std::string ruleSet = folder.File("\x1B[31mčervená.dat");
+#endif
   WriteBytes(ruleSet, "\xEF\xBB\xBF" + RuleSetText("\x1B[2J\xC2\x9B" "31mSmazáno\x07", "S1E*LE"));
   const TRun grid = Cli({"rules", "--rules", ruleSet});
   EXPECT_EQ(grid.exitCode, 0) << grid.err;

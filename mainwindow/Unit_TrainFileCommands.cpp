@@ -1,6 +1,7 @@
 #include "mainwindow/Unit_TrainFileCommands.h"
 
 #include "mainwindow/Unit_WorkingState.h"
+#include "platform/Unit_FilePath.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "trains/Unit_TrainFile.h"
@@ -65,7 +66,7 @@ void RunTrainFileBatch(QWidget* paParent, const TWorkingState& paState)
   progress.setMinimumDuration(500);
   progress.setAutoReset(false);
   std::error_code error;
-  if (std::filesystem::file_size(source->toStdString(), error) >= kLargeBatchFileBytes && !error)
+  if (std::filesystem::file_size(FilePath(source->toStdString()), error) >= kLargeBatchFileBytes && !error)
     progress.show();
   const TBatchProgress onLine = [&](std::uint64_t paBytesRead, std::uint64_t paBytesTotal) {
     const int step = paBytesTotal ? static_cast<int>(paBytesRead * kProgressSteps / paBytesTotal) : kProgressSteps;

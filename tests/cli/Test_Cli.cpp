@@ -575,8 +575,12 @@ TEST(Cli, ChargeAndBatchOnTheNationalNetwork)
   const TRun route = Cli(arguments);
   EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("out.csv"))), line + ChargeTexts(route.out) + "\r\n");
 
+  // Full names on either system, with '/' between folders (as a working set holds them).
+  const auto fullName = [](const std::string& paName) {
+    return FileNameText(std::filesystem::absolute(FilePath(paName)).generic_u8string());
+  };
   WriteBytes(folder.File("cz.rovek"), R"({"format": "rovek-workspace", "version": 1,
-    "network": {"points": ")" + kNationalPoints + R"(", "segments": ")" + kNationalSegments + R"("},
+    "network": {"points": ")" + fullName(kNationalPoints) + R"(", "segments": ")" + fullName(kNationalSegments) + R"("},
     "trains_on_network": [{"train": "Nex;0;0;1;1;0;0;1;0;1500", "route_type": "cheapest",
                            "points": ["57076-02", "53414-09", "33295-07"]}]})");
   const TRun charge = Cli({"charge", folder.File("cz.rovek"), "--json"});

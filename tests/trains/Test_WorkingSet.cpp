@@ -2,6 +2,7 @@
 // listed and kept, and files of another kind or a newer version are refused.
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_Errors.h"
+#include "platform/Unit_FilePath.h"
 #include "tests/trains/RouteNetworkFixture.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
@@ -70,7 +71,7 @@ TWorkingSetFile SampleFile(const TNetworkFiles& paNet)
 TEST(WorkingSet, SavedAndOpenedAgainGivesTheSameTrainsAndCharges)
 {
   const TNetworkFiles netFiles = RouteNetworkFiles();
-  const std::string fileName = std::filesystem::path(netFiles.PointsFile()).replace_filename("práce.rovek");
+  const std::string fileName = FileNameText(FilePath(netFiles.PointsFile()).replace_filename(FilePath("práce.rovek")));
   WriteWorkingSetFile(fileName, SampleFile(netFiles));
   // The network's files lie beside the working set: written relative to it.
   const std::string json = ReadBytes(fileName);
@@ -129,24 +130,27 @@ TEST(WorkingSet, UnknownKeysAndAbsentPartsAndPathsOutsideTheFolder)
 {
   TTemporaryFolder folder;
   std::filesystem::create_directory(folder.File("sub"));
+  // A full name on either system ("/data/cz.du" names no drive on Windows).
+  const std::string outside = FileNameText(std::filesystem::absolute(FilePath("/data/cz.du")).generic_u8string());
   WriteBytes(folder.File("sub/a.rovek"), R"({"format": "rovek-workspace", "version": 1, "comment": {"x": [1]},
-    "network": {"points": "../cz.db", "segments": "/data/cz.du", "extra": 1},
+    "network": {"points": "../cz.db", "segments": ")" + outside + R"(", "extra": 1},
     "trains_on_network": [{"train": "Os;1;0;0;0;0;0;0;0;1", "points": ["1-01", "2-01"], "colour": "red"}, 5],
     "trains_without_network": ["R;1;0;0;0;0;0;0;0;300;1;0;0;0;0;0"], "future": null})");
   std::vector<std::string> problems;
   const TWorkingSetFile read = ReadWorkingSetFile(folder.File("sub/a.rovek"), problems);
   EXPECT_EQ(problems, std::vector<std::string>{"Vlak na síti 2 není zapsán(a) správně."});
   EXPECT_EQ(read.PointsFile, folder.File("cz.db"));
-  EXPECT_EQ(read.SegmentsFile, "/data/cz.du");
+  EXPECT_EQ(read.SegmentsFile, outside);
   ASSERT_EQ(read.TrainsOnNetwork.size(), 1u);
   EXPECT_EQ(read.TrainsOnNetwork[0].RouteType, "shortest");
   EXPECT_TRUE(read.RuleSets.empty());
   EXPECT_EQ(RestoreWorkingSet(read, nullptr, kCzech).Configs.size(), kBuiltInRuleSets.size());
-  // Saved elsewhere, the paths outside its folder are written in full.
+  // Saved elsewhere, the paths outside its folder are written in full, with '/' between folders.
   WriteWorkingSetFile(folder.File("sub/b.rovek"), read);
   const std::string json = ReadBytes(folder.File("sub/b.rovek"));
-  EXPECT_NE(json.find("\"points\": \"" + folder.File("cz.db") + "\""), std::string::npos) << json;
-  EXPECT_NE(json.find("\"segments\": \"/data/cz.du\""), std::string::npos);
+  const std::string points = FileNameText(FilePath(folder.File("cz.db")).generic_u8string());
+  EXPECT_NE(json.find("\"points\": \"" + points + "\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"segments\": \"" + outside + "\""), std::string::npos);
 }
 
 TEST(WorkingSet, RefusesFilesOfAnotherKindOrANewerVersion)

@@ -132,7 +132,7 @@ void TDlg_Expression::done(int paResult)
     // A tree left empty by a failed parse computes nothing: it counts as no formula.
     const TExpressionTree* expression = Expression();
     if (!IsPriceDetail() && (!expression || expression->IsEmpty())) {
-      TMessageBox::Show(kExpressionMissing);
+      TMessageBox::ShowWarning(kExpressionMissing);
       Button_NewExpression->setFocus();
       return;
     }

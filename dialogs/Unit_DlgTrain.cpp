@@ -219,7 +219,7 @@ void TDlgTrain::done(int paResult)
   if (paResult == QDialog::Accepted) {
     QString message;
     if (QLineEdit* failed = ValidationFailure(message)) {
-      TMessageBox::Show(message);
+      TMessageBox::ShowWarning(message);
       failed->setFocus();
       failed->selectAll();
       return;

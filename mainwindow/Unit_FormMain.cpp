@@ -307,6 +307,6 @@ void TFormMain::ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool 
       SaveAsCSVFile(GridTexts(paGrid), fileName->toStdString());
   } catch (const std::exception&) {
     // Nothing is passed on: the message says all, and the file is as it was.
-    TMessageBox::Show(kSaveFailed);
+    TMessageBox::ShowError(kSaveFailed);
   }
 }

@@ -82,10 +82,12 @@ private:
   QTabWidget* PageControl_TrainsOnNet = nullptr;
   QLabel* Label_Warning = nullptr;
   QTableWidget* StringGrid_TrainsOnNet = nullptr;
+  TChargeFailures aFailuresOnNet;
   QCheckBox* CheckBox_ViewPriceWithTax = nullptr;
   TTabSheetMap* aTabSheetMap = nullptr;
   TTabSheetRoute* aTabSheetRoute = nullptr;
   QTableWidget* StringGrid_TrainsWithoutNet = nullptr;
+  TChargeFailures aFailuresWithoutNet;
   QCheckBox* CheckBox_ViewPriceWithTaxWithoutNet = nullptr;
 };
 

@@ -27,6 +27,7 @@ void TFormMain::FillStringGrid_TrainOnNet()
   fill.RouteHeader = "Trasa";
   fill.IsWithTax = CheckBox_ViewPriceWithTax->isChecked();
   fill.IsIncompleteRouteRed = true;
+  fill.Failures = &aFailuresOnNet;
   // A cheapest route depends on the rule set: it is laid anew for every charge.
   fill.BeforeCharge = [this](TTrain& paTrain, const TConfig& paConfig) { aState.RecalculateRoute(paTrain, paConfig); };
   FillTrainsGrid(*StringGrid_TrainsOnNet, aState.TrainsOnNet, aState.Configs, aState.Settings, fill);

@@ -228,7 +228,7 @@ void TTabSheetConfigs::Button_DeleteConfigClick()
   if (!config)
     return;
   if (aState.Configs.size() == 1) {
-    TMessageBox::Show(kCannotDeleteOnlyConfig);
+    TMessageBox::ShowWarning(kCannotDeleteOnlyConfig);
     return;
   }
   std::erase_if(aState.Configs, [config](const std::unique_ptr<TConfig>& paConfig) { return paConfig.get() == config; });

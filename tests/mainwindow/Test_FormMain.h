@@ -66,3 +66,10 @@ private slots:
   void errorIsShownByTheCommandItself_data();
   void errorIsShownByTheCommandItself();
 };
+
+class TestDailyUse : public QObject
+{
+  Q_OBJECT
+private slots:
+  void failingChargeIsToldOnceWhenItsCauseAppears();
+};

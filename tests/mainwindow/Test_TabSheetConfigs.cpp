@@ -294,6 +294,7 @@ void TestTabSheetConfigs::removingAdjustsTheCurrentRuleSetAndKeepsTheLastOne()
   tab.Select(0, 1);
   tab.Press(Qt::Key_Delete);
   QCOMPARE(TMessageBox::Shown(), QStringList(kCannotDeleteOnlyConfig));
+  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>{TMessageKind::Warning});
   QCOMPARE(tab.State.Configs.size(), size_t(1));
   QCOMPARE(GridRowCount(tab.Grid()), 3);
 }

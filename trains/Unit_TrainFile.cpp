@@ -101,9 +101,9 @@ bool IsSourceFile(const std::string& paSourceFileName, const std::string& paTarg
          IsSameFile(paSourceFileName, paTargetFileName);
 }
 
-TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
-                                     const std::vector<std::unique_ptr<TConfig>>& paConfigs,
-                                     const TFormatSettings& paSettings, const TBatchProgress& paProgress)
+TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+                                      const std::vector<std::unique_ptr<TConfig>>& paConfigs,
+                                      const TFormatSettings& paSettings, const TBatchProgress& paProgress)
 {
   if (IsSourceFile(paSourceFileName, paTargetFileName))
     throw EInOutError(kTargetIsSource);
@@ -114,7 +114,7 @@ TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const 
   const TFormatSettings output = BatchOutputSettings(paSettings);
   std::string line;
   std::string written;
-  TBatchResult result = TBatchResult::Completed;
+  TBatchOutcome outcome;
   while (reader.ReadLine(line)) {
     const auto train = ForLine(reader.LineNumber(), [&] { return ParseTrainLine(line, paSettings); });
     if (train) {
@@ -124,12 +124,13 @@ TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const 
         written += FormatNumberStyle(config->Expression()->GetResult(*train, *config), output);
       }
       writer.WriteLine(written);
+      ++outcome.LinesWritten;
     }
     if (paProgress && !paProgress(reader.BytesRead(), error ? 0 : size)) {
-      result = TBatchResult::Cancelled;
+      outcome.Result = TBatchResult::Cancelled;
       break;
     }
   }
   writer.Commit();
-  return result;
+  return outcome;
 }

@@ -35,15 +35,21 @@ using TBatchProgress = std::function<bool(std::uint64_t paBytesRead, std::uint64
 
 enum class TBatchResult { Completed, Cancelled };
 
+struct TBatchOutcome
+{
+  TBatchResult Result = TBatchResult::Completed;
+  std::uint64_t LinesWritten = 0;  // one for every train charged
+};
+
 // Writes for every train line of the source the line as read followed by ";" and its
 // charge under each rule set, in the number style with the file's decimal separator,
 // in the encoding the source was read in (with its byte-order mark) and with CR LF.
 // The lines written before a failure (or a cancel) stay in the target, whole. Refuses a
 // target that is the source file ("Nelze ukládat do zdrojového souboru!") before
 // opening anything for writing. Memory does not grow with the file.
-TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
                                      const std::vector<std::unique_ptr<TConfig>>& paConfigs,
-                                     const TFormatSettings& paSettings, const TBatchProgress& paProgress = {});
+                                      const TFormatSettings& paSettings, const TBatchProgress& paProgress = {});
 
 // Whether a target name denotes the source file (the same file, or the same name).
 bool IsSourceFile(const std::string& paSourceFileName, const std::string& paTargetFileName);

@@ -28,6 +28,9 @@ QTableWidget* CreateStringGrid(QWidget* paParent, const QString& paObjectName, s
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setSelectionBehavior(QAbstractItemView::SelectItems);
   grid->setWordWrap(false);
+  // Tab leaves the grid for the next control, as in the rest of the window; the arrow
+  // keys move within it.
+  grid->setTabKeyNavigation(false);
   grid->verticalHeader()->hide();
   QHeaderView* header = grid->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Interactive);

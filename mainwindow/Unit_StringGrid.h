@@ -1,7 +1,7 @@
 #pragma once
 // The settings every grid of the main window shares: one header row and no header
 // column, cells that cannot be edited, one cell selected at a time, columns the user may
-// resize, 14-pixel text.
+// resize, 14-pixel text, Tab that goes on to the next control.
 #include <QString>
 
 #include <span>

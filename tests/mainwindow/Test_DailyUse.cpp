@@ -2,7 +2,53 @@
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/mainwindow/Test_FormMain.h"
 
+#include <QApplication>
+#include <QPair>
 #include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+std::unique_ptr<TFormMain> ActiveFormMain()
+{
+  auto form = NewFormMain();
+  form->activateWindow();
+  if (!QTest::qWaitForWindowActive(form.get()))
+    throw std::runtime_error("the main window did not become active");
+  return form;
+}
+
+QString FocusName()
+{
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus)
+    return "(none)";
+  return focus->objectName().isEmpty() ? focus->metaObject()->className() : focus->objectName();
+}
+
+void FocusFirstOf(QWidget& paPage)
+{
+  QWidget* first = paPage.nextInFocusChain();
+  while (!(first->focusPolicy() & Qt::TabFocus) || !first->isVisible() || !paPage.isAncestorOf(first))
+    first = first->nextInFocusChain();
+  first->setFocus();
+}
+
+// The controls that Tab (or Shift+Tab) reaches from the focused one, in turn, until the
+// focus is back where it started.
+QStringList FocusChain(Qt::KeyboardModifiers paModifiers = Qt::NoModifier)
+{
+  const QString start = FocusName();
+  QStringList chain;
+  for (int i = 0; i < 40; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, paModifiers);
+    if (FocusName() == start)
+      break;
+    chain.append(FocusName());
+  }
+  return chain;
+}
+}
 
 void TestDailyUse::failingChargeIsToldOnceWhenItsCauseAppears()
 {
@@ -46,4 +92,103 @@ void TestDailyUse::failingChargeIsToldOnceWhenItsCauseAppears()
   SetFixedCharge(*state.Configs[1], "2*Q/L");
   form->FillStringGrid_TrainsWithoutNet();
   QCOMPARE(TMessageBox::Shown().size(), 4);
+}
+
+void TestDailyUse::tabWalksTheControlsOfEachPage_data()
+{
+  QTest::addColumn<int>("mainPage");
+  QTest::addColumn<int>("subPage");
+  QTest::addColumn<QString>("start");  // what the page focuses when it is shown
+  QTest::addColumn<QStringList>("chain");
+  // After a page's controls come the tab bars of the main tabs and, on "Vlaky na síti",
+  // of its sub-tabs.
+  const QStringList tabBars = {"qt_tabwidget_tabbar", "qt_tabwidget_tabbar"};
+  QTest::newRow("Vlaky") << 0 << 0 << "StringGrid_TrainsOnNet"
+                         << QStringList{"Button_AddTrain", "Button_DeleteTrain", "Button_ModifyTrain",
+                                        "Button_ModifyRoute", "Button_PriceDetail", "Button_ExportTrainsToExcel",
+                                        "Button_ExportTrainsToCsv", "CheckBox_ViewPriceWithTax"} +
+                                tabBars;
+  QTest::newRow("Mapa") << 0 << 1 << "ComboBox_Map_Trains" << tabBars;
+  QTest::newRow("Trasa") << 0 << 2 << "RG_sort_0"
+                         << QStringList{"ListBox_Name", "ListBox_UserDefinedRoute", "Button_AddFirst",
+                                        "Button_AddLast", "Button_AddBefore", "Button_AddAfter", "Button_Delete",
+                                        "Button_Replace", "Button_MoveUp", "Button_MoveDown",
+                                        "StringGrid_CompleteRoute", "ComboBox_Route_Trains"} +
+                                tabBars;
+  QTest::newRow("Vlaky bez sítě")
+      << 1 << 0 << "StringGrid_TrainsWithoutNet"
+      << QStringList{"Button_AddTrainWithoutNet", "Button_DeleteTrainWithoutNet", "Button_ModifyTrainWithoutNet",
+                     "Button_ModifyLengths", "Button_PriceDetailWithoutNet", "Button_LoadTrainWithoutNet",
+                     "Button_BatchTrainWithoutNet", "Button_ExportTrainsWithoutNetToExcel",
+                     "Button_ExportTrainsWithoutNetToCSV", "CheckBox_ViewPriceWithTaxWithoutNet",
+                     "qt_tabwidget_tabbar"};
+  QTest::newRow("Nastavení") << 2 << 0 << "StringGrid_Configs"
+                             << QStringList{"Button_AddNewConfig", "Button_AddDerivedConfig", "ButtonLoad",
+                                            "Button_Save", "Button_DeleteConfig", "Button_ModifyConfig",
+                                            "Button_ModifyPrices", "Button_ModifyCoefs", "Button_ModifyExpression",
+                                            "qt_tabwidget_tabbar"};
+}
+
+void TestDailyUse::tabWalksTheControlsOfEachPage()
+{
+  QFETCH(int, mainPage);
+  QFETCH(int, subPage);
+  QFETCH(QString, start);
+  QFETCH(QStringList, chain);
+  auto form = ActiveFormMain();
+  Find<QTabWidget>(form.get(), "PageControl_TrainsOnNet")->setCurrentIndex(subPage);
+  Find<QTabWidget>(form.get(), "PageControl_Main")->setCurrentIndex(mainPage);
+  if (mainPage == 0 && subPage != 0)  // the sub-tabs other than "Vlaky" focus nothing themselves
+    FocusFirstOf(*Find<QTabWidget>(form.get(), "PageControl_TrainsOnNet")->currentWidget());
+  QCOMPARE(FocusName(), start);
+  QCOMPARE(FocusChain(), chain);
+  std::reverse(chain.begin(), chain.end());
+  QCOMPARE(FocusChain(Qt::ShiftModifier), chain);
+}
+
+void TestDailyUse::arrowsMoveWithinAGrid()
+{
+  auto form = ActiveFormMain();
+  form->State().TrainsWithoutNet.push_back(Passenger("Os 1", 300, 10));
+  form->State().TrainsWithoutNet.push_back(Passenger("Os 2", 300, 10));
+  Find<QTabWidget>(form.get(), "PageControl_Main")->setCurrentIndex(1);
+  QTableWidget* grid = Grid(*form, "StringGrid_TrainsWithoutNet");
+  QCOMPARE(FocusName(), QString("StringGrid_TrainsWithoutNet"));
+  QCOMPARE(SelectedColumn(*grid), 5);
+  QTest::keyClick(grid, Qt::Key_Right);
+  QTest::keyClick(grid, Qt::Key_Down);
+  QCOMPARE(SelectedColumn(*grid), 6);
+  QCOMPARE(SelectedRow(*grid), 2);
+  QCOMPARE(FocusName(), QString("StringGrid_TrainsWithoutNet"));
+}
+
+void TestDailyUse::ctrlTabSwitchesThePagesFromAnywhere()
+{
+  auto form = ActiveFormMain();
+  auto* main = Find<QTabWidget>(form.get(), "PageControl_Main");
+  auto* sub = Find<QTabWidget>(form.get(), "PageControl_TrainsOnNet");
+  const auto page = [&] { return QPair<int, int>(main->currentIndex(), sub->currentIndex()); };
+  const auto press = [](Qt::KeyboardModifiers paModifiers) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | paModifiers);
+  };
+  QCOMPARE(FocusName(), QString("StringGrid_TrainsOnNet"));  // from a grid
+  press(Qt::NoModifier);
+  QCOMPARE(page(), QPair(0, 1));
+  press(Qt::NoModifier);
+  press(Qt::NoModifier);
+  QCOMPARE(page(), QPair(1, 2));
+  QCOMPARE(FocusName(), QString("StringGrid_TrainsWithoutNet"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from a button
+  QCOMPARE(FocusName(), QString("Button_AddTrainWithoutNet"));
+  press(Qt::NoModifier);
+  QCOMPARE(main->currentIndex(), 2);
+  press(Qt::NoModifier);  // round to the first page
+  QCOMPARE(page(), QPair(0, 0));
+  QCOMPARE(FocusName(), QString("StringGrid_TrainsOnNet"));
+  press(Qt::ShiftModifier);
+  QCOMPARE(main->currentIndex(), 2);
+  press(Qt::ShiftModifier);
+  press(Qt::ShiftModifier);
+  QCOMPARE(page(), QPair(0, 2));
+  QVERIFY(sub->currentWidget()->isAncestorOf(QApplication::focusWidget()));  // the focus came along
 }

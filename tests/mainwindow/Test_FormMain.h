@@ -72,4 +72,8 @@ class TestDailyUse : public QObject
   Q_OBJECT
 private slots:
   void failingChargeIsToldOnceWhenItsCauseAppears();
+  void tabWalksTheControlsOfEachPage_data();
+  void tabWalksTheControlsOfEachPage();
+  void arrowsMoveWithinAGrid();
+  void ctrlTabSwitchesThePagesFromAnywhere();
 };

@@ -17,3 +17,12 @@ QTableWidget* CreateStringGrid(QWidget* paParent, const QString& paObjectName, s
 // the one the widths were chosen for cuts no short text off; a long text that still does
 // not fit shows in full as its tool tip.
 void WidenColumnsToTexts(QTableWidget& paGrid);
+// The same, but the columns of long texts in paSharing are set to their texts' width only
+// as far as they share the room that the other columns leave in the view, a short text
+// leaving the rest of its share to the longer ones (and none narrower than its header),
+// so that the other columns stay in view.
+void FitColumnsToTexts(QTableWidget& paGrid, std::span<const int> paSharing);
+
+// Keeps the first column in view while the grid scrolls sideways: a view of the same
+// cells, of that column only, lies over the grid's left edge and follows its rows.
+void FreezeFirstColumn(QTableWidget& paGrid);

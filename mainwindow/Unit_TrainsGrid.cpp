@@ -94,6 +94,8 @@ QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName)
 {
   QTableWidget* grid = CreateStringGrid(paParent, paObjectName, kDesignColumnWidths);
   grid->setShowGrid(false);
+  // The train's name stays in view beside a charge far right.
+  FreezeFirstColumn(*grid);
   return grid;
 }
 
@@ -142,7 +144,10 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
       SetCellText(paGrid, row, kFirstChargeColumn + i, charge);
     }
   }
-  WidenColumnsToTexts(paGrid);
+  // The name, the flags and the route give way to the charges; the design widths hold for
+  // an empty list.
+  constexpr int kTextColumns[] = {0, 2, 4};
+  FitColumnsToTexts(paGrid, trainCount > 0 ? std::span<const int>(kTextColumns) : std::span<const int>());
   paFill.Failures->Renew(std::move(failures));
   TellNewFailures(newFailures);
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPair>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -191,4 +192,43 @@ void TestDailyUse::ctrlTabSwitchesThePagesFromAnywhere()
   press(Qt::ShiftModifier);
   QCOMPARE(page(), QPair(0, 2));
   QVERIFY(sub->currentWidget()->isAncestorOf(QApplication::focusWidget()));  // the focus came along
+}
+
+void TestDailyUse::chargesStayInViewWithTheNameBeside()
+{
+  auto form = NewFormMain();
+  form->resize(1600, 900);
+  QCoreApplication::sendPostedEvents();
+  TWorkingState& state = form->State();
+  for (int i = 0; i < 3; ++i)  // every flag and all six distances: the longest texts
+    state.TrainsWithoutNet.push_back(std::make_unique<TFreightTrain>(
+        1500, true, true, true, true, true, true, true, "Nákladní vlak Praha – Brno přes Havlíčkův Brod",
+        std::make_unique<TRouteWithoutNet>(10.5, 12.5, 100, 20, 3, 1)));
+  Find<QTabWidget>(form.get(), "PageControl_Main")->setCurrentIndex(1);
+  QTableWidget* grid = Grid(*form, "StringGrid_TrainsWithoutNet");
+  // The four charge columns fit beside the others.
+  int width = 0;
+  for (int column = 0; column < grid->columnCount(); ++column)
+    width += grid->columnWidth(column);
+  QVERIFY2(width <= grid->viewport()->width(), qPrintable(QString("%1 > %2").arg(width).arg(grid->viewport()->width())));
+  const QTableWidgetItem* flags = grid->item(0, 2);
+  QCOMPARE(flags->toolTip(), flags->text());  // cut, and whole in the tool tip
+
+  // In a narrow window the name stays in view beside the charge far right.
+  form->resize(900, 600);
+  QCoreApplication::sendPostedEvents();  // the layout follows the window
+  form->FillStringGrid_TrainsWithoutNet();
+  SelectGridCell(*grid, 8, 2);
+  QVERIFY(grid->horizontalScrollBar()->value() > 0);
+  auto* frozen = Find<QTableView>(grid, "StringGrid_TrainsWithoutNet_FrozenColumn");
+  QVERIFY(frozen->isVisible());
+  QCOMPARE(frozen->width(), grid->columnWidth(0));
+  const QRect name = frozen->visualRect(frozen->model()->index(1, 0));
+  QVERIFY(frozen->viewport()->rect().contains(name));
+  // and the chosen charge does not lie under it
+  QVERIFY(grid->visualRect(grid->model()->index(1, 8)).left() >= frozen->width());
+  // A click on a name is a click on the grid's cell.
+  QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, name.center());
+  QCOMPARE(SelectedRow(*grid), 2);
+  QCOMPARE(SelectedColumn(*grid), 0);
 }

@@ -76,4 +76,5 @@ private slots:
   void tabWalksTheControlsOfEachPage();
   void arrowsMoveWithinAGrid();
   void ctrlTabSwitchesThePagesFromAnywhere();
+  void chargesStayInViewWithTheNameBeside();
 };

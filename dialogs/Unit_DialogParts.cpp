@@ -6,6 +6,18 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+// The room that a window's title bar and frame take beside its client area; the platform
+// tells it only once the window is shown, so this is a generous estimate.
+constexpr QSize kWindowFrame(16, 48);
+// The room a button's style leaves round its caption, at the least.
+constexpr int kCaptionMargins = 20;
+}
 
 void TDialogFilledOnShow::showEvent(QShowEvent* paEvent)
 {
@@ -42,4 +54,21 @@ QLayout* NewOkCancelButtons(QDialog& paDialog, TButtonsPlace paPlace, const char
     buttons->addStretch();
   buttons->addWidget(cancelButton);
   return buttons;
+}
+
+QSize SizeWithinScreen(const QWidget& paDialog, QSize paDesignSize)
+{
+  const QScreen* screen = paDialog.screen();
+  if (!screen)
+    return paDesignSize;
+  return SizeWithin(paDesignSize, screen->availableGeometry().size());
+}
+
+QSize SizeWithin(QSize paDesignSize, QSize paAvailable) { return paDesignSize.boundedTo(paAvailable - kWindowFrame); }
+
+void FitButtonToCaption(QPushButton& paButton, QSize paDesignSize)
+{
+  const int captionWidth = paButton.fontMetrics().horizontalAdvance(paButton.text()) + kCaptionMargins;
+  paButton.setMinimumSize(std::max({paDesignSize.width(), captionWidth, paButton.sizeHint().width()}),
+                          paDesignSize.height());
 }

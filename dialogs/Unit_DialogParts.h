@@ -4,6 +4,7 @@
 #include <QFont>
 
 class QLayout;
+class QPushButton;
 
 // A dialog that fills its fields once, when it first opens: a validation message or a
 // nested dialog that takes the focus away and back must not undo the user's typing.
@@ -22,6 +23,17 @@ private:
 
 // The application's font family at a size in pixels.
 QFont PixelFont(int paPixelSize);
+
+// The design size of a dialog's client area, made smaller where the screen that the
+// dialog opens on, less its panels and the window's title bar and frame, has no room
+// for it; what no longer fits then scrolls.
+QSize SizeWithinScreen(const QWidget& paDialog, QSize paDesignSize);
+// The same for a screen whose room beside its panels is paAvailable.
+QSize SizeWithin(QSize paDesignSize, QSize paAvailable);
+
+// A command button of the design size, wider where its caption needs it (a font wider
+// than the design's), as the grid columns widen to their texts.
+void FitButtonToCaption(QPushButton& paButton, QSize paDesignSize);
 
 enum class TButtonsPlace { Right, Ends };
 

@@ -32,7 +32,8 @@ TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSett
 {
   setObjectName("Dlg_Expression");
   setWindowTitle("Nastavení výpočetního vzorce");
-  resize(415, 675);
+  // The tree scrolls when a small screen has no room for the whole design height.
+  resize(SizeWithinScreen(*this, {415, 675}));
 
   auto* label = new QLabel("Aktuálně používaný vzorec:");
   label->setObjectName("Label_actual");

@@ -70,7 +70,7 @@ QWidget* CreateTrainsGridPage(const TTrainsPageDesign& paDesign, QTableWidget*& 
     auto* button = new QPushButton(command.Caption, page);
     button->setObjectName(command.ObjectName);
     button->setFont(PixelFont(14));
-    button->setMinimumSize(154, 25);
+    FitButtonToCaption(*button, {154, 25});
     if (command.Hint)
       button->setToolTip(command.Hint);
     QObject::connect(button, &QPushButton::clicked, page, Guarded(command.Run));

@@ -7,6 +7,7 @@ namespace {
 bool gIsScripted = false;
 QList<std::optional<QString>> gAnswers;
 QList<TFileDialogRequest> gRequests;
+QString gLastSaveFileName;
 
 std::optional<QString> Ask(QWidget* paParent, const TFileDialogRequest& paRequest)
 {
@@ -20,6 +21,8 @@ std::optional<QString> Ask(QWidget* paParent, const TFileDialogRequest& paReques
   dialog.setNameFilter(paRequest.Filter);
   dialog.setDefaultSuffix(paRequest.DefaultSuffix);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!paRequest.ProposedFileName.isEmpty())
+    dialog.selectFile(paRequest.ProposedFileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return dialog.selectedFiles().constFirst();
@@ -29,13 +32,17 @@ std::optional<QString> Ask(QWidget* paParent, const TFileDialogRequest& paReques
 std::optional<QString> TFileDialog::GetOpenFileName(QWidget* paParent, const QString& paFilter,
                                                     const QString& paDefaultSuffix)
 {
-  return Ask(paParent, {false, paFilter, paDefaultSuffix});
+  return Ask(paParent, {false, paFilter, paDefaultSuffix, QString()});
 }
 
 std::optional<QString> TFileDialog::GetSaveFileName(QWidget* paParent, const QString& paFilter,
-                                                    const QString& paDefaultSuffix)
+                                                    const QString& paDefaultSuffix, bool paProposesLastName)
 {
-  return Ask(paParent, {true, paFilter, paDefaultSuffix});
+  std::optional<QString> fileName =
+      Ask(paParent, {true, paFilter, paDefaultSuffix, paProposesLastName ? gLastSaveFileName : QString()});
+  if (fileName)
+    gLastSaveFileName = *fileName;
+  return fileName;
 }
 
 void TFileDialog::SetScripted(bool paIsScripted) { gIsScripted = paIsScripted; }
@@ -50,4 +57,5 @@ void TFileDialog::ClearScript()
 {
   gAnswers.clear();
   gRequests.clear();
+  gLastSaveFileName.clear();
 }

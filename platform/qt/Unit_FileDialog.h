@@ -12,17 +12,19 @@ struct TFileDialogRequest
   bool IsSave = false;
   QString Filter;         // in Qt's form, "Soubor *.csv (*.csv)"
   QString DefaultSuffix;  // appended to a name typed without one
+  QString ProposedFileName;  // shown as the file's name when the dialog opens
 };
 
 class TFileDialog
 {
 public:
   // The chosen file's full name, or none when the user cancelled. The save dialog asks
-  // nothing about an existing file.
+  // nothing about an existing file; it proposes no name, or on request the name last
+  // chosen in a save dialog by any command.
   static std::optional<QString> GetOpenFileName(QWidget* paParent, const QString& paFilter,
                                                 const QString& paDefaultSuffix);
   static std::optional<QString> GetSaveFileName(QWidget* paParent, const QString& paFilter,
-                                                const QString& paDefaultSuffix);
+                                                const QString& paDefaultSuffix, bool paProposesLastName = false);
 
   // Test seam: while scripted, each dialog takes the next queued answer instead of showing
   // itself (an empty queue answers as a cancel) and records what it was asked.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPair>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -231,4 +232,18 @@ void TestDailyUse::chargesStayInViewWithTheNameBeside()
   QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, name.center());
   QCOMPARE(SelectedRow(*grid), 2);
   QCOMPARE(SelectedColumn(*grid), 0);
+}
+
+void TestDailyUse::everyButtonsCaptionFits()
+{
+  auto form = NewFormMain();
+  auto* main = Find<QTabWidget>(form.get(), "PageControl_Main");
+  for (int page = 0; page < main->count(); ++page) {
+    main->setCurrentIndex(page);
+    QCoreApplication::sendPostedEvents();
+    for (const QPushButton* button : main->widget(page)->findChildren<QPushButton*>())
+      if (button->isVisible())
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 16 <= button->width(),
+                 qPrintable(button->objectName()));
+  }
 }

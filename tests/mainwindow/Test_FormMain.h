@@ -77,4 +77,5 @@ private slots:
   void arrowsMoveWithinAGrid();
   void ctrlTabSwitchesThePagesFromAnywhere();
   void chargesStayInViewWithTheNameBeside();
+  void everyButtonsCaptionFits();
 };

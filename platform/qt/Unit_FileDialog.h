@@ -2,6 +2,7 @@
 // The file-open and file-save dialogs. A test scripts the names the user would choose.
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <optional>
 
@@ -33,4 +34,15 @@ public:
   static void SetNextCancel();
   static const QList<TFileDialogRequest>& Requests();
   static void ClearScript();
+};
+
+// The Czech texts of Qt's file dialog that Qt's own catalogue lacks (the type of a folder
+// or a drive in the file list). Installed beside Qt's catalogue, it answers only those.
+class TFileDialogTranslator : public QTranslator
+{
+public:
+  using QTranslator::QTranslator;
+  QString translate(const char* paContext, const char* paSourceText, const char* paDisambiguation = nullptr,
+                    int paCount = -1) const override;
+  bool isEmpty() const override { return false; }
 };

@@ -2,7 +2,10 @@
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/mainwindow/Test_FormMain.h"
 
+#include "tests/TestSupport.h"
+
 #include <QApplication>
+#include <QFileIconProvider>
 #include <QPair>
 #include <QPushButton>
 #include <QScrollBar>
@@ -246,4 +249,18 @@ void TestDailyUse::everyButtonsCaptionFits()
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 16 <= button->width(),
                  qPrintable(button->objectName()));
   }
+}
+
+void TestDailyUse::fileDialogNamesAFolderInCzech()
+{
+  TTemporaryFolder folder;
+  const QFileInfo folderInfo(QString::fromStdString(folder.File("")));
+  QVERIFY(folderInfo.isDir());
+  TFileDialogTranslator translator;
+  QCoreApplication::installTranslator(&translator);
+  // The type column of Qt's file dialog takes its text from the icon provider.
+  const QString type = QFileIconProvider().type(folderInfo);
+  QCoreApplication::removeTranslator(&translator);
+  QCOMPARE(type, QString("Složka"));
+  QCOMPARE(translator.translate("QFileDialog", "Folder"), QString());  // the rest is Qt's catalogue's
 }

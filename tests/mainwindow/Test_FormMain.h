@@ -78,4 +78,5 @@ private slots:
   void ctrlTabSwitchesThePagesFromAnywhere();
   void chargesStayInViewWithTheNameBeside();
   void everyButtonsCaptionFits();
+  void fileDialogNamesAFolderInCzech();
 };

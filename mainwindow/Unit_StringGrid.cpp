@@ -35,7 +35,6 @@ public:
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setShowGrid(paGrid.showGrid());
-    setFont(paGrid.font());
     setFrameShape(QFrame::NoFrame);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(paGrid.verticalHeader()->defaultSectionSize());
@@ -73,6 +72,10 @@ public:
     for (int column = 1; column < model()->columnCount(); ++column)
       setColumnHidden(column, true);
     setColumnWidth(0, aGrid.columnWidth(0));
+    // All of the font, also what the grid's header did not set itself but took from its kind.
+    QFont headerFont = aGrid.horizontalHeader()->font();
+    headerFont.setResolveMask(QFont::AllPropertiesResolved);
+    horizontalHeader()->setFont(headerFont);
     horizontalHeader()->setFixedHeight(aGrid.horizontalHeader()->height());
     setGeometry(aGrid.frameWidth(), aGrid.frameWidth(), aGrid.columnWidth(0),
                 aGrid.viewport()->height() + aGrid.horizontalHeader()->height());

@@ -1,5 +1,6 @@
 // What a planner meets every day: the keyboard, the messages, the columns.
 #include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/mainwindow/MapFixture.h"
 #include "tests/mainwindow/Test_FormMain.h"
 
 #include "tests/TestSupport.h"
@@ -97,6 +98,27 @@ void TestDailyUse::failingChargeIsToldOnceWhenItsCauseAppears()
   SetFixedCharge(*state.Configs[1], "2*Q/L");
   form->FillStringGrid_TrainsWithoutNet();
   QCOMPARE(TMessageBox::Shown().size(), 4);
+}
+
+void TestDailyUse::failingCheapestRouteIsToldOnceToo()
+{
+  TScriptedBoxes boxes;
+  const TNetworkFiles files = SmallNetworkFiles();
+  auto form = NewFormMain();
+  TWorkingState& state = form->State();
+  state.TrafficNet = files.Load();
+  state.TrainsOnNet.push_back(TrainOnNet("Ex 1", TRouteType::Cheapest));
+  for (const char* point : {"Alfa", "Cyril"})
+    RouteOf(state, 0).SetLastDataPointOfRoute(*state.TrafficNet, PointNamed(*state.TrafficNet, point));
+  SetFixedCharge(*state.Configs[1], "Q/LRD");  // pricing a segment that is not regional divides by zero
+  QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
+  form->FillStringGrid_TrainOnNet();
+  QCOMPARE(TMessageBox::Shown().size(), 1);
+  QVERIFY(TMessageBox::Shown()[0].contains("„Ex 1“"));
+  QCOMPARE(CellText(*grid, 6, 1), QString("Nelze spočíst..."));
+  QVERIFY(CellText(*grid, 5, 1) != "Nelze spočíst...");
+  form->FillStringGrid_TrainOnNet();
+  QCOMPARE(TMessageBox::Shown().size(), 1);
 }
 
 void TestDailyUse::tabWalksTheControlsOfEachPage_data()

@@ -72,6 +72,7 @@ class TestDailyUse : public QObject
   Q_OBJECT
 private slots:
   void failingChargeIsToldOnceWhenItsCauseAppears();
+  void failingCheapestRouteIsToldOnceToo();
   void tabWalksTheControlsOfEachPage_data();
   void tabWalksTheControlsOfEachPage();
   void arrowsMoveWithinAGrid();

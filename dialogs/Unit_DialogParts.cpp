@@ -6,15 +6,10 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include <algorithm>
 
 namespace {
-// The room that a window's title bar and frame take beside its client area; the platform
-// tells it only once the window is shown, so this is a generous estimate.
-constexpr QSize kWindowFrame(16, 48);
 // The room a button's style leaves round its caption, at the least.
 constexpr int kCaptionMargins = 20;
 }
@@ -55,16 +50,6 @@ QLayout* NewOkCancelButtons(QDialog& paDialog, TButtonsPlace paPlace, const char
   buttons->addWidget(cancelButton);
   return buttons;
 }
-
-QSize SizeWithinScreen(const QWidget& paDialog, QSize paDesignSize)
-{
-  const QScreen* screen = paDialog.screen();
-  if (!screen)
-    return paDesignSize;
-  return SizeWithin(paDesignSize, screen->availableGeometry().size());
-}
-
-QSize SizeWithin(QSize paDesignSize, QSize paAvailable) { return paDesignSize.boundedTo(paAvailable - kWindowFrame); }
 
 void FitButtonToCaption(QPushButton& paButton, QSize paDesignSize)
 {

@@ -24,13 +24,6 @@ private:
 // The application's font family at a size in pixels.
 QFont PixelFont(int paPixelSize);
 
-// The design size of a dialog's client area, made smaller where the screen that the
-// dialog opens on, less its panels and the window's title bar and frame, has no room
-// for it; what no longer fits then scrolls.
-QSize SizeWithinScreen(const QWidget& paDialog, QSize paDesignSize);
-// The same for a screen whose room beside its panels is paAvailable.
-QSize SizeWithin(QSize paDesignSize, QSize paAvailable);
-
 // A command button of the design size, wider where its caption needs it (a font wider
 // than the design's), as the grid columns widen to their texts.
 void FitButtonToCaption(QPushButton& paButton, QSize paDesignSize);

@@ -5,6 +5,7 @@
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_InputBox.h"
 #include "platform/qt/Unit_MessageBox.h"
+#include "platform/qt/Unit_ScreenRoom.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -23,6 +23,7 @@ void WidenColumnsToTexts(QTableWidget& paGrid);
 // so that the other columns stay in view.
 void FitColumnsToTexts(QTableWidget& paGrid, std::span<const int> paSharing);
 
-// Keeps the first column in view while the grid scrolls sideways: a view of the same
-// cells, of that column only, lies over the grid's left edge and follows its rows.
+// Keeps the first column of a grid made by CreateStringGrid in view while the grid
+// scrolls sideways: a view of the same cells, of that column only, lies over the grid's
+// left edge and follows its rows.
 void FreezeFirstColumn(QTableWidget& paGrid);

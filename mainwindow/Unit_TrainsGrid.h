@@ -30,9 +30,9 @@ QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName);
 class TChargeFailures
 {
 public:
-  // Takes the causes of this fill in the place of the last one's; true for a cause that
-  // the last fill did not have.
+  // Whether the last fill did not have the cause.
   bool IsNew(const std::string& paCause) const { return !aLast.contains(paCause); }
+  // The causes of this fill take the place of the last one's.
   void Renew(std::set<std::string> paCauses) { aLast = std::move(paCauses); }
 
 private:
@@ -46,7 +46,7 @@ struct TTrainsGridFill
   bool IsIncompleteRouteRed = false;
   // Run before each charge of a train, with the rule set of that charge; may be none.
   std::function<void(TTrain&, const TConfig&)> BeforeCharge;
-  // The failures told at the grid's last fill.
+  // The failures told at the grid's last fill; the grid's own, always given.
   TChargeFailures* Failures = nullptr;
 };
 

@@ -1,9 +1,10 @@
 #include "platform/qt/Unit_FileDialog.h"
 
+#include "platform/qt/Unit_ScreenRoom.h"
+
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QList>
-#include <QScreen>
 #include <QSplitter>
 #include <QTreeView>
 
@@ -12,7 +13,6 @@
 namespace {
 // Room for the list's four columns, the names wide, within the screen.
 constexpr QSize kDialogSize(900, 560);
-constexpr QSize kWindowFrame(16, 48);
 constexpr int kPlacesWidth = 160;  // the places beside the list: "Počítač", the home folder
 
 struct TMissingText
@@ -34,9 +34,7 @@ const TMissingText kMissingTexts[] = {
 void SizeForContent(QFileDialog& paDialog)
 {
   paDialog.setViewMode(QFileDialog::Detail);
-  QSize size = kDialogSize;
-  if (const QScreen* screen = paDialog.screen())
-    size = size.boundedTo(screen->availableGeometry().size() - kWindowFrame);
+  const QSize size = SizeWithinScreen(paDialog, kDialogSize);
   paDialog.resize(size);
   if (auto* splitter = paDialog.findChild<QSplitter*>())
     splitter->setSizes({kPlacesWidth, size.width() - kPlacesWidth});

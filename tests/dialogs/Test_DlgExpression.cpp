@@ -1,5 +1,6 @@
 #include "charging/Unit_TConfig.h"
 #include "dialogs/Unit_DlgExpression.h"
+#include "platform/qt/Unit_ScreenRoom.h"
 #include "tests/GuiTestSupport.h"
 #include "tests/charging/DeepFormulas.h"
 #include "tests/dialogs/Test_Dialogs.h"

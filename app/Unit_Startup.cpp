@@ -1,5 +1,7 @@
 #include "app/Unit_Startup.h"
 
+#include "platform/qt/Unit_FileDialog.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -9,6 +11,8 @@
 
 void LoadCzechQtTranslations(QApplication& paApplication)
 {
+  // Installed first, so asked last: it only fills what Qt's catalogue lacks.
+  QApplication::installTranslator(new TFileDialogTranslator(&paApplication));
   auto* translator = new QTranslator(&paApplication);
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (translator->load("qtbase_cs", folder))

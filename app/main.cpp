@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     formMain.show();
     return QApplication::exec();
   } catch (const std::exception& error) {
-    TMessageBox::Show(QString("Došlo k chybě: ") + QString::fromUtf8(error.what()));
+    TMessageBox::ShowError(QString("Došlo k chybě: ") + QString::fromUtf8(error.what()));
     return 1;
   }
 }

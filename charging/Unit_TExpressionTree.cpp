@@ -305,6 +305,11 @@ double TExpressionTree::GetResult(const TFormulaInputs& paInputs) const
   return ReportingFailure([&] { return Charge(paInputs); });
 }
 
+double TExpressionTree::ComputeCharge(const TTrain& paTrain, const TBaseConfig& paConfig) const
+{
+  return Charge(TFormulaInputs::For(paTrain, AsConfig(paConfig)));
+}
+
 double TExpressionTree::Charge(const TFormulaInputs& paInputs) const
 {
   if (!aRoot)

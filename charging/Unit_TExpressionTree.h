@@ -96,6 +96,9 @@ public:
   double GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const;
   // The same with the inputs already worked out (the network prices every segment so).
   double GetResult(const TFormulaInputs& paInputs) const;
+  // The charge without the message, for a caller that tells the user itself; throws
+  // EEvaluationError as GetResult does.
+  double ComputeCharge(const TTrain& paTrain, const TBaseConfig& paConfig) const;
 
 private:
   bool Parse(const std::string& paExpression);

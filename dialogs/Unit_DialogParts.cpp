@@ -7,6 +7,13 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <algorithm>
+
+namespace {
+// The room a button's style leaves round its caption, at the least.
+constexpr int kCaptionMargins = 20;
+}
+
 void TDialogFilledOnShow::showEvent(QShowEvent* paEvent)
 {
   QDialog::showEvent(paEvent);
@@ -42,4 +49,11 @@ QLayout* NewOkCancelButtons(QDialog& paDialog, TButtonsPlace paPlace, const char
     buttons->addStretch();
   buttons->addWidget(cancelButton);
   return buttons;
+}
+
+void FitButtonToCaption(QPushButton& paButton, QSize paDesignSize)
+{
+  const int captionWidth = paButton.fontMetrics().horizontalAdvance(paButton.text()) + kCaptionMargins;
+  paButton.setMinimumSize(std::max({paDesignSize.width(), captionWidth, paButton.sizeHint().width()}),
+                          paDesignSize.height());
 }

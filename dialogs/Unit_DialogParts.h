@@ -4,6 +4,7 @@
 #include <QFont>
 
 class QLayout;
+class QPushButton;
 
 // A dialog that fills its fields once, when it first opens: a validation message or a
 // nested dialog that takes the focus away and back must not undo the user's typing.
@@ -22,6 +23,10 @@ private:
 
 // The application's font family at a size in pixels.
 QFont PixelFont(int paPixelSize);
+
+// A command button of the design size, wider where its caption needs it (a font wider
+// than the design's), as the grid columns widen to their texts.
+void FitButtonToCaption(QPushButton& paButton, QSize paDesignSize);
 
 enum class TButtonsPlace { Right, Ends };
 

@@ -182,7 +182,7 @@ void TDlg_Config::done(int paResult)
   if (paResult == QDialog::Accepted) {
     QString message;
     if (QWidget* failed = ValidationFailure(message)) {
-      TMessageBox::Show(message);
+      TMessageBox::ShowWarning(message);
       failed->setFocus();
       return;
     }

@@ -5,6 +5,7 @@
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_InputBox.h"
 #include "platform/qt/Unit_MessageBox.h"
+#include "platform/qt/Unit_ScreenRoom.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +33,8 @@ TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSett
 {
   setObjectName("Dlg_Expression");
   setWindowTitle("Nastavení výpočetního vzorce");
-  resize(415, 675);
+  // The tree scrolls when a small screen has no room for the whole design height.
+  resize(SizeWithinScreen(*this, {415, 675}));
 
   auto* label = new QLabel("Aktuálně používaný vzorec:");
   label->setObjectName("Label_actual");
@@ -132,7 +134,7 @@ void TDlg_Expression::done(int paResult)
     // A tree left empty by a failed parse computes nothing: it counts as no formula.
     const TExpressionTree* expression = Expression();
     if (!IsPriceDetail() && (!expression || expression->IsEmpty())) {
-      TMessageBox::Show(kExpressionMissing);
+      TMessageBox::ShowWarning(kExpressionMissing);
       Button_NewExpression->setFocus();
       return;
     }

@@ -96,7 +96,7 @@ void TDlgLoadNet::done(int paResult)
   if (paResult == QDialog::Accepted)
     for (QLineEdit* edit : {LabeledEdit_FindDB, LabeledEdit_FindDU})
       if (!IsExistingFile(edit->text())) {
-        TMessageBox::Show(kFileDoesNotExist);
+        TMessageBox::ShowWarning(kFileDoesNotExist);
         edit->setFocus();
         return;
       }

@@ -132,7 +132,7 @@ void TDlg_RouteWithoutNet::done(int paResult)
 {
   if (paResult == QDialog::Accepted) {
     if (QLineEdit* invalid = FirstInvalidDistance()) {
-      TMessageBox::Show(kDistanceNotValid);
+      TMessageBox::ShowWarning(kDistanceNotValid);
       invalid->setFocus();
       return;
     }

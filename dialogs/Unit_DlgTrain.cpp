@@ -69,6 +69,10 @@ TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(
           Guarded([this] { CheckBox_IndependentTractionClick(); }));
   CheckBox_EURO2 = NewCheckBox("CheckBox_EURO2", "Splňuje EURO2 normu");
   CheckBox_EURO2->setVisible(false);
+  // The dialog keeps its width when the box shows and hides.
+  QSizePolicy keepsRoom = CheckBox_EURO2->sizePolicy();
+  keepsRoom.setRetainSizeWhenHidden(true);
+  CheckBox_EURO2->setSizePolicy(keepsRoom);
   CheckBox_Nostalgic = NewCheckBox("CheckBox_Nostalgic", "Nostalgický");
   CheckBox_NonStandard = NewCheckBox("CheckBox_NonStandard", "Nestandardní");
   auto* traction = new QHBoxLayout;
@@ -219,7 +223,7 @@ void TDlgTrain::done(int paResult)
   if (paResult == QDialog::Accepted) {
     QString message;
     if (QLineEdit* failed = ValidationFailure(message)) {
-      TMessageBox::Show(message);
+      TMessageBox::ShowWarning(message);
       failed->setFocus();
       failed->selectAll();
       return;

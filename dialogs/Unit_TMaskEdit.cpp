@@ -117,7 +117,7 @@ void TMaskEdit::ValidateError()
 {
   setFocus(Qt::OtherFocusReason);
   setCursorPosition(FirstMissingPosition());
-  TMessageBox::Show(kNumberNotValid);
+  TMessageBox::ShowWarning(kNumberNotValid);
 }
 
 void TMaskEdit::focusInEvent(QFocusEvent* paEvent)

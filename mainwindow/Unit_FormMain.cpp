@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,6 +29,19 @@
 namespace {
 enum TMainPage { kPageTrainsOnNet, kPageTrainsWithoutNet, kPageConfigs };
 enum TTrainsOnNetPage { kSubPageTrains, kSubPageMap, kSubPageRoute };
+constexpr int kSubPageCount = 3;
+constexpr int kPageCount = kSubPageCount + 2;  // the sub-tabs, then "Vlaky bez sítě" and "Nastavení"
+
+// The first control of the page that takes the focus by Tab.
+void FocusFirstControl(QWidget& paPage)
+{
+  for (QWidget* widget = paPage.nextInFocusChain(); widget != &paPage; widget = widget->nextInFocusChain())
+    if (paPage.isAncestorOf(widget) && widget->isVisibleTo(&paPage) && widget->isEnabled() &&
+        (widget->focusPolicy() & Qt::TabFocus)) {
+      widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
+}
 
 struct TCommand
 {
@@ -55,7 +70,7 @@ QWidget* CreateTrainsGridPage(const TTrainsPageDesign& paDesign, QTableWidget*& 
     auto* button = new QPushButton(command.Caption, page);
     button->setObjectName(command.ObjectName);
     button->setFont(PixelFont(14));
-    button->setMinimumSize(154, 25);
+    FitButtonToCaption(*button, {154, 25});
     if (command.Hint)
       button->setToolTip(command.Hint);
     QObject::connect(button, &QPushButton::clicked, page, Guarded(command.Run));
@@ -105,6 +120,13 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   PageControl_Main->addTab(new TTabSheetConfigs(aState), "Nastavení");
   connect(PageControl_Main, &QTabWidget::currentChanged, this,
           Guarded([this](int paIndex) { PageControl_MainChange(paIndex); }));
+  // A shortcut, so that no grid or tab control takes the keys for itself.
+  for (const auto& [keys, step] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                   std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+                                   std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}}) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, Guarded([this, step] { SwitchPage(step); }));
+  }
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(PageControl_Main);
@@ -244,6 +266,29 @@ void TFormMain::PageControl_TrainsOnNetChange(int paIndex)
     aTabSheetRoute->Tabsheet_RouteShow();
 }
 
+void TFormMain::SwitchPage(int paStep)
+{
+  const int main = PageControl_Main->currentIndex();
+  const int page = main == kPageTrainsOnNet ? PageControl_TrainsOnNet->currentIndex() : kSubPageCount + main - 1;
+  const int next = (page + paStep + kPageCount) % kPageCount;
+  if (next < kSubPageCount) {
+    if (main == kPageTrainsOnNet) {
+      PageControl_TrainsOnNet->setCurrentIndex(next);
+    } else {
+      // Showing the main tab shows its sub-tab: that sub-tab is chosen quietly first.
+      const QSignalBlocker quiet(PageControl_TrainsOnNet);
+      PageControl_TrainsOnNet->setCurrentIndex(next);
+    }
+    PageControl_Main->setCurrentIndex(kPageTrainsOnNet);
+  } else {
+    PageControl_Main->setCurrentIndex(next - kSubPageCount + 1);
+  }
+  // The show handlers focus their grids; elsewhere the focus would stay on a hidden page.
+  QWidget* shown = next < kSubPageCount ? PageControl_TrainsOnNet->currentWidget() : PageControl_Main->currentWidget();
+  if (!shown->isAncestorOf(QApplication::focusWidget()))
+    FocusFirstControl(*shown);
+}
+
 void TFormMain::NetworkLoaded()
 {
   Label_Warning->hide();
@@ -307,6 +352,6 @@ void TFormMain::ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool 
       SaveAsCSVFile(GridTexts(paGrid), fileName->toStdString());
   } catch (const std::exception&) {
     // Nothing is passed on: the message says all, and the file is as it was.
-    TMessageBox::Show(kSaveFailed);
+    TMessageBox::ShowError(kSaveFailed);
   }
 }

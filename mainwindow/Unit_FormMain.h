@@ -64,6 +64,9 @@ private:
   QWidget* CreateTrainsWithoutNetPage();
   void PageControl_MainChange(int paIndex);
   void PageControl_TrainsOnNetChange(int paIndex);
+  // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page of all five, the sub-tabs of
+  // "Vlaky na síti" counted as pages of their own, from wherever the focus is.
+  void SwitchPage(int paStep);
   // After a new network has replaced the old one.
   void NetworkLoaded();
   // Shows the charge detail of the train under the rule set of the selected column.
@@ -82,10 +85,12 @@ private:
   QTabWidget* PageControl_TrainsOnNet = nullptr;
   QLabel* Label_Warning = nullptr;
   QTableWidget* StringGrid_TrainsOnNet = nullptr;
+  TChargeFailures aFailuresOnNet;
   QCheckBox* CheckBox_ViewPriceWithTax = nullptr;
   TTabSheetMap* aTabSheetMap = nullptr;
   TTabSheetRoute* aTabSheetRoute = nullptr;
   QTableWidget* StringGrid_TrainsWithoutNet = nullptr;
+  TChargeFailures aFailuresWithoutNet;
   QCheckBox* CheckBox_ViewPriceWithTaxWithoutNet = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "dialogs/Unit_DlgExpression.h"
 #include "dialogs/Unit_DlgTrain.h"
 #include "mainwindow/Unit_FormMain.h"
+#include "platform/Unit_Notice.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -10,6 +11,19 @@
 namespace {
 constexpr int kRouteColumn = 4;
 constexpr int kRouteSubPage = 2;
+
+// While it lives the model's notices go unshown: the caller tells the failure itself.
+class TQuietNotices
+{
+public:
+  TQuietNotices() : aTold(SetNoticeHandler({})) {}
+  ~TQuietNotices() { SetNoticeHandler(std::move(aTold)); }
+  TQuietNotices(const TQuietNotices&) = delete;
+  TQuietNotices& operator=(const TQuietNotices&) = delete;
+
+private:
+  TNoticeHandler aTold;
+};
 }
 
 void TFormMain::TabSheet_TrainsShow()
@@ -27,8 +41,13 @@ void TFormMain::FillStringGrid_TrainOnNet()
   fill.RouteHeader = "Trasa";
   fill.IsWithTax = CheckBox_ViewPriceWithTax->isChecked();
   fill.IsIncompleteRouteRed = true;
-  // A cheapest route depends on the rule set: it is laid anew for every charge.
-  fill.BeforeCharge = [this](TTrain& paTrain, const TConfig& paConfig) { aState.RecalculateRoute(paTrain, paConfig); };
+  fill.Failures = &aFailuresOnNet;
+  // A cheapest route depends on the rule set: it is laid anew for every charge. Pricing
+  // the network for it may fail as the charge may; the fill tells that once.
+  fill.BeforeCharge = [this](TTrain& paTrain, const TConfig& paConfig) {
+    const TQuietNotices quiet;
+    aState.RecalculateRoute(paTrain, paConfig);
+  };
   FillTrainsGrid(*StringGrid_TrainsOnNet, aState.TrainsOnNet, aState.Configs, aState.Settings, fill);
 }
 

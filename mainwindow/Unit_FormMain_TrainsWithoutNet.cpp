@@ -23,6 +23,7 @@ void TFormMain::FillStringGrid_TrainsWithoutNet()
   TTrainsGridFill fill;
   fill.RouteHeader = "Ujeté vzdálenosti";
   fill.IsWithTax = CheckBox_ViewPriceWithTaxWithoutNet->isChecked();
+  fill.Failures = &aFailuresWithoutNet;
   FillTrainsGrid(*StringGrid_TrainsWithoutNet, aState.TrainsWithoutNet, aState.Configs, aState.Settings, fill);
 }
 

@@ -68,7 +68,7 @@ bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState)
   try {
     net = LoadTrafficNet(paParent, dialog.FileNameDB(), dialog.FileNameDU(), paState.Settings);
   } catch (...) {
-    TMessageBox::Show(kNetworkLoadFailed);
+    TMessageBox::ShowError(kNetworkLoadFailed);
     throw;
   }
   ReplaceTrafficNet(paState, std::move(net));

@@ -121,6 +121,12 @@ void ZoomMapBitmap(TMapState& paMap, std::uint8_t paNewZoom, TMapPoint paCentre)
   paMap.MapZoomLevel = paNewZoom;
 }
 
+void CentreMapInView(TMapState& paMap, std::int32_t paViewWidth, std::int32_t paViewHeight)
+{
+  paMap.MapOffset.X = (paMap.BitmapWidth - paViewWidth) / 2;
+  paMap.MapOffset.Y = (paMap.BitmapHeight - paViewHeight) / 2;
+}
+
 void CorrectMapOffset(TMapState& paMap, std::int32_t paViewWidth, std::int32_t paViewHeight)
 {
   paMap.MapOffset.X = ClampedOffset(paMap.MapOffset.X, paMap.BitmapWidth, paViewWidth);

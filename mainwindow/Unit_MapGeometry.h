@@ -48,6 +48,9 @@ void SetMapSize(TMapState& paMap, std::int32_t paWidth, std::int32_t paHeight);
 // Scales the map to the zoom level so that the map pixel under paCentre (view
 // coordinates) stays under it.
 void ZoomMapBitmap(TMapState& paMap, std::uint8_t paNewZoom, TMapPoint paCentre);
+// The offset that shows the map in the middle of the view: a map smaller than the view
+// (as after a load) gets equal margins, a larger one shows its middle.
+void CentreMapInView(TMapState& paMap, std::int32_t paViewWidth, std::int32_t paViewHeight);
 // A map larger than the view keeps the view filled; a smaller one stays inside the view.
 void CorrectMapOffset(TMapState& paMap, std::int32_t paViewWidth, std::int32_t paViewHeight);
 

@@ -58,6 +58,8 @@ void TMapView::NetworkLoaded()
   aMap = TMapState{};
   aMap.Boundaries = net.MapBoundaries();
   SetMapSize(aMap, width(), height());
+  // The whole network, in the middle of the box.
+  CentreMapInView(aMap, width(), height());
   // The points these refer to went with the old network.
   defaultMovedDataPoint = selectedDataPointToDelete = nullptr;
   isMapMoved = isPointMoved = isPartOfMapSelected = false;

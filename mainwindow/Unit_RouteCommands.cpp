@@ -25,7 +25,7 @@ void TRouteCommands::Conclude(bool paIsAccepted)
   if (paIsAccepted)
     Changed();
   else
-    TMessageBox::Show(kNoDirectRoute);
+    TMessageBox::ShowWarning(kNoDirectRoute);
 }
 
 void TRouteCommands::Route_AddLastDataPoint(int paIndex)
@@ -36,7 +36,7 @@ void TRouteCommands::Route_AddLastDataPoint(int paIndex)
   const TDataPoint* point = NetPoint(paIndex);
   const auto& points = route->UserDefinedDataPointsOfRoute();
   if (!points.empty() && points.back() == point) {
-    TMessageBox::Show(kPointTwiceInARow);
+    TMessageBox::ShowWarning(kPointTwiceInARow);
     return;
   }
   Conclude(route->SetLastDataPointOfRoute(*aState.TrafficNet, point));
@@ -49,7 +49,7 @@ void TRouteCommands::Route_AddBeforeDataPoint(int paIndexOfNewInTrafficNet, int 
     return;
   const TDataPoint* point = NetPoint(paIndexOfNewInTrafficNet);
   if (route->UserDefinedDataPointsOfRoute()[paIndexOfBasedInUserDefinedRoute] == point) {
-    TMessageBox::Show(kPointTwiceInARow);
+    TMessageBox::ShowWarning(kPointTwiceInARow);
     return;
   }
   Conclude(route->AddBefore(*aState.TrafficNet, point, paIndexOfBasedInUserDefinedRoute));
@@ -65,7 +65,7 @@ void TRouteCommands::Route_ReplaceDataPoint(int paIndexOfNewInTrafficNet, int pa
   const int k = paIndexOfOldInUserdefinedRoute;
   const int count = static_cast<int>(points.size());
   if ((k > 0 && points[k - 1] == point) || (k < count - 1 && points[k + 1] == point)) {
-    TMessageBox::Show(kPointTwiceInARow);
+    TMessageBox::ShowWarning(kPointTwiceInARow);
     return;
   }
   Conclude(route->Replace(*aState.TrafficNet, point, k));

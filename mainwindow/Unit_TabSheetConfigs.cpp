@@ -90,7 +90,7 @@ TTabSheetConfigs::TTabSheetConfigs(TWorkingState& paState, QWidget* paParent) : 
     auto* button = new QPushButton(command.Caption, this);
     button->setObjectName(command.ObjectName);
     button->setFont(PixelFont(14));
-    button->setMinimumSize(239, 30);
+    FitButtonToCaption(*button, {239, 30});
     connect(button, &QPushButton::clicked, this, Guarded(std::bind(command.Run, this)));
     buttons->addWidget(button);
   }
@@ -215,7 +215,8 @@ void TTabSheetConfigs::Button_SaveClick()
   const TConfig* config = SelectedConfig();
   if (!config)
     return;
-  const std::optional<QString> fileName = TFileDialog::GetSaveFileName(this, kConfigFilter, kConfigSuffix);
+  // The dialog proposes the name last chosen in it.
+  const std::optional<QString> fileName = TFileDialog::GetSaveFileName(this, kConfigFilter, kConfigSuffix, true);
   // The file is replaced only once the new one is complete; a failure throws and the
   // standard error box tells the user.
   if (fileName)
@@ -228,7 +229,7 @@ void TTabSheetConfigs::Button_DeleteConfigClick()
   if (!config)
     return;
   if (aState.Configs.size() == 1) {
-    TMessageBox::Show(kCannotDeleteOnlyConfig);
+    TMessageBox::ShowWarning(kCannotDeleteOnlyConfig);
     return;
   }
   std::erase_if(aState.Configs, [config](const std::unique_ptr<TConfig>& paConfig) { return paConfig.get() == config; });

@@ -400,7 +400,7 @@ void TTabSheetRoute::Button_AddFirstClick()
   const TDataPoint* point = aRouteCommands.NetPoint(*index);
   const auto& points = route->UserDefinedDataPointsOfRoute();
   if (!points.empty() && points.front() == point) {
-    TMessageBox::Show(kPointTwiceInARow);
+    TMessageBox::ShowWarning(kPointTwiceInARow);
     return;
   }
   aRouteCommands.Conclude(route->SetFirstDataPointOfRoute(*aState.TrafficNet, point));
@@ -430,7 +430,7 @@ void TTabSheetRoute::Button_AddAfterClick()
     return;
   const TDataPoint* point = aRouteCommands.NetPoint(*index);
   if (route->UserDefinedDataPointsOfRoute()[position] == point) {
-    TMessageBox::Show(kPointTwiceInARow);
+    TMessageBox::ShowWarning(kPointTwiceInARow);
     return;
   }
   aRouteCommands.Conclude(route->AddAfter(*aState.TrafficNet, point, position));
@@ -466,7 +466,7 @@ void TTabSheetRoute::Button_MoveUpClick()
   const auto& points = route->UserDefinedDataPointsOfRoute();
   const int n = static_cast<int>(points.size());
   if ((n > 2 && s > 1 && points[s - 2] == points[s]) || (s + 1 < n && points[s - 1] == points[s + 1])) {
-    TMessageBox::Show(kPointTwiceInARow);
+    TMessageBox::ShowWarning(kPointTwiceInARow);
     return;
   }
   route->MoveBackward(*aState.TrafficNet, s);
@@ -485,7 +485,7 @@ void TTabSheetRoute::Button_MoveDownClick()
   if (s + 1 >= n)
     return;
   if ((n > 2 && s + 2 < n && points[s + 2] == points[s]) || (s > 0 && points[s + 1] == points[s - 1])) {
-    TMessageBox::Show(kPointTwiceInARow);
+    TMessageBox::ShowWarning(kPointTwiceInARow);
     return;
   }
   route->MoveForward(*aState.TrafficNet, s);

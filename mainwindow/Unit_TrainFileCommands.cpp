@@ -7,6 +7,7 @@
 #include "trains/Unit_TrainFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProgressDialog>
 
 #include <filesystem>
@@ -25,19 +26,30 @@ std::optional<QString> AskForTarget(QWidget* paParent, const QString& paSource)
     std::optional<QString> target = TFileDialog::GetSaveFileName(paParent, kTrainFileFilter, "csv");
     if (!target || !IsSourceFile(paSource.toStdString(), target->toStdString()))
       return target;
-    TMessageBox::Show(kTargetIsSource);
+    TMessageBox::ShowWarning(kTargetIsSource);
   }
 }
 
 template <typename TWork>
-void ReportingFailure(TWork&& paWork)
+auto ReportingFailure(TWork&& paWork)
 {
   try {
-    paWork();
+    return paWork();
   } catch (const std::exception&) {
-    TMessageBox::Show(kTrainFileFailed);
+    TMessageBox::ShowError(kTrainFileFailed);
     throw;
   }
+}
+
+// The trains charged into the target, or after a cancel the complete lines it holds.
+QString BatchOutcomeText(const TBatchOutcome& paOutcome, const QString& paTarget)
+{
+  const QString target = QDir::toNativeSeparators(paTarget);
+  if (paOutcome.Result == TBatchResult::Cancelled)
+    return QString("Zpracování bylo přerušeno. Soubor „%1“ obsahuje úplných řádků: %2.")
+        .arg(target)
+        .arg(paOutcome.LinesWritten);
+  return QString("Zpracováno vlaků: %1. Ceny jsou uloženy v souboru „%2“.").arg(paOutcome.LinesWritten).arg(target);
 }
 }
 
@@ -79,7 +91,11 @@ void RunTrainFileBatch(QWidget* paParent, const TWorkingState& paState)
     }
     return !progress.wasCanceled();
   };
-  ReportingFailure([&] {
-    ProcessTrainFileInBatch(source->toStdString(), target->toStdString(), paState.Configs, paState.Settings, onLine);
+  const TBatchOutcome outcome = ReportingFailure([&] {
+    return ProcessTrainFileInBatch(source->toStdString(), target->toStdString(), paState.Configs, paState.Settings,
+                                   onLine);
   });
+  progress.close();
+  TMessageBox::Show(BatchOutcomeText(outcome, *target));
 }
+

@@ -10,5 +10,6 @@ bool LoadTrainsFromFile(QWidget* paParent, TWorkingState& paState);
 
 // Asks for a train file and a new file, and writes the file's lines with their charges
 // under every rule set, showing the progress of a long batch; cancelling it, like a
-// failure, keeps the lines written so far.
+// failure, keeps the lines written so far. Ends with a message of how many trains went
+// into which file.
 void RunTrainFileBatch(QWidget* paParent, const TWorkingState& paState);

@@ -4,8 +4,8 @@
 
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_Errors.h"
-#include "platform/Unit_Notice.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/qt/Unit_MessageBox.h"
 #include "trains/Unit_TTrain.h"
 
 #include <QColor>
@@ -49,14 +49,44 @@ QString ChargeText(TTrain& paTrain, const TConfig& paConfig, const TFormatSettin
     return kCannotCompute;
   if (paFill.BeforeCharge)
     paFill.BeforeCharge(paTrain, paConfig);
-  if (!paConfig.Expression()) {
-    ShowNotice(kFormulaEvaluationFailed);
+  if (!paConfig.Expression())
     throw EEvaluationError(kFormulaEvaluationFailed);
-  }
-  double charge = paConfig.Expression()->GetResult(paTrain, paConfig);
+  // The fill tells the failure itself, once.
+  double charge = paConfig.Expression()->ComputeCharge(paTrain, paConfig);
   if (paFill.IsWithTax)
     charge *= 1 + paConfig.ValueAddedTaxRate() / 100;
   return QString::fromStdString(FormatNumberStyle(charge, paSettings));
+}
+
+// Everything a charge depends on, as the user sees it.
+std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings)
+{
+  const char separator = '\x1f';
+  std::string cause = paTrain.Name() + separator + paTrain.GetTypeOfTrain() + separator + paTrain.GetTrainAsString() +
+                      separator + std::to_string(paTrain.Weight()) + separator + paTrain.GetRouteAsString(paSettings);
+  cause += separator + paConfig.Name() + separator + (paConfig.Expression() ? paConfig.Expression()->Expression() : "");
+  if (paConfig.Prices())
+    cause += separator + paConfig.Prices()->GetPriceAsString(paSettings);
+  if (paConfig.Coefficients())
+    cause += separator + paConfig.Coefficients()->GetCoefAsString(paSettings);
+  return cause;
+}
+
+QString FailureText(const TTrain& paTrain, const TConfig& paConfig)
+{
+  return QString("Vlak „%1“, sada nastavení „%2“")
+      .arg(QString::fromStdString(paTrain.Name()), QString::fromStdString(paConfig.Name()));
+}
+
+void TellNewFailures(const QStringList& paFailures)
+{
+  constexpr int kListed = 10;
+  if (paFailures.isEmpty())
+    return;
+  QString text = QString(kFormulaEvaluationFailed) + "\n\n" + paFailures.mid(0, kListed).join("\n");
+  if (paFailures.size() > kListed)
+    text += QString("\na %1 dalších").arg(paFailures.size() - kListed);
+  TMessageBox::ShowWarning(text);
 }
 }
 
@@ -64,6 +94,8 @@ QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName)
 {
   QTableWidget* grid = CreateStringGrid(paParent, paObjectName, kDesignColumnWidths);
   grid->setShowGrid(false);
+  // The train's name stays in view beside a charge far right.
+  FreezeFirstColumn(*grid);
   return grid;
 }
 
@@ -86,6 +118,8 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
   for (int column = 0; column < columnCount; ++column)
     SetCellText(paGrid, trainCount, column, QString());
   paGrid.setHorizontalHeaderLabels(HeaderTexts(paConfigs, paFill.RouteHeader));
+  std::set<std::string> failures;
+  QStringList newFailures;
 
   for (int row = 0; row < trainCount; ++row) {
     TTrain& train = *paTrains[row];
@@ -96,10 +130,26 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
     SetCellText(paGrid, row, 4, QString::fromStdString(train.GetRouteAsString(paSettings)));
     const bool isRed = paFill.IsIncompleteRouteRed && !HasCompleteRoute(train, paSettings);
     Cell(paGrid, row, 4).setData(Qt::ForegroundRole, isRed ? QVariant(kIncompleteRouteColour) : QVariant());
-    for (int i = 0; i < static_cast<int>(paConfigs.size()); ++i)
-      SetCellText(paGrid, row, kFirstChargeColumn + i, ChargeText(train, *paConfigs[i], paSettings, paFill));
+    for (int i = 0; i < static_cast<int>(paConfigs.size()); ++i) {
+      QString charge;
+      try {
+        charge = ChargeText(train, *paConfigs[i], paSettings, paFill);
+      } catch (const EEvaluationError&) {
+        charge = kCannotCompute;
+        std::string cause = FailureCause(train, *paConfigs[i], paSettings);
+        if (paFill.Failures->IsNew(cause))
+          newFailures.append(FailureText(train, *paConfigs[i]));
+        failures.insert(std::move(cause));
+      }
+      SetCellText(paGrid, row, kFirstChargeColumn + i, charge);
+    }
   }
-  WidenColumnsToTexts(paGrid);
+  // The name, the flags and the route give way to the charges; the design widths hold for
+  // an empty list.
+  constexpr int kTextColumns[] = {0, 2, 4};
+  FitColumnsToTexts(paGrid, trainCount > 0 ? std::span<const int>(kTextColumns) : std::span<const int>());
+  paFill.Failures->Renew(std::move(failures));
+  TellNewFailures(newFailures);
 }
 
 int GridRowCount(const QTableWidget& paGrid) { return paGrid.rowCount() + 1; }

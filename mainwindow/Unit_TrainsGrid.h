@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 class QTableWidget;
@@ -22,6 +24,21 @@ inline constexpr int kFirstChargeColumn = 5;
 
 QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName);
 
+// The charges of a grid that could not be computed at its last fill, each by its cause
+// (the train, the rule set and its formula as they were), so that a failure is told once,
+// when it appears, and not again at every refill while nothing of its cause changes.
+class TChargeFailures
+{
+public:
+  // Whether the last fill did not have the cause.
+  bool IsNew(const std::string& paCause) const { return !aLast.contains(paCause); }
+  // The causes of this fill take the place of the last one's.
+  void Renew(std::set<std::string> paCauses) { aLast = std::move(paCauses); }
+
+private:
+  std::set<std::string> aLast;
+};
+
 struct TTrainsGridFill
 {
   QString RouteHeader;             // the header of column 4
@@ -29,10 +46,14 @@ struct TTrainsGridFill
   bool IsIncompleteRouteRed = false;
   // Run before each charge of a train, with the rule set of that charge; may be none.
   std::function<void(TTrain&, const TConfig&)> BeforeCharge;
+  // The failures told at the grid's last fill; the grid's own, always given.
+  TChargeFailures* Failures = nullptr;
 };
 
 // Refills the grid: the header, one row per train with its charge under every rule set,
-// and the blank row. An evaluation error stops the fill at its cell and is passed on.
+// and the blank row. A charge that cannot be computed shows as "Nelze spočíst..."; the
+// failures that are new since the last fill are told in one warning that names their
+// trains and rule sets.
 void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTrain>>& paTrains,
                     const std::vector<std::unique_ptr<TConfig>>& paConfigs, const TFormatSettings& paSettings,
                     const TTrainsGridFill& paFill);

@@ -104,10 +104,10 @@ bool IsSourceFile(const std::string& paSourceFileName, const std::string& paTarg
          IsSameFile(paSourceFileName, paTargetFileName);
 }
 
-TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
-                                     const std::vector<std::unique_ptr<TConfig>>& paConfigs,
-                                     const TFormatSettings& paSettings, const TBatchProgress& paProgress,
-                                     const TBatchTrainReader& paReadTrain, TTrafficNet* paNet)
+TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+                                      const std::vector<std::unique_ptr<TConfig>>& paConfigs,
+                                      const TFormatSettings& paSettings, const TBatchProgress& paProgress,
+                                      const TBatchTrainReader& paReadTrain, TTrafficNet* paNet)
 {
   if (IsSourceFile(paSourceFileName, paTargetFileName))
     throw EInOutError(kTargetIsSource);
@@ -118,7 +118,7 @@ TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const 
   const TFormatSettings output = BatchOutputSettings(paSettings);
   std::string line;
   std::string written;
-  TBatchResult result = TBatchResult::Completed;
+  TBatchOutcome outcome;
   while (reader.ReadLine(line)) {
     const auto train =
         ForLine(reader.LineNumber(), [&] { return paReadTrain ? paReadTrain(line) : ParseTrainLine(line, paSettings); });
@@ -130,14 +130,15 @@ TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const 
         written += FormatNumberStyle(config->Expression()->GetResult(*train, *config), output);
       }
       writer.WriteLine(written);
+      ++outcome.LinesWritten;
     }
     if (paProgress && !paProgress(reader.BytesRead(), error ? 0 : size)) {
-      result = TBatchResult::Cancelled;
+      outcome.Result = TBatchResult::Cancelled;
       break;
     }
   }
   writer.Commit();
-  return result;
+  return outcome;
 }
 
 namespace {
@@ -248,9 +249,9 @@ std::string FormatTrainOnNetLine(const TTrain& paTrain, const TNetworkPoints& pa
   return line;
 }
 
-TBatchResult ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
-                                          TTrafficNet& paNet, const std::vector<std::unique_ptr<TConfig>>& paConfigs,
-                                          const TFormatSettings& paSettings, const TBatchProgress& paProgress)
+TBatchOutcome ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+                                           TTrafficNet& paNet, const std::vector<std::unique_ptr<TConfig>>& paConfigs,
+                                           const TFormatSettings& paSettings, const TBatchProgress& paProgress)
 {
   const TNetworkPoints points(paNet);
   const auto readTrain = [&](const std::string& paLine) {

@@ -60,6 +60,12 @@ using TBatchProgress = std::function<bool(std::uint64_t paBytesRead, std::uint64
 
 enum class TBatchResult { Completed, Cancelled };
 
+struct TBatchOutcome
+{
+  TBatchResult Result = TBatchResult::Completed;
+  std::uint64_t LinesWritten = 0;  // one for every train charged
+};
+
 // The train of a line for the batch, or none for a line to skip. Throws EConvertError
 // for a line that cannot be one.
 using TBatchTrainReader = std::function<std::unique_ptr<TTrain>(const std::string& paLine)>;
@@ -72,17 +78,17 @@ using TBatchTrainReader = std::function<std::unique_ptr<TTrain>(const std::strin
 // opening anything for writing. Memory does not grow with the file.
 // Lines are read by ParseTrainLine unless paReadTrain is given; before each charge the
 // train's route is recalculated under the rule set on paNet (when given).
-TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
-                                     const std::vector<std::unique_ptr<TConfig>>& paConfigs,
-                                     const TFormatSettings& paSettings, const TBatchProgress& paProgress = {},
-                                     const TBatchTrainReader& paReadTrain = {}, TTrafficNet* paNet = nullptr);
+TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+                                      const std::vector<std::unique_ptr<TConfig>>& paConfigs,
+                                      const TFormatSettings& paSettings, const TBatchProgress& paProgress = {},
+                                      const TBatchTrainReader& paReadTrain = {}, TTrafficNet* paNet = nullptr);
 
 // The batch of a file of trains on the network: each line's route laid on the network
 // under each rule set. A line whose route cannot be laid, or that names fewer than two
 // points, ends the batch.
-TBatchResult ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
-                                          TTrafficNet& paNet, const std::vector<std::unique_ptr<TConfig>>& paConfigs,
-                                          const TFormatSettings& paSettings, const TBatchProgress& paProgress = {});
+TBatchOutcome ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+                                           TTrafficNet& paNet, const std::vector<std::unique_ptr<TConfig>>& paConfigs,
+                                           const TFormatSettings& paSettings, const TBatchProgress& paProgress = {});
 
 // Whether a target name denotes the source file (the same file, or the same name).
 bool IsSourceFile(const std::string& paSourceFileName, const std::string& paTargetFileName);

@@ -1,12 +1,56 @@
 #include "platform/qt/Unit_FileDialog.h"
 
+#include "platform/qt/Unit_ScreenRoom.h"
+
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QList>
+#include <QSplitter>
+#include <QTreeView>
+
+#include <cstring>
 
 namespace {
+// Room for the list's four columns, the names wide, within the screen.
+constexpr QSize kDialogSize(900, 560);
+constexpr int kPlacesWidth = 160;  // the places beside the list: "Počítač", the home folder
+
+struct TMissingText
+{
+  const char* Context;
+  const char* Source;
+  const char* Czech;
+};
+const TMissingText kMissingTexts[] = {
+    {"QAbstractFileIconProvider", "Folder", "Složka"},
+    {"QAbstractFileIconProvider", "File Folder", "Složka"},
+    {"QAbstractFileIconProvider", "Drive", "Jednotka"},
+    {"QAbstractFileIconProvider", "Shortcut", "Zástupce"},
+    {"QAbstractFileIconProvider", "File", "Soubor"},
+};
+
+// Sized for its content: the list in detail, the name taking what the others leave. (A
+// native dialog of the desktop sizes itself.)
+void SizeForContent(QFileDialog& paDialog)
+{
+  paDialog.setViewMode(QFileDialog::Detail);
+  const QSize size = SizeWithinScreen(paDialog, kDialogSize);
+  paDialog.resize(size);
+  if (auto* splitter = paDialog.findChild<QSplitter*>())
+    splitter->setSizes({kPlacesWidth, size.width() - kPlacesWidth});
+  if (auto* list = paDialog.findChild<QTreeView*>()) {
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+}
+
 bool gIsScripted = false;
 QList<std::optional<QString>> gAnswers;
 QList<TFileDialogRequest> gRequests;
+QString gLastSaveFileName;
 
 std::optional<QString> Ask(QWidget* paParent, const TFileDialogRequest& paRequest)
 {
@@ -20,6 +64,9 @@ std::optional<QString> Ask(QWidget* paParent, const TFileDialogRequest& paReques
   dialog.setNameFilter(paRequest.Filter);
   dialog.setDefaultSuffix(paRequest.DefaultSuffix);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!paRequest.ProposedFileName.isEmpty())
+    dialog.selectFile(paRequest.ProposedFileName);
+  SizeForContent(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return dialog.selectedFiles().constFirst();
@@ -29,13 +76,17 @@ std::optional<QString> Ask(QWidget* paParent, const TFileDialogRequest& paReques
 std::optional<QString> TFileDialog::GetOpenFileName(QWidget* paParent, const QString& paFilter,
                                                     const QString& paDefaultSuffix)
 {
-  return Ask(paParent, {false, paFilter, paDefaultSuffix});
+  return Ask(paParent, {false, paFilter, paDefaultSuffix, QString()});
 }
 
 std::optional<QString> TFileDialog::GetSaveFileName(QWidget* paParent, const QString& paFilter,
-                                                    const QString& paDefaultSuffix)
+                                                    const QString& paDefaultSuffix, bool paProposesLastName)
 {
-  return Ask(paParent, {true, paFilter, paDefaultSuffix});
+  std::optional<QString> fileName =
+      Ask(paParent, {true, paFilter, paDefaultSuffix, paProposesLastName ? gLastSaveFileName : QString()});
+  if (fileName)
+    gLastSaveFileName = *fileName;
+  return fileName;
 }
 
 void TFileDialog::SetScripted(bool paIsScripted) { gIsScripted = paIsScripted; }
@@ -50,4 +101,14 @@ void TFileDialog::ClearScript()
 {
   gAnswers.clear();
   gRequests.clear();
+  gLastSaveFileName.clear();
+}
+
+QString TFileDialogTranslator::translate(const char* paContext, const char* paSourceText,
+                                         const char* /*paDisambiguation*/, int /*paCount*/) const
+{
+  for (const TMissingText& text : kMissingTexts)
+    if (std::strcmp(paContext, text.Context) == 0 && std::strcmp(paSourceText, text.Source) == 0)
+      return QString::fromUtf8(text.Czech);
+  return QString();
 }

@@ -8,14 +8,28 @@
 namespace {
 bool gIsScripted = false;
 QStringList gShown;
+QList<TMessageKind> gShownKinds;
 
-void ShowBox(QMessageBox::Icon paIcon, const QString& paText)
+QMessageBox::Icon IconOf(TMessageKind paKind)
+{
+  switch (paKind) {
+  case TMessageKind::Warning:
+    return QMessageBox::Warning;
+  case TMessageKind::Error:
+    return QMessageBox::Critical;
+  default:
+    return QMessageBox::Information;
+  }
+}
+
+void ShowBox(TMessageKind paKind, const QString& paText)
 {
   if (gIsScripted) {
     gShown.append(paText);
+    gShownKinds.append(paKind);
     return;
   }
-  QMessageBox box(paIcon, QApplication::applicationName(), paText, QMessageBox::Ok,
+  QMessageBox box(IconOf(paKind), QApplication::applicationName(), paText, QMessageBox::Ok,
                   QApplication::activeWindow());
   // Texts may come from files and errors: never let them be read as markup.
   box.setTextFormat(Qt::PlainText);
@@ -23,17 +37,26 @@ void ShowBox(QMessageBox::Icon paIcon, const QString& paText)
 }
 }
 
-void TMessageBox::Show(const QString& paText) { ShowBox(QMessageBox::Information, paText); }
+void TMessageBox::Show(const QString& paText) { ShowBox(TMessageKind::Information, paText); }
 
-void TMessageBox::ShowError(const QString& paText) { ShowBox(QMessageBox::Critical, paText); }
+void TMessageBox::ShowWarning(const QString& paText) { ShowBox(TMessageKind::Warning, paText); }
+
+void TMessageBox::ShowError(const QString& paText) { ShowBox(TMessageKind::Error, paText); }
 
 void TMessageBox::SetScripted(bool paIsScripted) { gIsScripted = paIsScripted; }
 
 const QStringList& TMessageBox::Shown() { return gShown; }
 
-void TMessageBox::ClearShown() { gShown.clear(); }
+const QList<TMessageKind>& TMessageBox::ShownKinds() { return gShownKinds; }
+
+void TMessageBox::ClearShown()
+{
+  gShown.clear();
+  gShownKinds.clear();
+}
 
 void RouteNoticesToMessageBox()
 {
-  SetNoticeHandler([](const std::string& paMessage) { TMessageBox::Show(QString::fromStdString(paMessage)); });
+  // The model speaks only of formulas that do not parse or cannot be computed.
+  SetNoticeHandler([](const std::string& paMessage) { TMessageBox::ShowWarning(QString::fromStdString(paMessage)); });
 }

@@ -32,6 +32,8 @@ class TestDlgExpression : public QObject
   Q_OBJECT
 private slots:
   void priceDetailShowsEveryPartWithItsValue();
+  void fitsASmallScreenWithItsTitleBar_data();
+  void fitsASmallScreenWithItsTitleBar();
   void builtInFormulaTreeInReadingOrder();
   void newFormulaIsTheResultOnlyAfterOk();
   void failedEntryEmptiesTheDisplayAndKeepsTheFormula();

@@ -1,5 +1,6 @@
 #include "charging/Unit_TConfig.h"
 #include "dialogs/Unit_DlgExpression.h"
+#include "platform/qt/Unit_ScreenRoom.h"
 #include "tests/GuiTestSupport.h"
 #include "tests/charging/DeepFormulas.h"
 #include "tests/dialogs/Test_Dialogs.h"
@@ -33,6 +34,7 @@ void TestDlgExpression::priceDetailShowsEveryPartWithItsValue()
   dialog.SetTrain(&train);
   dialog.show();
   QCOMPARE(dialog.windowTitle(), QString("Detail vypočítané ceny"));
+  QCOMPARE(dialog.size(), QSize(415, 675));  // the test screen has room for the design size
   QVERIFY(!Find<QPushButton>(&dialog, "Button_NewExpression")->isVisible());
   QCOMPARE(Find<QLineEdit>(&dialog, "Edit_Expression")->text(), QString("Q-10"));
   QTreeWidgetItem* root = Root(dialog);
@@ -149,4 +151,20 @@ void TestDlgExpression::deepestFormulaShowsEveryLevel()
   QCOMPARE(levels, kFormulaDepthLimit);
   QCOMPARE(item->text(0), QString("1 = 1,00"));
   QVERIFY(item->parent()->isExpanded());
+}
+
+void TestDlgExpression::fitsASmallScreenWithItsTitleBar_data()
+{
+  QTest::addColumn<QSize>("available");  // the screen less its panels
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("1280 × 720, a panel of 32") << QSize(1280, 688) << QSize(415, 640);
+  QTest::newRow("1600 × 900") << QSize(1600, 860) << QSize(415, 675);
+  QTest::newRow("1920 × 1080") << QSize(1920, 1040) << QSize(415, 675);
+}
+
+void TestDlgExpression::fitsASmallScreenWithItsTitleBar()
+{
+  QFETCH(QSize, available);
+  QFETCH(QSize, size);
+  QCOMPARE(SizeWithin({415, 675}, available), size);
 }

@@ -71,9 +71,12 @@ void TestDlgTrain::euro2FollowsIndependentTraction()
   auto* traction = Find<QCheckBox>(&dialog, "CheckBox_IndependentTraction");
   auto* euro2 = Find<QCheckBox>(&dialog, "CheckBox_EURO2");
   QVERIFY(!euro2->isVisible());
+  const int width = dialog.width();
   QTest::mouseClick(traction, Qt::LeftButton);
   QVERIFY(euro2->isVisible());
   QVERIFY(!euro2->isChecked());
+  QCoreApplication::sendPostedEvents();  // the layout's new size, if any
+  QCOMPARE(dialog.width(), width);  // room was kept for the box
   euro2->setChecked(true);
   QTest::mouseClick(traction, Qt::LeftButton);
   QVERIFY(!euro2->isVisible());

@@ -66,3 +66,18 @@ private slots:
   void errorIsShownByTheCommandItself_data();
   void errorIsShownByTheCommandItself();
 };
+
+class TestDailyUse : public QObject
+{
+  Q_OBJECT
+private slots:
+  void failingChargeIsToldOnceWhenItsCauseAppears();
+  void failingCheapestRouteIsToldOnceToo();
+  void tabWalksTheControlsOfEachPage_data();
+  void tabWalksTheControlsOfEachPage();
+  void arrowsMoveWithinAGrid();
+  void ctrlTabSwitchesThePagesFromAnywhere();
+  void chargesStayInViewWithTheNameBeside();
+  void everyButtonsCaptionFits();
+  void fileDialogNamesAFolderInCzech();
+};

@@ -110,6 +110,8 @@ void TestLoadNet::loadReplacesTheNetworkAndTrainsWithRoutePoints()
   QCOMPARE(slider->value(), 3);
   QCOMPARE(slider->toolTip(), QString("Zoom: 3x"));
 
+  const TMapPoint firstOffset = tab.Page.PaintBox().Map().MapOffset;
+
   RouteOf(tab.State, 1).SetLastDataPointOfRoute(*tab.State.TrafficNet, PointNamed(*tab.State.TrafficNet, "Alfa"));
   tab.Page.MapZoom(7, {400, 200});
   const TTrafficNet* oldNet = tab.State.TrafficNet.get();
@@ -120,7 +122,7 @@ void TestLoadNet::loadReplacesTheNetworkAndTrainsWithRoutePoints()
   QCOMPARE(tab.State.TrainsOnNet[1]->Name(), std::string("Os 3"));
   QCOMPARE(tab.State.ActualTrainIndex, -1);
   QCOMPARE(int(tab.Page.PaintBox().Map().MapZoomLevel), 3);
-  QCOMPARE(tab.Page.PaintBox().Map().MapOffset, (TMapPoint{0, 0}));
+  QCOMPARE(tab.Page.PaintBox().Map().MapOffset, firstOffset);  // the first view again
   QCOMPARE(slider->value(), 3);
   QVERIFY(TMessageBox::Shown().isEmpty());
 }
@@ -242,4 +244,29 @@ void TestLoadNet::mainWindowShowsTheLoadedNetworkOrKeepsTheOld()
   QCOMPARE(TMessageBox::Shown().value(0), kNetworkLoadFailed);
   QCOMPARE(names->count(), 8);
   QCOMPARE(form->State().TrafficNet->DataPoints().size(), std::size_t(8));
+}
+
+void TestLoadNet::firstViewShowsTheWholeNetworkCentred_data()
+{
+  QTest::addColumn<QSize>("box");
+  QTest::newRow("a wide box") << QSize(800, 440);  // the network, 2:1.2, fills the height
+  QTest::newRow("a high box") << QSize(400, 700);  // and here the width
+}
+
+void TestLoadNet::firstViewShowsTheWholeNetworkCentred()
+{
+  QFETCH(QSize, box);
+  TLoadTab tab;
+  tab.Page.resize(box);
+  tab.Load(SmallNetworkFiles());
+  const TMapView& view = tab.Page.PaintBox();
+  const TMapState& map = view.Map();
+  // The map at (-offset) with its size: inside the box, the margins equal to a pixel.
+  const int left = -map.MapOffset.X, top = -map.MapOffset.Y;
+  const int right = view.width() - left - map.BitmapWidth, bottom = view.height() - top - map.BitmapHeight;
+  QVERIFY(left >= 0 && top >= 0 && right >= 0 && bottom >= 0);
+  QVERIFY2(std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1,
+           qPrintable(QString("margins %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom)));
+  QVERIFY(left + right > 10 || top + bottom > 10);  // one dimension has room to centre in
+  QCOMPARE(int(map.MapZoomLevel), 3);
 }

@@ -3,6 +3,7 @@
 
 int main(int argc, char** argv)
 {
-  return RunGuiTests<TestFrame, TestTrainsWithoutNet, TestTrainsOnNet, TestTrainFiles, TestExports, TestCommandErrors>(
+  return RunGuiTests<TestFrame, TestTrainsWithoutNet, TestTrainsOnNet, TestTrainFiles, TestExports, TestCommandErrors,
+                     TestDailyUse>(
       argc, argv);
 }

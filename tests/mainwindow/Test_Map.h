@@ -53,6 +53,8 @@ class TestLoadNet : public QObject
 private slots:
   void dialogKeepsOpenUntilBothFilesExist();
   void loadReplacesTheNetworkAndTrainsWithRoutePoints();
+  void firstViewShowsTheWholeNetworkCentred_data();
+  void firstViewShowsTheWholeNetworkCentred();
   void failedLoadChangesNothing_data();
   void failedLoadChangesNothing();
   void cancelChangesNothing();

@@ -294,6 +294,7 @@ void TestTabSheetConfigs::removingAdjustsTheCurrentRuleSetAndKeepsTheLastOne()
   tab.Select(0, 1);
   tab.Press(Qt::Key_Delete);
   QCOMPARE(TMessageBox::Shown(), QStringList(kCannotDeleteOnlyConfig));
+  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>{TMessageKind::Warning});
   QCOMPARE(tab.State.Configs.size(), size_t(1));
   QCOMPARE(GridRowCount(tab.Grid()), 3);
 }
@@ -347,6 +348,7 @@ void TestTabSheetConfigs::savedRuleSetReadsBackAndLoadsAsANewRow()
   QCOMPARE(TFileDialog::Requests().size(), 1);
   QVERIFY(TFileDialog::Requests()[0].IsSave);
   QCOMPARE(TFileDialog::Requests()[0].Filter, QString("Soubor *.dat (*.dat)"));
+  QCOMPARE(TFileDialog::Requests()[0].ProposedFileName, QString());  // nothing chosen yet
   const TConfig readBack(fileName.toStdString(), false, CzechFormatSettings());
   QCOMPARE(Lines(readBack), Lines(*tab.State.Configs[3]));
 
@@ -358,6 +360,11 @@ void TestTabSheetConfigs::savedRuleSetReadsBackAndLoadsAsANewRow()
   QCOMPARE(RowTexts(tab.Grid(), 5), RowTexts(tab.Grid(), 4));
   // The grid's selection stays where it was.
   QCOMPARE(tab.CurrentRow(), 4);
+
+  // The next save proposes the name last chosen.
+  Click(tab.Tab.get(), "Button_Save");
+  QCOMPARE(TFileDialog::Requests().size(), 3);
+  QCOMPARE(TFileDialog::Requests()[2].ProposedFileName, fileName);
 }
 
 void TestTabSheetConfigs::failedSaveKeepsTheOldFile()

@@ -93,6 +93,7 @@ void TestTrainFiles::failingLineKeepsEarlierTrainsAndTellsTheUser()
   QCOMPARE(TMessageBox::Shown().size(), 2);
   QCOMPARE(TMessageBox::Shown()[0], QString(kTrainFileFailed));
   QVERIFY(!TMessageBox::Shown()[1].isEmpty());
+  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>({TMessageKind::Error, TMessageKind::Error}));
   QCOMPARE(form->State().TrainsWithoutNet.size(), std::size_t(1));
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsWithoutNet");
   QCOMPARE(GridRowCount(*grid), 2);  // not refilled by the failed command
@@ -123,7 +124,11 @@ void TestTrainFiles::batchWritesChargesToANewFile()
   TFileDialog::SetNextFileName(QString::fromStdString(source));
   TFileDialog::SetNextFileName(QString::fromStdString(target));
   Click(form.get(), "Button_BatchTrainWithoutNet");
-  QCOMPARE(TMessageBox::Shown(), QStringList());
+  // The end tells how many trains went into which file.
+  QCOMPARE(TMessageBox::Shown().size(), 1);
+  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>{TMessageKind::Information});
+  QVERIFY(TMessageBox::Shown()[0].contains("vlaků: 2."));
+  QVERIFY(TMessageBox::Shown()[0].contains(QString::fromStdString(target)));
   QCOMPARE(TFileDialog::Requests().size(), 2);
   QVERIFY(TFileDialog::Requests()[1].IsSave);
   QCOMPARE(TFileDialog::Requests()[1].Filter, QString("Soubor *.csv (*.csv)"));
@@ -149,6 +154,7 @@ void TestTrainFiles::batchRefusesTheSourceAsTarget()
   TFileDialog::SetNextCancel();
   Click(form.get(), "Button_BatchTrainWithoutNet");
   QCOMPARE(TMessageBox::Shown(), QStringList(kTargetIsSource));
+  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>{TMessageKind::Warning});
   QCOMPARE(TFileDialog::Requests().size(), 3);  // asked again, then cancelled
   QCOMPARE(ReadBytes(source), bytes);
   QVERIFY(!std::filesystem::exists(folder.File("ceny.csv")));
@@ -173,9 +179,12 @@ void TestTrainFiles::cancellingALongBatchKeepsWhatWasWritten()
   Click(form.get(), "Button_BatchTrainWithoutNet");
   qApp->removeEventFilter(&cancel);
   QVERIFY(cancel.IsShown);
-  QCOMPARE(TMessageBox::Shown(), QStringList());
   const std::vector<std::string> lines = ReadTextFileLines(target, TLineBreaks::LineFeed);
   QVERIFY(!lines.empty());
+  // The end tells how many complete lines the target holds.
+  QCOMPARE(TMessageBox::Shown().size(), 1);
+  QVERIFY(TMessageBox::Shown()[0].contains("přerušeno"));
+  QVERIFY(TMessageBox::Shown()[0].contains(QString("řádků: %1.").arg(lines.size())));
   QVERIFY(lines.size() < std::size_t(lineCount));
   for (const std::string& line : lines)
     QCOMPARE(FieldCount(line), 16 + 4);

@@ -145,8 +145,10 @@ TEST(TrainFile, BatchAppendsTheChargesToEveryTrainLine)
   const std::string named = "Nákladní  vlak;0;0;1;1;0;0;1;1;1500;0;0;100;20;0;0;poznámka";
   WriteBytes(folder.File("in.csv"), Lines({kHeader, kLineA, named}));
   for (const TFormatSettings& settings : {kCzech, kFullStop}) {
-    EXPECT_EQ(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), settings),
-              TBatchResult::Completed);
+    const TBatchOutcome outcome =
+        ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), settings);
+    EXPECT_EQ(outcome.Result, TBatchResult::Completed);
+    EXPECT_EQ(outcome.LinesWritten, 2u);  // the header is no train
     const std::vector<std::string> lines = ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], kLineA + ";90,56;92,65;133,99;133,99");
@@ -177,9 +179,11 @@ TEST(TrainFile, BatchKeepsWhatItWroteBeforeAFailureOrACancel)
   EXPECT_TRUE(ReadBytes(folder.File("out.csv")).empty());
 
   int calls = 0;
-  EXPECT_EQ(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech,
-                                    [&](std::uint64_t, std::uint64_t) { return ++calls < 1; }),
-            TBatchResult::Cancelled);
+  const TBatchOutcome cancelled =
+      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech,
+                              [&](std::uint64_t, std::uint64_t) { return ++calls < 1; });
+  EXPECT_EQ(cancelled.Result, TBatchResult::Cancelled);
+  EXPECT_EQ(cancelled.LinesWritten, 1u);
   EXPECT_EQ(ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed).size(), 1u);
 }
 

@@ -134,7 +134,7 @@ TEST(NetworkBatch, ChargesEqualTheRoutesLaidByHand)
   }
   TTemporaryFolder folder;
   WriteBytes(folder.File("in.csv"), Lines(input));
-  EXPECT_EQ(ProcessTrainOnNetFileInBatch(folder.File("in.csv"), folder.File("out.csv"), *net, configs, kCzech),
+  EXPECT_EQ(ProcessTrainOnNetFileInBatch(folder.File("in.csv"), folder.File("out.csv"), *net, configs, kCzech).Result,
             TBatchResult::Completed);
   EXPECT_EQ(ReadBytes(folder.File("out.csv")), expected);
 }

@@ -2,6 +2,7 @@
 #include "dialogs/Unit_DlgExpression.h"
 #include "dialogs/Unit_DlgTrain.h"
 #include "mainwindow/Unit_FormMain.h"
+#include "mainwindow/Unit_TrainFileCommands.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -127,3 +128,13 @@ void TFormMain::Button_ExportTrainsToExcelClick()
 {
   ExportGrid(*StringGrid_TrainsOnNet, aState.TrainsOnNet.empty(), true);
 }
+
+void TFormMain::Button_LoadTrainOnNetClick()
+{
+  if (LoadTrainsOnNetFromFile(this, aState))
+    FillStringGrid_TrainOnNet();
+}
+
+void TFormMain::Button_SaveTrainsOnNetClick() { SaveTrainsOnNetToFile(this, aState); }
+
+void TFormMain::Button_BatchTrainOnNetClick() { RunTrainOnNetFileBatch(this, aState); }

@@ -18,5 +18,13 @@ public:
   static void ClearShown();
 };
 
+enum class TSaveChangesAnswer { Save, Discard, Cancel };
+
+// The question whether to save changes first: "Uložit", "Neukládat", "Storno". While
+// message boxes are scripted, the question is recorded with them and takes the next queued
+// answer (none queued: Cancel).
+TSaveChangesAnswer AskSaveChanges(const QString& paText);
+void SetNextSaveChangesAnswer(TSaveChangesAnswer paAnswer);
+
 // Points the model's notices (the parser's and the evaluator's messages) at Show.
 void RouteNoticesToMessageBox();

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
 #include <QTabWidget>
 
@@ -79,6 +80,7 @@ private slots:
   void changesAreMarkedAndAskedAbout();
   void failedSaveSaysSoAndKeepsTheName();
   void commandsHaveTheirShortcuts();
+  void fileThatIsNoWorkingSetChangesNothing();
   void recentFilesAreEightNewestExistingOnes();
   void trainFilesOfTheNetwork();
   void networkTrainFileCommandsNeedANetwork();
@@ -118,6 +120,10 @@ void TestWorkingSetWindow::savedAndOpenedAgainShowsTheSameAndKeepsWhatDidNotOpen
   for (std::size_t column = 5; column < onNet[3].size(); ++column)
     QCOMPARE(onNet[3][column], std::string(kCannotCompute));
   QCOMPARE(withoutNet.size(), std::size_t(2));
+  auto* recent = Find<QMenu>(form.get(), "Menu_Recent");
+  QMetaObject::invokeMethod(Find<QMenu>(form.get(), "Menu_File"), "aboutToShow");
+  QCOMPARE(recent->actions().size(), 1);
+  QCOMPARE(recent->actions()[0]->data().toString(), QString::fromStdString(first));
 
   SaveAs(*form, second);
   QCOMPARE(form->WorkingSetFileName(), QString::fromStdString(second));
@@ -236,11 +242,34 @@ void TestWorkingSetWindow::failedSaveSaysSoAndKeepsTheName()
 
 void TestWorkingSetWindow::commandsHaveTheirShortcuts()
 {
+  TScriptedBoxes boxes;
   auto form = NewFormMain();
   QCOMPARE(Command(*form, "Action_New")->shortcut(), QKeySequence("Ctrl+N"));
   QCOMPARE(Command(*form, "Action_Open")->shortcut(), QKeySequence("Ctrl+Shift+O"));
   QCOMPARE(Command(*form, "Action_Save")->shortcut(), QKeySequence("Ctrl+S"));
   QCOMPARE(Command(*form, "Action_SaveAs")->shortcut(), QKeySequence("Ctrl+Shift+S"));
+  // On the map, where Ctrl+O loads a network, Ctrl+Shift+O still opens a working set.
+  Find<QTabWidget>(form.get(), "PageControl_TrainsOnNet")->setCurrentIndex(1);
+  QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(TFileDialog::Requests().size(), 1);
+  QVERIFY(!TFileDialog::Requests()[0].IsSave);
+  QCOMPARE(TFileDialog::Requests()[0].Filter, QString("Pracovní sada ROVEK (*.rovek)"));
+}
+
+void TestWorkingSetWindow::fileThatIsNoWorkingSetChangesNothing()
+{
+  TScriptedBoxes boxes;
+  TTemporaryFolder folder;
+  const std::string file = folder.File("jiny.rovek");
+  WriteBytes(file, "{\"format\": \"jiny\", \"version\": 1}");
+  auto form = NewFormMain();
+  form->State().TrainsWithoutNet.push_back(Passenger("Os 2", 100, 5));
+  SetNextSaveChangesAnswer(TSaveChangesAnswer::Discard);
+  Open(*form, file);
+  QCOMPARE(TMessageBox::Shown().size(), 2);  // the question, then the error
+  QVERIFY(TMessageBox::Shown()[1].contains("není pracovní sada"));
+  QCOMPARE(form->State().TrainsWithoutNet.size(), std::size_t(1));
+  QVERIFY(form->WorkingSetFileName().isEmpty());
 }
 
 void TestWorkingSetWindow::recentFilesAreEightNewestExistingOnes()

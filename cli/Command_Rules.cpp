@@ -3,6 +3,7 @@
 #include "cli/Unit_Arguments.h"
 #include "cli/Unit_CliSupport.h"
 #include "cli/Unit_TerminalText.h"
+#include "platform/Unit_FilePath.h"
 #include "platform/Unit_NumberText.h"
 
 #include <filesystem>
@@ -75,9 +76,9 @@ int RunRules(const TArguments& paArguments, const TFormatSettings& paSettings)
     PrintGrid(configs, paSettings);
   }
   if (arguments.Has("--save-dir")) {
-    const std::filesystem::path folder = arguments.Value("--save-dir");
+    const std::filesystem::path folder = FilePath(arguments.Value("--save-dir"));
     for (std::size_t i = 0; i < configs.size(); ++i)
-      configs[i]->SaveConfig((folder / (std::to_string(i + 1) + ".dat")).string(), paSettings);
+      configs[i]->SaveConfig(FileNameText(folder / (std::to_string(i + 1) + ".dat")), paSettings);
   }
   return 0;
 }

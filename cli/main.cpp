@@ -4,6 +4,7 @@
 #include "cli/Unit_TerminalText.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
+#include "platform/Unit_ProgramArguments.h"
 #include "platform/qt/Unit_SystemFormatSettings.h"
 
 #include <iostream>
@@ -45,9 +46,10 @@ Návratový kód: 0 úspěch, 1 chyba při práci, 2 chybné zadání příkazu.
 
 int main(int argc, char** argv)
 {
+  UseUtf8Console();
   const TTerminalStream terminalErrors(std::cerr);  // messages quote names and texts of files
   SetNoticeHandler([](const std::string& paMessage) { std::cerr << paMessage << '\n'; });
-  const TArguments arguments(argv + 1, argv + argc);
+  const TArguments arguments = ProgramArguments(argc, argv);
   if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
     (arguments.empty() ? std::cerr : std::cout) << kUsage;
     return arguments.empty() ? 2 : 0;

@@ -6,7 +6,6 @@
 
 #include <xlsxwriter.h>
 
-#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -48,7 +47,7 @@ void SaveAsExcelFile(const TTextTable& paTable, const std::string& paSheetName, 
   const std::string temporaryName = CreateFileBeside(paFileName);
   lxw_workbook* workbook = workbook_new(temporaryName.c_str());
   if (!workbook) {
-    std::remove(temporaryName.c_str());
+    RemoveFile(temporaryName);
     ThrowSaveFailed(paFileName, "sešit nelze založit");
   }
   lxw_worksheet* sheet = workbook_add_worksheet(workbook, paSheetName.c_str());
@@ -59,7 +58,7 @@ void SaveAsExcelFile(const TTextTable& paTable, const std::string& paSheetName, 
                                paTable[row][column].c_str(), nullptr);
   const lxw_error result = workbook_close(workbook);  // writes the file and frees the workbook
   if (result != LXW_NO_ERROR) {
-    std::remove(temporaryName.c_str());
+    RemoveFile(temporaryName);
     ThrowSaveFailed(paFileName, lxw_strerror(result));
   }
   ReplaceFile(paFileName, temporaryName);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/Unit_Export.h"
 #include "mainwindow/Unit_WorkingSetState.h"
+#include "platform/Unit_FilePath.h"
 #include "platform/Unit_TextFile.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_MessageBox.h"
@@ -75,7 +76,7 @@ void RunBatch(QWidget* paParent, const TBatchRun& paRun)
   progress.setMinimumDuration(500);
   progress.setAutoReset(false);
   std::error_code error;
-  if (std::filesystem::file_size(source->toStdString(), error) >= kLargeBatchFileBytes && !error)
+  if (std::filesystem::file_size(FilePath(source->toStdString()), error) >= kLargeBatchFileBytes && !error)
     progress.show();
   const TBatchProgress onLine = [&](std::uint64_t paBytesRead, std::uint64_t paBytesTotal) {
     const int step = paBytesTotal ? static_cast<int>(paBytesRead * kProgressSteps / paBytesTotal) : kProgressSteps;

@@ -3,6 +3,22 @@
 #include <cerrno>
 #include <system_error>
 
+#ifdef _WIN32
+
+TCNumericLocale::TCNumericLocale()
+  : aPreviousMode(_configthreadlocale(_ENABLE_PER_THREAD_LOCALE)), aPrevious(setlocale(LC_NUMERIC, nullptr))
+{
+  setlocale(LC_NUMERIC, "C");
+}
+
+TCNumericLocale::~TCNumericLocale()
+{
+  setlocale(LC_NUMERIC, aPrevious.c_str());
+  _configthreadlocale(aPreviousMode);
+}
+
+#else
+
 namespace {
 // The thread's current locale with the C locale's numbers; the other categories stay.
 locale_t NewCNumericLocale(locale_t paCurrent)
@@ -30,3 +46,5 @@ TCNumericLocale::~TCNumericLocale()
   uselocale(aPrevious);
   freelocale(aLocale);
 }
+
+#endif

@@ -4,8 +4,10 @@
 // the program-wide locale from the user's environment at start-up, so a library that writes
 // a file format through printf (libxlsxwriter) would otherwise write "0,7" under a Czech
 // locale. Only this thread and only LC_NUMERIC change; the previous locale comes back at
-// the end of the scope.
+// the end of the scope. Windows has no locale objects of a thread: there the thread takes
+// a locale of its own (_configthreadlocale) and sets its LC_NUMERIC.
 #include <locale.h>
+#include <string>
 
 class TCNumericLocale
 {
@@ -16,6 +18,11 @@ public:
   TCNumericLocale& operator=(const TCNumericLocale&) = delete;
 
 private:
+#ifdef _WIN32
+  int aPreviousMode;
+  std::string aPrevious;
+#else
   locale_t aLocale;
   locale_t aPrevious;
+#endif
 };

@@ -1,6 +1,7 @@
 #include "platform/Unit_TextFile.h"
 
 #include "platform/Unit_Errors.h"
+#include "platform/Unit_FilePath.h"
 
 #include <algorithm>
 #include <array>
@@ -8,13 +9,22 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <random>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 
+#ifdef _WIN32
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr char32_t kReplacement = 0xFFFD;
 // Whole lines are handed to the system in pieces of about this size.
@@ -22,21 +32,83 @@ constexpr std::size_t kFlushSize = 1 << 16;
 // As many links in a chain as the system itself follows.
 constexpr int kMaxSymbolicLinks = 40;
 
-// The POSIX calls of this unit, kept together for a port to another platform.
+// The calls that differ between the systems, the POSIX and the Windows form side by side.
+// Names come as std::filesystem::path (see FilePath), so that Windows opens them by their
+// UTF-16 form; the C library's calls there set errno as they do on POSIX.
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-int OpenForWriting(const std::string& paFileName)
+#ifdef _WIN32
+
+std::FILE* OpenForReading(const fs::path& paFileName) { return _wfopen(paFileName.c_str(), L"rb"); }
+
+// paIsNew: fails when the file exists (for a name of one's own) instead of truncating it.
+int OpenForWriting(const fs::path& paFileName, bool paIsNew)
 {
-  return open(paFileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  return _wopen(paFileName.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT | (paIsNew ? _O_EXCL : _O_TRUNC),
+                _S_IREAD | _S_IWRITE);
 }
+
+int WriteSome(int paDescriptor, std::string_view paBytes)
+{
+  return _write(paDescriptor, paBytes.data(), static_cast<unsigned>(std::min<std::size_t>(paBytes.size(), 1 << 30)));
+}
+
+void CutFile(int paDescriptor, std::uint64_t paSize) { _chsize_s(paDescriptor, static_cast<__int64>(paSize)); }
+
+bool SyncFile(int paDescriptor) { return _commit(paDescriptor) == 0; }
+
+bool CloseFile(int paDescriptor) { return _close(paDescriptor) == 0; }
+
+// std::filesystem::rename does not replace an existing file on every Windows runtime.
+bool RenameOnto(const fs::path& paFrom, const fs::path& paTo, std::string& paReason)
+{
+  if (MoveFileExW(paFrom.c_str(), paTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return true;
+  paReason = std::error_code(static_cast<int>(GetLastError()), std::system_category()).message();
+  return false;
+}
+
+#else
+
+std::FILE* OpenForReading(const fs::path& paFileName) { return std::fopen(paFileName.c_str(), "rb"); }
+
+// paIsNew: fails when the file exists (for a name of one's own) instead of truncating it.
+int OpenForWriting(const fs::path& paFileName, bool paIsNew)
+{
+  return open(paFileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (paIsNew ? O_EXCL : O_TRUNC), 0666);
+}
+
+ssize_t WriteSome(int paDescriptor, std::string_view paBytes)
+{
+  return write(paDescriptor, paBytes.data(), paBytes.size());
+}
+
+// Should the cut fail too, the write's error is the one told.
+void CutFile(int paDescriptor, std::uint64_t paSize) { (void)!ftruncate(paDescriptor, static_cast<off_t>(paSize)); }
+
+bool SyncFile(int paDescriptor) { return fsync(paDescriptor) == 0; }
+
+bool CloseFile(int paDescriptor) { return close(paDescriptor) == 0; }
+
+bool RenameOnto(const fs::path& paFrom, const fs::path& paTo, std::string& paReason)
+{
+  std::error_code error;
+  fs::rename(paFrom, paTo, error);
+  paReason = error.message();
+  return !error;
+}
+
+#endif
+
+// The end of the calls that differ.
 
 // Writes the bytes; returns how many reached the file, fewer after a failure (errno tells why).
 std::size_t WriteAll(int paDescriptor, std::string_view paBytes)
 {
   std::size_t written = 0;
   while (written < paBytes.size()) {
-    const ssize_t count = write(paDescriptor, paBytes.data() + written, paBytes.size() - written);
+    const auto count = WriteSome(paDescriptor, paBytes.substr(written));
     if (count < 0 && errno == EINTR)
       continue;
     if (count <= 0)
@@ -46,42 +118,33 @@ std::size_t WriteAll(int paDescriptor, std::string_view paBytes)
   return written;
 }
 
-// Cuts the file back to paSize bytes; should that fail too, the write's error is the one told.
-void CutFile(int paDescriptor, std::uint64_t paSize) { (void)!ftruncate(paDescriptor, static_cast<off_t>(paSize)); }
-
-bool SyncFile(int paDescriptor) { return fsync(paDescriptor) == 0; }
-
-bool CloseFile(int paDescriptor) { return close(paDescriptor) == 0; }
-
-// Creates a new file of a unique name made from paPattern (ending "XXXXXX", replaced by
-// the name) with the rights that an ordinary new file, or the existing paRightsOf, has.
-bool CreateUniqueFile(std::string& paPattern, const std::string& paRightsOf)
+// Creates a new file named paBase, a dot and a suffix no other file has, with the rights
+// that an ordinary new file, or the existing paRightsOf, has; its name goes to paName.
+// False when it cannot (errno tells why).
+bool CreateUniqueFile(const std::string& paBase, const fs::path& paRightsOf, std::string& paName)
 {
-  const int descriptor = mkstemp(paPattern.data());
-  if (descriptor < 0)
-    return false;
-  struct stat existing {};
-  mode_t mode;
-  if (stat(paRightsOf.c_str(), &existing) == 0) {
-    mode = existing.st_mode & 07777;
-  } else {
-    const mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
+  thread_local std::mt19937 random{std::random_device{}()};
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    paName = paBase + ".";
+    for (int i = 0; i < 6; ++i)
+      paName += kLetters[letter(random)];
+    const int descriptor = OpenForWriting(FilePath(paName), true);
+    if (descriptor < 0) {
+      if (errno == EEXIST)
+        continue;
+      return false;
+    }
+    CloseFile(descriptor);
+    std::error_code error;
+    const fs::file_status existing = fs::status(paRightsOf, error);
+    if (!error && fs::exists(existing))
+      fs::permissions(FilePath(paName), existing.permissions(), error);
+    return true;
   }
-  fchmod(descriptor, mode);
-  close(descriptor);
-  return true;
+  return false;
 }
-
-bool HaveSameIdentity(const std::string& paFileName1, const std::string& paFileName2)
-{
-  struct stat first {}, second {};
-  return stat(paFileName1.c_str(), &first) == 0 && stat(paFileName2.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-// The end of the POSIX calls.
 
 enum class TUtf8Sequence { Valid, Invalid, CutOff };
 
@@ -134,43 +197,35 @@ char32_t NextCodePoint(std::string_view paText, std::size_t& paPosition)
   return isValid ? code : kReplacement;
 }
 
-class TIconv
-{
-public:
-  TIconv(const char* paTo, const char* paFrom) : aHandle(iconv_open(paTo, paFrom))
-  {
-    if (aHandle == reinterpret_cast<iconv_t>(-1))
-      throw EInOutError(std::string("Převod znaků ") + paFrom + " není k dispozici");
-  }
-  ~TIconv() { iconv_close(aHandle); }
-  TIconv(const TIconv&) = delete;
-  TIconv& operator=(const TIconv&) = delete;
-  iconv_t Handle() const { return aHandle; }
-
-private:
-  iconv_t aHandle;
+// The Unicode code point of every Windows-1250 byte from 80 up, as iconv converts them
+// (a test compares them). The few bytes the code page leaves undefined map to the code
+// point of the same number, as Windows maps them, so that they survive a round trip.
+constexpr std::array<char32_t, 128> kCp1250Upper = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 98
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,  // A0
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,  // A8
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,  // B8
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  // C0
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  // C8
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  // D0
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,  // D8
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,  // E0
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,  // E8
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // F0
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
-// The Unicode code point of every Windows-1250 byte, as iconv converts it. The few
-// bytes the code page leaves undefined map to the code point of the same number, as
-// Windows maps them, so that they survive a round trip.
 const std::array<char32_t, 256>& Cp1250ToUnicode()
 {
   static const std::array<char32_t, 256> table = [] {
     std::array<char32_t, 256> result{};
-    TIconv converter("UTF-32LE", "CP1250");
-    for (int byte = 0; byte < 256; ++byte) {
-      char input = static_cast<char>(byte);
-      unsigned char output[4] = {};
-      char* in = &input;
-      char* out = reinterpret_cast<char*>(output);
-      std::size_t inLeft = 1, outLeft = sizeof output;
-      iconv(converter.Handle(), nullptr, nullptr, nullptr, nullptr);
-      if (iconv(converter.Handle(), &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1))
-        result[byte] = static_cast<char32_t>(byte);
-      else
-        result[byte] = output[0] | (output[1] << 8) | (output[2] << 16) | (output[3] << 24);
-    }
+    for (int byte = 0; byte < 0x80; ++byte)
+      result[byte] = static_cast<char32_t>(byte);
+    std::copy(kCp1250Upper.begin(), kCp1250Upper.end(), result.begin() + 0x80);
     return result;
   }();
   return table;
@@ -336,13 +391,7 @@ TTextEncoding DetectEncoding(std::string_view paStart, std::size_t& paMarkLength
 class TTextDecoder
 {
 public:
-  explicit TTextDecoder(TTextEncoding paEncoding) : aEncoding(paEncoding)
-  {
-    if (paEncoding == TTextEncoding::Utf16LE)
-      aIconv = std::make_unique<TIconv>("UTF-8", "UTF-16LE");
-    else if (paEncoding == TTextEncoding::Utf16BE)
-      aIconv = std::make_unique<TIconv>("UTF-8", "UTF-16BE");
-  }
+  explicit TTextDecoder(TTextEncoding paEncoding) : aEncoding(paEncoding) {}
 
   // paIsEnd: the bytes are the file's last, and a sequence they cut off is invalid.
   void Decode(std::string_view paBytes, std::string& paText, bool paIsEnd)
@@ -362,29 +411,33 @@ private:
     aCarry.erase(0, AppendValidUtf8(paText, aCarry, paIsEnd));
   }
 
+  // A surrogate without its partner is invalid: one U+FFFD for its unit. A unit or a
+  // surrogate pair cut off by the end of the block waits for the next one.
   void DecodeUtf16(std::string_view paBytes, std::string& paText, bool paIsEnd)
   {
     aCarry += paBytes;
-    char* in = aCarry.data();
-    std::size_t inLeft = aCarry.size();
-    std::string output(inLeft * 2 + 16, '\0');
-    while (inLeft > 0) {
-      char* out = output.data();
-      std::size_t outLeft = output.size();
-      const std::size_t result = iconv(aIconv->Handle(), &in, &inLeft, &out, &outLeft);
-      paText.append(output.data(), output.size() - outLeft);
-      if (result != static_cast<std::size_t>(-1))
-        break;
-      if (errno == EINVAL)  // an incomplete unit at the end: wait for the next block
-        break;
-      if (errno == EILSEQ) {
-        AppendUtf8(paText, kReplacement);
-        const std::size_t skip = std::min<std::size_t>(2, inLeft);
-        in += skip;
-        inLeft -= skip;
+    const bool isBigEndian = aEncoding == TTextEncoding::Utf16BE;
+    const auto unit = [&](std::size_t paAt) -> char32_t {
+      const auto first = static_cast<unsigned char>(aCarry[paAt]), second = static_cast<unsigned char>(aCarry[paAt + 1]);
+      return isBigEndian ? (first << 8) | second : (second << 8) | first;
+    };
+    std::size_t position = 0;
+    while (position + 2 <= aCarry.size()) {
+      const char32_t code = unit(position);
+      if (code >= 0xD800 && code < 0xDC00) {
+        if (position + 4 > aCarry.size())
+          break;
+        const char32_t low = unit(position + 2);
+        if (low >= 0xDC00 && low < 0xE000) {
+          AppendUtf8(paText, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
+          position += 4;
+          continue;
+        }
       }
+      AppendUtf8(paText, code >= 0xD800 && code < 0xE000 ? kReplacement : code);
+      position += 2;
     }
-    aCarry.erase(0, aCarry.size() - inLeft);
+    aCarry.erase(0, position);
     if (paIsEnd && !aCarry.empty()) {
       AppendUtf8(paText, kReplacement);
       aCarry.clear();
@@ -392,14 +445,13 @@ private:
   }
 
   TTextEncoding aEncoding;
-  std::unique_ptr<TIconv> aIconv;
   std::string aCarry;
 };
 
 TTextReader::TTextReader(const std::string& paFileName, TLineBreaks paLineBreaks, std::size_t paBlockSize)
     : aFileName(paFileName), aLineBreaks(paLineBreaks), aBlockSize(std::max<std::size_t>(paBlockSize, 1))
 {
-  aFile = std::fopen(paFileName.c_str(), "rb");
+  aFile = OpenForReading(FilePath(paFileName));
   if (!aFile)
     throw EInOutError("Soubor " + paFileName + " nelze otevřít: " + ErrnoText());
   try {
@@ -564,25 +616,25 @@ std::string ByteOrderMark(TTextEncoding paEncoding)
 
 std::string FileToReplace(const std::string& paFileName)
 {
-  namespace fs = std::filesystem;
-  fs::path name = paFileName;
+  fs::path name = FilePath(paFileName);
   for (int links = 0; links <= kMaxSymbolicLinks; ++links) {
     std::error_code error;
     if (!fs::is_symlink(fs::symlink_status(name, error)))
-      return name.string();
+      return FileNameText(name);
     const fs::path target = fs::read_symlink(name, error);
     if (error)
-      return name.string();
+      return FileNameText(name);
     name = target.is_absolute() ? target : name.parent_path() / target;
   }
-  throw EInOutError("Soubor " + paFileName + " nelze uložit: " + std::strerror(ELOOP));
+  throw EInOutError("Soubor " + paFileName + " nelze uložit: " +
+                    std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
 }
 
 std::string CreateFileBeside(const std::string& paFileName)
 {
   const std::string target = FileToReplace(paFileName);
-  std::string name = target + ".XXXXXX";
-  if (!CreateUniqueFile(name, target))
+  std::string name;
+  if (!CreateUniqueFile(target, FilePath(target), name))
     throw EInOutError("Soubor " + paFileName + " nelze vytvořit: " + ErrnoText());
   return name;
 }
@@ -590,10 +642,11 @@ std::string CreateFileBeside(const std::string& paFileName)
 void ReplaceFile(const std::string& paFileName, const std::string& paTemporaryName)
 {
   try {
-    if (std::rename(paTemporaryName.c_str(), FileToReplace(paFileName).c_str()) != 0)
-      throw EInOutError("Soubor " + paFileName + " nelze uložit: " + ErrnoText());
+    std::string reason;
+    if (!RenameOnto(FilePath(paTemporaryName), FilePath(FileToReplace(paFileName)), reason))
+      throw EInOutError("Soubor " + paFileName + " nelze uložit: " + reason);
   } catch (const EInOutError&) {
-    std::remove(paTemporaryName.c_str());
+    RemoveFile(paTemporaryName);
     throw;
   }
 }
@@ -601,13 +654,13 @@ void ReplaceFile(const std::string& paFileName, const std::string& paTemporaryNa
 void SaveFileBytes(const std::string& paFileName, std::string_view paBytes)
 {
   const std::string temporary = CreateFileBeside(paFileName);
-  const int descriptor = OpenForWriting(temporary);
+  const int descriptor = OpenForWriting(FilePath(temporary), false);
   bool isWritten = descriptor >= 0 && WriteAll(descriptor, paBytes) == paBytes.size() && SyncFile(descriptor);
   const std::string reason = ErrnoText();
   if (descriptor >= 0 && !CloseFile(descriptor))
     isWritten = false;
   if (!isWritten) {
-    std::remove(temporary.c_str());
+    RemoveFile(temporary);
     throw EInOutError("Soubor " + paFileName + " nelze uložit: " + reason);
   }
   ReplaceFile(paFileName, temporary);
@@ -618,11 +671,11 @@ TTextWriter::TTextWriter(const std::string& paFileName, TWriteMode paMode, TText
 {
   if (paMode == TWriteMode::ReplaceWhenDone)
     aTemporaryName = CreateFileBeside(paFileName);
-  aDescriptor = OpenForWriting(aTemporaryName.empty() ? paFileName : aTemporaryName);
+  aDescriptor = OpenForWriting(FilePath(aTemporaryName.empty() ? paFileName : aTemporaryName), false);
   if (aDescriptor < 0) {
     const std::string reason = ErrnoText();
     if (!aTemporaryName.empty())
-      std::remove(aTemporaryName.c_str());
+      RemoveFile(aTemporaryName);
     throw EInOutError("Soubor " + paFileName + " nelze vytvořit: " + reason);
   }
   // Windows-1250 lines are held until the reader's window shows how they will read back.
@@ -645,7 +698,7 @@ TTextWriter::~TTextWriter()
   }
   CloseFile(aDescriptor);
   if (!aTemporaryName.empty())
-    std::remove(aTemporaryName.c_str());
+    RemoveFile(aTemporaryName);
 }
 
 void TTextWriter::Fail(const std::string& paReason)
@@ -721,14 +774,21 @@ void TTextWriter::Commit()
   if (!CloseFile(std::exchange(aDescriptor, -1))) {
     const std::string reason = ErrnoText();
     if (!aTemporaryName.empty())
-      std::remove(aTemporaryName.c_str());
+      RemoveFile(aTemporaryName);
     Fail(reason);
   }
   if (!aTemporaryName.empty())
     ReplaceFile(aFileName, aTemporaryName);
 }
 
+void RemoveFile(const std::string& paFileName)
+{
+  std::error_code error;
+  fs::remove(FilePath(paFileName), error);
+}
+
 bool IsSameFile(const std::string& paFileName1, const std::string& paFileName2)
 {
-  return HaveSameIdentity(paFileName1, paFileName2);
+  std::error_code error;
+  return fs::equivalent(FilePath(paFileName1), FilePath(paFileName2), error) && !error;
 }

@@ -109,6 +109,9 @@ void ReplaceFile(const std::string& paFileName, const std::string& paTemporaryNa
 // (as a ReplaceWhenDone writer does). Throws EInOutError.
 void SaveFileBytes(const std::string& paFileName, std::string_view paBytes);
 
+// Removes the file if there is one (the temporary file of a failed save).
+void RemoveFile(const std::string& paFileName);
+
 class TTextWriter
 {
 public:
@@ -159,5 +162,6 @@ std::string EncodeCp1250(std::string_view paUtf8);
 std::string EncodeText(std::string_view paUtf8, TTextEncoding paEncoding);
 std::string ByteOrderMark(TTextEncoding paEncoding);
 
-// Whether the two names denote the same existing file (same device and inode).
+// Whether the two names denote the same existing file (the file system's identity of a
+// file, whatever the spelling of its name).
 bool IsSameFile(const std::string& paFileName1, const std::string& paFileName2);

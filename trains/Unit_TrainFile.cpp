@@ -3,6 +3,7 @@
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_DelimitedText.h"
 #include "platform/Unit_Errors.h"
+#include "platform/Unit_FilePath.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
 #include "trains/Unit_RoutePoints.h"
@@ -113,8 +114,8 @@ void LoadTrainOnNetFile(const std::string& paFileName, std::vector<std::unique_p
 bool IsSourceFile(const std::string& paSourceFileName, const std::string& paTargetFileName)
 {
   std::error_code error;
-  const auto source = std::filesystem::weakly_canonical(paSourceFileName, error);
-  const auto target = std::filesystem::weakly_canonical(paTargetFileName, error);
+  const auto source = std::filesystem::weakly_canonical(FilePath(paSourceFileName), error);
+  const auto target = std::filesystem::weakly_canonical(FilePath(paTargetFileName), error);
   return paSourceFileName == paTargetFileName || (!error && source == target) ||
          IsSameFile(paSourceFileName, paTargetFileName);
 }
@@ -128,7 +129,7 @@ TBatchResult ProcessTrainFileInBatch(const std::string& paSourceFileName, const 
     throw EInOutError(kTargetIsSource);
   TTextReader reader(paSourceFileName, TLineBreaks::LineFeed);
   std::error_code error;
-  const std::uint64_t size = std::filesystem::file_size(paSourceFileName, error);
+  const std::uint64_t size = std::filesystem::file_size(FilePath(paSourceFileName), error);
   TTextWriter writer(paTargetFileName, TWriteMode::Direct, reader.Encoding());
   const TFormatSettings output = BatchOutputSettings(paSettings);
   std::string line;

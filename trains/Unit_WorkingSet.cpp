@@ -2,6 +2,7 @@
 
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
+#include "platform/Unit_FilePath.h"
 #include "platform/Unit_TextFile.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
@@ -24,7 +25,7 @@ const char* const kCheapest = "cheapest";
 
 std::string ReadFileBytes(const std::string& paFileName)
 {
-  std::ifstream file(paFileName, std::ios::binary);
+  std::ifstream file(FilePath(paFileName), std::ios::binary);
   if (!file)
     throw EInOutError("Soubor " + paFileName + " nelze otevřít: " + std::strerror(errno));
   std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -39,20 +40,20 @@ std::string PathToWrite(const std::string& paPath, const fs::path& paFolder)
 {
   if (paPath.empty())
     return paPath;
-  const fs::path full = fs::absolute(paPath).lexically_normal();
+  const fs::path full = fs::absolute(FilePath(paPath)).lexically_normal();
   const fs::path relative = full.lexically_relative(paFolder);
   if (relative.empty() || *relative.begin() == "..")
-    return full.generic_string();
-  return relative.generic_string();
+    return FileNameText(full.generic_u8string());
+  return FileNameText(relative.generic_u8string());
 }
 
 std::string PathRead(const std::string& paPath, const fs::path& paFolder)
 {
-  const fs::path path(paPath);
-  return path.is_absolute() ? paPath : (paFolder / path).lexically_normal().string();
+  const fs::path path = FilePath(paPath);
+  return path.is_absolute() ? paPath : FileNameText((paFolder / path).lexically_normal());
 }
 
-fs::path FolderOf(const std::string& paFileName) { return fs::absolute(paFileName).lexically_normal().parent_path(); }
+fs::path FolderOf(const std::string& paFileName) { return fs::absolute(FilePath(paFileName)).lexically_normal().parent_path(); }
 
 std::vector<std::string> StringList(const TJson& paJson)
 {

@@ -9,7 +9,11 @@
 #include <filesystem>
 #include <queue>
 
+#ifdef _WIN32
+#include <cstdlib>
+#else
 #include <sys/wait.h>
+#endif
 
 namespace {
 
@@ -18,6 +22,46 @@ struct TRun
   int exitCode;
   std::string out, err;
 };
+
+#ifdef _WIN32
+
+// An argument quoted as the C runtime splits a command line: backslashes before a quote,
+// and so before the closing one, are doubled.
+std::string Quoted(const std::string& paText)
+{
+  std::string quoted = "\"";
+  std::size_t backslashes = 0;
+  for (char c : paText) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(2 * backslashes, '\\');
+  return quoted + '"';
+}
+
+// Runs rovek-cli through cmd.exe. The regional settings are the user's; Wine takes them
+// from LANG, which is set as on POSIX so that the same tests hold there.
+TRun Cli(const std::vector<std::string>& paArguments, const std::string& paLocale = "cs_CZ.UTF-8")
+{
+  TTemporaryFolder folder;
+  _putenv_s("LANG", paLocale.c_str());
+  _putenv_s("LC_ALL", "");
+  _putenv_s("LC_NUMERIC", "");
+  std::string command = Quoted(FileNameText(std::filesystem::absolute(FilePath(ROVEK_CLI)).make_preferred()));
+  for (const auto& argument : paArguments)
+    command += ' ' + Quoted(argument);
+  command += " >" + Quoted(folder.File("out")) + " 2>" + Quoted(folder.File("err"));
+  // cmd.exe takes off the outer pair of quotes.
+  const int status = _wsystem(FilePath("\"" + command + "\"").c_str());
+  return {status, ReadBytes(folder.File("out")), ReadBytes(folder.File("err"))};
+}
+
+#else
 
 std::string Quoted(const std::string& paText)
 {
@@ -45,6 +89,8 @@ TRun Cli(const std::vector<std::string>& paArguments, const std::string& paLocal
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(folder.File("out")), ReadBytes(folder.File("err"))};
 }
+
+#endif
 
 const std::string kLineA = "Os 1;1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0";
 const std::string kHeader = "Název vlaku;Druh;N;NT;EURO2;Nest;Nost;K1;K2;Hmotnost;LEE;LED;LCE;LCD;LRE;LRD";
@@ -93,6 +139,16 @@ TEST(Cli, BatchWithBuiltInAndFileRuleSets)
                 ";240,00;10\u00A0500,00\r\n");
 }
 
+// Windows hands a program its arguments in the code page unless it reads them wide.
+TEST(Cli, BatchOfFilesWithCzechNames)
+{
+  TTemporaryFolder folder;
+  WriteBytes(folder.File("Vlaky žluťoučký kůň.csv"), EncodeCp1250(kLineA + "\r\n"));
+  const TRun run = Cli({"batch", folder.File("Vlaky žluťoučký kůň.csv"), folder.File("Ceny žluťoučký kůň.csv")});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadBytes(folder.File("Ceny žluťoučký kůň.csv")), EncodeCp1250(kLineA + ";90,56;92,65;133,99;133,99\r\n"));
+}
+
 TEST(Cli, BatchFailures)
 {
   TTemporaryFolder folder;
@@ -125,7 +181,9 @@ TEST(Cli, RulesAsGridAsJsonAndSaved)
   const TRun grid = Cli({"rules"});
   EXPECT_EQ(grid.exitCode, 0);
   EXPECT_NE(grid.out.find("Poplatky 2013\tNe\t21 %\tOsobní vlaky: S1E = 7,56; "), std::string::npos) << grid.out;
+#ifndef _WIN32  // Windows gives every program the user's settings: no test can choose them for one
   EXPECT_NE(Cli({"rules"}, "en_US.UTF-8").out.find("S1E = 7.56; "), std::string::npos);
+#endif
 
   const TRun json = Cli({"rules", "--json", "--save-dir", folder.File("")});
   EXPECT_EQ(json.exitCode, 0) << json.err;
@@ -355,7 +413,11 @@ TEST(Cli, FileTextsReachTheTerminalWithoutControlCharacters)
     return paText.find_first_of("\x1B\x07\x7F") == std::string::npos && paText.find("\xC2\x9B") == std::string::npos;
   };
   TTemporaryFolder folder;
+#ifdef _WIN32  // which allows no control characters in the names of files
+  const std::string ruleSet = folder.File("[31mčervená.dat");
+#else
   const std::string ruleSet = folder.File("\x1B[31mčervená.dat");
+#endif
   WriteBytes(ruleSet, "\xEF\xBB\xBF" + RuleSetText("\x1B[2J\xC2\x9B" "31mSmazáno\x07", "S1E*LE"));
   const TRun grid = Cli({"rules", "--rules", ruleSet});
   EXPECT_EQ(grid.exitCode, 0) << grid.err;

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#ifndef _WIN32
+#include <iconv.h>
+#endif
+
 using Lines = std::vector<std::string>;
 
 TEST(TextFile, LineBreaksAsEachFileKindReadsThem)
@@ -261,6 +267,9 @@ TEST(TextFile, CodePageTextThatWouldReadOtherwiseIsWrittenAsUtf8WithAMark)
 
 TEST(TextFile, SaveOntoASymbolicLinkReplacesTheFileItLeadsTo)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a right on Windows that users seldom have";
+#endif
   namespace fs = std::filesystem;
   TTemporaryFolder folder;
   fs::create_directory(folder.File("data"));
@@ -295,3 +304,86 @@ TEST(TextFile, SaveOntoASymbolicLinkReplacesTheFileItLeadsTo)
   EXPECT_EQ(count(folder.File("")), 6);  // data and five links: no temporary file left
   EXPECT_EQ(count(folder.File("data")), 2);
 }
+
+TEST(TextFile, CzechFileNamesAreWrittenAndReadUnderTheirOwnName)
+{
+  namespace fs = std::filesystem;
+  TTemporaryFolder folder;
+  // Windows opens a name by its UTF-16 form; spelt in the code page it would be another file.
+  const std::string name = folder.File("Vlaky žluťoučký kůň.csv");
+  for (const TWriteMode mode : {TWriteMode::Direct, TWriteMode::ReplaceWhenDone}) {
+    {
+      TTextWriter writer(name, mode);
+      writer.WriteLine("Kůň");
+      writer.Commit();
+    }
+    EXPECT_EQ(ReadTextFileLines(name, TLineBreaks::AnyBreak), Lines{"Kůň"});
+  }
+  const fs::path created = *fs::directory_iterator(FilePath(folder.File("")));
+  EXPECT_EQ(created.filename(), fs::path(u8"Vlaky žluťoučký kůň.csv"));
+  EXPECT_TRUE(IsSameFile(name, folder.File("./Vlaky žluťoučký kůň.csv")));
+  RemoveFile(name);
+  EXPECT_FALSE(fs::exists(created));
+}
+
+#ifndef _WIN32
+namespace {
+
+// The bytes converted by the C library's iconv, or nullopt where it refuses them.
+std::optional<std::string> Iconv(const char* paTo, const char* paFrom, const std::string& paBytes)
+{
+  const iconv_t converter = iconv_open(paTo, paFrom);
+  EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1)) << paFrom;
+  std::string input = paBytes, output(paBytes.size() * 4 + 4, '\0');
+  char* in = input.data();
+  char* out = output.data();
+  std::size_t inLeft = input.size(), outLeft = output.size();
+  const bool isConverted = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+  iconv_close(converter);
+  if (!isConverted)
+    return std::nullopt;
+  output.resize(output.size() - outLeft);
+  return output;
+}
+
+}  // namespace
+
+TEST(TextFile, CodePageTableConvertsEveryByteAsIconvDoes)
+{
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string bytes(1, static_cast<char>(byte));
+    const std::string text = DecodeCp1250(bytes);
+    // The bytes the code page leaves undefined stand for the code point of their number.
+    std::string undefined;
+    AppendUtf8(undefined, static_cast<char32_t>(byte));
+    EXPECT_EQ(text, Iconv("UTF-8", "CP1250", bytes).value_or(undefined)) << byte;
+    EXPECT_EQ(EncodeCp1250(text), bytes) << byte;
+    if (text != undefined || byte < 0x80) {
+      EXPECT_EQ(Iconv("CP1250", "UTF-8", text), bytes) << byte;
+    }
+  }
+}
+
+TEST(TextFile, Utf16IsDecodedAsIconvDecodesIt)
+{
+  // A pair, noncharacters, lone surrogates of either half, a pair cut off by the end.
+  const struct { std::string littleEndian; std::string text; } cases[] = {
+      {std::string("\x3D\xD8\x00\xDE", 4), "😀"},
+      {std::string("\xFF\xFF\xFE\xFF", 4), "\uFFFF\uFFFE"},
+      {std::string("a\0\x00\xDC" "b\0", 6), "a\uFFFD" "b"},
+      {std::string("\x3D\xD8x\0", 4), "\uFFFDx"},
+      {std::string("\x3D\xD8", 2), "\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    std::string bigEndian = c.littleEndian;
+    for (std::size_t i = 0; i + 1 < bigEndian.size(); i += 2)
+      std::swap(bigEndian[i], bigEndian[i + 1]);
+    EXPECT_EQ(SplitTextLines("\xFF\xFE" + c.littleEndian, TLineBreaks::AnyBreak), Lines{c.text}) << c.text;
+    EXPECT_EQ(SplitTextLines("\xFE\xFF" + bigEndian, TLineBreaks::AnyBreak), Lines{c.text}) << c.text;
+    if (c.text.find("\uFFFD") == std::string::npos) {
+      EXPECT_EQ(Iconv("UTF-8", "UTF-16LE", c.littleEndian), c.text);
+      EXPECT_EQ(Iconv("UTF-8", "UTF-16BE", bigEndian), c.text);
+    }
+  }
+}
+#endif

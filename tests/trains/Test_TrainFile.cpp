@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -196,6 +200,8 @@ TEST(TrainFile, BatchAnswersInTheEncodingOfItsInput)
   }
 }
 
+#ifndef _WIN32
+// A file size limit of the process stands in for a full disk.
 TEST(TrainFile, BatchOnAFullDiskLeavesWholeLinesOnly)
 {
   TTemporaryFolder folder;
@@ -231,6 +237,7 @@ TEST(TrainFile, BatchOnAFullDiskLeavesWholeLinesOnly)
   for (std::size_t i = 0; i < lines.size(); ++i)
     ASSERT_EQ(lines[i], "Vlak " + std::to_string(i) + kLineA.substr(4) + ";90,56;92,65;133,99;133,99");
 }
+#endif
 
 TEST(TrainFile, BatchNeverWritesIntoItsSource)
 {
@@ -250,3 +257,35 @@ TEST(TrainFile, BatchNeverWritesIntoItsSource)
   EXPECT_EQ(ReadBytes(source), Lines({kLineA}));
   EXPECT_FALSE(IsSourceFile(source, folder.File("out.csv")));
 }
+
+#ifdef _WIN32
+// Windows names one file in many spellings: letter case, either slash, relative paths.
+TEST(TrainFile, BatchNeverWritesIntoItsSourceSpeltOtherwise)
+{
+  TTemporaryFolder folder;
+  const std::string source = folder.File("Vlaky žluťoučký kůň.csv");
+  WriteBytes(source, Lines({kLineA}));
+  WriteBytes(folder.File("other.csv"), Lines({kLineA}));
+  std::string slashes = source;
+  std::replace(slashes.begin(), slashes.end(), '\\', '/');
+  std::string upper = source;
+  upper.replace(upper.size() - 4, 4, ".CSV");
+  const auto folderPath = FilePath(folder.File(""));
+  const auto previousFolder = std::filesystem::current_path();
+  std::filesystem::current_path(folderPath);
+  for (const std::string& target : {slashes, upper, std::string("VLAKY žluťoučký kůň.csv"),
+                                    std::string(".\\Vlaky žluťoučký kůň.csv"),
+                                    "..\\" + FileNameText(folderPath.parent_path().filename()) + "/Vlaky žluťoučký kůň.csv"}) {
+    EXPECT_TRUE(IsSourceFile(source, target)) << target;
+    try {
+      ProcessTrainFileInBatch(source, target, BuiltInConfigs(kCzech), kCzech);
+      ADD_FAILURE() << target;
+    } catch (const EInOutError& e) {
+      EXPECT_STREQ(e.what(), kTargetIsSource) << target;
+    }
+  }
+  EXPECT_FALSE(IsSourceFile(source, "other.csv"));
+  std::filesystem::current_path(previousFolder);
+  EXPECT_EQ(ReadBytes(source), Lines({kLineA}));
+}
+#endif

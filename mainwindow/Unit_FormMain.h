@@ -105,7 +105,9 @@ private:
   bool AskToSaveChanges();
   // Saves into the file; false when the user cancelled the name or the save failed.
   bool SaveWorkingSetAs(const std::optional<QString>& paFileName);
-  // After the working state was replaced: its network, settings and grids shown.
+  // After an opened working set has put its network (or none) in place.
+  void ShowNetworkOfWorkingSet();
+  // After the working state was replaced: its settings and grids shown.
   void ShowNewWorkingSet(bool paShowTax);
   TWorkingSetFile CurrentWorkingSet() const;
   // Takes the working state as it is now for the one its file holds.

@@ -57,6 +57,12 @@ private:
   bool aIsPending = false;
 };
 
+// The name to save under without asking: none for a working set never saved.
+std::optional<QString> OwnFileName(const QString& paFileName)
+{
+  return paFileName.isEmpty() ? std::nullopt : std::optional(paFileName);
+}
+
 QAction* AddCommand(QMenu* paMenu, const char* paObjectName, const QString& paText, const QKeySequence& paShortcut,
                     std::function<void()> paRun)
 {
@@ -147,7 +153,7 @@ bool TFormMain::AskToSaveChanges()
     return true;
   switch (AskSaveChanges(kSaveChanges)) {
   case TSaveChangesAnswer::Save:
-    return SaveWorkingSetAs(aWorkingSetFileName.isEmpty() ? std::nullopt : std::optional(aWorkingSetFileName));
+    return SaveWorkingSetAs(OwnFileName(aWorkingSetFileName));
   case TSaveChangesAnswer::Discard:
     return true;
   case TSaveChangesAnswer::Cancel:
@@ -193,7 +199,7 @@ void TFormMain::Action_OpenClick()
 
 void TFormMain::Action_SaveClick()
 {
-  SaveWorkingSetAs(aWorkingSetFileName.isEmpty() ? std::nullopt : std::optional(aWorkingSetFileName));
+  SaveWorkingSetAs(OwnFileName(aWorkingSetFileName));
 }
 
 void TFormMain::Action_SaveAsClick() { SaveWorkingSetAs(std::nullopt); }
@@ -211,6 +217,7 @@ void TFormMain::OpenWorkingSet(const QString& paFileName)
   problems = std::move(opened.Problems);
   const bool showTax = opened.ShowTax;
   TakeOpenedWorkingSet(aState, std::move(opened), std::move(net));
+  ShowNetworkOfWorkingSet();
   aWorkingSetFileName = paFileName;
   TRecentFiles(aUserSettings).Add(paFileName);
   ShowNewWorkingSet(showTax);
@@ -222,16 +229,20 @@ void TFormMain::OpenWorkingSet(const QString& paFileName)
   }
 }
 
-void TFormMain::ShowNewWorkingSet(bool paShowTax)
+void TFormMain::ShowNetworkOfWorkingSet()
 {
-  // Both tax views follow the file's one setting; the file keeps that of "Vlaky na síti".
-  CheckBox_ViewPriceWithTax->setChecked(paShowTax);
-  CheckBox_ViewPriceWithTaxWithoutNet->setChecked(paShowTax);
   aTabSheetMap->NetworkReplaced();
   if (!aState.TrafficNet) {
     Label_Warning->show();
     aTabSheetRoute->FillDataPointListBoxes();
   }
+}
+
+void TFormMain::ShowNewWorkingSet(bool paShowTax)
+{
+  // Both tax views follow the file's one setting; the file keeps that of "Vlaky na síti".
+  CheckBox_ViewPriceWithTax->setChecked(paShowTax);
+  CheckBox_ViewPriceWithTaxWithoutNet->setChecked(paShowTax);
   FillStringGrid_TrainsWithoutNet();
   PageControl_MainChange(PageControl_Main->currentIndex());
   if (auto* configs = dynamic_cast<TTabSheetConfigs*>(PageControl_Main->currentWidget()))

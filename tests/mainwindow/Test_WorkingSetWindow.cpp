@@ -178,6 +178,13 @@ void TestWorkingSetWindow::networkThatCannotBeReadKeepsEverythingAndShowsNoMap()
   QCOMPARE(written.SegmentsFile, lost.SegmentsFile);
   QCOMPARE(written.TrainsOnNetwork, lost.TrainsOnNetwork);
   QCOMPARE(written.TrainsWithoutNetwork, lost.TrainsWithoutNetwork);
+
+  // A change of such a train's own fields is kept; its route stays as written.
+  form->State().TrainsOnNet[0]->SetName("Os 1a");
+  SaveAs(*form, second);
+  const TStoredTrainOnNet changed = ReadBack(second).TrainsOnNetwork[0];
+  QCOMPARE(changed.Train, std::string("Os 1a;1;0;0;0;0;0;1;0;120"));
+  QCOMPARE(changed.Points, lost.TrainsOnNetwork[0].Points);
 }
 
 void TestWorkingSetWindow::changesAreMarkedAndAskedAbout()

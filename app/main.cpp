@@ -2,12 +2,15 @@
 #include "app/Unit_Startup.h"
 #include "mainwindow/Unit_FormMain.h"
 #include "platform/qt/Unit_Application.h"
+#include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "platform/qt/Unit_SystemFormatSettings.h"
 
 #ifdef ROVEK_STYLED_BUILD
 #include "app/Unit_WindowStyle.h"
 #endif
+
+#include <QCommandLineParser>
 
 #include <exception>
 
@@ -16,6 +19,15 @@ int main(int argc, char** argv)
   TApplication application(argc, argv);
   try {
     QApplication::setApplicationName("ROVEK v2.0");
+    QApplication::setOrganizationName("ROVEK");
+    QApplication::setApplicationVersion("2.0");
+    // --help and --version answer here and end the program.
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription("ROVEK: výpočet poplatků za použití železniční dopravní cesty");
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.addPositionalArgument("FILE.rovek", "pracovní sada, která se otevře při spuštění");
+    arguments.process(application);
     LoadCzechQtTranslations(application);
     UseProgramFont();
 #ifdef ROVEK_STYLED_BUILD
@@ -24,6 +36,8 @@ int main(int argc, char** argv)
     RouteNoticesToMessageBox();
     TFormMain formMain(ReadSystemFormatSettings());
     formMain.show();
+    if (!arguments.positionalArguments().isEmpty())
+      RunGuarded([&] { formMain.OpenWorkingSet(arguments.positionalArguments().first()); });
     return QApplication::exec();
   } catch (const std::exception& error) {
     TMessageBox::ShowError(QString("Došlo k chybě: ") + QString::fromUtf8(error.what()));

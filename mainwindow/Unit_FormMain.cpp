@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -129,9 +130,12 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   }
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  // Above the tabs, across the window, where the commands of the working-set file are looked for.
+  layout->setMenuBar(CreateMenuBar());
   layout->addWidget(PageControl_Main);
 
   FormCreate();
+  WatchForChanges();
 }
 
 TFormMain::~TFormMain() = default;
@@ -208,7 +212,11 @@ QWidget* TFormMain::CreateTrainsPage()
        {"Button_ModifyRoute", "Změnit trasu", [this] { Button_ModifyRouteClick(); }},
        {"Button_PriceDetail", "Detail ceny...", [this] { Button_PriceDetailClick(); }},
        {"Button_ExportTrainsToExcel", "Export do xls...", [this] { Button_ExportTrainsToExcelClick(); }},
-       {"Button_ExportTrainsToCsv", "Export do csv...", [this] { Button_ExportTrainsToCsvClick(); }}},
+       {"Button_ExportTrainsToCsv", "Export do csv...", [this] { Button_ExportTrainsToCsvClick(); }},
+       {"Button_LoadTrainOnNet", "Načíst...", [this] { Button_LoadTrainOnNetClick(); }},
+       {"Button_SaveTrainsOnNet", "Uložit vlaky...", [this] { Button_SaveTrainsOnNetClick(); }},
+       {"Button_BatchTrainOnNet", "Zpracovat dávkově...", [this] { Button_BatchTrainOnNetClick(); },
+        "Načíst, bez zobrazení dat spočítat ceny na síti a uložit s cenami do nového souboru"}},
       [this] { FillStringGrid_TrainOnNet(); }};
   QWidget* page = CreateTrainsGridPage(design, StringGrid_TrainsOnNet, CheckBox_ViewPriceWithTax);
   page->setObjectName("TabSheet_Trains");

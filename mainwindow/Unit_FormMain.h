@@ -4,11 +4,17 @@
 // The handlers of each trains tab live in a unit of their own.
 #include "mainwindow/Unit_TrainsGrid.h"
 #include "mainwindow/Unit_WorkingState.h"
+#include "trains/Unit_WorkingSet.h"
 
+#include <QSettings>
 #include <QWidget>
+
+#include <optional>
 
 class QCheckBox;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QTabWidget;
 class QTableWidget;
 class TTabSheetMap;
@@ -36,6 +42,9 @@ public:
   void Button_PriceDetailClick();
   void Button_ExportTrainsToCsvClick();
   void Button_ExportTrainsToExcelClick();
+  void Button_LoadTrainOnNetClick();
+  void Button_SaveTrainsOnNetClick();
+  void Button_BatchTrainOnNetClick();
 
   // "Vlaky bez sítě"
   void TabSheet_TrainsWithoutNetShow();
@@ -52,8 +61,23 @@ public:
   void Button_ExportTrainsWithoutNetToCSVClick();
   void Button_ExportTrainsWithoutNetToExcelClick();
 
+  // The working-set file (the menu "Soubor"). Nový, Otevřít... and closing the window ask
+  // first whether to save unsaved changes.
+  void Action_NewClick();
+  void Action_OpenClick();
+  void Action_SaveClick();
+  void Action_SaveAsClick();
+  // Opens the file: its network is read aside, the rest restored; what cannot be restored
+  // is told in one message.
+  void OpenWorkingSet(const QString& paFileName);
+  // The file of the working set, or empty for one never saved.
+  const QString& WorkingSetFileName() const { return aWorkingSetFileName; }
+  // Whether the working state differs from its file (or from a new working set).
+  bool IsWorkingSetModified() const;
+
 protected:
   void showEvent(QShowEvent* paEvent) override;
+  void closeEvent(QCloseEvent* paEvent) override;
   bool eventFilter(QObject* paWatched, QEvent* paEvent) override;
 
 private:
@@ -78,8 +102,29 @@ private:
   // Asks for a file name and writes the grid's texts; nothing happens for an empty list.
   void ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool paIsSpreadsheet);
 
+  QMenuBar* CreateMenuBar();
+  void FillRecentMenu();
+  // False when the user cancelled; true when the changes are saved, discarded, or none.
+  bool AskToSaveChanges();
+  // Saves into the file; false when the user cancelled the name or the save failed.
+  bool SaveWorkingSetAs(const std::optional<QString>& paFileName);
+  // After an opened working set has put its network (or none) in place.
+  void ShowNetworkOfWorkingSet();
+  // After the working state was replaced: its settings and grids shown.
+  void ShowNewWorkingSet(bool paShowTax);
+  TWorkingSetFile CurrentWorkingSet() const;
+  // Takes the working state as it is now for the one its file holds.
+  void MarkWorkingSetSaved();
+  void UpdateWorkingSetModified();
+  // After every input of the user's the modified mark is brought up to date.
+  void WatchForChanges();
+
   TWorkingState aState;
   bool aIsShown = false;
+  QString aWorkingSetFileName;
+  TWorkingSetFile aSavedWorkingSet;
+  QSettings aUserSettings;
+  QMenu* Menu_Recent = nullptr;
 
   QTabWidget* PageControl_Main = nullptr;
   QTabWidget* PageControl_TrainsOnNet = nullptr;

@@ -2,6 +2,7 @@
 #include "dialogs/Unit_DlgExpression.h"
 #include "dialogs/Unit_DlgTrain.h"
 #include "mainwindow/Unit_FormMain.h"
+#include "mainwindow/Unit_TrainFileCommands.h"
 #include "platform/Unit_Notice.h"
 
 #include <QCheckBox>
@@ -146,3 +147,13 @@ void TFormMain::Button_ExportTrainsToExcelClick()
 {
   ExportGrid(*StringGrid_TrainsOnNet, aState.TrainsOnNet.empty(), true);
 }
+
+void TFormMain::Button_LoadTrainOnNetClick()
+{
+  if (LoadTrainsOnNetFromFile(this, aState))
+    FillStringGrid_TrainOnNet();
+}
+
+void TFormMain::Button_SaveTrainsOnNetClick() { SaveTrainsOnNetToFile(this, aState); }
+
+void TFormMain::Button_BatchTrainOnNetClick() { RunTrainOnNetFileBatch(this, aState); }

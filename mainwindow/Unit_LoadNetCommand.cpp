@@ -7,7 +7,7 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 
-#include <future>
+#include <exception>
 #include <thread>
 
 const QString kNetworkLoadFailed = "Nepodařilo se načíst dopravní síť!";
@@ -23,31 +23,41 @@ bool HasRoutePoints(const TTrain& paTrain)
 }
 }
 
-std::unique_ptr<TTrafficNet> LoadTrafficNet(QWidget* paParent, const QString& paPathDB, const QString& paPathDU,
-                                            const TFormatSettings& paSettings)
+void RunAside(QWidget* paParent, const TWaitIndicator& paIndicator, const std::function<void()>& paWork)
 {
-  QProgressDialog progress("Načítá se dopravní síť...", QString(), 0, 0, paParent);
-  progress.setObjectName("ProgressDialog_LoadNet");
-  progress.setWindowTitle("Načíst dopravní síť");
+  QProgressDialog progress(paIndicator.Text, QString(), 0, 0, paParent);
+  progress.setObjectName(paIndicator.ObjectName);
+  progress.setWindowTitle(paIndicator.Title);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(kProgressDelayMs);
 
-  // The network is read aside, so that the window keeps drawing itself and the indicator
-  // moves; the user's input waits until the network is there.
+  // The work runs aside, so that the window keeps drawing itself and the indicator
+  // moves; the user's input waits until the work is done.
   QEventLoop waiting;
-  std::promise<std::unique_ptr<TTrafficNet>> result;
-  std::future<std::unique_ptr<TTrafficNet>> loaded = result.get_future();
-  std::thread reader([&, pathDB = paPathDB.toStdString(), pathDU = paPathDU.toStdString()] {
+  std::exception_ptr error;
+  std::thread worker([&] {
     try {
-      result.set_value(std::make_unique<TTrafficNet>(pathDB, pathDU, paSettings));
+      paWork();
     } catch (...) {
-      result.set_exception(std::current_exception());
+      error = std::current_exception();
     }
     QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
   });
   waiting.exec(QEventLoop::ExcludeUserInputEvents);
-  reader.join();
-  return loaded.get();
+  worker.join();
+  if (error)
+    std::rethrow_exception(error);
+}
+
+std::unique_ptr<TTrafficNet> LoadTrafficNet(QWidget* paParent, const QString& paPathDB, const QString& paPathDU,
+                                            const TFormatSettings& paSettings)
+{
+  std::unique_ptr<TTrafficNet> net;
+  RunAside(paParent, {"ProgressDialog_LoadNet", "Načíst dopravní síť", "Načítá se dopravní síť..."},
+           [&, pathDB = paPathDB.toStdString(), pathDU = paPathDU.toStdString()] {
+             net = std::make_unique<TTrafficNet>(pathDB, pathDU, paSettings);
+           });
+  return net;
 }
 
 void ReplaceTrafficNet(TWorkingState& paState, std::unique_ptr<TTrafficNet> paNet)
@@ -72,5 +82,7 @@ bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState)
     throw;
   }
   ReplaceTrafficNet(paState, std::move(net));
+  paState.PointsFile = dialog.FileNameDB().toStdString();
+  paState.SegmentsFile = dialog.FileNameDU().toStdString();
   return true;
 }

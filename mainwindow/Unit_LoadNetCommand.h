@@ -6,11 +6,23 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
 
 extern const QString kNetworkLoadFailed;
+
+// The indicator shown while work runs aside.
+struct TWaitIndicator
+{
+  QString ObjectName, Title, Text;
+};
+
+// Runs the work on a thread of its own while the indicator shows (after a short delay)
+// that the program works: the window keeps drawing itself, the user's input waits until
+// the work is done. Throws what the work throws.
+void RunAside(QWidget* paParent, const TWaitIndicator& paIndicator, const std::function<void()>& paWork);
 
 // Reads the network while a progress indicator shows that the program works. Throws the
 // loader's error.

@@ -66,6 +66,15 @@ void TMapView::NetworkLoaded()
   isMapLoaded = true;
 }
 
+void TMapView::NetworkUnloaded()
+{
+  aIndex.reset();
+  defaultMovedDataPoint = selectedDataPointToDelete = nullptr;
+  isMapMoved = isPointMoved = isPartOfMapSelected = false;
+  isMapLoaded = false;
+  update();
+}
+
 const TDataPoint* TMapView::PointAt(int paIndex) const
 {
   return paIndex >= 0 ? aState.TrafficNet->DataPoints()[paIndex].get() : nullptr;

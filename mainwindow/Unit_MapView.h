@@ -26,6 +26,8 @@ public:
 
   // Shows the network just loaded at zoom level 3, fitted into the view.
   void NetworkLoaded();
+  // Shows no map: the network went without a new one.
+  void NetworkUnloaded();
   bool IsMapLoaded() const { return isMapLoaded; }
   const TMapState& Map() const { return aMap; }
 

@@ -3,9 +3,6 @@
 #include "platform/qt/Unit_MessageBox.h"
 #include "trains/Unit_TRouteOnNet.h"
 
-const QString kPointTwiceInARow = "Bod nemůže být v trase zadán dvakrát za sebou!";
-const QString kNoDirectRoute = "Do zadaného bodu nelze vytvořit přímou trasu!";
-
 TRouteOnNet* TRouteCommands::ActualRoute() const
 {
   const TTrain* train = aState.ActualTrain();

@@ -3,15 +3,13 @@
 // refuse a point next to the same point and a point not connected to the route, telling
 // the user why, and let the route tab refill after a change.
 #include "mainwindow/Unit_WorkingState.h"
+#include "trains/Unit_RoutePoints.h"
 
 #include <QString>
 
 #include <functional>
 
 class TRouteOnNet;
-
-extern const QString kPointTwiceInARow;
-extern const QString kNoDirectRoute;
 
 class TRouteCommands
 {

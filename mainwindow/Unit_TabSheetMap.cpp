@@ -129,8 +129,17 @@ void TTabSheetMap::MapZoom(int paNewZoom, TMapPoint paZoomCenter)
 
 void TTabSheetMap::OpenSpeedButtonClick()
 {
-  if (!OpenTrafficNet(this, aState))
+  if (OpenTrafficNet(this, aState))
+    NetworkReplaced();
+}
+
+void TTabSheetMap::NetworkReplaced()
+{
+  if (!aState.TrafficNet) {
+    aPaintBox->NetworkUnloaded();
+    TrackBarZoom->setEnabled(false);
     return;
+  }
   aPaintBox->NetworkLoaded();
   SetTrackBarPosition(kLoadZoomLevel);
   TrackBarZoom->setEnabled(true);

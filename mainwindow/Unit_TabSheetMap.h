@@ -24,6 +24,8 @@ public:
   // Runs after a new network has taken the old one's place and the map shows it.
   void SetNetworkLoadedHandler(std::function<void()> paHandler) { aNetworkLoaded = std::move(paHandler); }
 
+  // Shows the working state's network after it has changed: a new one, or none.
+  void NetworkReplaced();
   void TabSheet_MapShow();
   // The one way to change the zoom level; paZoomCenter (view coordinates) stays in place.
   void MapZoom(int paNewZoom, TMapPoint paZoomCenter);

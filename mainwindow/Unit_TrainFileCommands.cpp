@@ -1,9 +1,12 @@
 #include "mainwindow/Unit_TrainFileCommands.h"
 
-#include "mainwindow/Unit_WorkingState.h"
+#include "mainwindow/Unit_Export.h"
+#include "mainwindow/Unit_WorkingSetState.h"
 #include "platform/Unit_FilePath.h"
+#include "platform/Unit_TextFile.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_MessageBox.h"
+#include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TrainFile.h"
 
 #include <QCoreApplication>
@@ -11,6 +14,7 @@
 #include <QProgressDialog>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -62,7 +66,13 @@ bool LoadTrainsFromFile(QWidget* paParent, TWorkingState& paState)
   return true;
 }
 
-void RunTrainFileBatch(QWidget* paParent, const TWorkingState& paState)
+namespace {
+// The batch of paRun, from a train file the user chooses into a new file, showing the
+// progress of a long batch and at its end what it wrote.
+using TBatchRun = std::function<TBatchOutcome(const std::string& paSource, const std::string& paTarget,
+                                              const TBatchProgress& paProgress)>;
+
+void RunBatch(QWidget* paParent, const TBatchRun& paRun)
 {
   const std::optional<QString> source = TFileDialog::GetOpenFileName(paParent, kTrainFileFilter, "csv");
   if (!source)
@@ -91,11 +101,78 @@ void RunTrainFileBatch(QWidget* paParent, const TWorkingState& paState)
     }
     return !progress.wasCanceled();
   };
-  const TBatchOutcome outcome = ReportingFailure([&] {
-    return ProcessTrainFileInBatch(source->toStdString(), target->toStdString(), paState.Configs, paState.Settings,
-                                   onLine);
-  });
+  const TBatchOutcome outcome =
+      ReportingFailure([&] { return paRun(source->toStdString(), target->toStdString(), onLine); });
   progress.close();
   TMessageBox::Show(BatchOutcomeText(outcome, *target));
 }
 
+// Trains on the network need one: without it the command is refused.
+bool IsNetworkLoaded(const TWorkingState& paState)
+{
+  if (!paState.TrafficNet)
+    TMessageBox::ShowWarning(kNoNetworkLoaded);
+  return paState.TrafficNet != nullptr;
+}
+
+// The line of a train on the network; one kept from a working set as it was read.
+std::string TrainOnNetLine(const TTrain& paTrain, const TNetworkPoints& paPoints, const TFormatSettings& paSettings)
+{
+  const auto* stored = dynamic_cast<const TStoredRoute*>(paTrain.Route());
+  if (!stored)
+    return FormatTrainOnNetLine(paTrain, paPoints, paSettings);
+  std::string line = FormatTrainLine(paTrain, paSettings) + (stored->Stored().RouteType == "cheapest" ? ";1" : ";0");
+  for (const std::string& point : stored->Stored().Points)
+    line += ";" + point;
+  return line;
+}
+}
+
+void RunTrainFileBatch(QWidget* paParent, const TWorkingState& paState)
+{
+  RunBatch(paParent, [&](const std::string& paSource, const std::string& paTarget, const TBatchProgress& paProgress) {
+    return ProcessTrainFileInBatch(paSource, paTarget, paState.Configs, paState.Settings, paProgress);
+  });
+}
+
+void RunTrainOnNetFileBatch(QWidget* paParent, const TWorkingState& paState)
+{
+  if (!IsNetworkLoaded(paState))
+    return;
+  RunBatch(paParent, [&](const std::string& paSource, const std::string& paTarget, const TBatchProgress& paProgress) {
+    return ProcessTrainOnNetFileInBatch(paSource, paTarget, *paState.TrafficNet, paState.Configs, paState.Settings,
+                                        paProgress);
+  });
+}
+
+bool LoadTrainsOnNetFromFile(QWidget* paParent, TWorkingState& paState)
+{
+  if (!IsNetworkLoaded(paState))
+    return false;
+  const std::optional<QString> source = TFileDialog::GetOpenFileName(paParent, kTrainFileFilter, "csv");
+  if (!source)
+    return false;
+  // The routes are laid when the grid is refilled, under each rule set in turn.
+  const TNetworkPoints points(*paState.TrafficNet);
+  ReportingFailure([&] { LoadTrainOnNetFile(source->toStdString(), paState.TrainsOnNet, points, paState.Settings); });
+  return true;
+}
+
+void SaveTrainsOnNetToFile(QWidget* paParent, const TWorkingState& paState)
+{
+  if (paState.TrainsOnNet.empty() || !IsNetworkLoaded(paState))
+    return;
+  const std::optional<QString> target = TFileDialog::GetSaveFileName(paParent, kTrainFileFilter, "csv");
+  if (!target)
+    return;
+  const TNetworkPoints points(*paState.TrafficNet);
+  try {
+    TTextWriter writer(target->toStdString(), TWriteMode::ReplaceWhenDone);
+    for (const auto& train : paState.TrainsOnNet)
+      writer.WriteLine(TrainOnNetLine(*train, points, paState.Settings));
+    writer.Commit();
+  } catch (const std::exception&) {
+    // The message says all, and the file is as it was.
+    TMessageBox::ShowError(kSaveFailed);
+  }
+}

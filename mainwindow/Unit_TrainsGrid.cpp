@@ -1,6 +1,7 @@
 #include "mainwindow/Unit_TrainsGrid.h"
 
 #include "mainwindow/Unit_StringGrid.h"
+#include "mainwindow/Unit_WorkingSetState.h"
 
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_Errors.h"
@@ -101,6 +102,9 @@ QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName)
 
 bool HasCompleteRoute(const TTrain& paTrain, const TFormatSettings& paSettings)
 {
+  // A route kept from a working set as it was read is not laid: there is nothing to charge.
+  if (dynamic_cast<const TStoredRoute*>(paTrain.Route()))
+    return false;
   const std::string route = paTrain.GetRouteAsString(paSettings);
   return route != kNoRoute && route != kIncompleteRoute;
 }

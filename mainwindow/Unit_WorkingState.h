@@ -5,6 +5,7 @@
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_FormatSettings.h"
 #include "trains/Unit_TTrain.h"
+#include "trains/Unit_WorkingSet.h"
 
 #include <memory>
 #include <vector>
@@ -21,6 +22,12 @@ struct TWorkingState
   // An index into TrainsOnNet; -1 for none.
   int ActualTrainIndex = -1;
   std::unique_ptr<TTrafficNet> TrafficNet;
+  // The exchange files of the network: those TrafficNet was read from, or those an opened
+  // working set names when its network could not be read. Both empty: none.
+  std::string PointsFile, SegmentsFile;
+  // What an opened working set held that is no train, kept to be written back as read.
+  std::vector<TStoredTrainOnNet> UnreadTrainsOnNet;
+  std::vector<std::string> UnreadTrainsWithoutNet;
 
   // The current rule set, or none when no rule set could be read.
   TConfig* ActualConfig() const;

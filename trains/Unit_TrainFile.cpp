@@ -85,14 +85,30 @@ std::unique_ptr<TTrain> ParseTrainLine(const std::string& paLine, const TFormatS
                                          isNostalgic, ownFlag1, ownFlag2, name, std::move(route));
 }
 
-void LoadTrainFile(const std::string& paFileName, std::vector<std::unique_ptr<TTrain>>& paTrains,
-                   const TFormatSettings& paSettings)
+namespace {
+template <typename TReadTrain>
+void AppendTrainsOfFile(const std::string& paFileName, std::vector<std::unique_ptr<TTrain>>& paTrains,
+                        TReadTrain&& paReadTrain)
 {
   TTextReader reader(paFileName, TLineBreaks::LineFeed);
   std::string line;
   while (reader.ReadLine(line))
-    if (auto train = ForLine(reader.LineNumber(), [&] { return ParseTrainLine(line, paSettings); }))
+    if (auto train = ForLine(reader.LineNumber(), [&] { return paReadTrain(line); }))
       paTrains.push_back(std::move(train));
+}
+}
+
+void LoadTrainFile(const std::string& paFileName, std::vector<std::unique_ptr<TTrain>>& paTrains,
+                   const TFormatSettings& paSettings)
+{
+  AppendTrainsOfFile(paFileName, paTrains, [&](const std::string& paLine) { return ParseTrainLine(paLine, paSettings); });
+}
+
+void LoadTrainOnNetFile(const std::string& paFileName, std::vector<std::unique_ptr<TTrain>>& paTrains,
+                        const TNetworkPoints& paPoints, const TFormatSettings& paSettings)
+{
+  AppendTrainsOfFile(paFileName, paTrains,
+                     [&](const std::string& paLine) { return ParseTrainOnNetLine(paLine, paPoints, paSettings); });
 }
 
 bool IsSourceFile(const std::string& paSourceFileName, const std::string& paTargetFileName)

@@ -54,6 +54,11 @@ std::string FormatTrainOnNetLine(const TTrain& paTrain, const TNetworkPoints& pa
 void LoadTrainFile(const std::string& paFileName, std::vector<std::unique_ptr<TTrain>>& paTrains,
                    const TFormatSettings& paSettings);
 
+// The same for a file of trains on the network: their routes through the lines' points,
+// not laid yet.
+void LoadTrainOnNetFile(const std::string& paFileName, std::vector<std::unique_ptr<TTrain>>& paTrains,
+                        const TNetworkPoints& paPoints, const TFormatSettings& paSettings);
+
 // Called after every line with the bytes read so far and the file's size; returning
 // false stops the batch after that line.
 using TBatchProgress = std::function<bool(std::uint64_t paBytesRead, std::uint64_t paBytesTotal)>;

@@ -277,14 +277,33 @@ TOpenedWorkingSet RestoreWorkingSet(const TWorkingSetFile& paFile, TTrafficNet* 
   return set;
 }
 
-TStoredTrainOnNet StoreTrainOnNet(const TTrain& paTrain, const TNetworkPoints& paPoints)
+TStoredTrainOnNet StoreTrainOnNet(const TTrain& paTrain, const TNetworkPoints* paPoints)
 {
   const auto& route = dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
   TStoredTrainOnNet stored{FormatTrainFields(paTrain), route.RouteType() == TRouteType::Cheapest ? kCheapest : kShortest,
                            {}};
   for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute())
-    stored.Points.push_back(paPoints.ReferenceTo(*point));
+    stored.Points.push_back(paPoints->ReferenceTo(*point));
   return stored;
+}
+
+void StoreRuleSets(const TConfigList& paConfigs, int paActualConfigIndex, const TFormatSettings& paSettings,
+                   TWorkingSetFile& paFile)
+{
+  for (const auto& config : paConfigs) {
+    const auto lines = config->ToLines(paSettings);
+    paFile.RuleSets.emplace_back(lines.begin(), lines.end());
+  }
+  paFile.CurrentRuleSet = paActualConfigIndex;
+}
+
+void StoreTrainsWithoutNet(const std::vector<std::unique_ptr<TTrain>>& paTrains,
+                           const std::vector<std::string>& paUnreadLines, const TFormatSettings& paSettings,
+                           TWorkingSetFile& paFile)
+{
+  for (const auto& train : paTrains)
+    paFile.TrainsWithoutNetwork.push_back(FormatTrainLine(*train, paSettings));
+  paFile.TrainsWithoutNetwork.insert(paFile.TrainsWithoutNetwork.end(), paUnreadLines.begin(), paUnreadLines.end());
 }
 
 TWorkingSetFile StoreWorkingSet(const TOpenedWorkingSet& paSet, const TTrafficNet* paNet,
@@ -293,19 +312,12 @@ TWorkingSetFile StoreWorkingSet(const TOpenedWorkingSet& paSet, const TTrafficNe
   TWorkingSetFile file;
   file.PointsFile = paSet.PointsFile;
   file.SegmentsFile = paSet.SegmentsFile;
-  for (const auto& config : paSet.Configs) {
-    const auto lines = config->ToLines(paSettings);
-    file.RuleSets.emplace_back(lines.begin(), lines.end());
-  }
-  file.CurrentRuleSet = paSet.ActualConfigIndex;
+  StoreRuleSets(paSet.Configs, paSet.ActualConfigIndex, paSettings, file);
   file.ShowTax = paSet.ShowTax;
   const std::unique_ptr<TNetworkPoints> points = paNet ? std::make_unique<TNetworkPoints>(*paNet) : nullptr;
   for (const TOpenedTrainOnNet& train : paSet.TrainsOnNet)
-    file.TrainsOnNetwork.push_back(train.Train && points ? StoreTrainOnNet(*train.Train, *points) : train.Stored);
-  for (const auto& train : paSet.TrainsWithoutNet)
-    file.TrainsWithoutNetwork.push_back(FormatTrainLine(*train, paSettings));
-  file.TrainsWithoutNetwork.insert(file.TrainsWithoutNetwork.end(), paSet.UnreadTrainsWithoutNet.begin(),
-                                   paSet.UnreadTrainsWithoutNet.end());
+    file.TrainsOnNetwork.push_back(train.Train ? StoreTrainOnNet(*train.Train, points.get()) : train.Stored);
+  StoreTrainsWithoutNet(paSet.TrainsWithoutNet, paSet.UnreadTrainsWithoutNet, paSettings, file);
   return file;
 }
 

@@ -82,8 +82,16 @@ std::unique_ptr<TTrafficNet> LoadWorkingSetNetwork(const TWorkingSetFile& paFile
 TOpenedWorkingSet RestoreWorkingSet(const TWorkingSetFile& paFile, TTrafficNet* paNet,
                                     const TFormatSettings& paSettings, std::vector<std::string> paProblems = {});
 
-// A train on the network as the file keeps it.
-TStoredTrainOnNet StoreTrainOnNet(const TTrain& paTrain, const TNetworkPoints& paPoints);
+// A train on the network as the file keeps it; paPoints are those of its route's network,
+// none where no network is loaded (and the route has no points).
+TStoredTrainOnNet StoreTrainOnNet(const TTrain& paTrain, const TNetworkPoints* paPoints);
+// The rule sets as the file keeps them, and the index of the current one.
+void StoreRuleSets(const TConfigList& paConfigs, int paActualConfigIndex, const TFormatSettings& paSettings,
+                   TWorkingSetFile& paFile);
+// The trains without the network as the file keeps them, then the lines that were no trains.
+void StoreTrainsWithoutNet(const std::vector<std::unique_ptr<TTrain>>& paTrains,
+                           const std::vector<std::string>& paUnreadLines, const TFormatSettings& paSettings,
+                           TWorkingSetFile& paFile);
 // The file of a working state: the restored trains from their objects, the others as read.
 TWorkingSetFile StoreWorkingSet(const TOpenedWorkingSet& paSet, const TTrafficNet* paNet,
                                 const TFormatSettings& paSettings);

@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <deque>
 
 namespace {
 bool gIsScripted = false;
 QStringList gShown;
 QList<TMessageKind> gShownKinds;
+std::deque<TSaveChangesAnswer> gSaveChangesAnswers;
 
 QMessageBox::Icon IconOf(TMessageKind paKind)
 {
@@ -17,6 +21,8 @@ QMessageBox::Icon IconOf(TMessageKind paKind)
     return QMessageBox::Warning;
   case TMessageKind::Error:
     return QMessageBox::Critical;
+  case TMessageKind::Question:
+    return QMessageBox::Question;
   default:
     return QMessageBox::Information;
   }
@@ -53,6 +59,7 @@ void TMessageBox::ClearShown()
 {
   gShown.clear();
   gShownKinds.clear();
+  gSaveChangesAnswers.clear();
 }
 
 void RouteNoticesToMessageBox()
@@ -60,3 +67,29 @@ void RouteNoticesToMessageBox()
   // The model speaks only of formulas that do not parse or cannot be computed.
   SetNoticeHandler([](const std::string& paMessage) { TMessageBox::ShowWarning(QString::fromStdString(paMessage)); });
 }
+
+TSaveChangesAnswer AskSaveChanges(const QString& paText)
+{
+  if (gIsScripted) {
+    gShown.append(paText);
+    gShownKinds.append(TMessageKind::Question);
+    if (gSaveChangesAnswers.empty())
+      return TSaveChangesAnswer::Cancel;
+    const TSaveChangesAnswer answer = gSaveChangesAnswers.front();
+    gSaveChangesAnswers.pop_front();
+    return answer;
+  }
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), paText, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* save = box.addButton("Uložit", QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton("Neukládat", QMessageBox::DestructiveRole);
+  box.addButton("Storno", QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.exec();
+  if (box.clickedButton() == save)
+    return TSaveChangesAnswer::Save;
+  return box.clickedButton() == discard ? TSaveChangesAnswer::Discard : TSaveChangesAnswer::Cancel;
+}
+
+void SetNextSaveChangesAnswer(TSaveChangesAnswer paAnswer) { gSaveChangesAnswers.push_back(paAnswer); }

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // What a box says by its icon: a notice, a refusal or a check that failed, an error.
-enum class TMessageKind { Information, Warning, Error };
+enum class TMessageKind { Information, Warning, Error, Question };
 
 class TMessageBox
 {
@@ -25,6 +25,14 @@ public:
   static const QList<TMessageKind>& ShownKinds();
   static void ClearShown();
 };
+
+enum class TSaveChangesAnswer { Save, Discard, Cancel };
+
+// The question whether to save changes first: "Uložit", "Neukládat", "Storno". While
+// message boxes are scripted, the question is recorded with them and takes the next queued
+// answer (none queued: Cancel).
+TSaveChangesAnswer AskSaveChanges(const QString& paText);
+void SetNextSaveChangesAnswer(TSaveChangesAnswer paAnswer);
 
 // Points the model's notices (the parser's and the evaluator's messages) at Show.
 void RouteNoticesToMessageBox();

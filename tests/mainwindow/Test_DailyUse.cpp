@@ -133,7 +133,8 @@ void TestDailyUse::tabWalksTheControlsOfEachPage_data()
   QTest::newRow("Vlaky") << 0 << 0 << "StringGrid_TrainsOnNet"
                          << QStringList{"Button_AddTrain", "Button_DeleteTrain", "Button_ModifyTrain",
                                         "Button_ModifyRoute", "Button_PriceDetail", "Button_ExportTrainsToExcel",
-                                        "Button_ExportTrainsToCsv", "CheckBox_ViewPriceWithTax"} +
+                                        "Button_ExportTrainsToCsv", "Button_LoadTrainOnNet", "Button_SaveTrainsOnNet",
+                                        "Button_BatchTrainOnNet", "CheckBox_ViewPriceWithTax"} +
                                 tabBars;
   QTest::newRow("Mapa") << 0 << 1 << "ComboBox_Map_Trains" << tabBars;
   QTest::newRow("Trasa") << 0 << 2 << "RG_sort_0"

@@ -1,0 +1,261 @@
+// The working-set file of the main window: new, open, save, the recent files, the window
+// title and the question about unsaved changes.
+#include "mainwindow/Unit_FormMain.h"
+#include "mainwindow/Unit_LoadNetCommand.h"
+#include "mainwindow/Unit_RecentFiles.h"
+#include "mainwindow/Unit_TabSheetConfigs.h"
+#include "mainwindow/Unit_TabSheetMap.h"
+#include "mainwindow/Unit_TabSheetRoute.h"
+#include "mainwindow/Unit_WorkingSetState.h"
+#include "platform/qt/Unit_FileDialog.h"
+#include "platform/qt/Unit_GuardedHandler.h"
+#include "platform/qt/Unit_MessageBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+const QString kWorkingSetFilter = "Pracovní sada ROVEK (*.rovek)";
+const QString kWorkingSetSuffix = "rovek";
+const QString kCaption = "ROVEK v2.0";
+const QString kSaveChanges = "Uložit změny?";
+const QString kWorkingSetSaveFailed = "Pracovní sadu se nepodařilo uložit; soubor zůstal, jak byl.";
+const QString kNotAllRestored = "Pracovní sadu nelze obnovit celou:";
+
+// Calls its handler after each input of the user's, once the input has been handled.
+class TInputWatcher : public QObject
+{
+public:
+  TInputWatcher(QObject* paParent, std::function<void()> paHandler) : QObject(paParent), aHandler(std::move(paHandler))
+  {
+    qApp->installEventFilter(this);
+  }
+  ~TInputWatcher() override { qApp->removeEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* paEvent) override
+  {
+    const QEvent::Type type = paEvent->type();
+    if (!aIsPending && (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)) {
+      aIsPending = true;
+      QTimer::singleShot(0, this, [this] {
+        aIsPending = false;
+        RunGuarded(aHandler);
+      });
+    }
+    return false;
+  }
+
+private:
+  std::function<void()> aHandler;
+  bool aIsPending = false;
+};
+
+// The name to save under without asking: none for a working set never saved.
+std::optional<QString> OwnFileName(const QString& paFileName)
+{
+  return paFileName.isEmpty() ? std::nullopt : std::optional(paFileName);
+}
+
+QAction* AddCommand(QMenu* paMenu, const char* paObjectName, const QString& paText, const QKeySequence& paShortcut,
+                    std::function<void()> paRun)
+{
+  QAction* action = paMenu->addAction(paText);
+  action->setObjectName(paObjectName);
+  action->setShortcut(paShortcut);
+  QObject::connect(action, &QAction::triggered, paMenu, Guarded(std::move(paRun)));
+  return action;
+}
+}
+
+QMenuBar* TFormMain::CreateMenuBar()
+{
+  auto* menuBar = new QMenuBar(this);
+  menuBar->setObjectName("MainMenu");
+  QMenu* file = menuBar->addMenu("Soubor");
+  file->setObjectName("Menu_File");
+  // Ctrl+O stays the map's load of a network.
+  AddCommand(file, "Action_New", "Nový", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Action_NewClick(); });
+  AddCommand(file, "Action_Open", "Otevřít...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+             [this] { Action_OpenClick(); });
+  AddCommand(file, "Action_Save", "Uložit", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Action_SaveClick(); });
+  AddCommand(file, "Action_SaveAs", "Uložit jako...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+             [this] { Action_SaveAsClick(); });
+  file->addSeparator();
+  Menu_Recent = file->addMenu("Naposledy otevřené");
+  Menu_Recent->setObjectName("Menu_Recent");
+  connect(file, &QMenu::aboutToShow, this, Guarded([this] { FillRecentMenu(); }));
+  FillRecentMenu();
+  return menuBar;
+}
+
+void TFormMain::FillRecentMenu()
+{
+  Menu_Recent->clear();
+  const QStringList files = TRecentFiles(aUserSettings).Files();
+  for (const QString& file : files) {
+    QAction* action = Menu_Recent->addAction(QFileInfo(file).fileName());
+    action->setToolTip(file);
+    action->setData(file);
+    connect(action, &QAction::triggered, this, Guarded([this, file] {
+              if (AskToSaveChanges())
+                OpenWorkingSet(file);
+            }));
+  }
+  Menu_Recent->setEnabled(!files.isEmpty());
+}
+
+void TFormMain::WatchForChanges()
+{
+  new TInputWatcher(this, [this] { UpdateWorkingSetModified(); });
+  MarkWorkingSetSaved();
+}
+
+TWorkingSetFile TFormMain::CurrentWorkingSet() const
+{
+  return StoreWorkingState(aState, CheckBox_ViewPriceWithTax->isChecked());
+}
+
+bool TFormMain::IsWorkingSetModified() const
+{
+  // The current rule set follows the selected cell: choosing one is no change of the work.
+  TWorkingSetFile current = CurrentWorkingSet();
+  current.CurrentRuleSet = aSavedWorkingSet.CurrentRuleSet;
+  return current != aSavedWorkingSet;
+}
+
+void TFormMain::MarkWorkingSetSaved()
+{
+  aSavedWorkingSet = CurrentWorkingSet();
+  UpdateWorkingSetModified();
+}
+
+void TFormMain::UpdateWorkingSetModified()
+{
+  const bool isModified = IsWorkingSetModified();
+  // A new working set keeps the program's own caption until it changes.
+  if (!aWorkingSetFileName.isEmpty())
+    setWindowTitle(QFileInfo(aWorkingSetFileName).fileName() + "[*] – " + kCaption);
+  else
+    setWindowTitle(isModified ? kCaption + "[*]" : kCaption);
+  setWindowModified(isModified);
+}
+
+bool TFormMain::AskToSaveChanges()
+{
+  if (!IsWorkingSetModified())
+    return true;
+  switch (AskSaveChanges(kSaveChanges)) {
+  case TSaveChangesAnswer::Save:
+    return SaveWorkingSetAs(OwnFileName(aWorkingSetFileName));
+  case TSaveChangesAnswer::Discard:
+    return true;
+  case TSaveChangesAnswer::Cancel:
+    break;
+  }
+  return false;
+}
+
+bool TFormMain::SaveWorkingSetAs(const std::optional<QString>& paFileName)
+{
+  const std::optional<QString> fileName =
+      paFileName ? paFileName : TFileDialog::GetSaveFileName(this, kWorkingSetFilter, kWorkingSetSuffix);
+  if (!fileName)
+    return false;
+  try {
+    WriteWorkingSetFile(fileName->toStdString(), CurrentWorkingSet());
+  } catch (const std::exception& error) {
+    TMessageBox::ShowError(kWorkingSetSaveFailed + "\n" + QString::fromUtf8(error.what()));
+    return false;
+  }
+  aWorkingSetFileName = *fileName;
+  TRecentFiles(aUserSettings).Add(*fileName);
+  MarkWorkingSetSaved();
+  return true;
+}
+
+void TFormMain::Action_NewClick()
+{
+  if (!AskToSaveChanges())
+    return;
+  ClearWorkingState(aState);
+  aWorkingSetFileName.clear();
+  ShowNewWorkingSet(false);
+}
+
+void TFormMain::Action_OpenClick()
+{
+  if (!AskToSaveChanges())
+    return;
+  if (const std::optional<QString> fileName = TFileDialog::GetOpenFileName(this, kWorkingSetFilter, kWorkingSetSuffix))
+    OpenWorkingSet(*fileName);
+}
+
+void TFormMain::Action_SaveClick()
+{
+  SaveWorkingSetAs(OwnFileName(aWorkingSetFileName));
+}
+
+void TFormMain::Action_SaveAsClick() { SaveWorkingSetAs(std::nullopt); }
+
+void TFormMain::OpenWorkingSet(const QString& paFileName)
+{
+  std::vector<std::string> problems;
+  TWorkingSetFile file;
+  std::unique_ptr<TTrafficNet> net;
+  RunAside(this, {"ProgressDialog_OpenWorkingSet", "Otevřít pracovní sadu", "Otevírá se pracovní sada..."}, [&] {
+    file = ReadWorkingSetFile(paFileName.toStdString(), problems);
+    net = LoadWorkingSetNetwork(file, aState.Settings, problems);
+  });
+  TOpenedWorkingSet opened = RestoreWorkingSet(file, net.get(), aState.Settings, std::move(problems));
+  problems = std::move(opened.Problems);
+  const bool showTax = opened.ShowTax;
+  TakeOpenedWorkingSet(aState, std::move(opened), std::move(net));
+  ShowNetworkOfWorkingSet();
+  aWorkingSetFileName = paFileName;
+  TRecentFiles(aUserSettings).Add(paFileName);
+  ShowNewWorkingSet(showTax);
+  if (!problems.empty()) {
+    QString text = kNotAllRestored;
+    for (const std::string& problem : problems)
+      text += "\n" + QString::fromStdString(problem);
+    TMessageBox::ShowWarning(text);
+  }
+}
+
+void TFormMain::ShowNetworkOfWorkingSet()
+{
+  aTabSheetMap->NetworkReplaced();
+  if (!aState.TrafficNet) {
+    Label_Warning->show();
+    aTabSheetRoute->FillDataPointListBoxes();
+  }
+}
+
+void TFormMain::ShowNewWorkingSet(bool paShowTax)
+{
+  // Both tax views follow the file's one setting; the file keeps that of "Vlaky na síti".
+  CheckBox_ViewPriceWithTax->setChecked(paShowTax);
+  CheckBox_ViewPriceWithTaxWithoutNet->setChecked(paShowTax);
+  FillStringGrid_TrainsWithoutNet();
+  PageControl_MainChange(PageControl_Main->currentIndex());
+  if (auto* configs = dynamic_cast<TTabSheetConfigs*>(PageControl_Main->currentWidget()))
+    configs->TabSheet_ConfigsShow();
+  MarkWorkingSetSaved();
+}
+
+void TFormMain::closeEvent(QCloseEvent* paEvent)
+{
+  bool isClosing = false;
+  RunGuarded([&] { isClosing = AskToSaveChanges(); });
+  if (isClosing)
+    paEvent->accept();
+  else
+    paEvent->ignore();
+}

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TConfig;
@@ -100,16 +101,32 @@ private:
   std::uint64_t aGeneration;
   std::unique_ptr<TPriceCache> aPriceCache;
 
-  // The per-point arrays of a search, kept between searches so that a route of many legs
-  // and a grid of many routes do not allocate them again each time. Searches run one at
-  // a time, on the thread that shows the network.
+  // What a search knows of a point.
+  struct TReach
+  {
+    double Distance;
+    const TDataSegment* Through;  // the segment from the predecessor
+    std::int32_t Predecessor;
+    std::int32_t Slot;  // in the queue of the points reached, while the point is in it
+    bool IsVisited;
+    // Another predecessor of the same distance as this one gives the same total: which of
+    // them wins depends on the order in which points of equal distance leave the queue.
+    bool IsTied;
+  };
+  // The working data of a search, kept between searches so that a route of many legs and
+  // a grid of many routes do not allocate them again each time. Searches run one at a
+  // time, on the thread that shows the network.
   struct TSearchArrays
   {
-    std::vector<std::int32_t> Predecessor;
-    std::vector<const TDataSegment*> ReachedThrough;  // the segment from the predecessor
-    std::vector<char> Visited;
-    std::vector<TBinaryHeapDataElement> Elements;
+    std::vector<TReach> Reach;
+    std::vector<std::int32_t> Reached;  // the points whose entries the last search wrote
+    std::vector<std::pair<std::uint64_t, std::int32_t>> Queue;  // of the points reached
+    std::vector<TBinaryHeapDataElement> Elements;         // of all points, one each
     std::vector<TBinaryHeapDataElement*> Slots;
   };
+  void StartSearch() const;
+  bool SearchReachedPoints(std::int32_t paStart, std::int32_t paTarget, bool paIsCheapest) const;
+  void SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, bool paIsCheapest) const;
+  TPath PathTo(std::int32_t paTarget) const;
   mutable TSearchArrays aSearch;
 };

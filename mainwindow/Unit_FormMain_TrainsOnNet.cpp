@@ -2,6 +2,7 @@
 #include "dialogs/Unit_DlgExpression.h"
 #include "dialogs/Unit_DlgTrain.h"
 #include "mainwindow/Unit_FormMain.h"
+#include "trains/Unit_TRouteOnNet.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -29,6 +30,10 @@ void TFormMain::FillStringGrid_TrainOnNet()
   fill.IsIncompleteRouteRed = true;
   // A cheapest route depends on the rule set: it is laid anew for every charge.
   fill.BeforeCharge = [this](TTrain& paTrain, const TConfig& paConfig) { aState.RecalculateRoute(paTrain, paConfig); };
+  // The ways and prices of new trains are worked out on all cores first.
+  fill.BeforeFill = [this](const auto& paTrains, const auto& paConfigs) {
+    LayRoutesAhead(paTrains, paConfigs, aState.TrafficNet.get());
+  };
   FillTrainsGrid(*StringGrid_TrainsOnNet, aState.TrainsOnNet, aState.Configs, aState.Settings, fill);
 }
 

@@ -86,6 +86,8 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
   for (int column = 0; column < columnCount; ++column)
     SetCellText(paGrid, trainCount, column, QString());
   paGrid.setHorizontalHeaderLabels(HeaderTexts(paConfigs, paFill.RouteHeader));
+  if (paFill.BeforeFill)
+    paFill.BeforeFill(paTrains, paConfigs);
 
   for (int row = 0; row < trainCount; ++row) {
     TTrain& train = *paTrains[row];

@@ -29,6 +29,9 @@ struct TTrainsGridFill
   bool IsIncompleteRouteRed = false;
   // Run before each charge of a train, with the rule set of that charge; may be none.
   std::function<void(TTrain&, const TConfig&)> BeforeCharge;
+  // Run once before the rows are filled, with all the trains and rule sets; may be none.
+  std::function<void(const std::vector<std::unique_ptr<TTrain>>&, const std::vector<std::unique_ptr<TConfig>>&)>
+      BeforeFill;
 };
 
 // Refills the grid: the header, one row per train with its charge under every rule set,

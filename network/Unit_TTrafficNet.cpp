@@ -14,6 +14,7 @@
 #include <atomic>
 #include <bit>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -303,10 +304,14 @@ void TTrafficNet::BuildIncidences()
 {
   aFirstIncidence.reserve(aDataPoints.size() + 1);
   aIncidences.reserve(2 * aDataSegments.size());
+  std::unordered_map<const TDataSegment*, std::int32_t> positions;
+  for (std::size_t i = 0; i < aDataSegments.size(); ++i)
+    positions.emplace(aDataSegments[i].get(), static_cast<std::int32_t>(i));
   for (const auto& point : aDataPoints) {
     aFirstIncidence.push_back(static_cast<std::int32_t>(aIncidences.size()));
     for (const TDataSegment* segment : point->IncidentDataSegments())
-      aIncidences.push_back({segment, segment->Length(), segment->OtherEnd(point.get())->IndexOfArray()});
+      aIncidences.push_back(
+          {segment, segment->Length(), segment->OtherEnd(point.get())->IndexOfArray(), positions.at(segment)});
   }
   aFirstIncidence.push_back(static_cast<std::int32_t>(aIncidences.size()));
 }
@@ -319,23 +324,40 @@ std::span<const TTrafficNet::TIncidence> TTrafficNet::IncidencesOf(std::int32_t 
 TPath TTrafficNet::FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget,
                                     TRouteType paRouteType) const
 {
-  const bool isCheapest = paRouteType == TRouteType::Cheapest;
-  if (!SearchReachedPoints(paStart->IndexOfArray(), paTarget->IndexOfArray(), isCheapest))
-    SearchAllPoints(paStart->IndexOfArray(), paTarget->IndexOfArray(), isCheapest);
-  return PathTo(paTarget->IndexOfArray());
+  if (paRouteType == TRouteType::Cheapest)
+    return Search(paStart, paTarget, [](const TIncidence& paIncidence) { return paIncidence.Segment->Price(); }, aSearch);
+  return Search(paStart, paTarget, [](const TIncidence& paIncidence) { return paIncidence.Length; }, aSearch);
 }
 
-void TTrafficNet::StartSearch() const
+TPath TTrafficNet::FindPath(const TDataPoint* paStart, const TDataPoint* paTarget,
+                            const std::vector<double>* paPrices, TSearchArrays& paArrays) const
 {
-  const TReach unreached{kUnreached, nullptr, kNoPredecessor, 0, false, false};
+  if (paPrices)
+    return Search(paStart, paTarget, [&](const TIncidence& paIncidence) { return (*paPrices)[paIncidence.SegmentIndex]; },
+                  paArrays);
+  return Search(paStart, paTarget, [](const TIncidence& paIncidence) { return paIncidence.Length; }, paArrays);
+}
+
+template <typename TWeight>
+TPath TTrafficNet::Search(const TDataPoint* paStart, const TDataPoint* paTarget, const TWeight& paWeight,
+                          TSearchArrays& paArrays) const
+{
+  if (!SearchReachedPoints(paStart->IndexOfArray(), paTarget->IndexOfArray(), paWeight, paArrays))
+    SearchAllPoints(paStart->IndexOfArray(), paTarget->IndexOfArray(), paWeight, paArrays);
+  return PathTo(paTarget->IndexOfArray(), paArrays);
+}
+
+void TTrafficNet::StartSearch(TSearchArrays& paArrays) const
+{
+  const TSearchArrays::TReach unreached{kUnreached, nullptr, kNoPredecessor, 0, false, false};
   // Only the points the last search reached need to be made unreached again.
-  if (aSearch.Reach.size() != aDataPoints.size()) {
-    aSearch.Reach.assign(aDataPoints.size(), unreached);
+  if (paArrays.Reach.size() != aDataPoints.size()) {
+    paArrays.Reach.assign(aDataPoints.size(), unreached);
   } else {
-    for (const std::int32_t point : aSearch.Reached)
-      aSearch.Reach[point] = unreached;
+    for (const std::int32_t point : paArrays.Reached)
+      paArrays.Reach[point] = unreached;
   }
-  aSearch.Reached.clear();
+  paArrays.Reached.clear();
 }
 
 // Dijkstra's search with a queue of the points reached so far; it gives the way of the
@@ -345,28 +367,30 @@ void TTrafficNet::StartSearch() const
 // queue does not know. Such ties are noted, also after the target, among the points of
 // its distance; returns false when the way passes one, or a weight is negative (then
 // distances do not leave the queue in order).
-bool TTrafficNet::SearchReachedPoints(std::int32_t paStart, std::int32_t paTarget, bool paIsCheapest) const
+template <typename TWeight>
+bool TTrafficNet::SearchReachedPoints(std::int32_t paStart, std::int32_t paTarget, const TWeight& paWeight,
+                                      TSearchArrays& paArrays) const
 {
-  StartSearch();
-  const auto setSlot = [&](std::int32_t paPoint, std::int32_t paSlot) { aSearch.Reach[paPoint].Slot = paSlot; };
-  TNearestQueue queue(aSearch.Queue, setSlot);
-  aSearch.Reach[paStart].Distance = 0;
-  aSearch.Reached.push_back(paStart);
+  StartSearch(paArrays);
+  const auto setSlot = [&](std::int32_t paPoint, std::int32_t paSlot) { paArrays.Reach[paPoint].Slot = paSlot; };
+  TNearestQueue queue(paArrays.Queue, setSlot);
+  paArrays.Reach[paStart].Distance = 0;
+  paArrays.Reached.push_back(paStart);
   queue.Push(0, paStart);
   double targetDistance = kUnreached;
   while (!queue.IsEmpty()) {
     const auto [distance, point] = queue.PopNearest();
     if (distance > targetDistance)
       break;
-    TReach& current = aSearch.Reach[point];
+    TSearchArrays::TReach& current = paArrays.Reach[point];
     current.IsVisited = true;
     if (point == paTarget)
       targetDistance = distance;
     for (const TIncidence& incidence : IncidencesOf(point)) {
-      const double weight = paIsCheapest ? incidence.Segment->Price() : incidence.Length;
+      const double weight = paWeight(incidence);
       if (!(weight >= 0))
         return false;
-      TReach& other = aSearch.Reach[incidence.OtherEnd];
+      TSearchArrays::TReach& other = paArrays.Reach[incidence.OtherEnd];
       const double total = distance + weight;
       if (total < other.Distance) {
         const bool isQueued = other.Distance < kUnreached;
@@ -378,51 +402,53 @@ bool TTrafficNet::SearchReachedPoints(std::int32_t paStart, std::int32_t paTarge
           queue.Lower(other.Slot, total);
         } else {
           queue.Push(total, incidence.OtherEnd);
-          aSearch.Reached.push_back(incidence.OtherEnd);
+          paArrays.Reached.push_back(incidence.OtherEnd);
         }
       } else if (total == other.Distance && other.Predecessor != point && other.Predecessor != kNoPredecessor &&
-                 distance == aSearch.Reach[other.Predecessor].Distance) {
+                 distance == paArrays.Reach[other.Predecessor].Distance) {
         other.IsTied = true;
       }
     }
   }
-  for (std::int32_t i = paTarget; i != kNoPredecessor; i = aSearch.Reach[i].Predecessor)
-    if (aSearch.Reach[i].IsTied)
+  for (std::int32_t i = paTarget; i != kNoPredecessor; i = paArrays.Reach[i].Predecessor)
+    if (paArrays.Reach[i].IsTied)
       return false;
   return true;
 }
 
 // The search in the order that settles every tie: a queue of all points, built in point
 // order with all of them unreached.
-void TTrafficNet::SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, bool paIsCheapest) const
+template <typename TWeight>
+void TTrafficNet::SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, const TWeight& paWeight,
+                                  TSearchArrays& paArrays) const
 {
-  StartSearch();
+  StartSearch(paArrays);
   const std::size_t count = aDataPoints.size();
-  std::vector<TBinaryHeapDataElement>& elements = aSearch.Elements;
+  std::vector<TBinaryHeapDataElement>& elements = paArrays.Elements;
   elements.clear();
   elements.reserve(count);
-  aSearch.Slots.clear();
+  paArrays.Slots.clear();
   for (std::size_t i = 0; i < count; ++i) {
     elements.emplace_back(kUnreached, static_cast<std::int32_t>(i));
-    aSearch.Slots.push_back(&elements.back());
-    aSearch.Reached.push_back(static_cast<std::int32_t>(i));
+    paArrays.Slots.push_back(&elements.back());
+    paArrays.Reached.push_back(static_cast<std::int32_t>(i));
   }
-  TBinaryHeapOnArray heap(aSearch.Slots);
+  TBinaryHeapOnArray heap(paArrays.Slots);
   heap.IncreasePriority(elements[paStart].IndexOfArray(), 0);
 
   while (!heap.IsEmpty()) {
     const TBinaryHeapDataElement* nearest = heap.RemoveMin();
     const std::int32_t point = nearest->indexOfDataPoint();
     const double distance = nearest->Priority();
-    aSearch.Reach[point].IsVisited = true;
+    paArrays.Reach[point].IsVisited = true;
     if (point == paTarget)
       break;
     for (const TIncidence& incidence : IncidencesOf(point)) {
       const std::int32_t other = incidence.OtherEnd;
-      TReach& reach = aSearch.Reach[other];
+      TSearchArrays::TReach& reach = paArrays.Reach[other];
       if (reach.IsVisited)
         continue;
-      const double total = distance + (paIsCheapest ? incidence.Segment->Price() : incidence.Length);
+      const double total = distance + paWeight(incidence);
       TBinaryHeapDataElement& element = elements[other];
       // Strictly smaller: of two ways of equal total the first found stays.
       if (total < element.Priority()) {
@@ -434,13 +460,13 @@ void TTrafficNet::SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, b
   }
 }
 
-TPath TTrafficNet::PathTo(std::int32_t paTarget) const
+TPath TTrafficNet::PathTo(std::int32_t paTarget, const TSearchArrays& paArrays) const
 {
   TPath path;
-  for (std::int32_t i = paTarget; i != kNoPredecessor; i = aSearch.Reach[i].Predecessor) {
+  for (std::int32_t i = paTarget; i != kNoPredecessor; i = paArrays.Reach[i].Predecessor) {
     path.Points.push_back(aDataPoints[i].get());
-    if (aSearch.Reach[i].Predecessor != kNoPredecessor)
-      path.Segments.push_back(aSearch.Reach[i].Through);
+    if (paArrays.Reach[i].Predecessor != kNoPredecessor)
+      path.Segments.push_back(paArrays.Reach[i].Through);
   }
   std::reverse(path.Points.begin(), path.Points.end());
   std::reverse(path.Segments.begin(), path.Segments.end());
@@ -470,28 +496,69 @@ bool TTrafficNet::ExistsPathBetween(const TDataPoint* paDataPointStart, const TD
   return false;
 }
 
-std::optional<TPriceKey> TTrafficNet::SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig)
+struct TTrafficNet::TSegmentPricing
 {
-  if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
-    return std::nullopt;
+  const TExpressionTree& Expression;
+  TFormulaInputs Inputs;
+  TPriceKey Key;
+};
+
+TTrafficNet::TSegmentPricing TTrafficNet::PricingOf(const TTrain& paTrain, const TConfig& paConfig) const
+{
   const TExpressionTree& expression = ExpressionToEvaluate(paConfig);
   // Every input but the distances is the train's own; the distances are one segment's.
   TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
   inputs.HasRoute = true;
-  const TPriceKey key = TPriceKey::For(expression, inputs);
-  if (const std::vector<double>* prices = aPriceCache->Find(key)) {
+  return {expression, inputs, TPriceKey::For(expression, inputs)};
+}
+
+double TTrafficNet::SegmentPrice(TSegmentPricing& paPricing, const TDataSegment& paSegment)
+{
+  paPricing.Inputs.Figures = TRouteFigures();
+  AddSegmentToFigures(paPricing.Inputs.Figures, paSegment.Category(), paSegment.Electrification(), paSegment.Length());
+  return paPricing.Expression.GetResult(paPricing.Inputs);
+}
+
+std::optional<TPriceKey> TTrafficNet::SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig)
+{
+  if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
+    return std::nullopt;
+  TSegmentPricing pricing = PricingOf(paTrain, paConfig);
+  if (const std::vector<double>* prices = aPriceCache->Find(pricing.Key)) {
     for (std::size_t i = 0; i < aDataSegments.size(); ++i)
       aDataSegments[i]->SetPrice((*prices)[i]);
-    return key;
+    return pricing.Key;
   }
   std::vector<double> prices;
   prices.reserve(aDataSegments.size());
   for (const auto& segment : aDataSegments) {
-    inputs.Figures = TRouteFigures();
-    AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
-    prices.push_back(expression.GetResult(inputs));
+    prices.push_back(SegmentPrice(pricing, *segment));
     segment->SetPrice(prices.back());
   }
-  aPriceCache->Store(key, std::move(prices));
-  return key;
+  aPriceCache->Store(pricing.Key, std::move(prices));
+  return pricing.Key;
+}
+
+std::optional<TPriceKey> TTrafficNet::SegmentPriceKey(const TTrain& paTrain, const TConfig& paConfig) const
+{
+  if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
+    return std::nullopt;
+  return PricingOf(paTrain, paConfig).Key;
+}
+
+const std::vector<double>* TTrafficNet::KeptSegmentPrices(const TPriceKey& paKey) { return aPriceCache->Find(paKey); }
+
+std::vector<double> TTrafficNet::EvaluateSegmentPrices(const TTrain& paTrain, const TConfig& paConfig) const
+{
+  TSegmentPricing pricing = PricingOf(paTrain, paConfig);
+  std::vector<double> prices;
+  prices.reserve(aDataSegments.size());
+  for (const auto& segment : aDataSegments)
+    prices.push_back(SegmentPrice(pricing, *segment));
+  return prices;
+}
+
+void TTrafficNet::KeepSegmentPrices(const TPriceKey& paKey, std::vector<double> paPrices)
+{
+  aPriceCache->Store(paKey, std::move(paPrices));
 }

@@ -4,7 +4,11 @@
 #include "network/Unit_TTrafficNet.h"
 #include "trains/Unit_TTrain.h"
 
+#include "platform/Unit_Notice.h"
+
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <utility>
 
 TRouteOnNet::TRouteOnNet(TRouteType paRouteType) : aRouteType(paRouteType) {}
@@ -29,9 +33,29 @@ void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& 
     return;
   }
   Lay(paNet);
+  Keep({paWeights, aCompleteRouteOfPoints, aCompleteRouteOfSegments, aIndexesOfUserDefinedPoints});
+}
+
+bool TRouteOnNet::HasLaidRoute(const TRouteWeights& paWeights) const
+{
+  return std::any_of(aLaidRoutes.begin(), aLaidRoutes.end(),
+                     [&](const TLaidRoute& paRoute) { return paRoute.Weights == paWeights; });
+}
+
+void TRouteOnNet::LayAhead(const TRouteWeights& paWeights, const TLegSearch& paFindPath)
+{
+  if (HasLaidRoute(paWeights))
+    return;
+  TLaidRoute laid = LaidWith(paFindPath);
+  laid.Weights = paWeights;
+  Keep(std::move(laid));
+}
+
+void TRouteOnNet::Keep(TLaidRoute paLaid)
+{
   if (aLaidRoutes.size() == kLaidRoutesKept)
     aLaidRoutes.erase(aLaidRoutes.begin());
-  aLaidRoutes.push_back({paWeights, aCompleteRouteOfPoints, aCompleteRouteOfSegments, aIndexesOfUserDefinedPoints});
+  aLaidRoutes.push_back(std::move(paLaid));
 }
 
 void TRouteOnNet::LayChangedPoints(const TTrafficNet& paNet)
@@ -42,33 +66,40 @@ void TRouteOnNet::LayChangedPoints(const TTrafficNet& paNet)
 
 void TRouteOnNet::Lay(const TTrafficNet& paNet)
 {
-  aCompleteRouteOfPoints.clear();
-  aCompleteRouteOfSegments.clear();
-  aIndexesOfUserDefinedPoints.clear();
-  for (std::size_t leg = 1; leg < aUserDefinedDataPointsOfRoute.size(); ++leg)
-    AppendLeg(paNet, aUserDefinedDataPointsOfRoute[leg - 1], aUserDefinedDataPointsOfRoute[leg], leg == 1);
+  TLaidRoute laid = LaidWith([&](const TDataPoint* paFrom, const TDataPoint* paTo) {
+    return paNet.FindShortestPath(paFrom, paTo, aRouteType);
+  });
+  aCompleteRouteOfPoints = std::move(laid.Points);
+  aCompleteRouteOfSegments = std::move(laid.Segments);
+  aIndexesOfUserDefinedPoints = std::move(laid.Indexes);
 }
 
-void TRouteOnNet::AppendLeg(const TTrafficNet& paNet, const TDataPoint* paFrom, const TDataPoint* paTo,
-                            bool paIsFirstLeg)
+TRouteOnNet::TLaidRoute TRouteOnNet::LaidWith(const TLegSearch& paFindPath) const
+{
+  TLaidRoute laid;
+  for (std::size_t leg = 1; leg < aUserDefinedDataPointsOfRoute.size(); ++leg)
+    AppendLeg(laid, paFindPath(aUserDefinedDataPointsOfRoute[leg - 1], aUserDefinedDataPointsOfRoute[leg]), leg == 1);
+  return laid;
+}
+
+void TRouteOnNet::AppendLeg(TLaidRoute& paLaid, const TPath& paPath, bool paIsFirstLeg)
 {
   // The train travels the segment the search went through, one per step.
-  const TPath path = paNet.FindShortestPath(paFrom, paTo, aRouteType);
-  auto points = path.Points.begin();
-  auto segments = path.Segments.begin();
+  auto points = paPath.Points.begin();
+  auto segments = paPath.Segments.begin();
   if (!paIsFirstLeg) {
     // A later leg starts where the previous one ended. Should that one have found no way,
     // the route stands elsewhere and the first step of this leg is not travelled.
-    if (path.Points.front() != aCompleteRouteOfPoints.back() && segments != path.Segments.end())
+    if (paPath.Points.front() != paLaid.Points.back() && segments != paPath.Segments.end())
       ++segments;
     ++points;
   }
-  aCompleteRouteOfPoints.insert(aCompleteRouteOfPoints.end(), points, path.Points.end());
-  aCompleteRouteOfSegments.insert(aCompleteRouteOfSegments.end(), segments, path.Segments.end());
-  aIndexesOfUserDefinedPoints.resize(aCompleteRouteOfPoints.size(), false);
+  paLaid.Points.insert(paLaid.Points.end(), points, paPath.Points.end());
+  paLaid.Segments.insert(paLaid.Segments.end(), segments, paPath.Segments.end());
+  paLaid.Indexes.resize(paLaid.Points.size(), false);
   if (paIsFirstLeg)
-    aIndexesOfUserDefinedPoints.front() = true;
-  aIndexesOfUserDefinedPoints.back() = true;
+    paLaid.Indexes.front() = true;
+  paLaid.Indexes.back() = true;
 }
 
 bool TRouteOnNet::IsConnectedToFirst(const TTrafficNet& paNet, const TDataPoint* paDataPoint) const
@@ -172,4 +203,101 @@ void TTrain::RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet)
   if (route->RouteType() == TRouteType::Cheapest)
     weights.Prices = paNet->SetDataSegmentPrices(*this, paConfig);
   route->CalculateRoute(*paNet, weights);
+}
+
+namespace {
+// One way to lay ahead: by lengths, or by the prices of a key, kept or still to work out.
+struct TWayAhead
+{
+  TRouteWeights Weights;
+  const TConfig* Config = nullptr;
+  const std::vector<double>* KeptPrices = nullptr;
+  std::vector<double> Prices;
+  bool IsPriced = false;
+};
+
+// The ways of one train; one thread lays them all, so that a route is never touched by two.
+struct TTrainAhead
+{
+  const TTrain* Train;
+  TRouteOnNet* Route;
+  std::vector<TWayAhead> Ways;
+};
+
+// What RecalculateRoute will want and does not find kept yet.
+std::vector<TTrainAhead> WaysToLay(const std::vector<std::unique_ptr<TTrain>>& paTrains,
+                                   const std::vector<std::unique_ptr<TConfig>>& paConfigs, TTrafficNet& paNet)
+{
+  std::vector<TTrainAhead> result;
+  for (const auto& train : paTrains) {
+    auto* route = dynamic_cast<TRouteOnNet*>(train->Route());
+    if (!route || route->UserDefinedDataPointsOfRoute().size() < 2)
+      continue;
+    TTrainAhead ahead{train.get(), route, {}};
+    const TRouteWeights byLengths{paNet.Generation(), TRouteType::Shortest, std::nullopt};
+    if (route->RouteType() == TRouteType::Shortest && !route->HasLaidRoute(byLengths))
+      ahead.Ways.push_back({byLengths, nullptr, nullptr, {}, false});
+    for (const auto& config : paConfigs) {
+      if (route->RouteType() != TRouteType::Cheapest)
+        break;
+      try {
+        const TRouteWeights weights{paNet.Generation(), TRouteType::Cheapest, paNet.SegmentPriceKey(*train, *config)};
+        if (!route->HasLaidRoute(weights))
+          ahead.Ways.push_back({weights, config.get(), paNet.KeptSegmentPrices(*weights.Prices), {}, false});
+      } catch (...) {
+        // Met again by RecalculateRoute, in its place among the messages.
+      }
+    }
+    if (!ahead.Ways.empty())
+      result.push_back(std::move(ahead));
+  }
+  return result;
+}
+
+void LayTrainAhead(TTrainAhead& paAhead, const TTrafficNet& paNet, TTrafficNet::TSearchArrays& paArrays)
+{
+  for (TWayAhead& way : paAhead.Ways) {
+    const std::vector<double>* prices = way.KeptPrices;
+    if (way.Config && !prices) {
+      try {
+        way.Prices = paNet.EvaluateSegmentPrices(*paAhead.Train, *way.Config);
+      } catch (...) {
+        continue;  // met again by RecalculateRoute
+      }
+      way.IsPriced = true;
+      prices = &way.Prices;
+    }
+    paAhead.Route->LayAhead(way.Weights, [&](const TDataPoint* paFrom, const TDataPoint* paTo) {
+      return paNet.FindPath(paFrom, paTo, prices, paArrays);
+    });
+  }
+}
+}  // namespace
+
+void LayRoutesAhead(const std::vector<std::unique_ptr<TTrain>>& paTrains,
+                    const std::vector<std::unique_ptr<TConfig>>& paConfigs, TTrafficNet* paNet)
+{
+  if (!paNet)
+    return;
+  const TMutedNotices muted;
+  std::vector<TTrainAhead> trains = WaysToLay(paTrains, paConfigs, *paNet);
+  // The trains are shared out one at a time; the network is only read meanwhile.
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    const TMutedNotices mutedHere;
+    TTrafficNet::TSearchArrays arrays;
+    for (std::size_t i = next++; i < trains.size(); i = next++)
+      LayTrainAhead(trains[i], *paNet, arrays);
+  };
+  const std::size_t threadCount = std::min<std::size_t>(std::thread::hardware_concurrency(), trains.size());
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < threadCount; ++i)
+      helpers.emplace_back(work);
+    work();
+  }
+  for (TTrainAhead& train : trains)
+    for (TWayAhead& way : train.Ways)
+      if (way.IsPriced)
+        paNet->KeepSegmentPrices(*way.Weights.Prices, std::move(way.Prices));
 }

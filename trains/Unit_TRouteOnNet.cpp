@@ -6,6 +6,8 @@
 
 #include "platform/Unit_Notice.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -254,6 +256,15 @@ std::vector<TTrainAhead> WaysToLay(const std::vector<std::unique_ptr<TTrain>>& p
   return result;
 }
 
+// The cores this process may run on, which on a shared machine may be fewer than it has.
+std::size_t CoresToUse()
+{
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+    return static_cast<std::size_t>(CPU_COUNT(&cores));
+  return std::thread::hardware_concurrency();
+}
+
 void LayTrainAhead(TTrainAhead& paAhead, const TTrafficNet& paNet, TTrafficNet::TSearchArrays& paArrays)
 {
   for (TWayAhead& way : paAhead.Ways) {
@@ -289,7 +300,7 @@ void LayRoutesAhead(const std::vector<std::unique_ptr<TTrain>>& paTrains,
     for (std::size_t i = next++; i < trains.size(); i = next++)
       LayTrainAhead(trains[i], *paNet, arrays);
   };
-  const std::size_t threadCount = std::min<std::size_t>(std::thread::hardware_concurrency(), trains.size());
+  const std::size_t threadCount = std::min(CoresToUse(), trains.size());
   {
     std::vector<std::jthread> helpers;
     for (std::size_t i = 1; i < threadCount; ++i)

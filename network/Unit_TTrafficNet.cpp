@@ -324,18 +324,19 @@ std::span<const TTrafficNet::TIncidence> TTrafficNet::IncidencesOf(std::int32_t 
 TPath TTrafficNet::FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget,
                                     TRouteType paRouteType) const
 {
-  if (paRouteType == TRouteType::Cheapest)
-    return Search(paStart, paTarget, [](const TIncidence& paIncidence) { return paIncidence.Segment->Price(); }, aSearch);
-  return Search(paStart, paTarget, [](const TIncidence& paIncidence) { return paIncidence.Length; }, aSearch);
+  if (paRouteType == TRouteType::Shortest)
+    return FindPath(paStart, paTarget, nullptr, aSearch);
+  const auto byPrice = [](const TIncidence& paIncidence) { return paIncidence.Segment->Price(); };
+  return Search(paStart, paTarget, byPrice, aSearch);
 }
 
 TPath TTrafficNet::FindPath(const TDataPoint* paStart, const TDataPoint* paTarget,
                             const std::vector<double>* paPrices, TSearchArrays& paArrays) const
 {
-  if (paPrices)
-    return Search(paStart, paTarget, [&](const TIncidence& paIncidence) { return (*paPrices)[paIncidence.SegmentIndex]; },
-                  paArrays);
-  return Search(paStart, paTarget, [](const TIncidence& paIncidence) { return paIncidence.Length; }, paArrays);
+  if (!paPrices)
+    return Search(paStart, paTarget, [](const TIncidence& paIncidence) { return paIncidence.Length; }, paArrays);
+  const auto byGivenPrice = [&](const TIncidence& paIncidence) { return (*paPrices)[paIncidence.SegmentIndex]; };
+  return Search(paStart, paTarget, byGivenPrice, paArrays);
 }
 
 template <typename TWeight>

@@ -14,7 +14,6 @@
 #include <atomic>
 #include <bit>
 #include <limits>
-#include <unordered_map>
 
 namespace {
 
@@ -304,16 +303,20 @@ void TTrafficNet::BuildIncidences()
 {
   aFirstIncidence.reserve(aDataPoints.size() + 1);
   aIncidences.reserve(2 * aDataSegments.size());
-  std::unordered_map<const TDataSegment*, std::int32_t> positions;
-  for (std::size_t i = 0; i < aDataSegments.size(); ++i)
-    positions.emplace(aDataSegments[i].get(), static_cast<std::int32_t>(i));
   for (const auto& point : aDataPoints) {
     aFirstIncidence.push_back(static_cast<std::int32_t>(aIncidences.size()));
-    for (const TDataSegment* segment : point->IncidentDataSegments())
-      aIncidences.push_back(
-          {segment, segment->Length(), segment->OtherEnd(point.get())->IndexOfArray(), positions.at(segment)});
+    aIncidences.resize(aIncidences.size() + point->IncidentDataSegments().size());
   }
   aFirstIncidence.push_back(static_cast<std::int32_t>(aIncidences.size()));
+  // A point lists its segments in the order they were added, that of DataSegments, so
+  // walking DataSegments fills each point's incidences in its own order.
+  std::vector<std::int32_t> next(aFirstIncidence.begin(), aFirstIncidence.end() - 1);
+  for (std::size_t i = 0; i < aDataSegments.size(); ++i) {
+    const TDataSegment* segment = aDataSegments[i].get();
+    for (const TDataPoint* end : {segment->DataPoint1(), segment->DataPoint2()})
+      aIncidences[next[end->IndexOfArray()]++] = {segment, segment->Length(), segment->OtherEnd(end)->IndexOfArray(),
+                                                  static_cast<std::int32_t>(i)};
+  }
 }
 
 std::span<const TTrafficNet::TIncidence> TTrafficNet::IncidencesOf(std::int32_t paPoint) const

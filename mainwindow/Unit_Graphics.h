@@ -58,7 +58,6 @@ private:
     QSize Size;
     qint64 WindowKey = 0;  // the window's cache key right after the drawing
     int NearestPoint = -1;
-    bool operator==(const TDrawnScene&) const = default;
   };
   TDrawnScene SceneOf(const QImage& paWindow, const TMapScene& paScene, int paNearestPoint) const;
   // The ordinary points' names, laid out once per network and zoom level.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -268,19 +269,19 @@ std::size_t CoresToUse()
 void LayTrainAhead(TTrainAhead& paAhead, const TTrafficNet& paNet, TTrafficNet::TSearchArrays& paArrays)
 {
   for (TWayAhead& way : paAhead.Ways) {
-    const std::vector<double>* prices = way.KeptPrices;
-    if (way.Config && !prices) {
-      try {
+    try {
+      const std::vector<double>* prices = way.KeptPrices;
+      if (way.Config && !prices) {
         way.Prices = paNet.EvaluateSegmentPrices(*paAhead.Train, *way.Config);
-      } catch (...) {
-        continue;  // met again by RecalculateRoute
+        way.IsPriced = true;
+        prices = &way.Prices;
       }
-      way.IsPriced = true;
-      prices = &way.Prices;
+      paAhead.Route->LayAhead(way.Weights, [&](const TDataPoint* paFrom, const TDataPoint* paTo) {
+        return paNet.FindPath(paFrom, paTo, prices, paArrays);
+      });
+    } catch (...) {
+      // Met again by RecalculateRoute, in its place among the messages.
     }
-    paAhead.Route->LayAhead(way.Weights, [&](const TDataPoint* paFrom, const TDataPoint* paTo) {
-      return paNet.FindPath(paFrom, paTo, prices, paArrays);
-    });
   }
 }
 }  // namespace
@@ -303,8 +304,12 @@ void LayRoutesAhead(const std::vector<std::unique_ptr<TTrain>>& paTrains,
   const std::size_t threadCount = std::min(CoresToUse(), trains.size());
   {
     std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < threadCount; ++i)
-      helpers.emplace_back(work);
+    try {
+      for (std::size_t i = 1; i < threadCount; ++i)
+        helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      // Fewer helpers then; the threads there are share out all the trains.
+    }
     work();
   }
   for (TTrainAhead& train : trains)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_map>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -209,53 +210,82 @@ void TTrain::RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet)
 }
 
 namespace {
-// One way to lay ahead: by lengths, or by the prices of a key, kept or still to work out.
+// Prices to work out ahead: once per key, for the first train and rule set that need them.
+struct TPricingAhead
+{
+  TPriceKey Key;
+  const TTrain* Train;
+  const TConfig* Config;
+  std::vector<double> Prices;
+  bool IsPriced = false;
+};
+
+// One way to lay ahead: by lengths, or by the prices of a key, kept or worked out ahead.
 struct TWayAhead
 {
   TRouteWeights Weights;
-  const TConfig* Config = nullptr;
-  const std::vector<double>* KeptPrices = nullptr;
-  std::vector<double> Prices;
-  bool IsPriced = false;
+  const std::vector<double>* KeptPrices;
+  std::size_t Pricing;  // in the prices worked out ahead, when none are kept
 };
 
 // The ways of one train; one thread lays them all, so that a route is never touched by two.
 struct TTrainAhead
 {
-  const TTrain* Train;
   TRouteOnNet* Route;
   std::vector<TWayAhead> Ways;
 };
 
+constexpr std::size_t kNoPricing = static_cast<std::size_t>(-1);
+
 // What RecalculateRoute will want and does not find kept yet.
-std::vector<TTrainAhead> WaysToLay(const std::vector<std::unique_ptr<TTrain>>& paTrains,
-                                   const std::vector<std::unique_ptr<TConfig>>& paConfigs, TTrafficNet& paNet)
+class TWorkAhead
 {
-  std::vector<TTrainAhead> result;
-  for (const auto& train : paTrains) {
-    auto* route = dynamic_cast<TRouteOnNet*>(train->Route());
-    if (!route || route->UserDefinedDataPointsOfRoute().size() < 2)
-      continue;
-    TTrainAhead ahead{train.get(), route, {}};
+public:
+  TWorkAhead(const std::vector<std::unique_ptr<TTrain>>& paTrains,
+             const std::vector<std::unique_ptr<TConfig>>& paConfigs, TTrafficNet& paNet)
+  {
     const TRouteWeights byLengths{paNet.Generation(), TRouteType::Shortest, std::nullopt};
-    if (route->RouteType() == TRouteType::Shortest && !route->HasLaidRoute(byLengths))
-      ahead.Ways.push_back({byLengths, nullptr, nullptr, {}, false});
-    for (const auto& config : paConfigs) {
-      if (route->RouteType() != TRouteType::Cheapest)
-        break;
-      try {
-        const TRouteWeights weights{paNet.Generation(), TRouteType::Cheapest, paNet.SegmentPriceKey(*train, *config)};
-        if (!route->HasLaidRoute(weights))
-          ahead.Ways.push_back({weights, config.get(), paNet.KeptSegmentPrices(*weights.Prices), {}, false});
-      } catch (...) {
-        // Met again by RecalculateRoute, in its place among the messages.
-      }
+    for (const auto& train : paTrains) {
+      auto* route = dynamic_cast<TRouteOnNet*>(train->Route());
+      if (!route || route->UserDefinedDataPointsOfRoute().size() < 2)
+        continue;
+      TTrainAhead ahead{route, {}};
+      if (route->RouteType() == TRouteType::Shortest && !route->HasLaidRoute(byLengths))
+        ahead.Ways.push_back({byLengths, nullptr, kNoPricing});
+      if (route->RouteType() == TRouteType::Cheapest)
+        for (const auto& config : paConfigs)
+          AddCheapestWay(ahead, *train, *config, paNet);
+      if (!ahead.Ways.empty())
+        Trains.push_back(std::move(ahead));
     }
-    if (!ahead.Ways.empty())
-      result.push_back(std::move(ahead));
   }
-  return result;
-}
+
+  std::vector<TPricingAhead> Pricings;
+  std::vector<TTrainAhead> Trains;
+
+private:
+  void AddCheapestWay(TTrainAhead& paAhead, const TTrain& paTrain, const TConfig& paConfig, TTrafficNet& paNet)
+  {
+    try {
+      const TRouteWeights weights{paNet.Generation(), TRouteType::Cheapest, paNet.SegmentPriceKey(paTrain, paConfig)};
+      if (paAhead.Route->HasLaidRoute(weights))
+        return;
+      const std::vector<double>* kept = paNet.KeptSegmentPrices(*weights.Prices);
+      std::size_t pricing = kNoPricing;
+      if (!kept) {
+        const auto [known, isNew] = aPricingOfKey.try_emplace(*weights.Prices, Pricings.size());
+        if (isNew)
+          Pricings.push_back({*weights.Prices, &paTrain, &paConfig, {}, false});
+        pricing = known->second;
+      }
+      paAhead.Ways.push_back({weights, kept, pricing});
+    } catch (...) {
+      // Met again by RecalculateRoute, in its place among the messages.
+    }
+  }
+
+  std::unordered_map<TPriceKey, std::size_t, TPriceKeyHash> aPricingOfKey;
+};
 
 // The cores this process may run on, which on a shared machine may be fewer than it has.
 std::size_t CoresToUse()
@@ -266,23 +296,26 @@ std::size_t CoresToUse()
   return std::thread::hardware_concurrency();
 }
 
-void LayTrainAhead(TTrainAhead& paAhead, const TTrafficNet& paNet, TTrafficNet::TSearchArrays& paArrays)
+// Runs paJob for 0 to paCount - 1, shared out one at a time among threads on the cores
+// there are, each with search arrays of its own.
+template <typename TJob>
+void ShareOut(std::size_t paCount, const TJob& paJob)
 {
-  for (TWayAhead& way : paAhead.Ways) {
-    try {
-      const std::vector<double>* prices = way.KeptPrices;
-      if (way.Config && !prices) {
-        way.Prices = paNet.EvaluateSegmentPrices(*paAhead.Train, *way.Config);
-        way.IsPriced = true;
-        prices = &way.Prices;
-      }
-      paAhead.Route->LayAhead(way.Weights, [&](const TDataPoint* paFrom, const TDataPoint* paTo) {
-        return paNet.FindPath(paFrom, paTo, prices, paArrays);
-      });
-    } catch (...) {
-      // Met again by RecalculateRoute, in its place among the messages.
-    }
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    const TMutedNotices muted;
+    TTrafficNet::TSearchArrays arrays;
+    for (std::size_t i = next++; i < paCount; i = next++)
+      paJob(i, arrays);
+  };
+  std::vector<std::jthread> helpers;
+  try {
+    for (std::size_t i = 1; i < std::min(CoresToUse(), paCount); ++i)
+      helpers.emplace_back(work);
+  } catch (const std::system_error&) {
+    // Fewer helpers then; the threads there are share out all the jobs.
   }
+  work();
 }
 }  // namespace
 
@@ -292,28 +325,34 @@ void LayRoutesAhead(const std::vector<std::unique_ptr<TTrain>>& paTrains,
   if (!paNet)
     return;
   const TMutedNotices muted;
-  std::vector<TTrainAhead> trains = WaysToLay(paTrains, paConfigs, *paNet);
-  // The trains are shared out one at a time; the network is only read meanwhile.
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    const TMutedNotices mutedHere;
-    TTrafficNet::TSearchArrays arrays;
-    for (std::size_t i = next++; i < trains.size(); i = next++)
-      LayTrainAhead(trains[i], *paNet, arrays);
-  };
-  const std::size_t threadCount = std::min(CoresToUse(), trains.size());
-  {
-    std::vector<std::jthread> helpers;
+  TWorkAhead work(paTrains, paConfigs, *paNet);
+  // The network is only read meanwhile, and every job writes only its own.
+  ShareOut(work.Pricings.size(), [&](std::size_t paIndex, TTrafficNet::TSearchArrays&) {
+    TPricingAhead& pricing = work.Pricings[paIndex];
     try {
-      for (std::size_t i = 1; i < threadCount; ++i)
-        helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-      // Fewer helpers then; the threads there are share out all the trains.
+      pricing.Prices = paNet->EvaluateSegmentPrices(*pricing.Train, *pricing.Config);
+      pricing.IsPriced = true;
+    } catch (...) {
+      // Met again by RecalculateRoute, in its place among the messages.
     }
-    work();
-  }
-  for (TTrainAhead& train : trains)
-    for (TWayAhead& way : train.Ways)
-      if (way.IsPriced)
-        paNet->KeepSegmentPrices(*way.Weights.Prices, std::move(way.Prices));
+  });
+  ShareOut(work.Trains.size(), [&](std::size_t paIndex, TTrafficNet::TSearchArrays& paArrays) {
+    TTrainAhead& train = work.Trains[paIndex];
+    for (const TWayAhead& way : train.Ways) {
+      const bool isPriced = way.Pricing != kNoPricing;
+      if (isPriced && !work.Pricings[way.Pricing].IsPriced)
+        continue;
+      const std::vector<double>* prices = isPriced ? &work.Pricings[way.Pricing].Prices : way.KeptPrices;
+      try {
+        train.Route->LayAhead(way.Weights, [&](const TDataPoint* paFrom, const TDataPoint* paTo) {
+          return paNet->FindPath(paFrom, paTo, prices, paArrays);
+        });
+      } catch (...) {
+        // Met again by RecalculateRoute.
+      }
+    }
+  });
+  for (TPricingAhead& pricing : work.Pricings)
+    if (pricing.IsPriced)
+      paNet->KeepSegmentPrices(pricing.Key, std::move(pricing.Prices));
 }

@@ -1,6 +1,7 @@
 // The map's repaint while the mouse moves over it, on the national network in a
-// 1600 x 900 view: find the point under the mouse, draw the picture for it and copy the
-// visible window onto the view, at zoom level 3 (the whole network in view) and 15. The
+// 1600 x 900 view: find the point under the mouse, draw what changes of the picture for
+// it and copy that onto the view, at zoom level 3 (the whole network in view) and 15,
+// beside the whole picture drawn and copied on every hover. The
 // map's memory beside it: the visible window, the spatial index and the laid-out names,
 // against the whole 8-bit bitmap the zoomed map would take.
 #include "bench/BenchData.h"
@@ -64,21 +65,40 @@ void MapHover(benchmark::State& paState, int paZoom)
   const std::size_t mapBytes = AllocatedBytes() - before + window.sizeInBytes();
 
   QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
-  int hover = 0;
+  const auto nearestAt = [&](int paHover) {
+    // The mouse sweeps the view diagonally.
+    const int x = paHover * kViewWidth / kHovers, y = paHover * kViewHeight / kHovers;
+    return index->FindNearestDataPoint(MapToNetX(map, x + map.MapOffset.X), MapToNetY(map, y + map.MapOffset.Y));
+  };
+  // Ours: only what the hover changes is drawn and copied onto the view.
+  int hover = 0, nearest = -1;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : paState) {
-    // The mouse sweeps the view diagonally.
-    const int x = hover * kViewWidth / kHovers, y = hover * kViewHeight / kHovers;
+    nearest = nearestAt(hover);
     hover = (hover + 1) % kHovers;
-    const int nearest = index->FindNearestDataPoint(MapToNetX(map, x + map.MapOffset.X), MapToNetY(map, y + map.MapOffset.Y));
-    painter->DrawMap(window, scene, nearest);
-    QPainter(&view).drawImage(0, 0, window);
+    const QRegion changed = painter->UpdateMap(window, scene, nearest);
+    QPainter onView(&view);
+    for (const QRect& rect : changed)
+      onView.drawImage(rect.topLeft(), window, rect);
     benchmark::DoNotOptimize(view.constBits());
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
                     static_cast<double>(paState.iterations());
+  // The reference: the whole picture drawn and copied on every hover.
+  QImage whole(kViewWidth, kViewHeight, QImage::Format_RGB32);
+  TMapPainter wholePainter;
+  const auto referenceStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < kHovers; ++i) {
+    wholePainter.DrawMap(whole, scene, nearestAt(i));
+    QPainter(&view).drawImage(0, 0, whole);
+    benchmark::DoNotOptimize(view.constBits());
+  }
+  const double referenceMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - referenceStart).count() / kHovers;
   const std::string name = "map-hover-z" + std::to_string(paZoom);
-  ReportLine(name + ": ours " + std::to_string(ms).substr(0, 6) + " ms per hover (goal under 16 ms)");
+  wholePainter.DrawMap(whole, scene, nearest);
+  RequireSame(window == whole, name + ": the picture after the hovers is the one drawn whole");
+  ReportComparison(name, ms, referenceMs);
   ReportLine("map-memory-z" + std::to_string(paZoom) + ": ours " + MiB(mapBytes) + " MiB; the whole " +
              std::to_string(map.BitmapWidth) + " x " + std::to_string(map.BitmapHeight) + " bitmap would take " +
              MiB(static_cast<double>(map.BitmapWidth) * map.BitmapHeight) + " MiB at 8 bits per pixel");

@@ -101,10 +101,11 @@ std::vector<std::unique_ptr<TTrain>> RefillTrains(std::uint32_t paSeed)
   return trains;
 }
 
-// What the grid does on a refill: every route recalculated and every charge evaluated
-// under every rule set.
+// What the grid does on a refill: the ways laid ahead, then every route recalculated and
+// every charge evaluated under every rule set.
 double RefillCharges(const std::vector<std::unique_ptr<TTrain>>& paTrains)
 {
+  LayRoutesAhead(paTrains, RuleSets(), &NationalNetwork());
   double total = 0;
   for (const auto& train : paTrains)
     for (const auto& config : RuleSets()) {

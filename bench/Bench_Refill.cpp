@@ -72,6 +72,9 @@ TTrainsGridFill OnNetFill()
   fill.BeforeCharge = [](TTrain& paTrain, const TConfig& paConfig) {
     paTrain.RecalculateRoute(paConfig, &NationalNetwork());
   };
+  fill.BeforeFill = [](const auto& paTrains, const auto& paConfigs) {
+    LayRoutesAhead(paTrains, paConfigs, &NationalNetwork());
+  };
   return fill;
 }
 

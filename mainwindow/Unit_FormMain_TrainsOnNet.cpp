@@ -4,6 +4,7 @@
 #include "mainwindow/Unit_FormMain.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
 #include "platform/Unit_Notice.h"
+#include "trains/Unit_TRouteOnNet.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -12,19 +13,6 @@
 namespace {
 constexpr int kRouteColumn = 4;
 constexpr int kRouteSubPage = 2;
-
-// While it lives the model's notices go unshown: the caller tells the failure itself.
-class TQuietNotices
-{
-public:
-  TQuietNotices() : aTold(SetNoticeHandler({})) {}
-  ~TQuietNotices() { SetNoticeHandler(std::move(aTold)); }
-  TQuietNotices(const TQuietNotices&) = delete;
-  TQuietNotices& operator=(const TQuietNotices&) = delete;
-
-private:
-  TNoticeHandler aTold;
-};
 }
 
 void TFormMain::TabSheet_TrainsShow()
@@ -44,10 +32,14 @@ void TFormMain::FillStringGrid_TrainOnNet()
   fill.IsIncompleteRouteRed = true;
   fill.Failures = &aFailuresOnNet;
   // A cheapest route depends on the rule set: it is laid anew for every charge. Pricing
-  // the network for it may fail as the charge may; the fill tells that once.
+  // the network for it may fail as the charge may; the fill tells that once, itself.
   fill.BeforeCharge = [this](TTrain& paTrain, const TConfig& paConfig) {
-    const TQuietNotices quiet;
+    const TMutedNotices muted;
     aState.RecalculateRoute(paTrain, paConfig);
+  };
+  // The ways and prices of new trains are worked out on all cores first.
+  fill.BeforeFill = [this](const auto& paTrains, const auto& paConfigs) {
+    LayRoutesAhead(paTrains, paConfigs, aState.TrafficNet.get());
   };
   FillTrainsGrid(*StringGrid_TrainsOnNet, aState.TrainsOnNet, aState.Configs, aState.Settings, fill);
 }

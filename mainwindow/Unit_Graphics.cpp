@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 const QColor kYellow(255, 255, 0), kRed(255, 0, 0), kBlack(0, 0, 0), kGreen(0, 128, 0), kBlue(0, 0, 255),
@@ -79,6 +80,31 @@ TMapRect Expanded(const TMapRect& paRect, int paLeft, int paTop, int paRight, in
   return {paRect.Left - paLeft, paRect.Top - paTop, paRect.Right + paRight, paRect.Bottom + paBottom};
 }
 
+TMapRect Intersection(const TMapRect& paA, const TMapRect& paB)
+{
+  return {std::max(paA.Left, paB.Left), std::max(paA.Top, paB.Top), std::min(paA.Right, paB.Right),
+          std::min(paA.Bottom, paB.Bottom)};
+}
+
+// What the view shows of the map, in map pixels.
+TMapRect VisibleRect(const TMapState& paMap, const QImage& paWindow)
+{
+  return {paMap.MapOffset.X, paMap.MapOffset.Y, paMap.MapOffset.X + paWindow.width(),
+          paMap.MapOffset.Y + paWindow.height()};
+}
+
+// Copies the pixels of a rectangle between two images of the same size and format.
+void CopyPixels(const QImage& paFrom, QImage& paTo, const QRect& paRect)
+{
+  const int bytesPerPixel = paTo.depth() / 8;
+  uchar* to = paTo.bits();
+  const uchar* from = paFrom.constBits();
+  for (int y = paRect.top(); y <= paRect.bottom(); ++y)
+    std::memcpy(to + y * paTo.bytesPerLine() + paRect.left() * bytesPerPixel,
+                from + y * paFrom.bytesPerLine() + paRect.left() * bytesPerPixel,
+                static_cast<std::size_t>(paRect.width()) * bytesPerPixel);
+}
+
 bool IsUserDefined(const TRouteOnNet* paRoute, const TDataPoint* paPoint)
 {
   if (!paRoute)
@@ -125,28 +151,122 @@ void TMapPainter::PrepareLabels(const TMapScene& paScene)
   }
 }
 
+void TMapPainter::SetUpPainter(QPainter& paPainter, const TMapState& paMap)
+{
+  paPainter.setRenderHint(QPainter::Antialiasing, false);
+  paPainter.translate(-paMap.MapOffset.X, -paMap.MapOffset.Y);
+  // Nothing reaches past the edges of the map.
+  paPainter.setClipRect(QRect(0, 0, paMap.BitmapWidth, paMap.BitmapHeight));
+  paPainter.setBrush(Qt::NoBrush);
+}
+
 void TMapPainter::DrawMap(QImage& paWindow, const TMapScene& paScene, int paNearestPoint)
 {
   const TMapState& map = paScene.Map;
-  paWindow.fill(paScene.Background);
   PrepareLabels(paScene);
-
-  QPainter painter(&paWindow);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.translate(-map.MapOffset.X, -map.MapOffset.Y);
-  // Nothing reaches past the edges of the map.
-  painter.setClipRect(QRect(0, 0, map.BitmapWidth, map.BitmapHeight));
-  painter.setBrush(Qt::NoBrush);
-  const TMapRect visible{map.MapOffset.X, map.MapOffset.Y, map.MapOffset.X + paWindow.width(),
-                         map.MapOffset.Y + paWindow.height()};
-
-  if (paScene.Route) {
-    painter.setPen(WidePen(kYellow, map.MapZoomLevel + 5));
-    for (const TDataSegment* segment : paScene.Route->CompleteRouteOfSegments())
-      painter.drawLine(MapLine(map, *segment));
+  const TMapRect visible = VisibleRect(map, paWindow);
+  // The lines are drawn aside and kept, so that a hover can draw points over them again.
+  if (aLines.size() != paWindow.size() || aLines.format() != paWindow.format())
+    aLines = QImage(paWindow.size(), paWindow.format());
+  aLines.fill(paScene.Background);
+  {
+    QPainter painter(&aLines);
+    SetUpPainter(painter, map);
+    if (paScene.Route) {
+      painter.setPen(WidePen(kYellow, map.MapZoomLevel + 5));
+      for (const TDataSegment* segment : paScene.Route->CompleteRouteOfSegments())
+        painter.drawLine(MapLine(map, *segment));
+    }
+    DrawSegments(painter, paScene, visible);
   }
-  DrawSegments(painter, paScene, visible);
-  DrawOrdinaryPoints(painter, paScene, visible, paNearestPoint);
+  CopyPixels(aLines, paWindow, paWindow.rect());
+  {
+    QPainter painter(&paWindow);
+    SetUpPainter(painter, map);
+    DrawOrdinaryPoints(painter, paScene, visible, paNearestPoint);
+    DrawEmphasisedPoints(painter, paScene, paNearestPoint);
+  }
+  aDrawn = SceneOf(paWindow, paScene, paNearestPoint);
+}
+
+TMapPainter::TDrawnScene TMapPainter::SceneOf(const QImage& paWindow, const TMapScene& paScene,
+                                              int paNearestPoint) const
+{
+  TDrawnScene scene{&paScene.Net, paScene.Net.Generation(), paScene.Map, paScene.Route, {}, {},
+                    paScene.IsNamesOfDataPointsShowed, paScene.Background, paWindow.size(), paWindow.cacheKey(),
+                    paNearestPoint};
+  if (paScene.Route) {
+    scene.RouteSegments = paScene.Route->CompleteRouteOfSegments();
+    scene.RoutePoints = paScene.Route->UserDefinedDataPointsOfRoute();
+  }
+  return scene;
+}
+
+QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int paNearestPoint)
+{
+  const TRouteOnNet* route = paScene.Route;
+  const bool isSameScene =
+      aDrawn.Net == &paScene.Net && aDrawn.NetGeneration == paScene.Net.Generation() && aDrawn.Map == paScene.Map &&
+      aDrawn.Route == route && (!route || (aDrawn.RouteSegments == route->CompleteRouteOfSegments() &&
+                                           aDrawn.RoutePoints == route->UserDefinedDataPointsOfRoute())) &&
+      aDrawn.IsNamesOfDataPointsShowed == paScene.IsNamesOfDataPointsShowed &&
+      aDrawn.Background == paScene.Background && aDrawn.Size == paWindow.size() &&
+      aDrawn.WindowKey == paWindow.cacheKey() && aLines.size() == paWindow.size();
+  if (!isSameScene) {
+    DrawMap(paWindow, paScene, paNearestPoint);
+    return QRegion(paWindow.rect());
+  }
+  QRegion changed;
+  if (paNearestPoint == aDrawn.NearestPoint)
+    return changed;
+  for (const int point : {aDrawn.NearestPoint, paNearestPoint}) {
+    if (point < 0)
+      continue;
+    const QRect area = AreaOf(paScene, point) & paWindow.rect();
+    RedrawArea(paWindow, paScene, paNearestPoint, area);
+    changed += area;
+  }
+  aDrawn.NearestPoint = paNearestPoint;
+  aDrawn.WindowKey = paWindow.cacheKey();
+  return changed;
+}
+
+QRect TMapPainter::AreaOf(const TMapScene& paScene, int paPoint) const
+{
+  const TMapState& map = paScene.Map;
+  const TDataPoint& point = *paScene.Net.DataPoints()[paPoint];
+  const QPoint centre = MapPosition(map, point) - QPoint(map.MapOffset.X, map.MapOffset.Y);
+  const int zoom = map.MapZoomLevel;
+  // The emphasised circle, larger than the ordinary one, and both names, a little wider
+  // for the edges of their glyphs.
+  const int radius = (zoom + 2) / 3 + (2 * zoom + 6) / 2 + 1;
+  QRect area(centre - QPoint(radius, radius), centre + QPoint(radius, radius));
+  const QFont font = MapFont(3 * zoom + 3, true);
+  const QFontMetrics metrics(font);
+  area |= metrics.boundingRect(QString::fromStdString(point.Name()))
+              .translated(LabelPosition(centre) + QPoint(0, metrics.ascent()))
+              .adjusted(-3, -3, 3, 3);
+  if (paScene.IsNamesOfDataPointsShowed)
+    for (const QGlyphRun& run : aLabels[paPoint])
+      area |= run.boundingRect().toAlignedRect().translated(LabelPosition(centre)).adjusted(-3, -3, 3, 3);
+  return area;
+}
+
+void TMapPainter::RedrawArea(QImage& paWindow, const TMapScene& paScene, int paNearestPoint, const QRect& paArea)
+{
+  if (paArea.isEmpty())
+    return;
+  const TMapState& map = paScene.Map;
+  CopyPixels(aLines, paWindow, paArea);
+  QPainter painter(&paWindow);
+  SetUpPainter(painter, map);
+  const QRect inMap = paArea.translated(map.MapOffset.X, map.MapOffset.Y);
+  painter.setClipRect(inMap, Qt::IntersectClip);
+  // Of the points the full picture draws, those whose drawing may reach into the area.
+  const int reach = aWidestLabel + map.MapZoomLevel + 8;
+  const TMapRect area{inMap.left() - reach, inMap.top() - reach, inMap.right() + 1 + reach,
+                      inMap.bottom() + 1 + reach};
+  DrawOrdinaryPoints(painter, paScene, Intersection(VisibleRect(map, paWindow), area), paNearestPoint);
   DrawEmphasisedPoints(painter, paScene, paNearestPoint);
 }
 
@@ -176,7 +296,7 @@ void TMapPainter::DrawSegments(QPainter& paPainter, const TMapScene& paScene, co
   flush();
 }
 
-void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible,
+void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paReach,
                                      int paNearestPoint)
 {
   const TMapState& map = paScene.Map;
@@ -184,7 +304,7 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
   const int reach = size / 3 + 1;
   const int labelHeight = paScene.IsNamesOfDataPointsShowed ? size + 4 : 0;
   const int labelWidth = paScene.IsNamesOfDataPointsShowed ? aWidestLabel + 4 : 0;
-  paScene.Index.PointsIn(NetRectOf(map, Expanded(paVisible, reach + labelWidth, reach, reach, reach + labelHeight)),
+  paScene.Index.PointsIn(NetRectOf(map, Expanded(paReach, reach + labelWidth, reach, reach, reach + labelHeight)),
                          aVisible);
   const QPoint circleOrigin(size / 3, size / 3);
   for (TLabelBatch& batch : aLabelBatches) {

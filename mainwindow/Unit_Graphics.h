@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QRegion>
 
 #include <vector>
 
@@ -36,14 +37,41 @@ public:
   // in its top-left corner, the background colour around the map. paNearestPoint is a
   // position in DataPoints, or -1.
   void DrawMap(QImage& paWindow, const TMapScene& paScene, int paNearestPoint);
-
+  // The same picture; when paWindow still holds this painter's last picture of the same
+  // scene (network, view, route, names, colour and size alike), only the parts that show
+  // the nearest point, the last one and the new one, are drawn again, over the network's
+  // lines kept from the last full picture. Returns what changed of paWindow.
+  QRegion UpdateMap(QImage& paWindow, const TMapScene& paScene, int paNearestPoint);
 
 private:
+  // What a picture was drawn of, to tell whether a window still shows it.
+  struct TDrawnScene
+  {
+    const TTrafficNet* Net = nullptr;
+    std::uint64_t NetGeneration = 0;
+    TMapState Map;
+    const TRouteOnNet* Route = nullptr;
+    std::vector<const TDataSegment*> RouteSegments;
+    std::vector<const TDataPoint*> RoutePoints;
+    bool IsNamesOfDataPointsShowed = false;
+    QColor Background;
+    QSize Size;
+    qint64 WindowKey = 0;  // the window's cache key right after the drawing
+    int NearestPoint = -1;
+  };
+  TDrawnScene SceneOf(const QImage& paWindow, const TMapScene& paScene, int paNearestPoint) const;
   // The ordinary points' names, laid out once per network and zoom level.
   void PrepareLabels(const TMapScene& paScene);
+  // A painter on the window drawing in map pixels, kept within the map.
+  static void SetUpPainter(QPainter& paPainter, const TMapState& paMap);
   void DrawSegments(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible);
-  void DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible,
+  // The ordinary points among those whose circle or name may reach into paReach (map pixels).
+  void DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paReach,
                           int paNearestPoint);
+  // The window pixels that a point's drawing, ordinary or emphasised, may cover.
+  QRect AreaOf(const TMapScene& paScene, int paPoint) const;
+  // Draws the part of the picture in paArea (window pixels) anew, as DrawMap draws it.
+  void RedrawArea(QImage& paWindow, const TMapScene& paScene, int paNearestPoint, const QRect& paArea);
   void AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft);
   void DrawEmphasisedPoints(QPainter& paPainter, const TMapScene& paScene, int paNearestPoint);
 
@@ -64,6 +92,9 @@ private:
   };
   std::vector<TLabelBatch> aLabelBatches;
   std::vector<std::int32_t> aVisible;
+  // The last full picture's background, route and segments, under the points.
+  QImage aLines;
+  TDrawnScene aDrawn;
 };
 
 // A font whose cells are at most paCellHeight pixels high.

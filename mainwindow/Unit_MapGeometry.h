@@ -32,6 +32,8 @@ struct TMapState
   std::uint8_t MapZoomLevel = kLoadZoomLevel;
   // The map pixel at the view's top-left corner.
   TMapPoint MapOffset;
+
+  bool operator==(const TMapState&) const = default;
 };
 
 // Network coordinates to map pixels and back; the Y axis is not flipped.

@@ -95,11 +95,16 @@ void TMapView::PaintMap(int paNearestPoint)
     paNearestPoint = -1;
   if (aPicture.size() != size())
     aPicture = QImage(size(), QImage::Format_RGB32);
+  const bool hadFrame = aFrame.has_value();
   aFrame.reset();
   TMapScene scene{*aState.TrafficNet, *aIndex, aMap, ActualRoute(), isNamesOfDataPointsShowed,
                   palette().color(QPalette::Button)};
-  aPainter.DrawMap(aPicture, scene, paNearestPoint);
-  update();
+  // A hover draws and shows only what changed of the picture.
+  const QRegion changed = aPainter.UpdateMap(aPicture, scene, paNearestPoint);
+  if (hadFrame)
+    update();
+  else
+    update(changed);
 }
 
 void TMapView::Zoom(int paNewZoom, TMapPoint paCentre)

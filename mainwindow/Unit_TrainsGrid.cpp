@@ -122,6 +122,8 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
   for (int column = 0; column < columnCount; ++column)
     SetCellText(paGrid, trainCount, column, QString());
   paGrid.setHorizontalHeaderLabels(HeaderTexts(paConfigs, paFill.RouteHeader));
+  if (paFill.BeforeFill)
+    paFill.BeforeFill(paTrains, paConfigs);
   std::set<std::string> failures;
   QStringList newFailures;
 

@@ -48,6 +48,9 @@ struct TTrainsGridFill
   std::function<void(TTrain&, const TConfig&)> BeforeCharge;
   // The failures told at the grid's last fill; the grid's own, always given.
   TChargeFailures* Failures = nullptr;
+  // Run once before the rows are filled, with all the trains and rule sets; may be none.
+  std::function<void(const std::vector<std::unique_ptr<TTrain>>&, const std::vector<std::unique_ptr<TConfig>>&)>
+      BeforeFill;
 };
 
 // Refills the grid: the header, one row per train with its charge under every rule set,

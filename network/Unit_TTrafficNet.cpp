@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <limits>
 
 namespace {
@@ -106,6 +107,82 @@ constexpr double kUnreached = 2147483647.0;
 // Room for the prices of every cheapest train under every rule set of a grid on the
 // national network, and for a dozen of them on a network a hundred times larger.
 constexpr std::size_t kPriceCacheBytes = 32u << 20;
+
+// The queue of the search over the points reached: a four-way min-heap of distances and
+// points, each point told its slot, so that a lowered distance moves the point's entry.
+// It is built to spare the processor branches it cannot foresee: the distances, never
+// negative, are compared as the integers of their bits, which order them alike, and
+// entries of infinity stand behind the live ones, so that every slot with children has
+// four to compare.
+using TQueued = std::pair<std::uint64_t, std::int32_t>;
+
+template <typename TSetSlot>
+class TNearestQueue
+{
+public:
+  TNearestQueue(std::vector<TQueued>& paEntries, const TSetSlot& paSetSlot)
+      : aEntries(paEntries), aSetSlot(paSetSlot)
+  {
+    aEntries.assign(kChildren, kNone);
+  }
+
+  bool IsEmpty() const { return aCount == 0; }
+
+  void Push(double paDistance, std::int32_t paPoint)
+  {
+    aEntries.push_back(kNone);
+    aEntries[aCount].second = paPoint;
+    Lower(aCount++, paDistance);
+  }
+
+  // Lowers the distance of the entry in a slot and moves it toward the root.
+  void Lower(std::size_t paSlot, double paDistance)
+  {
+    const TQueued item{std::bit_cast<std::uint64_t>(paDistance), aEntries[paSlot].second};
+    while (paSlot > 0) {
+      const std::size_t parent = (paSlot - 1) / kChildren;
+      if (aEntries[parent].first <= item.first)
+        break;
+      Place(aEntries[parent], paSlot);
+      paSlot = parent;
+    }
+    Place(item, paSlot);
+  }
+
+  std::pair<double, std::int32_t> PopNearest()
+  {
+    const TQueued nearest = aEntries[0];
+    const TQueued last = aEntries[--aCount];
+    aEntries[aCount] = kNone;
+    std::size_t slot = 0;
+    for (std::size_t first = 1; first < aCount; first = kChildren * slot + 1) {
+      const std::size_t a = first + (aEntries[first + 1].first < aEntries[first].first);
+      const std::size_t b = first + 2 + (aEntries[first + 3].first < aEntries[first + 2].first);
+      const std::size_t child = a + (b - a) * (aEntries[b].first < aEntries[a].first);
+      if (aEntries[child].first >= last.first)
+        break;
+      Place(aEntries[child], slot);
+      slot = child;
+    }
+    if (aCount > 0)
+      Place(last, slot);
+    return {std::bit_cast<double>(nearest.first), nearest.second};
+  }
+
+private:
+  static constexpr std::size_t kChildren = 4;
+  static constexpr TQueued kNone{std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity()), -1};
+
+  void Place(const TQueued& paItem, std::size_t paSlot)
+  {
+    aEntries[paSlot] = paItem;
+    aSetSlot(paItem.second, static_cast<std::int32_t>(paSlot));
+  }
+
+  std::vector<TQueued>& aEntries;
+  const TSetSlot& aSetSlot;
+  std::size_t aCount = 0;
+};
 
 std::uint64_t NextGeneration()
 {
@@ -228,10 +305,18 @@ void TTrafficNet::BuildIncidences()
   aIncidences.reserve(2 * aDataSegments.size());
   for (const auto& point : aDataPoints) {
     aFirstIncidence.push_back(static_cast<std::int32_t>(aIncidences.size()));
-    for (const TDataSegment* segment : point->IncidentDataSegments())
-      aIncidences.push_back({segment, segment->Length(), segment->OtherEnd(point.get())->IndexOfArray()});
+    aIncidences.resize(aIncidences.size() + point->IncidentDataSegments().size());
   }
   aFirstIncidence.push_back(static_cast<std::int32_t>(aIncidences.size()));
+  // A point lists its segments in the order they were added, that of DataSegments, so
+  // walking DataSegments fills each point's incidences in its own order.
+  std::vector<std::int32_t> next(aFirstIncidence.begin(), aFirstIncidence.end() - 1);
+  for (std::size_t i = 0; i < aDataSegments.size(); ++i) {
+    const TDataSegment* segment = aDataSegments[i].get();
+    for (const TDataPoint* end : {segment->DataPoint1(), segment->DataPoint2()})
+      aIncidences[next[end->IndexOfArray()]++] = {segment, segment->Length(), segment->OtherEnd(end)->IndexOfArray(),
+                                                  static_cast<std::int32_t>(i)};
+  }
 }
 
 std::span<const TTrafficNet::TIncidence> TTrafficNet::IncidencesOf(std::int32_t paPoint) const
@@ -242,54 +327,150 @@ std::span<const TTrafficNet::TIncidence> TTrafficNet::IncidencesOf(std::int32_t 
 TPath TTrafficNet::FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget,
                                     TRouteType paRouteType) const
 {
+  if (paRouteType == TRouteType::Shortest)
+    return FindPath(paStart, paTarget, nullptr, aSearch);
+  const auto byPrice = [](const TIncidence& paIncidence) { return paIncidence.Segment->Price(); };
+  return Search(paStart, paTarget, byPrice, aSearch);
+}
+
+TPath TTrafficNet::FindPath(const TDataPoint* paStart, const TDataPoint* paTarget,
+                            const std::vector<double>* paPrices, TSearchArrays& paArrays) const
+{
+  if (!paPrices)
+    return Search(paStart, paTarget, [](const TIncidence& paIncidence) { return paIncidence.Length; }, paArrays);
+  const auto byGivenPrice = [&](const TIncidence& paIncidence) { return (*paPrices)[paIncidence.SegmentIndex]; };
+  return Search(paStart, paTarget, byGivenPrice, paArrays);
+}
+
+template <typename TWeight>
+TPath TTrafficNet::Search(const TDataPoint* paStart, const TDataPoint* paTarget, const TWeight& paWeight,
+                          TSearchArrays& paArrays) const
+{
+  if (!SearchReachedPoints(paStart->IndexOfArray(), paTarget->IndexOfArray(), paWeight, paArrays))
+    SearchAllPoints(paStart->IndexOfArray(), paTarget->IndexOfArray(), paWeight, paArrays);
+  return PathTo(paTarget->IndexOfArray(), paArrays);
+}
+
+void TTrafficNet::StartSearch(TSearchArrays& paArrays) const
+{
+  const TSearchArrays::TReach unreached{kUnreached, nullptr, kNoPredecessor, 0, false, false};
+  // Only the points the last search reached need to be made unreached again.
+  if (paArrays.Reach.size() != aDataPoints.size()) {
+    paArrays.Reach.assign(aDataPoints.size(), unreached);
+  } else {
+    for (const std::int32_t point : paArrays.Reached)
+      paArrays.Reach[point] = unreached;
+  }
+  paArrays.Reached.clear();
+}
+
+// Dijkstra's search with a queue of the points reached so far; it gives the way of the
+// search over all points (SearchAllPoints) as long as no point of that way has two
+// predecessors of the same distance giving it the same total: of those the queue of all
+// points lets out first the one its order of equal priorities puts first, which this
+// queue does not know. Such ties are noted, also after the target, among the points of
+// its distance; returns false when the way passes one, or a weight is negative (then
+// distances do not leave the queue in order).
+template <typename TWeight>
+bool TTrafficNet::SearchReachedPoints(std::int32_t paStart, std::int32_t paTarget, const TWeight& paWeight,
+                                      TSearchArrays& paArrays) const
+{
+  StartSearch(paArrays);
+  const auto setSlot = [&](std::int32_t paPoint, std::int32_t paSlot) { paArrays.Reach[paPoint].Slot = paSlot; };
+  TNearestQueue queue(paArrays.Queue, setSlot);
+  paArrays.Reach[paStart].Distance = 0;
+  paArrays.Reached.push_back(paStart);
+  queue.Push(0, paStart);
+  double targetDistance = kUnreached;
+  while (!queue.IsEmpty()) {
+    const auto [distance, point] = queue.PopNearest();
+    if (distance > targetDistance)
+      break;
+    TSearchArrays::TReach& current = paArrays.Reach[point];
+    current.IsVisited = true;
+    if (point == paTarget)
+      targetDistance = distance;
+    for (const TIncidence& incidence : IncidencesOf(point)) {
+      const double weight = paWeight(incidence);
+      if (!(weight >= 0))
+        return false;
+      TSearchArrays::TReach& other = paArrays.Reach[incidence.OtherEnd];
+      const double total = distance + weight;
+      if (total < other.Distance) {
+        const bool isQueued = other.Distance < kUnreached;
+        other.Distance = total;
+        other.Through = incidence.Segment;
+        other.Predecessor = point;
+        other.IsTied = false;
+        if (isQueued) {
+          queue.Lower(other.Slot, total);
+        } else {
+          queue.Push(total, incidence.OtherEnd);
+          paArrays.Reached.push_back(incidence.OtherEnd);
+        }
+      } else if (total == other.Distance && other.Predecessor != point && other.Predecessor != kNoPredecessor &&
+                 distance == paArrays.Reach[other.Predecessor].Distance) {
+        other.IsTied = true;
+      }
+    }
+  }
+  for (std::int32_t i = paTarget; i != kNoPredecessor; i = paArrays.Reach[i].Predecessor)
+    if (paArrays.Reach[i].IsTied)
+      return false;
+  return true;
+}
+
+// The search in the order that settles every tie: a queue of all points, built in point
+// order with all of them unreached.
+template <typename TWeight>
+void TTrafficNet::SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, const TWeight& paWeight,
+                                  TSearchArrays& paArrays) const
+{
+  StartSearch(paArrays);
   const std::size_t count = aDataPoints.size();
-  std::vector<std::int32_t>& predecessor = aSearch.Predecessor;
-  std::vector<const TDataSegment*>& reachedThrough = aSearch.ReachedThrough;
-  std::vector<char>& visited = aSearch.Visited;
-  std::vector<TBinaryHeapDataElement>& elements = aSearch.Elements;
-  predecessor.assign(count, kNoPredecessor);
-  reachedThrough.assign(count, nullptr);
-  visited.assign(count, false);
-  // Element i belongs to point i; all start unreached, so the array is in heap order.
+  std::vector<TBinaryHeapDataElement>& elements = paArrays.Elements;
   elements.clear();
   elements.reserve(count);
-  aSearch.Slots.clear();
+  paArrays.Slots.clear();
   for (std::size_t i = 0; i < count; ++i) {
     elements.emplace_back(kUnreached, static_cast<std::int32_t>(i));
-    aSearch.Slots.push_back(&elements.back());
+    paArrays.Slots.push_back(&elements.back());
+    paArrays.Reached.push_back(static_cast<std::int32_t>(i));
   }
-  TBinaryHeapOnArray heap(aSearch.Slots);
-  heap.IncreasePriority(elements[paStart->IndexOfArray()].IndexOfArray(), 0);
+  TBinaryHeapOnArray heap(paArrays.Slots);
+  heap.IncreasePriority(elements[paStart].IndexOfArray(), 0);
 
-  const bool isCheapest = paRouteType == TRouteType::Cheapest;
-  const std::int32_t target = paTarget->IndexOfArray();
   while (!heap.IsEmpty()) {
     const TBinaryHeapDataElement* nearest = heap.RemoveMin();
     const std::int32_t point = nearest->indexOfDataPoint();
     const double distance = nearest->Priority();
-    visited[point] = true;
-    if (point == target)
+    paArrays.Reach[point].IsVisited = true;
+    if (point == paTarget)
       break;
     for (const TIncidence& incidence : IncidencesOf(point)) {
       const std::int32_t other = incidence.OtherEnd;
-      if (visited[other])
+      TSearchArrays::TReach& reach = paArrays.Reach[other];
+      if (reach.IsVisited)
         continue;
-      const double total = distance + (isCheapest ? incidence.Segment->Price() : incidence.Length);
+      const double total = distance + paWeight(incidence);
       TBinaryHeapDataElement& element = elements[other];
       // Strictly smaller: of two ways of equal total the first found stays.
       if (total < element.Priority()) {
         heap.IncreasePriority(element.IndexOfArray(), total);
-        predecessor[other] = point;
-        reachedThrough[other] = incidence.Segment;
+        reach.Predecessor = point;
+        reach.Through = incidence.Segment;
       }
     }
   }
+}
 
+TPath TTrafficNet::PathTo(std::int32_t paTarget, const TSearchArrays& paArrays) const
+{
   TPath path;
-  for (std::int32_t i = target; i != kNoPredecessor; i = predecessor[i]) {
+  for (std::int32_t i = paTarget; i != kNoPredecessor; i = paArrays.Reach[i].Predecessor) {
     path.Points.push_back(aDataPoints[i].get());
-    if (predecessor[i] != kNoPredecessor)
-      path.Segments.push_back(reachedThrough[i]);
+    if (paArrays.Reach[i].Predecessor != kNoPredecessor)
+      path.Segments.push_back(paArrays.Reach[i].Through);
   }
   std::reverse(path.Points.begin(), path.Points.end());
   std::reverse(path.Segments.begin(), path.Segments.end());
@@ -319,28 +500,69 @@ bool TTrafficNet::ExistsPathBetween(const TDataPoint* paDataPointStart, const TD
   return false;
 }
 
-std::optional<TPriceKey> TTrafficNet::SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig)
+struct TTrafficNet::TSegmentPricing
 {
-  if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
-    return std::nullopt;
+  const TExpressionTree& Expression;
+  TFormulaInputs Inputs;
+  TPriceKey Key;
+};
+
+TTrafficNet::TSegmentPricing TTrafficNet::PricingOf(const TTrain& paTrain, const TConfig& paConfig) const
+{
   const TExpressionTree& expression = ExpressionToEvaluate(paConfig);
   // Every input but the distances is the train's own; the distances are one segment's.
   TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
   inputs.HasRoute = true;
-  const TPriceKey key = TPriceKey::For(expression, inputs);
-  if (const std::vector<double>* prices = aPriceCache->Find(key)) {
+  return {expression, inputs, TPriceKey::For(expression, inputs)};
+}
+
+double TTrafficNet::SegmentPrice(TSegmentPricing& paPricing, const TDataSegment& paSegment)
+{
+  paPricing.Inputs.Figures = TRouteFigures();
+  AddSegmentToFigures(paPricing.Inputs.Figures, paSegment.Category(), paSegment.Electrification(), paSegment.Length());
+  return paPricing.Expression.GetResult(paPricing.Inputs);
+}
+
+std::optional<TPriceKey> TTrafficNet::SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig)
+{
+  if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
+    return std::nullopt;
+  TSegmentPricing pricing = PricingOf(paTrain, paConfig);
+  if (const std::vector<double>* prices = aPriceCache->Find(pricing.Key)) {
     for (std::size_t i = 0; i < aDataSegments.size(); ++i)
       aDataSegments[i]->SetPrice((*prices)[i]);
-    return key;
+    return pricing.Key;
   }
   std::vector<double> prices;
   prices.reserve(aDataSegments.size());
   for (const auto& segment : aDataSegments) {
-    inputs.Figures = TRouteFigures();
-    AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
-    prices.push_back(expression.GetResult(inputs));
+    prices.push_back(SegmentPrice(pricing, *segment));
     segment->SetPrice(prices.back());
   }
-  aPriceCache->Store(key, std::move(prices));
-  return key;
+  aPriceCache->Store(pricing.Key, std::move(prices));
+  return pricing.Key;
+}
+
+std::optional<TPriceKey> TTrafficNet::SegmentPriceKey(const TTrain& paTrain, const TConfig& paConfig) const
+{
+  if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
+    return std::nullopt;
+  return PricingOf(paTrain, paConfig).Key;
+}
+
+const std::vector<double>* TTrafficNet::KeptSegmentPrices(const TPriceKey& paKey) { return aPriceCache->Find(paKey); }
+
+std::vector<double> TTrafficNet::EvaluateSegmentPrices(const TTrain& paTrain, const TConfig& paConfig) const
+{
+  TSegmentPricing pricing = PricingOf(paTrain, paConfig);
+  std::vector<double> prices;
+  prices.reserve(aDataSegments.size());
+  for (const auto& segment : aDataSegments)
+    prices.push_back(SegmentPrice(pricing, *segment));
+  return prices;
+}
+
+void TTrafficNet::KeepSegmentPrices(const TPriceKey& paKey, std::vector<double> paPrices)
+{
+  aPriceCache->Store(paKey, std::move(paPrices));
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TConfig;
@@ -59,6 +60,36 @@ public:
   // one found first wins, and so of parallel segments of equal weight the one listed
   // first among the point's incident segments.
   TPath FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget, TRouteType paRouteType) const;
+  // The working data of a search, kept between searches so that a route of many legs and
+  // a grid of many routes do not allocate them again each time. One search at a time
+  // uses them; a thread that searches beside others brings its own.
+  class TSearchArrays
+  {
+    friend class TTrafficNet;
+    // What a search knows of a point.
+    struct TReach
+    {
+      double Distance;
+      const TDataSegment* Through;  // the segment from the predecessor
+      std::int32_t Predecessor;
+      std::int32_t Slot;  // in the queue of the points reached, while the point is in it
+      bool IsVisited;
+      // Another predecessor of the same distance as this one gives the same total: which of
+      // them wins depends on the order in which points of equal distance leave the queue.
+      bool IsTied;
+    };
+    std::vector<TReach> Reach;
+    std::vector<std::int32_t> Reached;  // the points whose entries the last search wrote
+    std::vector<std::pair<std::uint64_t, std::int32_t>> Queue;  // of the points reached
+    std::vector<TBinaryHeapDataElement> Elements;         // of all points, one each
+    std::vector<TBinaryHeapDataElement*> Slots;
+  };
+  // The way FindShortestPath finds, by lengths without paPrices and otherwise by these
+  // prices of the segments (in DataSegments order) in place of the ones on them, in the
+  // caller's arrays: it changes nothing of the network, so that threads with arrays of
+  // their own can search at once.
+  TPath FindPath(const TDataPoint* paStart, const TDataPoint* paTarget, const std::vector<double>* paPrices,
+                 TSearchArrays& paArrays) const;
   // Whether a chain of segments joins the two points (a point is joined to itself).
   bool ExistsPathBetween(const TDataPoint* paDataPointStart, const TDataPoint* paDataPointTarget) const;
 
@@ -68,6 +99,14 @@ public:
   // the failing one keep their new prices. Prices worked out before for the same inputs
   // are copied back rather than evaluated again.
   std::optional<TPriceKey> SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig);
+  // For pricing ahead, on other threads: what SetDataSegmentPrices would price by (none
+  // unless the train's route is one on the network), the prices kept for it, the prices it
+  // would set, worked out without changing the network, and keeping prices so worked out.
+  // The first and the third pass on the evaluator's error.
+  std::optional<TPriceKey> SegmentPriceKey(const TTrain& paTrain, const TConfig& paConfig) const;
+  const std::vector<double>* KeptSegmentPrices(const TPriceKey& paKey);
+  std::vector<double> EvaluateSegmentPrices(const TTrain& paTrain, const TConfig& paConfig) const;
+  void KeepSegmentPrices(const TPriceKey& paKey, std::vector<double> paPrices);
 
   // Unique among all networks loaded, so that what was computed on one network is never
   // taken for another one loaded at the same address.
@@ -88,6 +127,7 @@ private:
     const TDataSegment* Segment;
     double Length;
     std::int32_t OtherEnd;
+    std::int32_t SegmentIndex;  // its position in DataSegments
   };
   void BuildIncidences();
   std::span<const TIncidence> IncidencesOf(std::int32_t paPoint) const;
@@ -100,16 +140,22 @@ private:
   std::uint64_t aGeneration;
   std::unique_ptr<TPriceCache> aPriceCache;
 
-  // The per-point arrays of a search, kept between searches so that a route of many legs
-  // and a grid of many routes do not allocate them again each time. Searches run one at
-  // a time, on the thread that shows the network.
-  struct TSearchArrays
-  {
-    std::vector<std::int32_t> Predecessor;
-    std::vector<const TDataSegment*> ReachedThrough;  // the segment from the predecessor
-    std::vector<char> Visited;
-    std::vector<TBinaryHeapDataElement> Elements;
-    std::vector<TBinaryHeapDataElement*> Slots;
-  };
+  template <typename TWeight>
+  TPath Search(const TDataPoint* paStart, const TDataPoint* paTarget, const TWeight& paWeight,
+               TSearchArrays& paArrays) const;
+  void StartSearch(TSearchArrays& paArrays) const;
+  template <typename TWeight>
+  bool SearchReachedPoints(std::int32_t paStart, std::int32_t paTarget, const TWeight& paWeight,
+                           TSearchArrays& paArrays) const;
+  template <typename TWeight>
+  void SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, const TWeight& paWeight,
+                       TSearchArrays& paArrays) const;
+  TPath PathTo(std::int32_t paTarget, const TSearchArrays& paArrays) const;
+  // The formula, the inputs and the key of pricing the segments for a train under a rule set.
+  struct TSegmentPricing;
+  TSegmentPricing PricingOf(const TTrain& paTrain, const TConfig& paConfig) const;
+  static double SegmentPrice(TSegmentPricing& paPricing, const TDataSegment& paSegment);
+
+  // The arrays of the searches of the thread that shows the network.
   mutable TSearchArrays aSearch;
 };

@@ -8,6 +8,8 @@ TNoticeHandler& Handler()
   static TNoticeHandler handler;
   return handler;
 }
+
+thread_local bool isMuted = false;
 }
 
 TNoticeHandler SetNoticeHandler(TNoticeHandler paHandler)
@@ -17,6 +19,10 @@ TNoticeHandler SetNoticeHandler(TNoticeHandler paHandler)
 
 void ShowNotice(const std::string& paMessage)
 {
-  if (Handler())
+  if (Handler() && !isMuted)
     Handler()(paMessage);
 }
+
+TMutedNotices::TMutedNotices() : aWasMuted(std::exchange(isMuted, true)) {}
+
+TMutedNotices::~TMutedNotices() { isMuted = aWasMuted; }

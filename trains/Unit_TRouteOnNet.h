@@ -5,12 +5,17 @@
 #include "network/Unit_TPriceCache.h"
 #include "trains/Unit_TRoute.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class TConfig;
 class TDataPoint;
 class TDataSegment;
 class TTrafficNet;
+class TTrain;
+struct TPath;
 
 // What a route is laid by: the lengths of one network, or its prices for one key.
 struct TRouteWeights
@@ -46,6 +51,12 @@ public:
   // the same weights through the same points is taken again instead of searched for.
   // The grid lays every route under every rule set on each refill, mostly unchanged.
   void CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& paWeights);
+  // For laying ways ahead, on another thread (one at a time per route): whether a way is
+  // kept for the weights, and laying the way through the user-defined points with the
+  // given search of a leg and keeping it for the weights, the route's own way unchanged.
+  using TLegSearch = std::function<TPath(const TDataPoint*, const TDataPoint*)>;
+  bool HasLaidRoute(const TRouteWeights& paWeights) const;
+  void LayAhead(const TRouteWeights& paWeights, const TLegSearch& paFindPath);
 
   // The editing operations refuse (false, no change) a point that is not connected to the
   // route's first point; positions are valid ones of UserDefinedDataPointsOfRoute. On an
@@ -84,9 +95,11 @@ private:
   void UserPointsChanged() { aLaidRoutes.clear(); }
   void LayChangedPoints(const TTrafficNet& paNet);
   void Lay(const TTrafficNet& paNet);
+  TLaidRoute LaidWith(const TLegSearch& paFindPath) const;
+  void Keep(TLaidRoute paLaid);
   bool IsConnectedToFirst(const TTrafficNet& paNet, const TDataPoint* paDataPoint) const;
   bool InsertConnected(const TTrafficNet& paNet, const TDataPoint* paDataPoint, int paIndex);
-  void AppendLeg(const TTrafficNet& paNet, const TDataPoint* paFrom, const TDataPoint* paTo, bool paIsFirstLeg);
+  static void AppendLeg(TLaidRoute& paLaid, const TPath& paPath, bool paIsFirstLeg);
 
   TRouteType aRouteType;
   std::vector<const TDataPoint*> aUserDefinedDataPointsOfRoute;
@@ -97,3 +110,10 @@ private:
   // sets, typically.
   std::vector<TLaidRoute> aLaidRoutes;
 };
+
+// Lays ahead, on the cores there are, the ways that RecalculateRoute of every train under
+// every rule set will lay, and works out the segment prices they need, so that it finds
+// them kept: the first refill of a grid of new trains. Shows nothing and fails never: a
+// pricing that fails is left to RecalculateRoute, which fails as it always did.
+void LayRoutesAhead(const std::vector<std::unique_ptr<TTrain>>& paTrains,
+                    const std::vector<std::unique_ptr<TConfig>>& paConfigs, TTrafficNet* paNet);

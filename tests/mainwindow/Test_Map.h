@@ -45,6 +45,7 @@ private slots:
   void selectionZoomsOrOnlyRepaints();
   void panFollowsTheMouseWithinTheMap();
   void pictureHasTheNetworksColours();
+  void hoversLeaveThePictureAFreshPaintDraws();
 };
 
 class TestLoadNet : public QObject

@@ -261,3 +261,31 @@ void TestMapView::pictureHasTheNetworksColours()
   QCOMPARE(tab.PixelAt(middle("Alfa", "Beta") + QPoint(0, 3)), yellow);
   QCOMPARE(tab.PixelAt(tab.At("Alfa")), fuchsia);
 }
+
+void TestMapView::hoversLeaveThePictureAFreshPaintDraws()
+{
+  // A hover draws only around the points it emphasises and leaves; the picture must be the
+  // one drawn whole, wherever the names and circles of points overlap, at every zoom level
+  // and with the names of ordinary points shown or not.
+  TMapTab tab;
+  tab.LeftClick(tab.At("Beta"));
+  tab.LeftClick(tab.At("Cyril"));
+  const TMapSpatialIndex index(*tab.Fixture.State.TrafficNet);
+  const char* const sweep[] = {"Alfa", "Beta", "Zeta", "chata", "Cyril", "Hora", "Ypsilon", "Delta", "Alfa"};
+  for (const bool isNamesShowed : {true, false})
+    for (const int zoom : {1, 3, 9, 15}) {
+      tab.View().SetNamesOfDataPointsShowed(isNamesShowed);
+      tab.View().Zoom(zoom, tab.View().Centre());
+      for (const char* name : sweep) {
+        for (const QPoint at : {tab.At(name), tab.At(name) + QPoint(3, 2), kEmptyMap}) {
+          tab.Move(Qt::NoButton, at);
+          const TMapScene scene{*tab.Fixture.State.TrafficNet, index,     tab.View().Map(), &tab.Fixture.Route(),
+                                isNamesShowed,                  tab.View().palette().color(QPalette::Button)};
+          QImage fresh(tab.View().Picture().size(), QImage::Format_RGB32);
+          TMapPainter().DrawMap(fresh, scene, tab.View().PointUnderMouse(at));
+          QVERIFY2(tab.View().Picture() == fresh,
+                   qPrintable(QString("zoom %1, names %2, over %3").arg(zoom).arg(isNamesShowed).arg(name)));
+        }
+      }
+    }
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 // A square A-B-D-C-A in a chosen order of segments, a point X joined to A twice, and a
@@ -18,7 +20,102 @@ std::string Path(const TTrafficNet& paNet, const std::string& paFrom, const std:
   return NamesOf(paNet.FindShortestPath(PointNamed(paNet, paFrom), PointNamed(paNet, paTo), paType).Points);
 }
 
+// Dijkstra's search word for word: one heap element per point, all unreached, the start
+// lowered to 0, and a total taken only when strictly smaller.
+TPath SearchOverAllPoints(const TTrafficNet& paNet, const TDataPoint* paStart, const TDataPoint* paTarget,
+                          TRouteType paType)
+{
+  const std::size_t count = paNet.DataPoints().size();
+  std::vector<TBinaryHeapDataElement> elements;
+  std::vector<TBinaryHeapDataElement*> slots;
+  elements.reserve(count);
+  for (std::size_t i = 0; i < count; ++i)
+    slots.push_back(&elements.emplace_back(2147483647.0, static_cast<std::int32_t>(i)));
+  TBinaryHeapOnArray heap(slots);
+  heap.IncreasePriority(elements[paStart->IndexOfArray()].IndexOfArray(), 0);
+  std::vector<int> predecessor(count, -1);
+  std::vector<const TDataSegment*> through(count);
+  std::vector<bool> visited(count);
+  while (!heap.IsEmpty()) {
+    const TBinaryHeapDataElement* nearest = heap.RemoveMin();
+    const TDataPoint* point = paNet.DataPoints()[nearest->indexOfDataPoint()].get();
+    visited[point->IndexOfArray()] = true;
+    if (point == paTarget)
+      break;
+    for (const TDataSegment* segment : point->IncidentDataSegments()) {
+      const int other = segment->OtherEnd(point)->IndexOfArray();
+      const double total =
+          nearest->Priority() + (paType == TRouteType::Cheapest ? segment->Price() : segment->Length());
+      if (!visited[other] && total < elements[other].Priority()) {
+        heap.IncreasePriority(elements[other].IndexOfArray(), total);
+        predecessor[other] = point->IndexOfArray();
+        through[other] = segment;
+      }
+    }
+  }
+  TPath path;
+  for (int i = paTarget->IndexOfArray(); i >= 0; i = predecessor[i]) {
+    path.Points.insert(path.Points.begin(), paNet.DataPoints()[i].get());
+    if (predecessor[i] >= 0)
+      path.Segments.insert(path.Segments.begin(), through[i]);
+  }
+  return path;
+}
+
+// A 6 x 6 lattice of short whole lengths, some 0, with parallel segments and loops, its
+// segments in shuffled order: ways of equal length everywhere.
+std::unique_ptr<TTrafficNet> TiedLattice(std::mt19937& paRandom)
+{
+  constexpr int kSide = 6;
+  std::string points;
+  for (int i = 1; i <= kSide * kSide; ++i)
+    points += PointLine(i, 1, std::to_string(i));
+  const char* lengths[] = {"0", "1", "1", "2", "2", "3"};
+  std::vector<std::string> segments;
+  auto join = [&](int paA, int paB) { segments.push_back(SegmentLine(paA, 1, paB, 1, lengths[paRandom() % 6])); };
+  for (int i = 1; i <= kSide * kSide; ++i) {
+    if (i % kSide != 0)
+      join(i, i + 1);
+    if (i + kSide <= kSide * kSide)
+      join(i, i + kSide);
+    if (paRandom() % 5 == 0)
+      join(i, i % kSide != 0 ? i + 1 : i);
+  }
+  std::shuffle(segments.begin(), segments.end(), paRandom);
+  std::string text;
+  for (const std::string& segment : segments)
+    text += segment;
+  return LoadNetwork(points, text);
+}
+
 }  // namespace
+
+TEST(PathSearch, EveryTieGoesAsInTheSearchOverAllPoints)
+{
+  // Prices of whole numbers tie as lengths do; all 0 every way ties; a negative one takes
+  // the search out of the order of growing totals.
+  const struct
+  {
+    const char* Name;
+    std::vector<double> Prices;
+  } priceSets[] = {{"zero", {0}}, {"whole", {0, 1, 2, 2, 3}}, {"negative", {-1, 0, 1, 2, 3}}};
+  std::mt19937 random(15);
+  for (int network = 0; network < 4; ++network) {
+    const auto net = TiedLattice(random);
+    for (const auto& prices : priceSets) {
+      for (const auto& segment : net->DataSegments())
+        segment->SetPrice(prices.Prices[random() % prices.Prices.size()]);
+      for (const TRouteType type : {TRouteType::Shortest, TRouteType::Cheapest})
+        for (const auto& start : net->DataPoints())
+          for (const auto& target : net->DataPoints())
+            ASSERT_EQ(net->FindShortestPath(start.get(), target.get(), type),
+                      SearchOverAllPoints(*net, start.get(), target.get(), type))
+                << "network " << network << ", prices " << prices.Name << ", "
+                << (type == TRouteType::Shortest ? "shortest" : "cheapest") << ", " << start->Name() << " to "
+                << target->Name();
+    }
+  }
+}
 
 TEST(PathSearch, ShortestByLength)
 {

@@ -1,12 +1,14 @@
 // Recalculating a route reuses ways laid and prices worked out before for the same
 // inputs; whatever is reused must be exactly what working it out afresh gives.
 #include "charging/Unit_TConfig.h"
+#include "platform/Unit_Errors.h"
 #include "tests/network/NetworkFixture.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -62,6 +64,26 @@ void ExpectAsIfWorkedOutAfresh(const TTrain& paTrain, const TConfig& paConfig, c
   ASSERT_EQ(route.IndexesOfUserDefinedPoints(), fresh.IndexesOfUserDefinedPoints());
 }
 
+// Six trains on routes through three random points, two of them shortest, with varied
+// weights and flags.
+std::vector<std::unique_ptr<TTrain>> GridTrains(const TTrafficNet& paNet, std::mt19937& paRandom)
+{
+  const auto point = [&] { return paNet.DataPoints()[paRandom() % paNet.DataPoints().size()].get(); };
+  std::vector<std::unique_ptr<TTrain>> trains;
+  for (int i = 0; i < 6; ++i) {
+    auto route = std::make_unique<TRouteOnNet>(i % 3 ? TRouteType::Cheapest : TRouteType::Shortest);
+    while (route->UserDefinedDataPointsOfRoute().size() < 3)
+      route->SetLastDataPointOfRoute(paNet, point());
+    if (i % 2)
+      trains.push_back(std::make_unique<TFreightTrain>(600 + 300 * i, false, i % 4 == 1, false, false, false, true,
+                                                       false, "N", std::move(route)));
+    else
+      trains.push_back(std::make_unique<TPassengerTrain>(150 + 50 * i, false, true, i == 2, true, false, false, true,
+                                                         "Os", std::move(route)));
+  }
+  return trains;
+}
+
 }  // namespace
 
 TEST(RecalculationReuse, GivesWhatWorkingItOutAfreshGives)
@@ -70,18 +92,7 @@ TEST(RecalculationReuse, GivesWhatWorkingItOutAfreshGives)
   TConfigList configs = BuiltInConfigs(kCzech);
   std::mt19937 random(11);
   const auto point = [&] { return net->DataPoints()[random() % net->DataPoints().size()].get(); };
-  std::vector<std::unique_ptr<TTrain>> trains;
-  for (int i = 0; i < 6; ++i) {
-    auto route = std::make_unique<TRouteOnNet>(i % 3 ? TRouteType::Cheapest : TRouteType::Shortest);
-    while (route->UserDefinedDataPointsOfRoute().size() < 3)
-      route->SetLastDataPointOfRoute(*net, point());
-    if (i % 2)
-      trains.push_back(std::make_unique<TFreightTrain>(600 + 300 * i, false, i % 4 == 1, false, false, false, true,
-                                                       false, "N", std::move(route)));
-    else
-      trains.push_back(std::make_unique<TPassengerTrain>(150 + 50 * i, false, true, i == 2, true, false, false, true,
-                                                         "Os", std::move(route)));
-  }
+  const std::vector<std::unique_ptr<TTrain>> trains = GridTrains(*net, random);
 
   for (int step = 0; step < 400; ++step) {
     TTrain& train = *trains[random() % trains.size()];
@@ -122,4 +133,50 @@ TEST(RecalculationReuse, PricesSetByHandAreReplacedByTheRecalledOnes)
     segment->SetPrice(0);
   train.RecalculateRoute(config, net.get());
   ExpectAsIfWorkedOutAfresh(train, config, *net);
+}
+
+TEST(RecalculationReuse, WaysLaidAheadAreTheOnesRecalculationLays)
+{
+  // The grid's refill of new trains, with and without laying ahead, on two networks alike:
+  // the same ways, the same prices left on the segments, the same messages in the same order.
+  TConfigList configs = BuiltInConfigs(kCzech);
+  configs.push_back(std::make_unique<TConfig>(*configs.front()));
+  configs.back()->SetExpression(std::make_unique<TExpressionTree>("S1E*LE/(Q-Q)", UserFormulaSeparators(kCzech)));
+  configs.push_back(std::make_unique<TConfig>(*configs.front()));
+  configs.back()->SetExpression(nullptr);
+  const auto refill = [&](bool paIsLaidAhead) {
+    const auto net = GridNetwork();
+    std::mt19937 random(5);
+    const std::vector<std::unique_ptr<TTrain>> trains = GridTrains(*net, random);
+    TNoticeRecorder notices;
+    if (paIsLaidAhead) {
+      LayRoutesAhead(trains, configs, net.get());
+      EXPECT_TRUE(notices.Messages.empty());
+    }
+    std::vector<std::string> seen;
+    for (const auto& train : trains)
+      for (const auto& config : configs) {
+        try {
+          train->RecalculateRoute(*config, net.get());
+        } catch (const EEvaluationError&) {
+          seen.push_back("failed");
+        }
+        const auto& route = dynamic_cast<const TRouteOnNet&>(*train->Route());
+        std::string text = NamesOf(route.CompleteRouteOfPoints()) + " through";
+        for (const TDataSegment* segment : route.CompleteRouteOfSegments())
+          for (std::size_t i = 0; i < net->DataSegments().size(); ++i)
+            if (net->DataSegments()[i].get() == segment)
+              text.append(" ").append(std::to_string(i));
+        text += " priced";
+        for (const auto& segment : net->DataSegments()) {
+          char bits[32];
+          std::snprintf(bits, sizeof bits, " %a", segment->Price());
+          text += bits;
+        }
+        seen.push_back(text);
+      }
+    seen.insert(seen.end(), notices.Messages.begin(), notices.Messages.end());
+    return seen;
+  };
+  EXPECT_EQ(refill(true), refill(false));
 }

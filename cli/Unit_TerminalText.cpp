@@ -1,39 +1,16 @@
 #include "cli/Unit_TerminalText.h"
 
+#include "platform/Unit_TextFile.h"
+
 #include <streambuf>
 
 namespace {
 const char* const kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the well-formed UTF-8 sequence at the start of the text, 0 if there is none.
-std::size_t SequenceLength(std::string_view paText)
+// The length of the UTF-8 sequence that begins with this lead byte of valid UTF-8.
+std::size_t SequenceLength(unsigned char paLead)
 {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(paText[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80)
-    return 1;
-  // The lead byte's length and the range of its first continuation byte, which rules out
-  // overlong forms, surrogates and values above U+10FFFF.
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF)
-    length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    low = lead == 0xE0 ? 0xA0 : 0x80;
-    high = lead == 0xED ? 0x9F : 0xBF;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    low = lead == 0xF0 ? 0x90 : 0x80;
-    high = lead == 0xF4 ? 0x8F : 0xBF;
-  } else
-    return 0;
-  if (paText.size() < length || byte(1) < low || byte(1) > high)
-    return 0;
-  for (std::size_t i = 2; i < length; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xBF)
-      return 0;
-  return length;
+  return paLead < 0x80 ? 1 : paLead < 0xE0 ? 2 : paLead < 0xF0 ? 3 : 4;
 }
 
 bool IsControl(std::string_view paSequence)
@@ -47,16 +24,15 @@ bool IsControl(std::string_view paSequence)
 
 std::string TerminalText(std::string_view paText)
 {
+  // Bytes that are not well-formed UTF-8 become U+FFFD as the file readers make them.
+  const std::string valid = ValidUtf8(paText);
   std::string result;
-  result.reserve(paText.size());
-  while (!paText.empty()) {
-    const std::size_t length = SequenceLength(paText);
-    const std::string_view sequence = paText.substr(0, length ? length : 1);
-    if (length == 0 || IsControl(sequence))
-      result += kReplacement;
-    else
-      result += sequence;
-    paText.remove_prefix(sequence.size());
+  result.reserve(valid.size());
+  for (std::size_t at = 0; at < valid.size();) {
+    const std::string_view sequence =
+        std::string_view(valid).substr(at, SequenceLength(static_cast<unsigned char>(valid[at])));
+    result += IsControl(sequence) ? std::string_view(kReplacement) : sequence;
+    at += sequence.size();
   }
   return result;
 }

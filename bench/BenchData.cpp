@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -101,4 +102,15 @@ void RequireSame(bool paIsSame, const std::string& paWhat)
     return;
   std::fprintf(stderr, "rovek-bench: results differ from the reference: %s\n", paWhat.c_str());
   std::exit(1);
+}
+
+double ResidentMegabytes()
+{
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+      resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }

@@ -19,5 +19,8 @@ TTrafficNet& NationalNetwork();
 // A file of that name in a scratch folder removed at exit.
 std::string ScratchFile(const std::string& paName);
 
+// The resident memory of this process, in MiB (Linux).
+double ResidentMegabytes();
+
 // Ends the program when a benchmark's result differs from its reference's.
 void RequireSame(bool paIsSame, const std::string& paWhat);

@@ -1,5 +1,6 @@
 // Batch processing of a train file of a million lines against the floor of merely
 // reading the file's lines and splitting them into fields.
+#include "bench/BenchData.h"
 #include "bench/Summary.h"
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_TextFile.h"
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -48,17 +48,6 @@ struct TFilesCleanUp
     std::remove(TemporaryFile("charged.csv").c_str());
   }
 } gFilesCleanUp;
-
-double ResidentMegabytes()
-{
-  long pages = 0, resident = 0;
-  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-      resident = 0;
-    std::fclose(statm);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 void BM_BatchOurs(benchmark::State& paState)
 {

@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
-#include <unistd.h>
 
 namespace {
 
@@ -113,17 +112,6 @@ const std::string& TrainFile()
     return file;
   }();
   return name;
-}
-
-double ResidentMegabytes()
-{
-  long pages = 0, resident = 0;
-  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-      resident = 0;
-    std::fclose(statm);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 void BatchOurs(benchmark::State& paState)

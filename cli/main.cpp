@@ -39,6 +39,8 @@ Sady nastavení jsou čtyři vestavěné, nebo právě soubory zadané volbami -
 v daném pořadí. Čísla se čtou a píší podle místního nastavení (LC_ALL, LC_NUMERIC,
 LANG); soubory sad, sítě a vlaků používají desetinnou čárku.
 
+rovek-cli --version vypíše název a verzi programu.
+
 Návratový kód: 0 úspěch, 1 chyba při práci, 2 chybné zadání příkazu.
 )";
 
@@ -53,6 +55,10 @@ int main(int argc, char** argv)
   if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
     (arguments.empty() ? std::cerr : std::cout) << kUsage;
     return arguments.empty() ? 2 : 0;
+  }
+  if (arguments[0] == "--version") {
+    std::cout << "rovek-cli " ROVEK_VERSION "\n";
+    return 0;
   }
   const std::map<std::string, int (*)(const TArguments&, const TFormatSettings&)> commands = {
       {"batch", RunBatch}, {"charge", RunCharge}, {"rules", RunRules}, {"route", RunRoute}};

@@ -117,6 +117,13 @@ TEST(Cli, HelpAndUsageErrors)
   }
 }
 
+TEST(Cli, VersionPrintsTheNameAndVersion)
+{
+  const TRun version = Cli({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "rovek-cli " ROVEK_VERSION "\n");
+}
+
 TEST(Cli, BatchWithBuiltInAndFileRuleSets)
 {
   TTemporaryFolder folder;

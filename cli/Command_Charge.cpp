@@ -121,7 +121,8 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
     withoutNet.push_back(RowOf(*train, nullptr, set, paSettings));
   if (arguments.Has("--json")) {
     std::cout << "{\"trains_on_network\": " << RowsJson(onNet, paSettings)
-              << ",\n \"trains_without_network\": " << RowsJson(withoutNet, paSettings) << "}\n";
+              << ",\n \"trains_without_network\": " << RowsJson(withoutNet, paSettings) << ",\n "
+              << kJsonFormatVersion << "}\n";
   } else {
     const TTerminalStream terminal(std::cout);
     PrintTable("Vlaky na síti:", "Trasa", onNet, set, paSettings);

@@ -11,6 +11,7 @@
 #include "trains/Unit_WorkingSet.h"
 
 #include <iostream>
+#include <iterator>
 
 namespace {
 
@@ -103,7 +104,11 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
   std::vector<std::string> problems;
   TWorkingSetFile file;
   try {
-    file = ReadWorkingSetFile(arguments.Positional()[0], problems);
+    const std::string& name = arguments.Positional()[0];
+    // From standard input, the network's relative paths are taken from the current folder.
+    file = name == "-" ? ReadWorkingSetText(std::string(std::istreambuf_iterator<char>(std::cin), {}),
+                                            "-", ".", problems)
+                       : ReadWorkingSetFile(name, problems);
   } catch (const ERovekError& e) {
     std::cerr << e.what() << '\n';
     return 1;

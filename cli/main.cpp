@@ -33,7 +33,7 @@ const char* const kBatchUsage = R"(  rovek-cli batch [--rules SOUBOR.dat]... VST
 const char* const kChargeUsage = R"(  rovek-cli charge SOUBOR.rovek [--json]
       Otevře pracovní sadu a vypíše ceny všech jejích vlaků podle všech sad
       nastavení jako tabulky vlaků (s --json jako JSON); co nelze obnovit,
-      vypíše na chybový výstup.
+      vypíše na chybový výstup. Místo SOUBOR.rovek může stát - pro standardní vstup.
 )";
 
 const char* const kRulesUsage = R"(  rovek-cli rules [--rules SOUBOR.dat]... [--json] [--save-dir ADRESÁŘ]

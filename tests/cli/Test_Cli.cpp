@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <queue>
@@ -315,6 +316,22 @@ TEST(Cli, DashIsStandardInputAndOutput)
   const TRun fromInput = Cli({"batch", "-", folder.File("out.csv")}, "cs_CZ.UTF-8", kLineA + "\r\n");
   EXPECT_EQ(fromInput.exitCode, 0) << fromInput.err;
   EXPECT_EQ(ReadBytes(folder.File("out.csv")), charged);
+
+  // A working set on standard input, its network named by full paths, charges as its file.
+  const TRouteNetwork net;
+  const auto jsonPath = [](std::string paPath) {
+    std::replace(paPath.begin(), paPath.end(), '\\', '/');
+    return paPath;
+  };
+  const std::string set = R"({"format": "rovek-workspace", "version": 1, "network": {"points": ")" +
+                          jsonPath(net.Points) + R"(", "segments": ")" + jsonPath(net.Segments) + R"("},
+    "trains_on_network": [{"train": "Os;1;0;0;0;0;0;0;0;300", "route_type": "shortest", "points": ["1-01", "3-123"]}]})";
+  WriteBytes(folder.File("a.rovek"), set);
+  const TRun fromFile = Cli({"charge", folder.File("a.rovek"), "--json"});
+  const TRun fromStandardInput = Cli({"charge", "--json", "-"}, "cs_CZ.UTF-8", set);
+  EXPECT_EQ(fromStandardInput.exitCode, 0) << fromStandardInput.err;
+  EXPECT_EQ(fromStandardInput.out, fromFile.out);
+  EXPECT_TRUE(fromFile.out.ends_with(",\n \"format_version\": 1}\n")) << fromFile.out;
 }
 
 TEST(Cli, BatchOfAFileWithoutTrainsFails)

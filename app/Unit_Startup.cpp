@@ -4,10 +4,27 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <iostream>
+
+void NameApplication()
+{
+  QApplication::setApplicationName("ROVEK v2.0");  // also the title of every message box
+  QApplication::setOrganizationName("ROVEK");
+  QApplication::setApplicationVersion(ROVEK_VERSION);
+  QApplication::setDesktopFileName("cz.rovek.Rovek2");
+}
+
+void UseProgramIcon()
+{
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QString(":/icons/cz.rovek.Rovek2-%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
+}
 
 void LoadCzechQtTranslations(QApplication& paApplication)
 {

@@ -16,18 +16,20 @@
 
 int main(int argc, char** argv)
 {
-  TApplication application(argc, argv);
-  try {
-    QApplication::setApplicationName("ROVEK v2.0");
-    QApplication::setOrganizationName("ROVEK");
-    QApplication::setApplicationVersion("2.0");
-    // --help and --version answer here and end the program.
-    QCommandLineParser arguments;
+  NameApplication();
+  QCommandLineParser arguments;
+  {
+    // --help and --version answer here and end the program, before a display is needed.
+    const QCoreApplication reading(argc, argv);
     arguments.setApplicationDescription("ROVEK: výpočet poplatků za použití železniční dopravní cesty");
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.addPositionalArgument("FILE.rovek", "pracovní sada, která se otevře při spuštění");
-    arguments.process(application);
+    arguments.process(reading);
+  }
+  TApplication application(argc, argv);
+  try {
+    UseProgramIcon();
     LoadCzechQtTranslations(application);
     UseProgramFont();
 #ifdef ROVEK_STYLED_BUILD

@@ -3,24 +3,30 @@
 #include "cli/Commands.h"
 #include "cli/Unit_Arguments.h"
 #include "cli/Unit_CliSupport.h"
+#include "cli/Unit_StandardStreamFile.h"
+#include "cli/Unit_TerminalText.h"
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
 #include "trains/Unit_TrainFile.h"
 
 #include <iostream>
 
+namespace {
+const char* const kNoTrainInFile = "Soubor neobsahuje žádný vlak.";
+}
+
 int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
 {
   const TParsedArguments arguments(paArguments, {"--rules", "--db", "--du"}, {});
   if (arguments.Positional().size() != 2)
     throw EUsageError("Příkaz batch potřebuje vstupní a výstupní soubor.");
-  const std::string& source = arguments.Positional()[0];
-  const std::string& target = arguments.Positional()[1];
   const bool isOnNet = arguments.Has("--db") || arguments.Has("--du");
   if (isOnNet && !(arguments.Has("--db") && arguments.Has("--du")))
     throw EUsageError("Dávka na síti potřebuje oba soubory sítě --db a --du.");
   const TConfigList configs = ReadRuleSets(arguments.Values("--rules"), paSettings);
-  if (IsSourceFile(source, target)) {
+  const TStandardStreamFile source = TStandardStreamFile::Input(arguments.Positional()[0]);
+  const TStandardStreamFile target = TStandardStreamFile::Output(arguments.Positional()[1]);
+  if (IsSourceFile(source.Name(), target.Name())) {
     std::cerr << kTargetIsSource << '\n';
     return 1;
   }
@@ -32,16 +38,23 @@ int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
     std::cerr << e.what() << '\n';
     return 1;
   }
+  TBatchOutcome outcome;
   try {
-    if (net)
-      ProcessTrainOnNetFileInBatch(source, target, *net, configs, paSettings);
-    else
-      ProcessTrainFileInBatch(source, target, configs, paSettings);
+    outcome = net ? ProcessTrainOnNetFileInBatch(source.Name(), target.Name(), *net, configs, paSettings)
+                  : ProcessTrainFileInBatch(source.Name(), target.Name(), configs, paSettings);
   } catch (const ERovekError& e) {
+    target.Deliver();  // the lines written before the failure, as a file keeps them
     std::cerr << kTrainFileFailed << '\n';
     if (std::string(e.what()) != kFormulaEvaluationFailed)  // the evaluator has said it already
       std::cerr << e.what() << '\n';
     return 1;
   }
+  target.Deliver();
+  if (outcome.LinesWritten == 0) {  // every line skipped: not a train file
+    std::cerr << kNoTrainInFile << '\n';
+    return 1;
+  }
+  if (IsTerminal(stderr))
+    std::cerr << "Zpracováno vlaků: " << outcome.LinesWritten << ".\n";
   return 0;
 }

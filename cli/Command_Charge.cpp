@@ -11,6 +11,7 @@
 #include "trains/Unit_WorkingSet.h"
 
 #include <iostream>
+#include <iterator>
 
 namespace {
 
@@ -103,7 +104,11 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
   std::vector<std::string> problems;
   TWorkingSetFile file;
   try {
-    file = ReadWorkingSetFile(arguments.Positional()[0], problems);
+    const std::string& name = arguments.Positional()[0];
+    // From standard input, the network's relative paths are taken from the current folder.
+    file = name == "-" ? ReadWorkingSetText(std::string(std::istreambuf_iterator<char>(std::cin), {}),
+                                            "-", ".", problems)
+                       : ReadWorkingSetFile(name, problems);
   } catch (const ERovekError& e) {
     std::cerr << e.what() << '\n';
     return 1;
@@ -121,7 +126,8 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
     withoutNet.push_back(RowOf(*train, nullptr, set, paSettings));
   if (arguments.Has("--json")) {
     std::cout << "{\"trains_on_network\": " << RowsJson(onNet, paSettings)
-              << ",\n \"trains_without_network\": " << RowsJson(withoutNet, paSettings) << "}\n";
+              << ",\n \"trains_without_network\": " << RowsJson(withoutNet, paSettings) << ",\n "
+              << kJsonFormatVersion << "}\n";
   } else {
     const TTerminalStream terminal(std::cout);
     PrintTable("Vlaky na síti:", "Trasa", onNet, set, paSettings);

@@ -105,7 +105,7 @@ void PrintJson(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges
   std::cout << ",\n \"text\": " << JsonString(paRoute.GetRouteAsString(paSettings));
   if (paCharges)
     std::cout << ",\n \"charges\": " << ChargesJson(*paCharges, paSettings);
-  std::cout << "}\n";
+  std::cout << ",\n " << kJsonFormatVersion << "}\n";
 }
 
 void PrintText(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges, const TFormatSettings& paSettings)

@@ -36,6 +36,7 @@ std::string CoefficientsJson(const TCoefficients& paCoefficients)
   return json + "}";
 }
 
+// The document is an array, as it always was: each rule set carries the format version.
 std::string ConfigJson(const TConfig& paConfig)
 {
   return "{\"name\": " + JsonString(paConfig.Name()) + ", \"tax\": " + JsonNumber(paConfig.ValueAddedTaxRate()) +
@@ -43,7 +44,7 @@ std::string ConfigJson(const TConfig& paConfig)
          ", \"passenger\": " + PriceSetJson(paConfig.Prices()->Passenger()) +
          ", \"freight\": " + PriceSetJson(paConfig.Prices()->Freight()) +
          ", \"coefficients\": " + CoefficientsJson(*paConfig.Coefficients()) +
-         ", \"formula\": " + JsonString(paConfig.Expression()->Expression()) + "}";
+         ", \"formula\": " + JsonString(paConfig.Expression()->Expression()) + ", " + kJsonFormatVersion + "}";
 }
 
 // One line per rule set with the columns of the settings grid, separated by tabs.

@@ -3,18 +3,28 @@
 TParsedArguments::TParsedArguments(const TArguments& paArguments, const std::set<std::string>& paValueOptions,
                                    const std::set<std::string>& paSwitches)
 {
+  bool isOptionsEnd = false;  // after "--" every argument is positional, "-" (standard input or output) always
   for (std::size_t i = 0; i < paArguments.size(); ++i) {
     const std::string& argument = paArguments[i];
-    if (!argument.starts_with("--") || argument == "--") {
+    const std::size_t equals = argument.find('=');
+    const std::string option = argument.substr(0, equals);
+    if (isOptionsEnd || !argument.starts_with("--")) {
       aPositional.push_back(argument);
-    } else if (paSwitches.count(argument)) {
-      aSwitches.insert(argument);
-    } else if (paValueOptions.count(argument)) {
-      if (i + 1 >= paArguments.size())
+    } else if (argument == "--") {
+      isOptionsEnd = true;
+    } else if (paSwitches.count(option)) {
+      if (equals != std::string::npos)
+        throw EUsageError("Volba " + option + " nemá hodnotu.");
+      aSwitches.insert(option);
+    } else if (paValueOptions.count(option)) {
+      if (equals != std::string::npos)
+        aValues.emplace(option, argument.substr(equals + 1));  // --option=value
+      else if (i + 1 >= paArguments.size())
         throw EUsageError("Volba " + argument + " potřebuje hodnotu.");
-      aValues.emplace(argument, paArguments[++i]);
+      else
+        aValues.emplace(option, paArguments[++i]);
     } else {
-      throw EUsageError("Neznámá volba " + argument + ".");
+      throw EUsageError("Neznámá volba " + option + ".");
     }
   }
 }

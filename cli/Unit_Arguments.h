@@ -1,6 +1,6 @@
 #pragma once
-// A small reader of command-line options: "--name VALUE" options (repeatable), "--flag"
-// switches and positional arguments.
+// A small reader of command-line options: "--name VALUE" or "--name=VALUE" options
+// (repeatable), "--flag" switches and positional arguments; "--" ends the options.
 #include "cli/Commands.h"
 
 #include <map>

@@ -15,6 +15,10 @@ class TTrafficNet;
 // The rule-set files given, in order, or the four built-in rule sets when none is given.
 TConfigList ReadRuleSets(const std::vector<std::string>& paFileNames, const TFormatSettings& paSettings);
 
+// The version of the shapes of the JSON documents rovek-cli prints (docs/cli-json.md):
+// raised when a key changes its meaning or goes, not when one is added.
+inline const char* const kJsonFormatVersion = "\"format_version\": 1";
+
 // A JSON string literal of the UTF-8 text.
 std::string JsonString(const std::string& paText);
 // A JSON number that reads back as the same double.

@@ -4,6 +4,12 @@
 
 #include <streambuf>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 const char* const kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
@@ -91,4 +97,13 @@ TTerminalStream::~TTerminalStream()
 {
   aBuffer->pubsync();
   aStream.rdbuf(aTarget);
+}
+
+bool IsTerminal(std::FILE* paStream)
+{
+#ifdef _WIN32
+  return _isatty(_fileno(paStream)) != 0;
+#else
+  return isatty(fileno(paStream)) != 0;
+#endif
 }

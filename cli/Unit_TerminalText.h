@@ -1,6 +1,7 @@
 #pragma once
 // Text for a terminal. Names, formulas and file names in our output come from files, and a
 // file could otherwise send escape sequences to the user's terminal through them.
+#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,6 +12,9 @@
 // Line feeds stay: they are our output's own line structure, no file text holds one (every
 // reader ends a line there), and a terminal only moves on to the next line for one.
 std::string TerminalText(std::string_view paText);
+
+// Whether the C stream (stdout, stderr) goes to a terminal.
+bool IsTerminal(std::FILE* paStream);
 
 // While it lives, all that is written to the stream reaches it through TerminalText.
 class TTerminalStream

@@ -7,60 +7,132 @@
 #include "platform/Unit_ProgramArguments.h"
 #include "platform/qt/Unit_SystemFormatSettings.h"
 
+#ifdef __GLIBC__
+#include <libintl.h>
+#endif
+
+#include <algorithm>
+#include <clocale>
 #include <iostream>
 #include <map>
 
 namespace {
 
-const char* const kUsage = R"(rovek-cli – výpočet poplatků za použití dopravní cesty z příkazové řádky
+const char* const kIntro = "rovek-cli – výpočet poplatků za použití dopravní cesty z příkazové řádky\n";
 
-Použití:
-  rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
+const char* const kBatchUsage = R"(  rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
       Dávkové zpracování souboru vlaků bez sítě: ke každému řádku vlaku připíše
       jeho cenu podle každé sady nastavení a zapíše jej do souboru VYSTUP.csv.
   rovek-cli batch --db BODY.db --du USEKY.du [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
       Dávkové zpracování souboru vlaků na síti: trasu každého řádku (pole 16 typ
       trasy 0 nejkratší / 1 nejlevnější, od pole 17 body) položí dopravní sítí
       a připíše ceny podle každé sady nastavení.
-  rovek-cli charge SOUBOR.rovek [--json]
+      Místo VSTUP.csv a VYSTUP.csv může stát - pro standardní vstup a výstup.
+)";
+
+const char* const kChargeUsage = R"(  rovek-cli charge SOUBOR.rovek [--json]
       Otevře pracovní sadu a vypíše ceny všech jejích vlaků podle všech sad
       nastavení jako tabulky vlaků (s --json jako JSON); co nelze obnovit,
-      vypíše na chybový výstup.
-  rovek-cli rules [--rules SOUBOR.dat]... [--json] [--save-dir ADRESÁŘ]
+      vypíše na chybový výstup. Místo SOUBOR.rovek může stát - pro standardní vstup.
+)";
+
+const char* const kRulesUsage = R"(  rovek-cli rules [--rules SOUBOR.dat]... [--json] [--save-dir ADRESÁŘ]
       Vypíše sady nastavení jako tabulka nastavení (s --json jako JSON);
       s --save-dir uloží sadu i (od 1) do souboru ADRESÁŘ/i.dat.
-  rovek-cli route --db BODY.db --du USEKY.du [--cheapest] [--rules SOUBOR.dat]...
+)";
+
+const char* const kRouteUsage = R"(  rovek-cli route --db BODY.db --du USEKY.du [--cheapest] [--rules SOUBOR.dat]...
                   [--config I] [--train ŘÁDEK] [--json] BOD BOD...
       Položí trasu dopravní sítí přes zadané body (ČÍSLO-OBVOD, např. 5457-03;
       k-tý bod téhož čísla a obvodu jako 5457-03#k) a vypíše ji s ujetými
       vzdálenostmi; s --train i ceny vlaku.
+)";
 
+const char* const kFooter = R"(
+Volbu s hodnotou lze zadat jako --volba HODNOTA i --volba=HODNOTA; -- ukončí volby.
 Sady nastavení jsou čtyři vestavěné, nebo právě soubory zadané volbami --rules
 v daném pořadí. Čísla se čtou a píší podle místního nastavení (LC_ALL, LC_NUMERIC,
 LANG); soubory sad, sítě a vlaků používají desetinnou čárku.
+Nápovědu k jednomu příkazu vypíše rovek-cli help PŘÍKAZ nebo rovek-cli PŘÍKAZ --help,
+název a verzi programu rovek-cli --version.
 
 Návratový kód: 0 úspěch, 1 chyba při práci, 2 chybné zadání příkazu.
 )";
+
+struct TCommand
+{
+  int (*Run)(const TArguments&, const TFormatSettings&);
+  const char* Usage;
+};
+
+const std::map<std::string, TCommand> kCommands = {{"batch", {RunBatch, kBatchUsage}},
+                                                   {"charge", {RunCharge, kChargeUsage}},
+                                                   {"rules", {RunRules, kRulesUsage}},
+                                                   {"route", {RunRoute, kRouteUsage}}};
+
+std::string Usage()
+{
+  std::string usage = std::string(kIntro) + "\nPoužití:\n";
+  for (const char* name : {"batch", "charge", "rules", "route"})
+    usage += kCommands.at(name).Usage;
+  return usage + kFooter;
+}
+
+std::string CommandUsage(const std::string& paName)
+{
+  const auto command = kCommands.find(paName);
+  if (command == kCommands.end())
+    throw EUsageError("Neznámý příkaz " + paName + ".");
+  return std::string("Použití:\n") + command->second.Usage + kFooter;
+}
+
+bool IsHelp(const std::string& paArgument) { return paArgument == "--help" || paArgument == "-h"; }
+
+// Whether the command's arguments ask for its help: --help or -h before a "--".
+bool AsksForHelp(const TArguments& paArguments)
+{
+  const auto optionsEnd = std::find(paArguments.begin(), paArguments.end(), "--");
+  return std::any_of(paArguments.begin(), optionsEnd, IsHelp);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
   UseUtf8Console();
+#ifdef LC_MESSAGES
+  std::setlocale(LC_MESSAGES, "");  // the system's reasons for a failure in the user's language,
+#endif
+#ifdef __GLIBC__
+  bind_textdomain_codeset("libc", "UTF-8");  // in UTF-8 as all our output (LC_CTYPE stays "C")
+#endif
   const TTerminalStream terminalErrors(std::cerr);  // messages quote names and texts of files
   SetNoticeHandler([](const std::string& paMessage) { std::cerr << paMessage << '\n'; });
   const TArguments arguments = ProgramArguments(argc, argv);
-  if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
-    (arguments.empty() ? std::cerr : std::cout) << kUsage;
+  if (arguments.empty() || IsHelp(arguments[0]) || arguments == TArguments{"help"}) {
+    (arguments.empty() ? std::cerr : std::cout) << Usage();
     return arguments.empty() ? 2 : 0;
   }
-  const std::map<std::string, int (*)(const TArguments&, const TFormatSettings&)> commands = {
-      {"batch", RunBatch}, {"charge", RunCharge}, {"rules", RunRules}, {"route", RunRoute}};
-  const auto command = commands.find(arguments[0]);
+  if (arguments[0] == "--version") {
+    std::cout << "rovek-cli " ROVEK_VERSION "\n";
+    return 0;
+  }
+  const TArguments rest(arguments.begin() + 1, arguments.end());
   try {
-    if (command == commands.end())
+    if (arguments[0] == "help") {
+      if (rest.size() != 1)
+        throw EUsageError("Příkaz help potřebuje nejvýše jeden název příkazu.");
+      std::cout << CommandUsage(rest[0]);
+      return 0;
+    }
+    const auto command = kCommands.find(arguments[0]);
+    if (command == kCommands.end())
       throw EUsageError("Neznámý příkaz " + arguments[0] + ".");
-    return command->second(TArguments(arguments.begin() + 1, arguments.end()), ReadSystemFormatSettings());
+    if (AsksForHelp(rest)) {
+      std::cout << CommandUsage(arguments[0]);
+      return 0;
+    }
+    return command->second.Run(rest, ReadSystemFormatSettings());
   } catch (const EUsageError& e) {
     std::cerr << e.what() << "\nNápovědu vypíše rovek-cli --help.\n";
     return 2;

@@ -191,15 +191,21 @@ void RestoreTrainsWithoutNet(const TWorkingSetFile& paFile, const TFormatSetting
 
 TWorkingSetFile ReadWorkingSetFile(const std::string& paFileName, std::vector<std::string>& paProblems)
 {
+  return ReadWorkingSetText(ReadFileBytes(paFileName), paFileName, FileNameText(FolderOf(paFileName)), paProblems);
+}
+
+TWorkingSetFile ReadWorkingSetText(const std::string& paText, const std::string& paFileName,
+                                   const std::string& paFolder, std::vector<std::string>& paProblems)
+{
   TJson document;
   try {
-    document = TJson::parse(ReadFileBytes(paFileName));
+    document = TJson::parse(paText);
   } catch (const nlohmann::json::parse_error& e) {
     throw EConvertError("Soubor " + paFileName + " není pracovní sada programu ROVEK (není to platný JSON: " +
                         e.what() + ").");
   }
   CheckFormat(document, paFileName);
-  const fs::path folder = FolderOf(paFileName);
+  const fs::path folder = FilePath(paFolder);
   TWorkingSetFile content;
   const auto part = [&](const char* paWhat, auto&& paRead) {
     try {

@@ -44,6 +44,10 @@ struct TWorkingSetFile
 // Throws EInOutError when the file cannot be read and EConvertError when it is no
 // working set or one of a newer version.
 TWorkingSetFile ReadWorkingSetFile(const std::string& paFileName, std::vector<std::string>& paProblems);
+// The same for the text of a working set that is no file of its own (standard input):
+// paFileName names it in messages, the network's files are taken relative to paFolder.
+TWorkingSetFile ReadWorkingSetText(const std::string& paText, const std::string& paFileName,
+                                   const std::string& paFolder, std::vector<std::string>& paProblems);
 // Writes the file through a temporary file renamed into place, the network's files
 // relative to its folder where they lie in it or below. Throws EInOutError; the old file
 // then stays as it was.

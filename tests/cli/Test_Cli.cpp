@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <queue>
@@ -46,16 +47,18 @@ std::string Quoted(const std::string& paText)
 
 // Runs rovek-cli through cmd.exe. The regional settings are the user's; Wine takes them
 // from LANG, which is set as on POSIX so that the same tests hold there.
-TRun Cli(const std::vector<std::string>& paArguments, const std::string& paLocale = "cs_CZ.UTF-8")
+TRun Cli(const std::vector<std::string>& paArguments, const std::string& paLocale = "cs_CZ.UTF-8",
+         const std::string& paStandardInput = {})
 {
   TTemporaryFolder folder;
+  WriteBytes(folder.File("in"), paStandardInput);
   _putenv_s("LANG", paLocale.c_str());
   _putenv_s("LC_ALL", "");
   _putenv_s("LC_NUMERIC", "");
   std::string command = Quoted(FileNameText(std::filesystem::absolute(FilePath(ROVEK_CLI)).make_preferred()));
   for (const auto& argument : paArguments)
     command += ' ' + Quoted(argument);
-  command += " >" + Quoted(folder.File("out")) + " 2>" + Quoted(folder.File("err"));
+  command += " <" + Quoted(folder.File("in")) + " >" + Quoted(folder.File("out")) + " 2>" + Quoted(folder.File("err"));
   // cmd.exe takes off the outer pair of quotes.
   const int status = _wsystem(FilePath("\"" + command + "\"").c_str());
   return {status, ReadBytes(folder.File("out")), ReadBytes(folder.File("err"))};
@@ -76,16 +79,19 @@ std::string Quoted(const std::string& paText)
   return quoted;
 }
 
-// Runs rovek-cli with Czech regional settings unless paLocale says otherwise.
-TRun Cli(const std::vector<std::string>& paArguments, const std::string& paLocale = "cs_CZ.UTF-8")
+// Runs rovek-cli with Czech regional settings unless paLocale says otherwise, with
+// paStandardInput on its standard input.
+TRun Cli(const std::vector<std::string>& paArguments, const std::string& paLocale = "cs_CZ.UTF-8",
+         const std::string& paStandardInput = {})
 {
   TTemporaryFolder folder;
+  WriteBytes(folder.File("in"), paStandardInput);
   std::string command = "env -u LC_ALL -u LC_NUMERIC LANG=" + paLocale + " " + Quoted(ROVEK_CLI);
   for (const auto& argument : paArguments) {
     command += ' ';
     command += Quoted(argument);
   }
-  command += " >" + folder.File("out") + " 2>" + folder.File("err");
+  command += " <" + folder.File("in") + " >" + folder.File("out") + " 2>" + folder.File("err");
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(folder.File("out")), ReadBytes(folder.File("err"))};
 }
@@ -115,6 +121,13 @@ TEST(Cli, HelpAndUsageErrors)
     EXPECT_EQ(run.exitCode, 2) << (arguments.empty() ? "" : arguments[0]);
     EXPECT_FALSE(run.err.empty());
   }
+}
+
+TEST(Cli, VersionPrintsTheNameAndVersion)
+{
+  const TRun version = Cli({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "rovek-cli " ROVEK_VERSION "\n");
 }
 
 TEST(Cli, BatchWithBuiltInAndFileRuleSets)
@@ -248,6 +261,109 @@ TEST(Cli, RouteThroughThePointsWithItsFiguresAndCharges)
   EXPECT_EQ(text.exitCode, 0) << text.err;
   EXPECT_TRUE(text.out.starts_with("Nejlevnější: Alfa nádraží - Beta\n")) << text.out;
   EXPECT_NE(text.out.find("LCE = 12,5"), std::string::npos);
+}
+
+TEST(Cli, HelpOfEachCommand)
+{
+  const struct { std::vector<std::string> arguments; const char* usage; } cases[] = {
+      {{"batch", "--help"}, "rovek-cli batch"},
+      {{"help", "route"}, "rovek-cli route"},
+      {{"charge", "a.rovek", "-h"}, "rovek-cli charge"},
+      {{"rules", "--rules=x.dat", "--help"}, "rovek-cli rules"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Cli(c.arguments);
+    EXPECT_EQ(run.exitCode, 0) << c.usage;
+    EXPECT_TRUE(run.out.starts_with(std::string("Použití:\n  ") + c.usage)) << run.out;
+    const std::string other = c.usage == std::string("rovek-cli charge") ? "  rovek-cli rules" : "  rovek-cli charge";
+    EXPECT_EQ(run.out.find(other), std::string::npos) << run.out;  // that command's usage only
+  }
+  for (const auto& arguments : std::vector<std::vector<std::string>>{{"help", "convert"}, {"help", "batch", "route"}})
+    EXPECT_EQ(Cli(arguments).exitCode, 2) << arguments[1];
+}
+
+TEST(Cli, OptionValuesAfterAnEqualsSignAndTheEndOfOptions)
+{
+  TTemporaryFolder folder;
+  WriteBytes(folder.File("a.dat"), RuleSetText("Vlastní", "L*2"));
+  const TRun apart = Cli({"rules", "--rules", folder.File("a.dat"), "--json"});
+  const TRun joined = Cli({"rules", "--rules=" + folder.File("a.dat"), "--json"});
+  EXPECT_EQ(joined.exitCode, 0) << joined.err;
+  EXPECT_EQ(joined.out, apart.out);
+  const TRun switchValue = Cli({"rules", "--json=1"});
+  EXPECT_EQ(switchValue.exitCode, 2);
+  EXPECT_TRUE(switchValue.err.starts_with("Volba --json nemá hodnotu.")) << switchValue.err;
+
+  WriteBytes(folder.File("in.csv"), kLineA + "\r\n");
+  const TRun ended = Cli({"batch", "--", folder.File("in.csv"), folder.File("out.csv")});
+  EXPECT_EQ(ended.exitCode, 0) << ended.err;
+  EXPECT_EQ(ReadBytes(folder.File("out.csv")), kLineA + ";90,56;92,65;133,99;133,99\r\n");
+  EXPECT_EQ(Cli({"rules", "--", "--json"}).exitCode, 2);  // a positional argument now
+}
+
+TEST(Cli, DashIsStandardInputAndOutput)
+{
+  TTemporaryFolder folder;
+  const std::string charged = kLineA + ";90,56;92,65;133,99;133,99\r\n";
+  const TRun piped = Cli({"batch", "-", "-"}, "cs_CZ.UTF-8", kLineA + "\r\n");
+  EXPECT_EQ(piped.exitCode, 0) << piped.err;
+  EXPECT_EQ(piped.out, charged);
+  EXPECT_EQ(piped.err, "");  // the count of trains goes to a terminal only
+
+  WriteBytes(folder.File("in.csv"), kLineA + "\r\n");
+  const TRun toOutput = Cli({"batch", folder.File("in.csv"), "-"});
+  EXPECT_EQ(toOutput.out, charged);
+  const TRun fromInput = Cli({"batch", "-", folder.File("out.csv")}, "cs_CZ.UTF-8", kLineA + "\r\n");
+  EXPECT_EQ(fromInput.exitCode, 0) << fromInput.err;
+  EXPECT_EQ(ReadBytes(folder.File("out.csv")), charged);
+
+  // A working set on standard input, its network named by full paths, charges as its file.
+  const TRouteNetwork net;
+  const auto jsonPath = [](std::string paPath) {
+    std::replace(paPath.begin(), paPath.end(), '\\', '/');
+    return paPath;
+  };
+  const std::string set = R"({"format": "rovek-workspace", "version": 1, "network": {"points": ")" +
+                          jsonPath(net.Points) + R"(", "segments": ")" + jsonPath(net.Segments) + R"("},
+    "trains_on_network": [{"train": "Os;1;0;0;0;0;0;0;0;300", "route_type": "shortest", "points": ["1-01", "3-123"]}]})";
+  WriteBytes(folder.File("a.rovek"), set);
+  const TRun fromFile = Cli({"charge", folder.File("a.rovek"), "--json"});
+  const TRun fromStandardInput = Cli({"charge", "--json", "-"}, "cs_CZ.UTF-8", set);
+  EXPECT_EQ(fromStandardInput.exitCode, 0) << fromStandardInput.err;
+  EXPECT_EQ(fromStandardInput.out, fromFile.out);
+  EXPECT_TRUE(fromFile.out.ends_with(",\n \"format_version\": 1}\n")) << fromFile.out;
+}
+
+TEST(Cli, BatchOfAFileWithoutTrainsFails)
+{
+  for (const std::string& input : {std::string(), kHeader + "\r\n"}) {
+    const TRun run = Cli({"batch", "-", "-"}, "cs_CZ.UTF-8", input);
+    EXPECT_EQ(run.exitCode, 1) << input;
+    EXPECT_EQ(run.err, "Soubor neobsahuje žádný vlak.\n");
+  }
+}
+
+#ifndef _WIN32  // the C runtime of Windows gives its reasons in English
+TEST(Cli, SystemReasonsInTheUsersLanguage)
+{
+  const TRun run = Cli({"rules", "--rules", "/nonexistent/a.dat"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("Adresář nebo soubor neexistuje"), std::string::npos) << run.err;
+}
+#endif
+
+TEST(Cli, EveryJsonDocumentHasItsFormatVersion)
+{
+  const TRouteNetwork net;
+  const TRun route = Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "1-01", "3-123"});
+  ASSERT_EQ(route.exitCode, 0) << route.err;
+  EXPECT_TRUE(route.out.ends_with(",\n \"format_version\": 1}\n")) << route.out;
+  const TRun rules = Cli({"rules", "--json"});
+  std::size_t versions = 0;
+  for (std::size_t at = rules.out.find("\"format_version\": 1}"); at != std::string::npos;
+       at = rules.out.find("\"format_version\": 1}", at + 1))
+    ++versions;
+  EXPECT_EQ(versions, 4u) << rules.out;  // one in each rule set of the array
 }
 
 TEST(Cli, RouteRefusals)

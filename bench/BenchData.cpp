@@ -114,3 +114,20 @@ double ResidentMegabytes()
   }
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
+
+TBatchProgress TBatchMemory::Progress()
+{
+  return [this](std::uint64_t paRead, std::uint64_t paTotal) {
+    if (aAtTenth == 0 && paRead * 10 >= paTotal)
+      aAtTenth = ResidentMegabytes();
+    return true;
+  };
+}
+
+void TBatchMemory::Report(const std::string& paName) const
+{
+  char line[160];
+  std::snprintf(line, sizeof line, "%s memory: %.1f MB resident at a tenth of the file, %.1f MB at its end",
+                paName.c_str(), aAtTenth, aAtEnd);
+  ReportLine(line);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The networks the benchmarks run on.
 #include "network/Unit_TTrafficNet.h"
+#include "trains/Unit_TrainFile.h"
 
 #include <string>
 
@@ -21,6 +22,19 @@ std::string ScratchFile(const std::string& paName);
 
 // The resident memory of this process, in MiB (Linux).
 double ResidentMegabytes();
+
+// The resident memory while a batch runs: at a tenth of its input (through the batch's
+// progress callback, Progress) and at its end (Ended), reported as one line.
+class TBatchMemory
+{
+public:
+  TBatchProgress Progress();
+  void Ended() { aAtEnd = ResidentMegabytes(); }
+  void Report(const std::string& paName) const;
+
+private:
+  double aAtTenth = 0, aAtEnd = 0;
+};
 
 // Ends the program when a benchmark's result differs from its reference's.
 void RequireSame(bool paIsSame, const std::string& paWhat);

@@ -53,20 +53,12 @@ void BM_BatchOurs(benchmark::State& paState)
 {
   const std::string& source = TrainFile();
   const auto configs = BuiltInConfigs(kSettings);
-  double atTenth = 0, atEnd = 0;
+  TBatchMemory memory;
   for (auto _ : paState) {
-    ProcessTrainFileInBatch(source, TemporaryFile("charged.csv"), configs, kSettings,
-                            [&](std::uint64_t paRead, std::uint64_t paTotal) {
-                              if (atTenth == 0 && paRead * 10 >= paTotal)
-                                atTenth = ResidentMegabytes();
-                              return true;
-                            });
-    atEnd = ResidentMegabytes();
+    ProcessTrainFileInBatch(source, TemporaryFile("charged.csv"), configs, kSettings, memory.Progress());
+    memory.Ended();
   }
-  char line[160];
-  std::snprintf(line, sizeof line, "batch-1M memory: %.1f MB resident at a tenth of the file, %.1f MB at its end",
-                atTenth, atEnd);
-  ReportLine(line);
+  memory.Report("batch-1M");
 }
 BENCHMARK(BM_BatchOurs)->Unit(benchmark::kMillisecond);
 

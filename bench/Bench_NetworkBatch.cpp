@@ -116,20 +116,13 @@ const std::string& TrainFile()
 
 void BatchOurs(benchmark::State& paState)
 {
-  double atTenth = 0, atEnd = 0;
+  TBatchMemory memory;
   for (auto _ : paState) {
     ProcessTrainOnNetFileInBatch(TrainFile(), TemporaryFile("net-ours.csv"), NationalNetwork(), RuleSets(), kSettings,
-                                 [&](std::uint64_t paRead, std::uint64_t paTotal) {
-                                   if (atTenth == 0 && paRead * 10 >= paTotal)
-                                     atTenth = ResidentMegabytes();
-                                   return true;
-                                 });
-    atEnd = ResidentMegabytes();
+                                 memory.Progress());
+    memory.Ended();
   }
-  char line[160];
-  std::snprintf(line, sizeof line,
-                "batch-net-10k memory: %.1f MB resident at a tenth of the file, %.1f MB at its end", atTenth, atEnd);
-  ReportLine(line);
+  memory.Report("batch-net-10k");
 }
 
 // The segments priced as the network prices them, without its cache of prices.

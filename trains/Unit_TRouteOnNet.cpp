@@ -202,9 +202,17 @@ std::string TRouteOnNet::GetRouteAsString(const TFormatSettings&) const
     return "Žádná trasa";
   if (aUserDefinedDataPointsOfRoute.size() == 1)
     return "Neúplná trasa";
-  std::string text = aRouteType == TRouteType::Cheapest ? "Nejlevnější: " : "Nejkratší: ";
-  for (std::size_t i = 0; i < aUserDefinedDataPointsOfRoute.size(); ++i)
-    text += (i == 0 ? "" : " - ") + aUserDefinedDataPointsOfRoute[i]->Name();
+  std::vector<std::string> names;
+  for (const TDataPoint* point : aUserDefinedDataPointsOfRoute)
+    names.push_back(point->Name());
+  return RouteText(aRouteType, names);
+}
+
+std::string RouteText(TRouteType paRouteType, const std::vector<std::string>& paPoints)
+{
+  std::string text = paRouteType == TRouteType::Cheapest ? "Nejlevnější: " : "Nejkratší: ";
+  for (std::size_t i = 0; i < paPoints.size(); ++i)
+    text += (i == 0 ? "" : " - ") + paPoints[i];
   return text;
 }
 

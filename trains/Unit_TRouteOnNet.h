@@ -111,6 +111,9 @@ private:
   std::vector<TLaidRoute> aLaidRoutes;
 };
 
+// "Nejkratší: A - B - C" or "Nejlevnější: ..." of the points' texts, as a route shows itself.
+std::string RouteText(TRouteType paRouteType, const std::vector<std::string>& paPoints);
+
 // Lays ahead, on the cores there are, the ways that RecalculateRoute of every train under
 // every rule set will lay, and works out the segment prices they need, so that it finds
 // them kept: the first refill of a grid of new trains. Shows nothing and fails never: a

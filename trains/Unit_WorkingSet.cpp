@@ -22,6 +22,8 @@ using TJson = nlohmann::ordered_json;
 
 const char* const kShortest = "shortest";
 const char* const kCheapest = "cheapest";
+// Why a stored line of a kind other than "1" or "0" (which a train file skips) is no train.
+const char* const kNotATrain = "druh vlaku musí být 1 nebo 0";
 
 std::string ReadFileBytes(const std::string& paFileName)
 {
@@ -155,7 +157,7 @@ void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const
     try {
       auto train = ParseTrainFields(stored.Train, paSettings);
       if (!train)
-        throw EConvertError("druh vlaku musí být 1 nebo 0");
+        throw EConvertError(kNotATrain);
       train->SetRoute(points->MakeRoute(RouteTypeOf(stored.RouteType), stored.Points));
       auto& route = static_cast<TRouteOnNet&>(*train->Route());
       if (config)
@@ -178,7 +180,7 @@ void RestoreTrainsWithoutNet(const TWorkingSetFile& paFile, const TFormatSetting
     try {
       auto train = ParseTrainLine(line, paSettings);
       if (!train)
-        throw EConvertError("druh vlaku musí být 1 nebo 0");
+        throw EConvertError(kNotATrain);
       paSet.TrainsWithoutNet.push_back(std::move(train));
     } catch (const ERovekError& e) {
       paSet.UnreadTrainsWithoutNet.push_back(line);
@@ -329,8 +331,5 @@ TWorkingSetFile StoreWorkingSet(const TOpenedWorkingSet& paSet, const TTrafficNe
 
 std::string StoredRouteText(const TStoredTrainOnNet& paTrain)
 {
-  std::string text = paTrain.RouteType == kCheapest ? "Nejlevnější: " : "Nejkratší: ";
-  for (std::size_t i = 0; i < paTrain.Points.size(); ++i)
-    text += (i ? " - " : "") + paTrain.Points[i];
-  return text;
+  return RouteText(paTrain.RouteType == kCheapest ? TRouteType::Cheapest : TRouteType::Shortest, paTrain.Points);
 }

@@ -2,6 +2,7 @@
 // error; and the train of a line, written out again field by field (the name quoted, the
 // numbers in their shortest exact form), reads back as the same train.
 #include "fuzz/FuzzSupport.h"
+#include "platform/Unit_DelimitedText.h"
 #include "platform/Unit_Errors.h"
 #include "trains/Unit_TrainFile.h"
 
@@ -9,14 +10,6 @@
 #include <memory>
 
 namespace {
-
-std::string Quoted(const std::string& paText)
-{
-  std::string quoted = "\"";
-  for (char c : paText)
-    quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + '"';
-}
 
 std::string ExactNumber(double paValue)
 {
@@ -40,7 +33,7 @@ std::string LineOf(const TTrain& paTrain)
 {
   const auto flag = [](bool paValue) { return paValue ? ";1" : ";0"; };
   const auto [own1, own2] = KindFlags(paTrain);
-  std::string line = Quoted(paTrain.Name()) + (dynamic_cast<const TPassengerTrain*>(&paTrain) ? ";1" : ";0");
+  std::string line = QuotedField(paTrain.Name()) + (dynamic_cast<const TPassengerTrain*>(&paTrain) ? ";1" : ";0");
   line += flag(paTrain.IsTilting());
   line += flag(paTrain.IsIndependentTraction());
   line += flag(paTrain.IsEURO2());

@@ -1,12 +1,12 @@
 #include "mainwindow/Unit_Export.h"
 
 #include "platform/Unit_CNumericLocale.h"
+#include "platform/Unit_DelimitedText.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_TextFile.h"
 
 #include <xlsxwriter.h>
 
-#include <filesystem>
 
 namespace {
 void ThrowSaveFailed(const std::string& paFileName, const std::string& paReason)
@@ -17,15 +17,7 @@ void ThrowSaveFailed(const std::string& paFileName, const std::string& paReason)
 
 std::string CsvField(const std::string& paText)
 {
-  if (paText.find_first_of(";\"\r\n") == std::string::npos)
-    return paText;
-  std::string quoted = "\"";
-  for (char c : paText) {
-    if (c == '"')
-      quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
+  return paText.find_first_of(";\"\r\n") == std::string::npos ? paText : QuotedField(paText);
 }
 
 void SaveAsCSVFile(const TTextTable& paTable, const std::string& paFileName)

@@ -83,3 +83,14 @@ void SplitDelimitedTextKeepingSpaces(std::string_view paLine, char paDelimiter, 
     if (field.find("~~") != std::string::npos)
       field = ReplaceAll(field, "~~", " ");
 }
+
+std::string QuotedField(std::string_view paField)
+{
+  std::string quoted = "\"";
+  for (const char c : paField) {
+    if (c == '"')
+      quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}

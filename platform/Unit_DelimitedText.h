@@ -16,3 +16,7 @@ void SplitDelimitedText(std::string_view paLine, char paDelimiter, std::vector<s
 // the split and every "~~" becomes one space after it (so a "~~" already in the line
 // also reads as a space).
 void SplitDelimitedTextKeepingSpaces(std::string_view paLine, char paDelimiter, std::vector<std::string>& paFields);
+
+// The field in double quotes, its quotes doubled: read back by the splitting as one field,
+// whatever delimiters, spaces or quotes it holds.
+std::string QuotedField(std::string_view paField);

@@ -192,14 +192,6 @@ bool NeedsQuotes(const std::string& paField)
   return false;
 }
 
-std::string Quoted(const std::string& paField)
-{
-  std::string quoted = "\"";
-  for (const char c : paField)
-    quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + '"';
-}
-
 const char* FlagText(bool paFlag) { return paFlag ? "1" : "0"; }
 
 }  // namespace
@@ -230,7 +222,7 @@ std::string FormatTrainFields(const TTrain& paTrain)
   const auto* freight = dynamic_cast<const TFreightTrain*>(&paTrain);
   const bool flag7 = passenger ? passenger->IsForRegion() : freight->IsIndividualLoads();
   const bool flag8 = passenger ? passenger->IsCharity() : freight->IsCombinedTransport();
-  std::string line = NeedsQuotes(paTrain.Name()) ? Quoted(paTrain.Name()) : paTrain.Name();
+  std::string line = NeedsQuotes(paTrain.Name()) ? QuotedField(paTrain.Name()) : paTrain.Name();
   for (const char* field : {passenger ? "1" : "0", FlagText(paTrain.IsTilting()),
                             FlagText(paTrain.IsIndependentTraction()), FlagText(paTrain.IsEURO2()),
                             FlagText(paTrain.IsNonStandard()), FlagText(paTrain.IsNostalgic()), FlagText(flag7),

@@ -129,6 +129,8 @@ public:
   void SetRegionTrainsDiscount(bool paValue) { aRegionTrainsDiscount = paValue; }
   double ValueAddedTaxRate() const { return aValueAddedTaxRate; }
   void SetValueAddedTaxRate(double paValue) { aValueAddedTaxRate = paValue; }
+  // The charge with the value added tax of this rule set.
+  double WithTax(double paCharge) const { return paCharge * (1 + aValueAddedTaxRate / 100); }
 
 private:
   void ReadLines(const std::vector<std::string>& paLines, const TFormatSettings& paSettings);

@@ -65,8 +65,7 @@ std::string ChargeText(const TCharge& paCharge, const TConfig& paConfig, bool pa
 {
   if (!paCharge.Value)
     return kNoCharge;
-  const double tax = paIsWithTax ? 1 + paConfig.ValueAddedTaxRate() / 100 : 1;
-  return FormatNumberStyle(*paCharge.Value * tax, paSettings);
+  return FormatNumberStyle(paIsWithTax ? paConfig.WithTax(*paCharge.Value) : *paCharge.Value, paSettings);
 }
 
 void PrintTable(const char* paTitle, const char* paRouteHeader, const std::vector<TTrainRow>& paRows,

@@ -55,7 +55,7 @@ QString ChargeText(TTrain& paTrain, const TConfig& paConfig, const TFormatSettin
   // The fill tells the failure itself, once.
   double charge = paConfig.Expression()->ComputeCharge(paTrain, paConfig);
   if (paFill.IsWithTax)
-    charge *= 1 + paConfig.ValueAddedTaxRate() / 100;
+    charge = paConfig.WithTax(charge);
   return QString::fromStdString(FormatNumberStyle(charge, paSettings));
 }
 

@@ -55,11 +55,64 @@ std::string_view NextToken(std::string_view& paRest)
   return token;
 }
 
+// Out of line, so that the checks around it stay small enough to inline.
+[[noreturn]] void FailEvaluation() { throw EEvaluationError(kFormulaEvaluationFailed); }
+
 double Checked(double paValue)
 {
   if (!std::isfinite(paValue))
-    throw EEvaluationError(kFormulaEvaluationFailed);
+    FailEvaluation();
   return paValue;
+}
+
+constexpr std::size_t kLeafKinds = static_cast<std::size_t>(TOperand::Operator);
+
+bool IsDistance(TOperand paOperand) { return paOperand >= TOperand::LEE && paOperand <= TOperand::L; }
+
+// The value of every variable for the inputs, at the place of its TOperand (a number's
+// place unused). A distance is there whether the train has a route or not.
+std::array<double, kLeafKinds> VariableValues(const TFormulaInputs& paInputs)
+{
+  const TRouteFigures& f = paInputs.Figures;
+  std::array<double, kLeafKinds> values{};
+  const auto set = [&](TOperand paOperand, double paValue) { values[static_cast<std::size_t>(paOperand)] = paValue; };
+  set(TOperand::S1E, paInputs.S1E);
+  set(TOperand::S2E, paInputs.S2E);
+  set(TOperand::S1C, paInputs.S1C);
+  set(TOperand::S2C, paInputs.S2C);
+  set(TOperand::S1R, paInputs.S1R);
+  set(TOperand::S2R, paInputs.S2R);
+  set(TOperand::LEE, f.LEE);
+  set(TOperand::LED, f.LED);
+  set(TOperand::LE, f.LE);
+  set(TOperand::LCE, f.LCE);
+  set(TOperand::LCD, f.LCD);
+  set(TOperand::LC, f.LC);
+  set(TOperand::LRE, f.LRE);
+  set(TOperand::LRD, f.LRD);
+  set(TOperand::LR, f.LR);
+  set(TOperand::L_E, f.L_E);
+  set(TOperand::L_D, f.L_D);
+  set(TOperand::L, f.L);
+  set(TOperand::Q, paInputs.Q);
+  set(TOperand::N, paInputs.N);
+  set(TOperand::E, paInputs.E);
+  return values;
+}
+
+// An operator applied to its operands' values.
+double Applied(char paOperator, double paLeft, double paRight)
+{
+  switch (paOperator) {
+    case '+': return Checked(paLeft + paRight);
+    case '-': return Checked(paLeft - paRight);
+    case '*': return Checked(paLeft * paRight);
+    case '/':
+      if (paRight == 0)  // also 0 / 0
+        FailEvaluation();
+      return Checked(paLeft / paRight);
+    default: return 0;
+  }
 }
 
 const TConfig& AsConfig(const TBaseConfig& paConfig) { return dynamic_cast<const TConfig&>(paConfig); }
@@ -87,7 +140,7 @@ TFormulaInputs TFormulaInputs::For(const TTrain& paTrain, const TConfig& paConfi
   TFormulaInputs inputs;
   const TCoefficients& coefficients = *paConfig.Coefficients();
   const auto* passenger = dynamic_cast<const TPassengerTrain*>(&paTrain);
-  const auto* freight = dynamic_cast<const TFreightTrain*>(&paTrain);
+  const auto* freight = passenger ? nullptr : dynamic_cast<const TFreightTrain*>(&paTrain);
   // The regional discount charges regional prices everywhere and cancels E.
   const bool discount = passenger && passenger->IsForRegion() && paConfig.RegionTrainsDiscount();
   const TPriceSet& prices = passenger ? paConfig.Prices()->Passenger() : paConfig.Prices()->Freight();
@@ -149,51 +202,16 @@ double TExpressionTreeNode::GetResult(const TTrain& paTrain, const TBaseConfig& 
 
 double TExpressionTreeNode::Evaluate(const TFormulaInputs& paInputs) const
 {
-  const TRouteFigures& f = paInputs.Figures;
-  const auto distance = [&](double paValue) {
-    if (!paInputs.HasRoute)
-      throw EEvaluationError(kFormulaEvaluationFailed);
-    return paValue;
-  };
-  switch (aOperand) {
-    case TOperand::Number: return aNumber;
-    case TOperand::S1E: return paInputs.S1E;
-    case TOperand::S2E: return paInputs.S2E;
-    case TOperand::S1C: return paInputs.S1C;
-    case TOperand::S2C: return paInputs.S2C;
-    case TOperand::S1R: return paInputs.S1R;
-    case TOperand::S2R: return paInputs.S2R;
-    case TOperand::LEE: return distance(f.LEE);
-    case TOperand::LED: return distance(f.LED);
-    case TOperand::LE: return distance(f.LE);
-    case TOperand::LCE: return distance(f.LCE);
-    case TOperand::LCD: return distance(f.LCD);
-    case TOperand::LC: return distance(f.LC);
-    case TOperand::LRE: return distance(f.LRE);
-    case TOperand::LRD: return distance(f.LRD);
-    case TOperand::LR: return distance(f.LR);
-    case TOperand::L_E: return distance(f.L_E);
-    case TOperand::L_D: return distance(f.L_D);
-    case TOperand::L: return distance(f.L);
-    case TOperand::Q: return paInputs.Q;
-    case TOperand::N: return paInputs.N;
-    case TOperand::E: return paInputs.E;
-    case TOperand::Operator: break;
+  if (aOperand != TOperand::Operator) {
+    if (IsDistance(aOperand) && !paInputs.HasRoute)
+      FailEvaluation();
+    return aOperand == TOperand::Number ? aNumber : VariableValues(paInputs)[static_cast<std::size_t>(aOperand)];
   }
   if (!aLeftNode || !aRightNode)
     throw EEvaluationError(kFormulaEvaluationFailed);
   const double left = aLeftNode->Evaluate(paInputs);
   const double right = aRightNode->Evaluate(paInputs);
-  switch (aExpression[0]) {
-    case '+': return Checked(left + right);
-    case '-': return Checked(left - right);
-    case '*': return Checked(left * right);
-    case '/':
-      if (right == 0)  // also 0 / 0
-        throw EEvaluationError(kFormulaEvaluationFailed);
-      return Checked(left / right);
-    default: return 0;
-  }
+  return Applied(aExpression[0], left, right);
 }
 
 TExpressionTree::TExpressionTree(const std::string& paExpression, std::vector<std::string> paDecimalSeparators)
@@ -277,7 +295,46 @@ bool TExpressionTree::Parse(const std::string& paExpression)
   if (operands.Count() != 1 || !operands.Top()->IsExpressionCorrect())
     return false;
   aRoot = operands.Pop();
+  std::size_t height = 0;
+  Compile(*aRoot, height);
   return true;
+}
+
+void TExpressionTree::Compile(const TExpressionTreeNode& paNode, std::size_t& paHeight)
+{
+  if (paNode.aOperand != TOperand::Operator) {
+    aSteps.push_back({paNode.aOperand, 0, paNode.aNumber});
+    aReadsDistances = aReadsDistances || IsDistance(paNode.aOperand);
+    aStackSize = std::max(aStackSize, ++paHeight);
+    return;
+  }
+  Compile(*paNode.aLeftNode, paHeight);
+  Compile(*paNode.aRightNode, paHeight);
+  aSteps.push_back({TOperand::Operator, paNode.aExpression[0], 0});
+  --paHeight;
+}
+
+double TExpressionTree::Evaluated(const TFormulaInputs& paInputs) const
+{
+  constexpr std::size_t kOnStack = 32;
+  double onStack[kOnStack] = {};
+  std::vector<double> large(aStackSize > kOnStack ? aStackSize : 0);
+  double* const values = large.empty() ? onStack : large.data();
+  if (aReadsDistances && !paInputs.HasRoute)
+    FailEvaluation();
+  const std::array<double, kLeafKinds> variables = VariableValues(paInputs);
+  std::size_t top = 0;
+  for (const TStep& step : aSteps) {
+    if (step.Operand == TOperand::Number) {
+      values[top++] = step.Number;
+    } else if (step.Operand != TOperand::Operator) {
+      values[top++] = variables[static_cast<std::size_t>(step.Operand)];
+    } else {
+      --top;
+      values[top - 1] = Applied(step.Operator, values[top - 1], values[top]);
+    }
+  }
+  return values[0];
 }
 
 bool TExpressionTree::ResolveOperand(TExpressionTreeNode& paLeaf) const
@@ -300,6 +357,11 @@ double TExpressionTree::GetResult(const TTrain& paTrain, const TBaseConfig& paCo
   return ReportingFailure([&] { return Charge(TFormulaInputs::For(paTrain, AsConfig(paConfig))); });
 }
 
+double TExpressionTree::GetResult(const TTrain& paTrain, const TConfig& paConfig) const
+{
+  return ReportingFailure([&] { return Charge(TFormulaInputs::For(paTrain, paConfig)); });
+}
+
 double TExpressionTree::GetResult(const TFormulaInputs& paInputs) const
 {
   return ReportingFailure([&] { return Charge(paInputs); });
@@ -314,7 +376,7 @@ double TExpressionTree::Charge(const TFormulaInputs& paInputs) const
 {
   if (!aRoot)
     throw EEvaluationError(kFormulaEvaluationFailed);
-  double charge = aRoot->Evaluate(paInputs);
+  double charge = Evaluated(paInputs);
   for (double factor : paInputs.Factors)
     charge = Checked(charge * factor);
   return charge;

@@ -94,6 +94,8 @@ public:
   // remaining coefficients. On failure shows "Výpočetní vzorec nelze spočíst!" and throws
   // EEvaluationError with that text.
   double GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const;
+  // The same for a rule set known to be one (without looking which kind it is).
+  double GetResult(const TTrain& paTrain, const TConfig& paConfig) const;
   // The same with the inputs already worked out (the network prices every segment so).
   double GetResult(const TFormulaInputs& paInputs) const;
   // The charge without the message, for a caller that tells the user itself; throws
@@ -106,8 +108,25 @@ private:
   double Charge(const TFormulaInputs& paInputs) const;
   // Tells a leaf which variable or number it is; false for any other text.
   bool ResolveOperand(TExpressionTreeNode& paLeaf) const;
+  // Appends the steps of the subtree; paHeight is the values the steps so far leave.
+  void Compile(const TExpressionTreeNode& paNode, std::size_t& paHeight);
+  // The value of the formula by its steps: the operations of the tree walk in its order,
+  // without the walk.
+  double Evaluated(const TFormulaInputs& paInputs) const;
+
+  // One step of the formula in postfix order: a leaf pushes its value, an operator
+  // replaces the two values on top by its result.
+  struct TStep
+  {
+    TOperand Operand;
+    char Operator;
+    double Number;
+  };
 
   std::unique_ptr<TExpressionTreeNode> aRoot;
+  std::vector<TStep> aSteps;
+  std::size_t aStackSize = 0;  // the most values the steps hold at once
+  bool aReadsDistances = false;
   std::string aExpression;
   std::vector<std::string> aDecimalSeparators;
 };

@@ -143,7 +143,7 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
       for (const auto& config : paConfigs) {
         train->RecalculateRoute(*config, paNet);
         written += ';';
-        written += FormatNumberStyle(config->Expression()->GetResult(*train, *config), output);
+        AppendNumberStyle(written, config->Expression()->GetResult(*train, *config), output);
       }
       writer.WriteLine(written);
       ++outcome.LinesWritten;

@@ -309,7 +309,13 @@ void TExpressionTree::Compile(const TExpressionTreeNode& paNode, std::size_t& pa
     return;
   }
   Compile(*paNode.aLeftNode, paHeight);
-  Compile(*paNode.aRightNode, paHeight);
+  const TExpressionTreeNode& right = *paNode.aRightNode;
+  if (right.aOperand != TOperand::Operator) {  // the leaf goes with its operator in one step
+    aSteps.push_back({right.aOperand, paNode.aExpression[0], right.aNumber});
+    aReadsDistances = aReadsDistances || IsDistance(right.aOperand);
+    return;
+  }
+  Compile(right, paHeight);
   aSteps.push_back({TOperand::Operator, paNode.aExpression[0], 0});
   --paHeight;
 }
@@ -325,14 +331,17 @@ double TExpressionTree::Evaluated(const TFormulaInputs& paInputs) const
   const std::array<double, kLeafKinds> variables = VariableValues(paInputs);
   std::size_t top = 0;
   for (const TStep& step : aSteps) {
-    if (step.Operand == TOperand::Number) {
-      values[top++] = step.Number;
-    } else if (step.Operand != TOperand::Operator) {
-      values[top++] = variables[static_cast<std::size_t>(step.Operand)];
-    } else {
+    if (step.Operand == TOperand::Operator) {
       --top;
       values[top - 1] = Applied(step.Operator, values[top - 1], values[top]);
+      continue;
     }
+    const double leaf =
+        step.Operand == TOperand::Number ? step.Number : variables[static_cast<std::size_t>(step.Operand)];
+    if (step.Operator == 0)
+      values[top++] = leaf;
+    else
+      values[top - 1] = Applied(step.Operator, values[top - 1], leaf);
   }
   return values[0];
 }

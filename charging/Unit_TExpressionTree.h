@@ -114,8 +114,9 @@ private:
   // without the walk.
   double Evaluated(const TFormulaInputs& paInputs) const;
 
-  // One step of the formula in postfix order: a leaf pushes its value, an operator
-  // replaces the two values on top by its result.
+  // One step of the formula in postfix order: a leaf (Operator 0) pushes its value, an
+  // operator (Operand Operator) replaces the two values on top by its result, and an
+  // operator with a leaf for its right operand (both given) replaces the value on top.
   struct TStep
   {
     TOperand Operand;

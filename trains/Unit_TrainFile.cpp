@@ -58,7 +58,9 @@ std::vector<std::string> SplitTrainLine(const std::string& paLine)
 
 std::unique_ptr<TTrain> ParseTrainLine(const std::string& paLine, const TFormatSettings& paSettings)
 {
-  const std::vector<std::string> fields = SplitTrainLine(paLine);
+  // Kept from line to line: a batch reads millions, and the fields' room is reused.
+  thread_local std::vector<std::string> fields;
+  SplitDelimitedTextKeepingSpaces(paLine, ';', fields);
   const bool isNonStandard = Flag(fields, 5);
   const bool isIndependentTraction = Flag(fields, 3);
   const bool isEURO2 = Flag(fields, 4);

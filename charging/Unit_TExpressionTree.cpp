@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -139,8 +140,12 @@ TFormulaInputs TFormulaInputs::For(const TTrain& paTrain, const TConfig& paConfi
     throw EEvaluationError(kFormulaEvaluationFailed);
   TFormulaInputs inputs;
   const TCoefficients& coefficients = *paConfig.Coefficients();
-  const auto* passenger = dynamic_cast<const TPassengerTrain*>(&paTrain);
-  const auto* freight = passenger ? nullptr : dynamic_cast<const TFreightTrain*>(&paTrain);
+  // Both kinds are final, so the type alone tells the kind, at less cost than a cast
+  // (a batch charges millions).
+  const auto* passenger =
+      typeid(paTrain) == typeid(TPassengerTrain) ? static_cast<const TPassengerTrain*>(&paTrain) : nullptr;
+  const auto* freight =
+      typeid(paTrain) == typeid(TFreightTrain) ? static_cast<const TFreightTrain*>(&paTrain) : nullptr;
   // The regional discount charges regional prices everywhere and cancels E.
   const bool discount = passenger && passenger->IsForRegion() && paConfig.RegionTrainsDiscount();
   const TPriceSet& prices = passenger ? paConfig.Prices()->Passenger() : paConfig.Prices()->Freight();

@@ -66,16 +66,32 @@ double Checked(double paValue)
   return paValue;
 }
 
-constexpr std::size_t kLeafKinds = static_cast<std::size_t>(TOperand::Operator);
-
 bool IsDistance(TOperand paOperand) { return paOperand >= TOperand::LEE && paOperand <= TOperand::L; }
+
+// The figure a distance operand reads.
+double TRouteFigures::*FigureOf(TOperand paOperand)
+{
+  switch (paOperand) {
+    case TOperand::LEE: return &TRouteFigures::LEE;
+    case TOperand::LED: return &TRouteFigures::LED;
+    case TOperand::LE: return &TRouteFigures::LE;
+    case TOperand::LCE: return &TRouteFigures::LCE;
+    case TOperand::LCD: return &TRouteFigures::LCD;
+    case TOperand::LC: return &TRouteFigures::LC;
+    case TOperand::LRE: return &TRouteFigures::LRE;
+    case TOperand::LRD: return &TRouteFigures::LRD;
+    case TOperand::LR: return &TRouteFigures::LR;
+    case TOperand::L_E: return &TRouteFigures::L_E;
+    case TOperand::L_D: return &TRouteFigures::L_D;
+    default: return &TRouteFigures::L;
+  }
+}
 
 // The value of every variable for the inputs, at the place of its TOperand (a number's
 // place unused). A distance is there whether the train has a route or not.
-std::array<double, kLeafKinds> VariableValues(const TFormulaInputs& paInputs)
+TOperandValues VariableValues(const TFormulaInputs& paInputs)
 {
-  const TRouteFigures& f = paInputs.Figures;
-  std::array<double, kLeafKinds> values{};
+  TOperandValues values{};
   const auto set = [&](TOperand paOperand, double paValue) { values[static_cast<std::size_t>(paOperand)] = paValue; };
   set(TOperand::S1E, paInputs.S1E);
   set(TOperand::S2E, paInputs.S2E);
@@ -83,22 +99,36 @@ std::array<double, kLeafKinds> VariableValues(const TFormulaInputs& paInputs)
   set(TOperand::S2C, paInputs.S2C);
   set(TOperand::S1R, paInputs.S1R);
   set(TOperand::S2R, paInputs.S2R);
-  set(TOperand::LEE, f.LEE);
-  set(TOperand::LED, f.LED);
-  set(TOperand::LE, f.LE);
-  set(TOperand::LCE, f.LCE);
-  set(TOperand::LCD, f.LCD);
-  set(TOperand::LC, f.LC);
-  set(TOperand::LRE, f.LRE);
-  set(TOperand::LRD, f.LRD);
-  set(TOperand::LR, f.LR);
-  set(TOperand::L_E, f.L_E);
-  set(TOperand::L_D, f.L_D);
-  set(TOperand::L, f.L);
+  for (auto distance = static_cast<std::size_t>(TOperand::LEE); distance <= static_cast<std::size_t>(TOperand::L);
+       ++distance)
+    values[distance] = paInputs.Figures.*FigureOf(static_cast<TOperand>(distance));
   set(TOperand::Q, paInputs.Q);
   set(TOperand::N, paInputs.N);
   set(TOperand::E, paInputs.E);
   return values;
+}
+
+// The operator applied to the first paCount values of both columns, the results in the
+// left one; false where the one-by-one evaluation would fail.
+bool AppliedToColumns(char paOperator, double* paLeft, const double* paRight, std::size_t paCount)
+{
+  bool isDividedByZero = false;
+  switch (paOperator) {
+    case '+': for (std::size_t i = 0; i < paCount; ++i) paLeft[i] += paRight[i]; break;
+    case '-': for (std::size_t i = 0; i < paCount; ++i) paLeft[i] -= paRight[i]; break;
+    case '*': for (std::size_t i = 0; i < paCount; ++i) paLeft[i] *= paRight[i]; break;
+    case '/':
+      for (std::size_t i = 0; i < paCount; ++i) {
+        isDividedByZero = isDividedByZero || paRight[i] == 0;
+        paLeft[i] /= paRight[i];
+      }
+      break;
+    default: std::fill_n(paLeft, paCount, 0.0); return true;
+  }
+  bool isFinite = !isDividedByZero;
+  for (std::size_t i = 0; i < paCount; ++i)
+    isFinite = isFinite && std::isfinite(paLeft[i]);
+  return isFinite;
 }
 
 // An operator applied to its operands' values.
@@ -325,6 +355,58 @@ void TExpressionTree::Compile(const TExpressionTreeNode& paNode, std::size_t& pa
   --paHeight;
 }
 
+bool TExpressionTree::TryCharges(const TFormulaInputs& paInputs, std::span<const TRouteFigures> paFigures,
+                                 std::span<double> paCharges) const
+{
+  if (!aRoot || (aReadsDistances && !paInputs.HasRoute))
+    return false;
+  const TOperandValues variables = VariableValues(paInputs);
+  constexpr std::size_t kBlock = std::tuple_size_v<TColumn>;
+  std::vector<TColumn> columns(aStackSize + 1);  // the last for a leaf taken by its operator
+  for (std::size_t start = 0; start < paFigures.size(); start += kBlock) {
+    const std::size_t count = std::min(kBlock, paFigures.size() - start);
+    if (!TryBlockCharges(paInputs, variables, paFigures.subspan(start, count), columns))
+      return false;
+    std::copy_n(columns[0].begin(), count, paCharges.begin() + static_cast<std::ptrdiff_t>(start));
+  }
+  return true;
+}
+
+bool TExpressionTree::TryBlockCharges(const TFormulaInputs& paInputs, const TOperandValues& paVariables,
+                                      std::span<const TRouteFigures> paFigures, std::vector<TColumn>& paColumns) const
+{
+  const std::size_t count = paFigures.size();
+  TColumn& leaf = paColumns.back();
+  const auto fill = [&](TColumn& paColumn, const TStep& paStep) {
+    if (IsDistance(paStep.Operand)) {
+      const auto figure = FigureOf(paStep.Operand);
+      for (std::size_t i = 0; i < count; ++i)
+        paColumn[i] = paFigures[i].*figure;
+    } else {
+      paColumn.fill(paStep.Operand == TOperand::Number ? paStep.Number
+                                                       : paVariables[static_cast<std::size_t>(paStep.Operand)]);
+    }
+  };
+  bool isValid = true;
+  std::size_t top = 0;
+  for (const TStep& step : aSteps) {
+    if (step.Operand == TOperand::Operator) {
+      --top;
+      isValid = AppliedToColumns(step.Operator, paColumns[top - 1].data(), paColumns[top].data(), count) && isValid;
+    } else if (step.Operator == 0) {
+      fill(paColumns[top++], step);
+    } else {
+      fill(leaf, step);
+      isValid = AppliedToColumns(step.Operator, paColumns[top - 1].data(), leaf.data(), count) && isValid;
+    }
+  }
+  for (const double factor : paInputs.Factors) {
+    leaf.fill(factor);
+    isValid = AppliedToColumns('*', paColumns[0].data(), leaf.data(), count) && isValid;
+  }
+  return isValid;
+}
+
 double TExpressionTree::Evaluated(const TFormulaInputs& paInputs) const
 {
   constexpr std::size_t kOnStack = 32;
@@ -333,7 +415,7 @@ double TExpressionTree::Evaluated(const TFormulaInputs& paInputs) const
   double* const values = large.empty() ? onStack : large.data();
   if (aReadsDistances && !paInputs.HasRoute)
     FailEvaluation();
-  const std::array<double, kLeafKinds> variables = VariableValues(paInputs);
+  const TOperandValues variables = VariableValues(paInputs);
   std::size_t top = 0;
   for (const TStep& step : aSteps) {
     if (step.Operand == TOperand::Operator) {

@@ -134,8 +134,8 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
     const TTerminalStream terminal(std::cout);
     PrintTable(QT_TRANSLATE_NOOP("Cli", "Vlaky na síti:"), QT_TRANSLATE_NOOP("Cli", "Trasa"), onNet, set, paSettings);
     std::cout << '\n';
-    PrintTable(QT_TRANSLATE_NOOP("Cli", "Vlaky bez sítě:"), QT_TRANSLATE_NOOP("Cli", "Ujeté vzdálenosti"), withoutNet, set,
-               paSettings);
+    PrintTable(QT_TRANSLATE_NOOP("Cli", "Vlaky bez sítě:"), QT_TRANSLATE_NOOP("Cli", "Ujeté vzdálenosti"), withoutNet,
+               set, paSettings);
   }
   return 0;
 }

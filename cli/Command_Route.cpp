@@ -111,7 +111,8 @@ void PrintJson(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges
 
 void PrintText(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges, const TFormatSettings& paSettings)
 {
-  std::cout << paRoute.GetRouteAsString(paSettings) << "\n\n" << Translate("Cli", "Úplná trasa (* zadané body):") << '\n';
+  std::cout << paRoute.GetRouteAsString(paSettings) << "\n\n"
+            << Translate("Cli", "Úplná trasa (* zadané body):") << '\n';
   for (std::size_t i = 0; i < paRoute.CompleteRouteOfPoints().size(); ++i) {
     const TDataPoint& point = *paRoute.CompleteRouteOfPoints()[i];
     std::cout << (paRoute.IndexesOfUserDefinedPoints()[i] ? "* " : "  ") << PointKey(point) << "  " << point.Name()

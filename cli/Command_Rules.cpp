@@ -51,9 +51,11 @@ std::string ConfigJson(const TConfig& paConfig)
 // One line per rule set with the columns of the settings grid, separated by tabs.
 void PrintGrid(const TConfigList& paConfigs, const TFormatSettings& paSettings)
 {
-  std::cout << Translate("Cli", "Uživatelský název\tSleva na vlaky ZDO\tVýše DPH\tCeny\tKoeficienty\tVýpočetní vzorec") << '\n';
+  std::cout << Translate("Cli", "Uživatelský název\tSleva na vlaky ZDO\tVýše DPH\tCeny\tKoeficienty\tVýpočetní vzorec")
+            << '\n';
   for (const auto& config : paConfigs)
-    std::cout << config->Name() << '\t' << (config->RegionTrainsDiscount() ? Translate("Cli", "Ano") : Translate("Cli", "Ne")) << '\t'
+    std::cout << config->Name() << '\t'
+              << (config->RegionTrainsDiscount() ? Translate("Cli", "Ano") : Translate("Cli", "Ne")) << '\t'
               << FormatGeneral(config->ValueAddedTaxRate(), paSettings) << " %\t"
               << config->Prices()->GetPriceAsString(paSettings) << '\t'
               << config->Coefficients()->GetCoefAsString(paSettings) << '\t' << config->Expression()->Expression()

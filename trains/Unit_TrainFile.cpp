@@ -20,9 +20,10 @@ constexpr std::size_t kFieldsOfTrainLine = 16;
 const std::string& Field(const std::vector<std::string>& paFields, std::size_t paIndex)
 {
   if (paIndex >= paFields.size())
-    throw EConvertError(FormatText(Translate("TrainFile", "řádek má jen %1 polí, vlak jich potřebuje %2"),
-                                   {std::to_string(paFields.size()),
-                                    std::to_string(paIndex < kFieldsOfAnyLine ? kFieldsOfAnyLine : kFieldsOfTrainLine)}));
+    throw EConvertError(
+        FormatText(Translate("TrainFile", "řádek má jen %1 polí, vlak jich potřebuje %2"),
+                   {std::to_string(paFields.size()),
+                    std::to_string(paIndex < kFieldsOfAnyLine ? kFieldsOfAnyLine : kFieldsOfTrainLine)}));
   return paFields[paIndex];
 }
 

@@ -30,7 +30,8 @@ std::string ReadFileBytes(const std::string& paFileName)
 {
   std::ifstream file(FilePath(paFileName), std::ios::binary);
   if (!file)
-    throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze otevřít: %2"), {paFileName, std::strerror(errno)}));
+    throw EInOutError(
+        FormatText(Translate("TextFile", "Soubor %1 nelze otevřít: %2"), {paFileName, std::strerror(errno)}));
   std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   if (file.bad())
     throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze přečíst."), {paFileName}));
@@ -176,8 +177,8 @@ void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const
         route.CalculateRoute(*paNet);
       opened.Train = std::move(train);
     } catch (const ERovekError& e) {
-      paSet.Problems.push_back(
-          TrainProblem(QT_TRANSLATE_NOOP("WorkingSet", "Vlak %1 (%2) nelze obnovit: %3"), number, stored.Train, e.what()));
+      paSet.Problems.push_back(TrainProblem(QT_TRANSLATE_NOOP("WorkingSet", "Vlak %1 (%2) nelze obnovit: %3"), number,
+                                            stored.Train, e.what()));
     }
   }
 }
@@ -195,8 +196,8 @@ void RestoreTrainsWithoutNet(const TWorkingSetFile& paFile, const TFormatSetting
       paSet.TrainsWithoutNet.push_back(std::move(train));
     } catch (const ERovekError& e) {
       paSet.UnreadTrainsWithoutNet.push_back(line);
-      paSet.Problems.push_back(
-          TrainProblem(QT_TRANSLATE_NOOP("WorkingSet", "Vlak %1 (%2) bez sítě nelze obnovit: %3"), number, line, e.what()));
+      paSet.Problems.push_back(TrainProblem(QT_TRANSLATE_NOOP("WorkingSet", "Vlak %1 (%2) bez sítě nelze obnovit: %3"),
+                                            number, line, e.what()));
     }
   }
 }

@@ -743,7 +743,8 @@ TEST(Cli, EnglishModelTextsWithTheLocalesNumbers)
   GTEST_SKIP() << "the Windows build speaks Czech";
 #endif
   const TRouteNetwork net;
-  const TRun refused = Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01", "9-01"}, "cs_CZ.UTF-8", {}, "en");
+  const TRun refused =
+      Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01", "9-01"}, "cs_CZ.UTF-8", {}, "en");
   EXPECT_EQ(refused.err, "Point 9-01 is not in the network.\n");
   WriteBytes(net.Folder.File("semicolons.db"), "0054;1;1;Alfa;0;0\r\n");
   const TRun noPoint =

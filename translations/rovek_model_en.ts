@@ -204,10 +204,10 @@ Návratový kód: 0 úspěch, 1 chyba při práci, 2 chybné zadání příkazu.
         <translation>
 An option with a value may be given as --option VALUE or --option=VALUE; -- ends the options.
 The rule sets are the four built-in ones, or exactly the files given with --rules,
-in that order. Numbers are read and written as the locale settings say (LC_ALL,
+in that order. Numbers are read and written in the locale&apos;s format (LC_ALL,
 LC_NUMERIC, LANG); rule set, network and train files use the decimal comma.
-rovek-cli help COMMAND or rovek-cli COMMAND --help prints the help on one command,
-rovek-cli --version the program&apos;s name and version.
+Help on one command: rovek-cli help COMMAND or rovek-cli COMMAND --help;
+the program&apos;s name and version: rovek-cli --version.
 
 Exit status: 0 success, 1 failure while working, 2 invalid command line.
 </translation>
@@ -226,7 +226,7 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     </message>
     <message>
         <source>Nápovědu vypíše rovek-cli --help.</source>
-        <translation>rovek-cli --help prints the help.</translation>
+        <translation>For help, run rovek-cli --help.</translation>
     </message>
     <message>
         <source>Uživatelský název	Druh dopravy	Příznaky	Hmotnost</source>

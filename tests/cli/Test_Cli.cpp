@@ -731,7 +731,7 @@ TEST(Cli, SpeaksTheLanguageOfTheLocaleOrOfRovekLang)
                                            {"de", "en_US.UTF-8", true}}) {
     const TRun run = Cli({"convert"}, c.Locale, {}, c.Language);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, c.IsEnglish ? "Unknown command convert.\nrovek-cli --help prints the help.\n"
+    EXPECT_EQ(run.err, c.IsEnglish ? "Unknown command convert.\nFor help, run rovek-cli --help.\n"
                                    : "Neznámý příkaz convert.\nNápovědu vypíše rovek-cli --help.\n")
         << c.Language << " " << c.Locale;
   }

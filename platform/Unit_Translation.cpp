@@ -1,7 +1,6 @@
 #include "platform/Unit_Translation.h"
 
 #include <utility>
-#include <vector>
 
 namespace {
 TTranslationHandler& Handler()
@@ -23,13 +22,12 @@ std::string Translate(const char* paContext, const char* paSourceText)
 
 std::string FormatText(std::string_view paPattern, std::initializer_list<std::string_view> paArguments)
 {
-  const std::vector<std::string_view> arguments(paArguments);
   std::string text;
   for (std::size_t i = 0; i < paPattern.size(); ++i) {
     const char next = i + 1 < paPattern.size() ? paPattern[i + 1] : '\0';
     const std::size_t index = static_cast<std::size_t>(next - '1');
-    if (paPattern[i] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
-      text += arguments[index];
+    if (paPattern[i] == '%' && next >= '1' && next <= '9' && index < paArguments.size()) {
+      text += paArguments.begin()[index];
       ++i;
     } else {
       text += paPattern[i];

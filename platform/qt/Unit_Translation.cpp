@@ -1,0 +1,57 @@
+#include "platform/qt/Unit_Translation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <iostream>
+
+namespace {
+// Built into the programs as resources by the build.
+const char* const kOwnCatalogues = ":/translations";
+
+// True when the catalogue is there and installed.
+bool Install(QCoreApplication& paApplication, const QString& paName, const QString& paFolder)
+{
+  auto* translator = new QTranslator(&paApplication);
+  if (!translator->load(paName, paFolder)) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  return true;
+}
+}
+
+QString UiLanguageFor(const QString& paRequested, const QStringList& paUiLanguages)
+{
+  if (paRequested == "cs" || paRequested == "en")
+    return paRequested;
+  const bool isEnglish = !paUiLanguages.isEmpty() && QLocale(paUiLanguages.first()).language() == QLocale::English;
+  return isEnglish ? "en" : "cs";
+}
+
+QString ChosenUiLanguage()
+{
+  return UiLanguageFor(qEnvironmentVariable("ROVEK_LANG"), QLocale::system().uiLanguages());
+}
+
+void InstallTranslations(QCoreApplication& paApplication)
+{
+  const QString language = ChosenUiLanguage();
+  if (language == "en") {
+    Install(paApplication, "rovek_gui_en", kOwnCatalogues);
+    Install(paApplication, "rovek_model_en", kOwnCatalogues);  // where the build has it
+  }
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!Install(paApplication, "qtbase_" + language, folder))
+    std::cerr << "Qt translations qtbase_" << language.toStdString() << " not found in " << folder.toStdString()
+              << "\n";
+  InstallModelTranslationHook();
+}
+
+void InstallModelTranslationHook()
+{
+  // filled by the model's translation hook
+}

@@ -236,7 +236,7 @@ QWidget* TFormMain::CreateTrainsWithoutNetPage()
       {{"Button_AddTrainWithoutNet", tr("Přidat vlak..."), [this] { Button_AddTrainWithoutNetClick(); }},
        {"Button_DeleteTrainWithoutNet", tr("Odebrat vlak"), [this] { Button_DeleteTrainWithoutNetClick(); }},
        {"Button_ModifyTrainWithoutNet", tr("Změnit parametry..."), [this] { Button_ModifyTrainWithoutNetClick(); }},
-       {"Button_ModifyLengths", "Změnit vzdálenosti...", [this] { Button_ModifyLengthsClick(); }},
+       {"Button_ModifyLengths", tr("Změnit vzdálenosti..."), [this] { Button_ModifyLengthsClick(); }},
        {"Button_PriceDetailWithoutNet", tr("Detail ceny..."), [this] { Button_PriceDetailWithoutNetClick(); }},
        {"Button_LoadTrainWithoutNet", tr("Načíst..."), [this] { Button_LoadTrainWithoutNetClick(); }},
        {"Button_BatchTrainWithoutNet", tr("Zpracovat dávkově..."), [this] { Button_BatchTrainWithoutNetClick(); },

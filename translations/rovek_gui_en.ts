@@ -495,6 +495,10 @@
         <source>Otevírá se pracovní sada...</source>
         <translation>Opening the working set...</translation>
     </message>
+    <message>
+        <source>Změnit vzdálenosti...</source>
+        <translation>Edit Distances...</translation>
+    </message>
 </context>
 <context>
     <name>TMapView</name>

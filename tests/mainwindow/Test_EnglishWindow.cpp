@@ -54,31 +54,49 @@ QStringList TextsOf(QWidget& paRoot)
   return texts;
 }
 
-QStringList CzechOf(const QStringList& paTexts)
+// The captions of the buttons in view that are narrower than their captions need.
+QStringList CutOffCaptionsOf(QWidget& paRoot)
 {
-  QStringList czech;
-  for (const QString& text : paTexts)
-    if (IsCzech(text))
-      czech << text;
-  return czech;
+  QStringList cutOff;
+  for (QAbstractButton* button : paRoot.findChildren<QAbstractButton*>())
+    if (button->isVisible() && button->width() < button->sizeHint().width())
+      cutOff << button->text();
+  return cutOff;
 }
 
-// The texts of the dialog that the trigger opens; paInside acts in it before it is closed.
-QStringList TextsOfDialog(const std::function<void()>& paTrigger,
-                          const std::function<void(QDialog&)>& paInside = [](QDialog&) {})
+// What the user has seen of the window and its dialogs.
+struct TSeen
 {
-  QStringList texts;
-  const bool isOpened = WithNextModalDialog(
-      [&](QDialog& paDialog) {
-        texts = TextsOf(paDialog);
-        paInside(paDialog);
-        paDialog.reject();
-      },
-      paTrigger);
-  if (!isOpened)
-    throw std::runtime_error("no dialog opened");
-  return texts;
-}
+  QStringList Texts;
+  QStringList CutOff;
+
+  void Look(QWidget& paRoot)
+  {
+    Texts << TextsOf(paRoot);
+    CutOff << CutOffCaptionsOf(paRoot);
+  }
+  // At the dialog that the trigger opens; paInside acts in it before it is closed.
+  void LookAtDialog(const std::function<void()>& paTrigger, const std::function<void(QDialog&)>& paInside = [](QDialog&) {})
+  {
+    const bool isOpened = WithNextModalDialog(
+        [&](QDialog& paDialog) {
+          Look(paDialog);
+          paInside(paDialog);
+          paDialog.reject();
+        },
+        paTrigger);
+    if (!isOpened)
+      throw std::runtime_error("no dialog opened");
+  }
+  QStringList Czech() const
+  {
+    QStringList czech;
+    for (const QString& text : Texts)
+      if (IsCzech(text))
+        czech << text;
+    return czech;
+  }
+};
 }
 
 class TestEnglishWindow : public QObject
@@ -92,7 +110,7 @@ private slots:
     InstallTranslations(*QCoreApplication::instance());
   }
 
-  void leavesNoCzechTextOnTheTabsAndInTheDialogs()
+  void leavesNoCzechTextAndNoCutOffCaptionOnTheTabsAndInTheDialogs()
   {
     const TScriptedBoxes boxes;
     auto form = NewFormMain();
@@ -100,48 +118,52 @@ private slots:
     auto* main = Find<QTabWidget>(form.get(), "PageControl_Main");
     auto* sub = Find<QTabWidget>(form.get(), "PageControl_TrainsOnNet");
     QCOMPARE(main->tabText(0), QString("Trains on Network"));  // the catalogue is loaded
+    // Room for what the window holds: a screen too small for it squeezes any language.
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(form->size().expandedTo(form->minimumSizeHint()));
 
-    QStringList texts;
+    TSeen seen;
     Click(form.get(), "Button_LoadTrainOnNet");  // refused: no network
     Find<QAction>(form.get(), "Action_Open")->trigger();  // a file dialog, since nothing has changed
-    texts << TextsOfDialog([&] { Click(form.get(), "Button_AddTrain"); },
-                           [](QDialog& paDialog) { Click(&paDialog, "OKBtn"); });  // refused: no name
+    seen.LookAtDialog([&] { Click(form.get(), "Button_AddTrain"); },
+                      [](QDialog& paDialog) { Click(&paDialog, "OKBtn"); });  // refused: no weight
     for (int page = 0; page < sub->count(); ++page) {
       sub->setCurrentIndex(page);
-      texts << TextsOf(*form);
+      seen.Look(*form);
     }
-    texts << TextsOfDialog([&] { Click(form.get(), "OpenSpeedButton"); },
-                           [](QDialog& paDialog) { Click(&paDialog, "Button_FindDB"); });
+    seen.LookAtDialog([&] { Click(form.get(), "OpenSpeedButton"); },
+                      [](QDialog& paDialog) { Click(&paDialog, "Button_FindDB"); });
 
     state.TrainsWithoutNet.push_back(Passenger("Os 1", 120, 10.5));
     main->setCurrentIndex(1);
     QTableWidget* grid = Grid(*form, "StringGrid_TrainsWithoutNet");
     ClickCell(*grid, 0, 1);
-    texts << TextsOf(*form);
-    texts << TextsOfDialog([&] { Click(form.get(), "Button_AddTrainWithoutNet"); });
+    seen.Look(*form);
+    seen.LookAtDialog([&] { Click(form.get(), "Button_AddTrainWithoutNet"); });
     Click(form.get(), "Button_LoadTrainWithoutNet");
-    texts << TextsOfDialog([&] { Click(form.get(), "Button_ModifyLengths"); });
+    seen.LookAtDialog([&] { Click(form.get(), "Button_ModifyLengths"); });
     ClickCell(*grid, kFirstChargeColumn, 1);
-    texts << TextsOfDialog([&] { Click(form.get(), "Button_PriceDetailWithoutNet"); });
+    seen.LookAtDialog([&] { Click(form.get(), "Button_PriceDetailWithoutNet"); });
 
     main->setCurrentIndex(2);
-    texts << TextsOf(*form);
+    seen.Look(*form);
     Click(form.get(), "ButtonLoad");
-    texts << TextsOfDialog([&] { Click(form.get(), "Button_AddNewConfig"); }, [&](QDialog& paDialog) {
-      texts << TextsOfDialog([&] { Click(&paDialog, "Button_Prices"); });
-      texts << TextsOfDialog([&] { Click(&paDialog, "Button_Coefs"); });
-      texts << TextsOfDialog([&] { Click(&paDialog, "Button_Expression"); },
-                             [](QDialog& paExpression) { Click(&paExpression, "Button_NewExpression"); });
+    seen.LookAtDialog([&] { Click(form.get(), "Button_AddNewConfig"); }, [&](QDialog& paDialog) {
+      seen.LookAtDialog([&] { Click(&paDialog, "Button_Prices"); });
+      seen.LookAtDialog([&] { Click(&paDialog, "Button_Coefs"); });
+      seen.LookAtDialog([&] { Click(&paDialog, "Button_Expression"); },
+                        [](QDialog& paExpression) { Click(&paExpression, "Button_NewExpression"); });
     });
-    // A question before the open, for the trains added.
-    Find<QAction>(form.get(), "Action_Open")->trigger();
+    Find<QAction>(form.get(), "Action_Open")->trigger();  // the question first: a train was added
 
-    texts << TMessageBox::Shown() << TInputBox::Captions() << TInputBox::Prompts();
+    seen.Texts << TMessageBox::Shown() << TInputBox::Captions() << TInputBox::Prompts();
     for (const TFileDialogRequest& request : TFileDialog::Requests())
-      texts << request.Filter;
-    QVERIFY(TMessageBox::Shown().size() == 3 && TFileDialog::Requests().size() == 4 && !TInputBox::Prompts().isEmpty());
-    const QStringList czech = CzechOf(texts);
-    QVERIFY2(czech.isEmpty(), qPrintable(czech.join(" | ")));
+      seen.Texts << request.Filter;
+    QCOMPARE(TMessageBox::Shown().size(), 3);
+    QCOMPARE(TFileDialog::Requests().size(), 4);
+    QCOMPARE(TInputBox::Prompts().size(), 1);
+    QVERIFY2(seen.Czech().isEmpty(), qPrintable(seen.Czech().join(" | ")));
+    QVERIFY2(seen.CutOff.isEmpty(), qPrintable(seen.CutOff.join(" | ")));
   }
 };
 

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Neukládat</source>
-        <translation>Don't Save</translation>
+        <translation>Don&apos;t Save</translation>
     </message>
     <message>
         <source>Storno</source>

@@ -21,6 +21,15 @@ private slots:
       QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
   }
 
+  void SpeaksCzechWithQtsCzechTextsAndTheFileDialogsMissingOnes()
+  {
+    qputenv("ROVEK_LANG", "cs");
+    LoadTranslations(*qApp);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Zrušit"));
+    QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QString("Složka"));
+    QCOMPARE(QCoreApplication::translate("TFormMain", "Vlaky na síti"), QString("Vlaky na síti"));  // ours as written
+  }
+
   void ChoosesTheLanguageByRequestElseByTheFirstInterfaceLanguage_data()
   {
     QTest::addColumn<QString>("requested");

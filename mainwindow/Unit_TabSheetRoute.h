@@ -4,6 +4,7 @@
 #include "mainwindow/Unit_RouteCommands.h"
 #include "mainwindow/Unit_WorkingState.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -18,6 +19,7 @@ class TRadioGroup;
 
 class TTabSheetRoute : public QWidget
 {
+  Q_DECLARE_TR_FUNCTIONS(TTabSheetRoute)
 public:
   TTabSheetRoute(TWorkingState& paState, QWidget* paParent = nullptr);
 

@@ -3,23 +3,59 @@
 #include "platform/Unit_Translation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <iostream>
+
+namespace {
+// Built into the programs as resources by the build.
+const char* const kOwnCatalogues = ":/translations";
+
+// True when the catalogue is there and installed.
+bool Install(QCoreApplication& paApplication, const QString& paName, const QString& paFolder)
+{
+  auto* translator = new QTranslator(&paApplication);
+  if (!translator->load(paName, paFolder)) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  return true;
+}
+}
+
+QString UiLanguageFor(const QString& paRequested, const QStringList& paUiLanguages)
+{
+  if (paRequested == "cs" || paRequested == "en")
+    return paRequested;
+  const bool isEnglish = !paUiLanguages.isEmpty() && QLocale(paUiLanguages.first()).language() == QLocale::English;
+  return isEnglish ? "en" : "cs";
+}
+
 QString ChosenUiLanguage()
 {
-  const QString chosen = qEnvironmentVariable("ROVEK_LANG");
-  if (chosen == "cs" || chosen == "en")
-    return chosen;
-  const QStringList languages = QLocale::system().uiLanguages();
-  const QString first = languages.isEmpty() ? QString() : languages.first();
-  const bool isEnglish = first == "en" || first.startsWith("en-") || first.startsWith("en_");
-  return isEnglish ? "en" : "cs";
+  return UiLanguageFor(qEnvironmentVariable("ROVEK_LANG"), QLocale::system().uiLanguages());
+}
+
+void InstallTranslations(QCoreApplication& paApplication)
+{
+  const QString language = ChosenUiLanguage();
+  if (language == "en") {
+    Install(paApplication, "rovek_gui_en", kOwnCatalogues);
+    Install(paApplication, "rovek_model_en", kOwnCatalogues);
+  }
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!Install(paApplication, "qtbase_" + language, folder))
+    std::cerr << "Qt translations qtbase_" << language.toStdString() << " not found in " << folder.toStdString()
+              << "\n";
+  InstallModelTranslationHook();
 }
 
 bool LoadModelTranslation(QTranslator& paTranslator, const QString& paLanguage)
 {
-  return paLanguage != "cs" && paTranslator.load(":/translations/rovek_model_" + paLanguage + ".qm");
+  return paLanguage != "cs" && paTranslator.load(QString(kOwnCatalogues) + "/rovek_model_" + paLanguage + ".qm");
 }
 
 void InstallModelTranslationHook()

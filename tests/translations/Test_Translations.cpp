@@ -19,6 +19,31 @@ struct TMessage
   QString Context, Source, Translation;
 };
 
+// An element's text, with the control characters that a .ts file keeps as
+// <byte value="x9"/> put back in their places.
+QString TextOf(QXmlStreamReader& paXml)
+{
+  QString text;
+  for (int depth = 1; depth > 0 && !paXml.atEnd();) {
+    switch (paXml.readNext()) {
+      case QXmlStreamReader::Characters:
+        text += paXml.text();
+        break;
+      case QXmlStreamReader::StartElement:
+        ++depth;
+        if (paXml.name() == u"byte")
+          text += QChar(paXml.attributes().value(QStringLiteral("value")).mid(1).toUInt(nullptr, 16));
+        break;
+      case QXmlStreamReader::EndElement:
+        --depth;
+        break;
+      default:
+        break;
+    }
+  }
+  return text;
+}
+
 std::vector<TMessage> MessagesOf(const QString& paFileName)
 {
   QFile file(paFileName);
@@ -34,9 +59,9 @@ std::vector<TMessage> MessagesOf(const QString& paFileName)
     else if (xml.name() == u"message")
       messages.push_back({context, {}, {}});
     else if (xml.name() == u"source" && !messages.empty())
-      messages.back().Source = xml.readElementText();
+      messages.back().Source = TextOf(xml);
     else if (xml.name() == u"translation" && !messages.empty())
-      messages.back().Translation = xml.readElementText();
+      messages.back().Translation = TextOf(xml);
   }
   EXPECT_FALSE(xml.hasError()) << paFileName.toStdString() << ": " << xml.errorString().toStdString();
   return messages;

@@ -213,6 +213,14 @@ QWidget* TFormMain::CreateTrainsPage()
        {"Button_PriceDetail", "Detail ceny...", [this] { Button_PriceDetailClick(); }},
        {"Button_ExportTrainsToExcel", "Export do xls...", [this] { Button_ExportTrainsToExcelClick(); }},
        {"Button_ExportTrainsToCsv", "Export do csv...", [this] { Button_ExportTrainsToCsvClick(); }},
+       {"Button_PrintTrainOnNet", QT_TRANSLATE_NOOP("TFormMain", "Tisk..."), [this] { Button_PrintTrainOnNetClick(); },
+        QT_TRANSLATE_NOOP("TFormMain", "Vytisknout sestavu cen vybraného vlaku")},
+       {"Button_ExportTrainOnNetToPdf", QT_TRANSLATE_NOOP("TFormMain", "Export do PDF..."),
+        [this] { Button_ExportTrainOnNetToPdfClick(); },
+        QT_TRANSLATE_NOOP("TFormMain", "Uložit sestavu cen vybraného vlaku do souboru PDF")},
+       {"Button_ExportTrainsOnNetToPdf", QT_TRANSLATE_NOOP("TFormMain", "Export všech do PDF..."),
+        [this] { Button_ExportTrainsOnNetToPdfClick(); },
+        QT_TRANSLATE_NOOP("TFormMain", "Uložit přehled a sestavy cen všech vlaků do souboru PDF")},
        {"Button_LoadTrainOnNet", "Načíst...", [this] { Button_LoadTrainOnNetClick(); }},
        {"Button_SaveTrainsOnNet", "Uložit vlaky...", [this] { Button_SaveTrainsOnNetClick(); }},
        {"Button_BatchTrainOnNet", "Zpracovat dávkově...", [this] { Button_BatchTrainOnNetClick(); },
@@ -244,7 +252,16 @@ QWidget* TFormMain::CreateTrainsWithoutNetPage()
        {"Button_ExportTrainsWithoutNetToExcel", "Export do xls...",
         [this] { Button_ExportTrainsWithoutNetToExcelClick(); }},
        {"Button_ExportTrainsWithoutNetToCSV", "Export do csv...",
-        [this] { Button_ExportTrainsWithoutNetToCSVClick(); }}},
+        [this] { Button_ExportTrainsWithoutNetToCSVClick(); }},
+       {"Button_PrintTrainWithoutNet", QT_TRANSLATE_NOOP("TFormMain", "Tisk..."),
+        [this] { Button_PrintTrainWithoutNetClick(); },
+        QT_TRANSLATE_NOOP("TFormMain", "Vytisknout sestavu cen vybraného vlaku")},
+       {"Button_ExportTrainWithoutNetToPdf", QT_TRANSLATE_NOOP("TFormMain", "Export do PDF..."),
+        [this] { Button_ExportTrainWithoutNetToPdfClick(); },
+        QT_TRANSLATE_NOOP("TFormMain", "Uložit sestavu cen vybraného vlaku do souboru PDF")},
+       {"Button_ExportTrainsWithoutNetToPdf", QT_TRANSLATE_NOOP("TFormMain", "Export všech do PDF..."),
+        [this] { Button_ExportTrainsWithoutNetToPdfClick(); },
+        QT_TRANSLATE_NOOP("TFormMain", "Uložit přehled a sestavy cen všech vlaků do souboru PDF")}},
       [this] { FillStringGrid_TrainsWithoutNet(); }};
   QWidget* page = CreateTrainsGridPage(design, StringGrid_TrainsWithoutNet, CheckBox_ViewPriceWithTaxWithoutNet);
   page->setObjectName("TabSheet_TrainsWithoutNet");
@@ -362,4 +379,10 @@ void TFormMain::ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool 
     // Nothing is passed on: the message says all, and the file is as it was.
     TMessageBox::ShowError(kSaveFailed);
   }
+}
+
+TTrain* TFormMain::SelectedTrain(const QTableWidget& paGrid, const std::vector<std::unique_ptr<TTrain>>& paTrains)
+{
+  const int row = SelectedRow(paGrid);
+  return IsTrainRow(paGrid, row) ? paTrains[row - 1].get() : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/Unit_StringGrid.h"
 
 #include "mainwindow/Unit_RadioGroup.h"
+#include "mainwindow/Unit_ReportCommands.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
@@ -93,6 +94,13 @@ void SetCell(QTableWidget& paGrid, int paRow, int paColumn, const QString& paTex
 }
 }
 
+std::array<double, 12> FiguresAsShown(const TRouteFigures& paFigures)
+{
+  const TRouteFigures& f = paFigures;
+  return {f.LEE, f.LED, f.LE,  f.LCE, f.LCD, f.LC, f.LRE, f.LRD, f.LR, f.LEE + f.LCE + f.LRE,
+          f.LED + f.LCD + f.LRD, f.LEE + f.LCE + f.LRE + f.LED + f.LCD + f.LRD};
+}
+
 TTabSheetRoute::TTabSheetRoute(TWorkingState& paState, QWidget* paParent)
     : QWidget(paParent), aState(paState), aRouteCommands(paState)
 {
@@ -128,6 +136,24 @@ QWidget* TTabSheetRoute::CreateTopRow()
                                                          Label_ActualConfig_Route, ComboBox_Route_Configs})
     layout->addWidget(widget);
   layout->addStretch();
+  struct TReportButton
+  {
+    const char* ObjectName;
+    const char* Caption;
+    void (TTabSheetRoute::*Click)();
+  };
+  const TReportButton reportButtons[] = {
+      {"Button_PrintRoute", QT_TRANSLATE_NOOP("TTabSheetRoute", "Tisk..."), &TTabSheetRoute::Button_PrintRouteClick},
+      {"Button_ExportRouteToPdf", QT_TRANSLATE_NOOP("TTabSheetRoute", "Export do PDF..."),
+       &TTabSheetRoute::Button_ExportRouteToPdfClick},
+      {"Button_ExportRoutesToPdf", QT_TRANSLATE_NOOP("TTabSheetRoute", "Export všech do PDF..."),
+       &TTabSheetRoute::Button_ExportRoutesToPdfClick}};
+  for (const TReportButton& button : reportButtons) {
+    auto* widget = new QPushButton(QCoreApplication::translate("TTabSheetRoute", button.Caption), row);
+    widget->setObjectName(button.ObjectName);
+    connect(widget, &QPushButton::clicked, this, Guarded([this, click = button.Click] { (this->*click)(); }));
+    layout->addWidget(widget);
+  }
 
   connect(ComboBox_Route_Trains, &QComboBox::activated, this,
           Guarded([this](int i) { ComboBox_Route_TrainsChange(i); }));
@@ -325,12 +351,26 @@ void TTabSheetRoute::FillLengths(const TRouteOnNet* paRoute)
       edit->clear();
     return;
   }
-  const TRouteFigures f = paRoute->Figures();
-  // The sums of the last row add the basic figures in this order.
-  const double values[12] = {f.LEE, f.LED, f.LE,  f.LCE, f.LCD, f.LC, f.LRE, f.LRD, f.LR, f.LEE + f.LCE + f.LRE,
-                             f.LED + f.LCD + f.LRD, f.LEE + f.LCE + f.LRE + f.LED + f.LCD + f.LRD};
+  const std::array<double, 12> values = FiguresAsShown(paRoute->Figures());
   for (std::size_t i = 0; i < aLengthEdits.size(); ++i)
     aLengthEdits[i]->setText(QString::fromStdString(FormatGeneral(values[i], aState.Settings)));
+}
+
+void TTabSheetRoute::Button_PrintRouteClick()
+{
+  if (TTrain* train = aState.ActualTrain())
+    TReportCommands::PrintTrain(this, aState, *train);
+}
+
+void TTabSheetRoute::Button_ExportRouteToPdfClick()
+{
+  if (TTrain* train = aState.ActualTrain())
+    TReportCommands::ExportTrainToPdf(this, aState, *train);
+}
+
+void TTabSheetRoute::Button_ExportRoutesToPdfClick()
+{
+  TReportCommands::ExportTrainsToPdf(this, aState, aState.TrainsOnNet);
 }
 
 void TTabSheetRoute::RG_sortClick()

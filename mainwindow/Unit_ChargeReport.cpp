@@ -2,12 +2,13 @@
 
 #include "charging/Unit_TExpressionTree.h"
 #include "dialogs/Unit_DlgExpression.h"
-#include "mainwindow/Unit_ReportBreakdown.h"
 #include "mainwindow/Unit_TabSheetRoute.h"
 #include "mainwindow/Unit_TrainsGrid.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_NumberText.h"
+#include "trains/Unit_SegmentBreakdown.h"
+#include "network/Unit_TDataSegment.h"
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <QDate>

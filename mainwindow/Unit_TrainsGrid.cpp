@@ -58,6 +58,7 @@ QString ChargeText(TTrain& paTrain, const TConfig& paConfig, const TFormatSettin
     charge = paConfig.WithTax(charge);
   return QString::fromStdString(FormatNumberStyle(charge, paSettings));
 }
+}
 
 // Everything a charge depends on, as the user sees it.
 std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings)
@@ -88,7 +89,6 @@ void TellNewFailures(const QStringList& paFailures)
   if (paFailures.size() > kListed)
     text += QString("\na %1 dalších").arg(paFailures.size() - kListed);
   TMessageBox::ShowWarning(text);
-}
 }
 
 QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName)

@@ -141,7 +141,7 @@ void TestDailyUse::tabWalksTheControlsOfEachPage_data()
                          << QStringList{"ListBox_Name", "ListBox_UserDefinedRoute", "Button_AddFirst",
                                         "Button_AddLast", "Button_AddBefore", "Button_AddAfter", "Button_Delete",
                                         "Button_Replace", "Button_MoveUp", "Button_MoveDown",
-                                        "StringGrid_CompleteRoute", "ComboBox_Route_Trains"} +
+                                        "qt_tabwidget_tabbar", "StringGrid_CompleteRoute", "ComboBox_Route_Trains"} +
                                 tabBars;
   QTest::newRow("Vlaky bez sítě")
       << 1 << 0 << "StringGrid_TrainsWithoutNet"

@@ -12,7 +12,6 @@
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <algorithm>
 #include <limits>
@@ -100,7 +99,7 @@ TChargeReportBuilder::~TChargeReportBuilder() = default;
 TChargeReport TChargeReportBuilder::Frame() const
 {
   TChargeReport report;
-  report.Date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+  report.Date = QDate::currentDate().toString(tr("d. M. yyyy"));
   report.Version = ROVEK_VERSION;
   for (const auto& config : aState.Configs)
     report.ConfigNames.append(Text(config->Name()));

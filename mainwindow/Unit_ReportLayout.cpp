@@ -14,6 +14,7 @@
 namespace {
 constexpr int kPdfResolution = 300;  // dots per inch of the page's coordinates
 constexpr double kPageMarginMm = 15;
+constexpr std::size_t kUnsplitRows = 8;
 
 const QColor kRuleColour(160, 160, 160), kHeaderFill(230, 230, 230);
 
@@ -57,14 +58,8 @@ public:
 
   void Title(const QString& paText) { Paragraph(paText, ReportFont(16, true), Mm(2)); }
 
-  void Heading(const QString& paText)
-  {
-    aY += Mm(4);
-    const QFont font = ReportFont(12, true);
-    // A heading stays with the start of what it heads.
-    NeedRoom(TextHeight(paText, font, Width()) + Mm(12));
-    Paragraph(paText, font, Mm(1.5));
-  }
+  // A heading stays with the start of what it heads: it is drawn with the next block.
+  void Heading(const QString& paText) { aHeading = paText; }
 
   void Paragraph(const QString& paText, const QFont& paFont, int paSpaceAfter = 0, int paIndent = 0)
   {
@@ -95,6 +90,13 @@ public:
   void Table(const TReportTable& paTable, const TColumns& paColumns, double paPoints, bool paIsLastRowSum = false)
   {
     const QFont font = ReportFont(paPoints), bold = ReportFont(paPoints, true);
+    // A small table is not split.
+    if (paTable.Rows.size() <= kUnsplitRows) {
+      int height = RowHeight(paTable.Header, paColumns, bold);
+      for (const QStringList& row : paTable.Rows)
+        height += RowHeight(row, paColumns, font);
+      NeedRoom(height);
+    }
     Row(paTable.Header, paColumns, bold, true, true);
     for (std::size_t i = 0; i < paTable.Rows.size(); ++i) {
       const bool isSum = paIsLastRowSum && i + 1 == paTable.Rows.size();
@@ -113,6 +115,8 @@ public:
     const int height = paImage.height() * width / std::max(1, paImage.width());
     NeedRoom(height);
     const QRect place(0, aY, width, height);
+    // The map's thin lines and few colours: exact, and smaller than a photograph's coding.
+    aPainter.setRenderHint(QPainter::LosslessImageRendering);
     aPainter.drawImage(place, paImage);
     aPainter.setPen(QPen(kRuleColour, 0));
     aPainter.drawRect(place);
@@ -129,14 +133,26 @@ private:
 
   int ContentBottom() const { return aDevice.height() - Mm(8); }
 
-  // Whether a new page was begun for the room.
+  // Whether a new page was begun for the room (and for a heading waiting for it).
   bool NeedRoom(int paHeight)
   {
-    if (aY + paHeight <= ContentBottom() || aY == aContentTop)
-      return false;
-    aDevice.newPage();
-    StartPage();
-    return true;
+    const QFont headingFont = ReportFont(12, true);
+    const int headingSpace = Mm(4), headingGap = Mm(1.5);
+    const int headingHeight =
+        aHeading.isEmpty() ? 0 : headingSpace + TextHeight(aHeading, headingFont, Width()) + headingGap;
+    const bool isNewPage = aY + headingHeight + paHeight > ContentBottom() && aY != aContentTop;
+    if (isNewPage) {
+      aDevice.newPage();
+      StartPage();
+    }
+    if (!aHeading.isEmpty()) {
+      const int height = TextHeight(aHeading, headingFont, Width());
+      aPainter.setFont(headingFont);
+      aPainter.drawText(QRect(0, aY + headingSpace, Width(), height), Qt::TextWordWrap, aHeading);
+      aY += headingHeight;
+      aHeading.clear();
+    }
+    return isNewPage;
   }
 
   void StartPage()
@@ -157,19 +173,34 @@ private:
     aContentTop = aY = line + Mm(4);
   }
 
+  // The left edges of the columns and the right edge of the last.
+  std::vector<int> ColumnEdges(const TColumns& paColumns) const
+  {
+    const double shares = std::accumulate(paColumns.Shares.begin(), paColumns.Shares.end(), 0.0);
+    std::vector<int> lefts{0};
+    for (double share : paColumns.Shares)
+      lefts.push_back(lefts.back() + static_cast<int>(Width() * share / shares));
+    return lefts;
+  }
+
+  int RowHeight(const QStringList& paCells, const TColumns& paColumns, const QFont& paFont) const
+  {
+    const std::vector<int> lefts = ColumnEdges(paColumns);
+    int height = 0;
+    for (int i = 0; i < paCells.size() && i + 1 < static_cast<int>(lefts.size()); ++i)
+      height = std::max(height, TextHeight(paCells[i], paFont, lefts[i + 1] - lefts[i] - 2 * CellPadding()));
+    return height + 2 * CellPadding();
+  }
+
+  int CellPadding() const { return Mm(0.8); }
+
   // Returns whether the row began a new page.
   bool Row(const QStringList& paCells, const TColumns& paColumns, const QFont& paFont, bool paIsHeader,
            bool paIsFilled)
   {
-    const double shares = std::accumulate(paColumns.Shares.begin(), paColumns.Shares.end(), 0.0);
-    const int padding = Mm(0.8);
-    std::vector<int> lefts{0};
-    for (double share : paColumns.Shares)
-      lefts.push_back(lefts.back() + static_cast<int>(Width() * share / shares));
-    int height = 0;
-    for (int i = 0; i < paCells.size() && i + 1 < static_cast<int>(lefts.size()); ++i)
-      height = std::max(height, TextHeight(paCells[i], paFont, lefts[i + 1] - lefts[i] - 2 * padding));
-    height += 2 * padding;
+    const std::vector<int> lefts = ColumnEdges(paColumns);
+    const int padding = CellPadding();
+    const int height = RowHeight(paCells, paColumns, paFont);
     const bool isNewPage = NeedRoom(height);
     if (isNewPage && !paIsHeader)
       return true;  // the caller puts the header first, then this row again
@@ -177,7 +208,7 @@ private:
       aPainter.fillRect(QRect(0, aY, Width(), height), paIsHeader ? kHeaderFill : kHeaderFill.lighter(108));
     aPainter.setFont(paFont);
     for (int i = 0; i < paCells.size() && i + 1 < static_cast<int>(lefts.size()); ++i) {
-      const bool isNumber = !paIsHeader && i < static_cast<int>(paColumns.IsNumber.size()) && paColumns.IsNumber[i];
+      const bool isNumber = i < static_cast<int>(paColumns.IsNumber.size()) && paColumns.IsNumber[i];
       aPainter.drawText(QRect(lefts[i] + padding, aY + padding, lefts[i + 1] - lefts[i] - 2 * padding, height),
                         Qt::TextWordWrap | (isNumber ? Qt::AlignRight : Qt::AlignLeft), paCells[i]);
     }
@@ -192,6 +223,7 @@ private:
   QPainter& aPainter;
   QString aFooter;
   QString aTitle;
+  QString aHeading;
   int aPage = 0;
   int aY = 0;
   int aContentTop = 0;
@@ -211,7 +243,7 @@ void PaintSummary(TPageFlow& paFlow, const TChargeReport& paReport)
   paFlow.StartPart(title);
   paFlow.Title(title);
   PaintHeader(paFlow, paReport);
-  TColumns columns{{3, 2, 1.3, 4, 1.3}, {false, false, true, false, true}};
+  TColumns columns{{3, 2, 1.7, 4, 1.7}, {false, false, true, false, true}};
   for (int i = 0; i < paReport.ConfigNames.size(); ++i) {
     columns.Shares.push_back(2);
     columns.IsNumber.push_back(true);
@@ -255,7 +287,7 @@ void PaintTrain(TPageFlow& paFlow, const TChargeReport& paReport, const TTrainRe
   if (!paTrain.BreakdownTitle.isEmpty()) {
     paFlow.Heading(paTrain.BreakdownTitle);
     paFlow.Paragraph(paTrain.BreakdownNote, ReportFont(8, false, true), paFlow.Mm(1.5));
-    paFlow.Table(paTrain.Breakdown, {{3, 3, 1.2, 1.2, 1.2, 1.6}, {false, false, true, false, false, true}}, 8, true);
+    paFlow.Table(paTrain.Breakdown, {{3, 3, 1.4, 1.4, 1.9, 1.6}, {false, false, true, false, false, true}}, 8, true);
   }
 }
 }

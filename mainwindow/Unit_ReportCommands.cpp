@@ -11,6 +11,9 @@
 #include <QProgressDialog>
 
 namespace {
+// From so many trains on the report takes long enough to show its progress at once.
+constexpr int kLongReportTrains = 20;
+
 std::optional<QString> AskForPdfFile(QWidget* paParent)
 {
   return TFileDialog::GetSaveFileName(paParent, TReportCommands::tr("Soubor *.pdf (*.pdf)"), "pdf");
@@ -59,6 +62,8 @@ void TReportCommands::ExportTrainsToPdf(QWidget* paParent, const TWorkingState& 
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);
   progress.setAutoReset(false);
+  if (count >= kLongReportTrains)
+    progress.show();
   const auto show = [&](int paStep) {
     progress.setValue(paStep);
     if (progress.isVisible())

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -137,6 +138,23 @@ std::unique_ptr<TTrain> WithoutNet(const std::string& paName, std::int32_t paWei
   return std::make_unique<TFreightTrain>(paWeight, false, true, false, false, false, true, false, paName,
                                          std::make_unique<TRouteWithoutNet>(paLEE, 0, 0, paLCD, 0, 0));
 }
+
+// Cancels the report's progress dialog as soon as it shows.
+class TCancelOnShow : public QObject
+{
+public:
+  bool IsShown = false;
+
+protected:
+  bool eventFilter(QObject* paWatched, QEvent* paEvent) override
+  {
+    if (paEvent->type() == QEvent::Show && paWatched->objectName() == "ProgressDialog_Report") {
+      IsShown = true;
+      QTimer::singleShot(0, static_cast<QProgressDialog*>(paWatched), &QProgressDialog::cancel);
+    }
+    return false;
+  }
+};
 
 // The yellow of the route under the map's lines.
 QRect YellowArea(const QImage& paImage)
@@ -293,6 +311,22 @@ void TestChargeReport::everyPageNamesItsTrainAndNumber()
   for (const QString& train : order.mid(1))
     QCOMPARE(pagesOf[train], trainPages);
   QCOMPARE(PdfInfoPages(all), pagesOf["Přehled vlaků"] + kTrains * trainPages);
+}
+
+void TestChargeReport::cancellingALongReportWritesNothing()
+{
+  TReportWindow window;
+  for (int i = 0; i < 100; ++i)
+    window.State().TrainsWithoutNet.push_back(WithoutNet("Vlak " + std::to_string(i), 1000, 100, 0));
+  const QString file = window.File("vse.pdf");
+  TFileDialog::SetNextFileName(file);
+  TCancelOnShow cancel;
+  qApp->installEventFilter(&cancel);
+  window.Click("Button_ExportTrainsWithoutNetToPdf");
+  qApp->removeEventFilter(&cancel);
+  QVERIFY(cancel.IsShown);
+  QVERIFY(!QFile::exists(file));
+  QCOMPARE(TMessageBox::Shown(), QStringList());
 }
 
 void TestChargeReport::printGoesToThePrinterTheDialogChose()

@@ -10,6 +10,7 @@ private slots:
   void reportHasWhatTheTabsShow();
   void allTrainsStartWithTheSummaryAndTotals();
   void everyPageNamesItsTrainAndNumber();
+  void cancellingALongReportWritesNothing();
   void printGoesToThePrinterTheDialogChose();
   void withoutASelectedTrainNothingIsAsked();
   void routeMapIsFittedToItsPicture();

@@ -17,8 +17,9 @@
 #include <limits>
 
 namespace {
-// The picture of a route: wide enough for the page, at the map's own scale of names.
-constexpr QSize kMapSize(1400, 900);
+// The picture of a route: the width of the page at about 150 dots per inch, where the
+// map's names read at about 7 points.
+constexpr QSize kMapSize(1100, 700);
 // Room around the route's points, in map pixels; names stand right of their points.
 constexpr int kMapMargin = 30, kMapNamesRoom = 170;
 

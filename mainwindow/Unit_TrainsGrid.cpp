@@ -62,6 +62,7 @@ QString ChargeText(TTrain& paTrain, const TConfig& paConfig, const TFormatSettin
     charge = paConfig.WithTax(charge);
   return QString::fromStdString(FormatNumberStyle(charge, paSettings));
 }
+}
 
 // Everything a charge depends on, as the user sees it.
 std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings)
@@ -93,7 +94,6 @@ void TellNewFailures(const QStringList& paFailures)
     list += "\n" + QCoreApplication::translate("TrainsGrid", "a %1 dalších").arg(paFailures.size() - kListed);
   const QString text = QString("%1\n\n%2").arg(kFormulaEvaluationFailed, list);
   TMessageBox::ShowWarning(text);
-}
 }
 
 QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName)

@@ -5,6 +5,7 @@
 #include "platform/Unit_FormatSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -38,6 +39,12 @@ public:
 private:
   std::set<std::string> aLast;
 };
+
+// What a failed charge is kept by in TChargeFailures, and its line in the warning.
+std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings);
+QString FailureText(const TTrain& paTrain, const TConfig& paConfig);
+// Tells the failures, a line each, in one warning; nothing without one.
+void TellNewFailures(const QStringList& paFailures);
 
 struct TTrainsGridFill
 {

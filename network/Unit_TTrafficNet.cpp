@@ -508,7 +508,7 @@ struct TTrafficNet::TSegmentPricing
   TPriceKey Key;
 };
 
-TTrafficNet::TSegmentPricing TTrafficNet::PricingOf(const TTrain& paTrain, const TConfig& paConfig) const
+TTrafficNet::TSegmentPricing TTrafficNet::PricingOf(const TTrain& paTrain, const TConfig& paConfig)
 {
   const TExpressionTree& expression = ExpressionToEvaluate(paConfig);
   // Every input but the distances is the train's own; the distances are one segment's.
@@ -566,4 +566,15 @@ std::vector<double> TTrafficNet::EvaluateSegmentPrices(const TTrain& paTrain, co
 void TTrafficNet::KeepSegmentPrices(const TPriceKey& paKey, std::vector<double> paPrices)
 {
   aPriceCache->Store(paKey, std::move(paPrices));
+}
+
+std::vector<double> TTrafficNet::PricesOfSegments(const TTrain& paTrain, const TConfig& paConfig,
+                                                  const std::vector<const TDataSegment*>& paSegments)
+{
+  TSegmentPricing pricing = PricingOf(paTrain, paConfig);
+  std::vector<double> prices;
+  prices.reserve(paSegments.size());
+  for (const TDataSegment* segment : paSegments)
+    prices.push_back(SegmentPrice(pricing, *segment));
+  return prices;
 }

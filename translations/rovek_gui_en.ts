@@ -57,6 +57,121 @@
     </message>
 </context>
 <context>
+    <name>TChargeReportBuilder</name>
+    <message>
+        <source>d. M. yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uživatelský název</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Druh dopravy</source>
+        <translation type="unfinished">Traffic</translation>
+    </message>
+    <message>
+        <source>Hmotnost</source>
+        <translation type="unfinished">Weight</translation>
+    </message>
+    <message>
+        <source>Trasa</source>
+        <translation type="unfinished">Route</translation>
+    </message>
+    <message>
+        <source>Cena pro %1</source>
+        <translation type="unfinished">Charge for %1</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Součty nezahrnují ceny, které nelze spočíst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Příznaky</source>
+        <translation type="unfinished">Attributes</translation>
+    </message>
+    <message>
+        <source>žádné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ trasy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nejlevnější</source>
+        <translation type="unfinished">Cheapest</translation>
+    </message>
+    <message>
+        <source>Nejkratší</source>
+        <translation type="unfinished">Shortest</translation>
+    </message>
+    <message>
+        <source>Evropské tratě</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celostátní tratě</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regionální tratě</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elektrifikované</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neelektrifikované</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rozpis po úsecích (sada nastavení %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Součet cen úseků se rovná ceně trasy jen u vzorce, který je v délkách lineární (takové jsou vestavěné vzorce). Celková cena je spočtena z celé trasy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Délka v km</source>
+        <translation type="unfinished">Length in km</translation>
+    </message>
+    <message>
+        <source>Kategorie tratě</source>
+        <translation type="unfinished">Line category</translation>
+    </message>
+    <message>
+        <source>Elektrifikováno</source>
+        <translation type="unfinished">Electrified</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDlgLoadNet</name>
     <message>
         <source>Načíst dopravní síť</source>
@@ -499,6 +614,30 @@
         <source>Změnit vzdálenosti...</source>
         <translation>Edit Distances...</translation>
     </message>
+    <message>
+        <source>Tisk...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytisknout sestavu cen vybraného vlaku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export do PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit sestavu cen vybraného vlaku do souboru PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export všech do PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložit přehled a sestavy cen všech vlaků do souboru PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMapView</name>
@@ -514,6 +653,88 @@
 Použijte klávesu ESC k navrácení do původního stavu.</source>
         <translation>Invalid number.
 Press Esc to restore the previous value.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportCommands</name>
+    <message>
+        <source>Soubor *.pdf (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytvářím sestavu vlaků...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Export do PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReportLayout</name>
+    <message>
+        <source>Strana %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytvořeno %1 programem ROVEK %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sady nastavení: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Přehled vlaků</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasa</source>
+        <translation type="unfinished">Route</translation>
+    </message>
+    <message>
+        <source>Vzdálenosti v km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ceny</source>
+        <translation type="unfinished">Prices</translation>
+    </message>
+    <message>
+        <source>Sada nastavení</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cena bez daně</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cena s daní</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výpočet ceny pro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vzorec: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sestavu nelze vytvořit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ROVEK %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -769,6 +990,42 @@ Press Esc to restore the previous value.</translation>
         <source>N</source>
         <comment>not electrified</comment>
         <translation>N</translation>
+    </message>
+    <message>
+        <source>Úplná trasa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rozpis po úsecích</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tisk...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export do PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export všech do PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cena bez DPH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cena každého úseku je cena vlaku s trasou jen přes tento úsek. Součet cen úseků se rovná ceně celé trasy jen u vzorce, který je lineární v délkách (vestavěné vzorce takové jsou).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cena bez DPH pro %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_TTrain.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ std::string_view NextToken(std::string_view& paRest)
 }
 
 // Out of line, so that the checks around it stay small enough to inline.
-[[noreturn]] void FailEvaluation() { throw EEvaluationError(kFormulaEvaluationFailed); }
+[[noreturn]] void FailEvaluation() { throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed)); }
 
 double Checked(double paValue)
 {
@@ -156,7 +157,7 @@ double ReportingFailure(TCompute&& paCompute)
   try {
     return paCompute();
   } catch (const EEvaluationError&) {
-    ShowNotice(kFormulaEvaluationFailed);
+    ShowNotice(Translate("Formula", kFormulaEvaluationFailed));
     throw;
   }
 }
@@ -167,7 +168,7 @@ double ReportingFailure(TCompute&& paCompute)
 TFormulaInputs TFormulaInputs::For(const TTrain& paTrain, const TConfig& paConfig)
 {
   if (!paConfig.Prices() || !paConfig.Coefficients())  // a rule set still being made
-    throw EEvaluationError(kFormulaEvaluationFailed);
+    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
   TFormulaInputs inputs;
   const TCoefficients& coefficients = *paConfig.Coefficients();
   // Both kinds are final, so the type alone tells the kind, at less cost than a cast
@@ -243,7 +244,7 @@ double TExpressionTreeNode::Evaluate(const TFormulaInputs& paInputs) const
     return aOperand == TOperand::Number ? aNumber : VariableValues(paInputs)[static_cast<std::size_t>(aOperand)];
   }
   if (!aLeftNode || !aRightNode)
-    throw EEvaluationError(kFormulaEvaluationFailed);
+    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
   const double left = aLeftNode->Evaluate(paInputs);
   const double right = aRightNode->Evaluate(paInputs);
   return Applied(aExpression[0], left, right);
@@ -256,7 +257,7 @@ TExpressionTree::TExpressionTree(const std::string& paExpression, std::vector<st
     aExpression = paExpression;
   } else {
     aRoot.reset();
-    ShowNotice(kFormulaParseFailed);
+    ShowNotice(Translate("Formula", kFormulaParseFailed));
   }
 }
 
@@ -471,7 +472,7 @@ double TExpressionTree::ComputeCharge(const TTrain& paTrain, const TBaseConfig& 
 double TExpressionTree::Charge(const TFormulaInputs& paInputs) const
 {
   if (!aRoot)
-    throw EEvaluationError(kFormulaEvaluationFailed);
+    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
   double charge = Evaluated(paInputs);
   for (double factor : paInputs.Factors)
     charge = Checked(charge * factor);

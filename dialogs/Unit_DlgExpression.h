@@ -5,8 +5,10 @@
 #include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 class QLineEdit;
@@ -20,6 +22,7 @@ class TTrain;
 
 class TDlg_Expression : public TDialogFilledOnShow
 {
+  Q_DECLARE_TR_FUNCTIONS(TDlg_Expression)
 public:
   TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSettings);
   ~TDlg_Expression() override;
@@ -56,6 +59,14 @@ private:
   QTreeWidget* TreeView = nullptr;
 };
 
+// The charge detail's text of a part of the formula: the part and its value for the train
+// under the rule set, in the number style. Throws EEvaluationError when the value fails.
+QString ChargeDetailText(const TExpressionTreeNode& paNode, const TTrain& paTrain, const TBaseConfig& paConfig,
+                         const TFormatSettings& paSettings);
+// The operands of a part in the order the charge detail reads them out: the right one
+// first. Either may be none.
+std::array<const TExpressionTreeNode*, 2> OperandsInReadingOrder(const TExpressionTreeNode& paNode);
+
 // What the input box for a new formula tells the user; a carriage return breaks the line.
 extern const char* const kNewExpressionPrompt;
-inline const char* const kExpressionMissing = "Vzorec není vyplněn!";
+inline const char* const kExpressionMissing = QT_TRANSLATE_NOOP("TDlg_Expression", "Vzorec není vyplněn!");

@@ -2,6 +2,7 @@
 #include "dialogs/Unit_DlgExpression.h"
 #include "dialogs/Unit_DlgTrain.h"
 #include "mainwindow/Unit_FormMain.h"
+#include "mainwindow/Unit_ReportCommands.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
 #include "platform/Unit_Notice.h"
 #include "trains/Unit_TRouteOnNet.h"
@@ -27,7 +28,7 @@ void TFormMain::TabSheet_TrainsShow()
 void TFormMain::FillStringGrid_TrainOnNet()
 {
   TTrainsGridFill fill;
-  fill.RouteHeader = "Trasa";
+  fill.RouteHeader = tr("Trasa");
   fill.IsWithTax = CheckBox_ViewPriceWithTax->isChecked();
   fill.IsIncompleteRouteRed = true;
   fill.Failures = &aFailuresOnNet;
@@ -138,6 +139,23 @@ void TFormMain::Button_ExportTrainsToCsvClick()
 void TFormMain::Button_ExportTrainsToExcelClick()
 {
   ExportGrid(*StringGrid_TrainsOnNet, aState.TrainsOnNet.empty(), true);
+}
+
+void TFormMain::Button_PrintTrainOnNetClick()
+{
+  if (TTrain* train = SelectedTrain(*StringGrid_TrainsOnNet, aState.TrainsOnNet))
+    TReportCommands::PrintTrain(this, aState, *train);
+}
+
+void TFormMain::Button_ExportTrainOnNetToPdfClick()
+{
+  if (TTrain* train = SelectedTrain(*StringGrid_TrainsOnNet, aState.TrainsOnNet))
+    TReportCommands::ExportTrainToPdf(this, aState, *train);
+}
+
+void TFormMain::Button_ExportTrainsOnNetToPdfClick()
+{
+  TReportCommands::ExportTrainsToPdf(this, aState, aState.TrainsOnNet);
 }
 
 void TFormMain::Button_LoadTrainOnNetClick()

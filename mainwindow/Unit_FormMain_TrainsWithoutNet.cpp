@@ -2,6 +2,7 @@
 #include "dialogs/Unit_DlgRouteWithoutName.h"
 #include "dialogs/Unit_DlgTrain.h"
 #include "mainwindow/Unit_FormMain.h"
+#include "mainwindow/Unit_ReportCommands.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
 
 #include <QCheckBox>
@@ -21,7 +22,7 @@ void TFormMain::TabSheet_TrainsWithoutNetShow()
 void TFormMain::FillStringGrid_TrainsWithoutNet()
 {
   TTrainsGridFill fill;
-  fill.RouteHeader = "Ujeté vzdálenosti";
+  fill.RouteHeader = tr("Ujeté vzdálenosti");
   fill.IsWithTax = CheckBox_ViewPriceWithTaxWithoutNet->isChecked();
   fill.Failures = &aFailuresWithoutNet;
   FillTrainsGrid(*StringGrid_TrainsWithoutNet, aState.TrainsWithoutNet, aState.Configs, aState.Settings, fill);
@@ -115,4 +116,21 @@ void TFormMain::Button_ExportTrainsWithoutNetToCSVClick()
 void TFormMain::Button_ExportTrainsWithoutNetToExcelClick()
 {
   ExportGrid(*StringGrid_TrainsWithoutNet, aState.TrainsWithoutNet.empty(), true);
+}
+
+void TFormMain::Button_PrintTrainWithoutNetClick()
+{
+  if (TTrain* train = SelectedTrain(*StringGrid_TrainsWithoutNet, aState.TrainsWithoutNet))
+    TReportCommands::PrintTrain(this, aState, *train);
+}
+
+void TFormMain::Button_ExportTrainWithoutNetToPdfClick()
+{
+  if (TTrain* train = SelectedTrain(*StringGrid_TrainsWithoutNet, aState.TrainsWithoutNet))
+    TReportCommands::ExportTrainToPdf(this, aState, *train);
+}
+
+void TFormMain::Button_ExportTrainsWithoutNetToPdfClick()
+{
+  TReportCommands::ExportTrainsToPdf(this, aState, aState.TrainsWithoutNet);
 }

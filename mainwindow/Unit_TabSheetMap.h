@@ -4,6 +4,7 @@
 // loads a network.
 #include "mainwindow/Unit_MapView.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +17,7 @@ class TRadioGroup;
 
 class TTabSheetMap : public QWidget
 {
+  Q_DECLARE_TR_FUNCTIONS(TTabSheetMap)
 public:
   TTabSheetMap(TWorkingState& paState, TRouteCommands& paRouteCommands, QWidget* paParent = nullptr);
   ~TTabSheetMap() override;

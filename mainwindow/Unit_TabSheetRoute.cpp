@@ -4,9 +4,13 @@
 #include "mainwindow/Unit_StringGrid.h"
 
 #include "mainwindow/Unit_RadioGroup.h"
+#include "mainwindow/Unit_ReportCommands.h"
+#include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/Unit_Notice.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
+#include "trains/Unit_SegmentBreakdown.h"
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <QCollator>
@@ -18,16 +22,25 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 namespace {
 const char* const kLengthNames[12] = {"LEE", "LED", "LE", "LCE", "LCD", "LC", "LRE", "LRD", "LR", "L_E", "L_D", "L"};
 constexpr int kCompleteRouteColumnWidths[7] = {96, 264, 106, 277, 165, 160, 170};
-const QStringList kCompleteRouteHeader = {"Číslo bodu z",  "Název bodu z",    "Číslo bodu do",  "Název bodu do",
-                                          "Délka v km",    "Kategorie tratě", "Elektrifikováno"};
+const char* const kCompleteRouteHeader[] = {
+    QT_TRANSLATE_NOOP("TTabSheetRoute", "Číslo bodu z"),    QT_TRANSLATE_NOOP("TTabSheetRoute", "Název bodu z"),
+    QT_TRANSLATE_NOOP("TTabSheetRoute", "Číslo bodu do"),   QT_TRANSLATE_NOOP("TTabSheetRoute", "Název bodu do"),
+    QT_TRANSLATE_NOOP("TTabSheetRoute", "Délka v km"),      QT_TRANSLATE_NOOP("TTabSheetRoute", "Kategorie tratě"),
+    QT_TRANSLATE_NOOP("TTabSheetRoute", "Elektrifikováno")};
+// The complete route's columns and the charge.
+constexpr int kSegmentChargesColumnWidths[8] = {96, 264, 106, 277, 165, 160, 170, 220};
+constexpr int kSegmentChargeColumn = 7;
 
 QString NumberText(const TDataPoint& paPoint)
 {
@@ -91,6 +104,75 @@ void SetCell(QTableWidget& paGrid, int paRow, int paColumn, const QString& paTex
   }
   paGrid.setItem(paRow, paColumn, item);
 }
+
+QStringList CompleteRouteHeader()
+{
+  QStringList header;
+  for (const char* heading : kCompleteRouteHeader)
+    header.append(QCoreApplication::translate("TTabSheetRoute", heading));
+  return header;
+}
+
+// The step's segment in its row, in the direction of travel whichever way it is stored,
+// its user-defined ends in bold.
+void SetStepCells(QTableWidget& paGrid, const TRouteOnNet& paRoute, std::size_t paStep,
+                  const TFormatSettings& paSettings)
+{
+  const TDataSegment& segment = *paRoute.CompleteRouteOfSegments()[paStep];
+  const bool isForward = paRoute.CompleteRouteOfPoints()[paStep] == segment.DataPoint1();
+  const TDataPoint& from = *(isForward ? segment.DataPoint1() : segment.DataPoint2());
+  const TDataPoint& to = *(isForward ? segment.DataPoint2() : segment.DataPoint1());
+  const bool isFromUserDefined = paRoute.IndexesOfUserDefinedPoints()[paStep];
+  const bool isToUserDefined = paRoute.IndexesOfUserDefinedPoints()[paStep + 1];
+  const int row = static_cast<int>(paStep);
+  SetCell(paGrid, row, 0, NumberText(from), isFromUserDefined);
+  SetCell(paGrid, row, 1, Name(from), isFromUserDefined);
+  SetCell(paGrid, row, 2, NumberText(to), isToUserDefined);
+  SetCell(paGrid, row, 3, Name(to), isToUserDefined);
+  SetCell(paGrid, row, 4, QString::fromStdString(FormatGeneral(segment.Length(), paSettings)), false);
+  SetCell(paGrid, row, 5, QString(QChar(segment.Category())), false);
+  SetCell(paGrid, row, 6,
+          segment.Electrification() ? QCoreApplication::translate("TTabSheetRoute", "A", "electrified")
+                                    : QCoreApplication::translate("TTabSheetRoute", "N", "not electrified"),
+          false);
+}
+
+// The segments' charges and the route's own; either none where its evaluation failed.
+struct TRouteCharges
+{
+  std::vector<TSegmentCharge> Segments;
+  std::optional<double> Total;
+  bool IsFailed = false;
+};
+
+TRouteCharges ChargesOf(const TTrain& paTrain, const TConfig& paConfig)
+{
+  TRouteCharges charges;
+  if (!paConfig.Expression()) {
+    charges.IsFailed = true;
+    return charges;
+  }
+  const TMutedNotices muted;  // the grid tells a failure itself, once
+  try {
+    charges.Segments = SegmentBreakdown(paTrain, paConfig);
+  } catch (const EEvaluationError&) {
+    charges.IsFailed = true;
+  }
+  // Not the sum of the segments': that equals the route's charge for a linear formula only.
+  try {
+    charges.Total = paConfig.Expression()->ComputeCharge(paTrain, paConfig);
+  } catch (const EEvaluationError&) {
+    charges.IsFailed = true;
+  }
+  return charges;
+}
+}
+
+std::array<double, 12> FiguresAsShown(const TRouteFigures& paFigures)
+{
+  const TRouteFigures& f = paFigures;
+  return {f.LEE, f.LED, f.LE,  f.LCE, f.LCD, f.LC, f.LRE, f.LRD, f.LR, f.LEE + f.LCE + f.LRE,
+          f.LED + f.LCD + f.LRD, f.LEE + f.LCE + f.LRE + f.LED + f.LCD + f.LRD};
 }
 
 TTabSheetRoute::TTabSheetRoute(TWorkingState& paState, QWidget* paParent)
@@ -103,12 +185,17 @@ TTabSheetRoute::TTabSheetRoute(TWorkingState& paState, QWidget* paParent)
   auto* middle = new QHBoxLayout;
   middle->addWidget(CreatePointsPanel(), 1);
   middle->addWidget(CreateLengthsPanel());
+  PageControl_CompleteRoute = new QTabWidget(this);
+  PageControl_CompleteRoute->setObjectName("PageControl_CompleteRoute");
   CreateCompleteRouteGrid();
+  CreateSegmentChargesGrid();
+  PageControl_CompleteRoute->addTab(StringGrid_CompleteRoute, tr("Úplná trasa"));
+  PageControl_CompleteRoute->addTab(StringGrid_SegmentCharges, tr("Rozpis po úsecích"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(CreateTopRow());
   layout->addLayout(middle, 3);
-  layout->addWidget(StringGrid_CompleteRoute, 2);
+  layout->addWidget(PageControl_CompleteRoute, 2);
   FillRouteListBoxes();
 }
 
@@ -117,17 +204,35 @@ QWidget* TTabSheetRoute::CreateTopRow()
   auto* row = new QWidget(this);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* trainLabel = new QLabel("Aktuální vlak:", row);
+  auto* trainLabel = new QLabel(tr("Aktuální vlak:"), row);
   trainLabel->setObjectName("Label_ActualTrain_Route");
   ComboBox_Route_Trains = NewDropDownList("ComboBox_Route_Trains", row);
-  RadioGroup_RouteType_Route = new TRadioGroup("RadioGroup_RouteType_Route", "Trasa", {"Nejkratší", "Nejlevnější"}, 2, row);
-  Label_ActualConfig_Route = new QLabel("Aktuální nastavení:", row);
+  RadioGroup_RouteType_Route = new TRadioGroup("RadioGroup_RouteType_Route", tr("Trasa"), {tr("Nejkratší"), tr("Nejlevnější")}, 2, row);
+  Label_ActualConfig_Route = new QLabel(tr("Aktuální nastavení:"), row);
   Label_ActualConfig_Route->setObjectName("Label_ActualConfig_Route");
   ComboBox_Route_Configs = NewDropDownList("ComboBox_Route_Configs", row);
   for (QWidget* widget : std::initializer_list<QWidget*>{trainLabel, ComboBox_Route_Trains, RadioGroup_RouteType_Route,
                                                          Label_ActualConfig_Route, ComboBox_Route_Configs})
     layout->addWidget(widget);
   layout->addStretch();
+  struct TReportButton
+  {
+    const char* ObjectName;
+    const char* Caption;
+    void (TTabSheetRoute::*Click)();
+  };
+  const TReportButton reportButtons[] = {
+      {"Button_PrintRoute", QT_TRANSLATE_NOOP("TTabSheetRoute", "Tisk..."), &TTabSheetRoute::Button_PrintRouteClick},
+      {"Button_ExportRouteToPdf", QT_TRANSLATE_NOOP("TTabSheetRoute", "Export do PDF..."),
+       &TTabSheetRoute::Button_ExportRouteToPdfClick},
+      {"Button_ExportRoutesToPdf", QT_TRANSLATE_NOOP("TTabSheetRoute", "Export všech do PDF..."),
+       &TTabSheetRoute::Button_ExportRoutesToPdfClick}};
+  for (const TReportButton& button : reportButtons) {
+    auto* widget = new QPushButton(QCoreApplication::translate("TTabSheetRoute", button.Caption), row);
+    widget->setObjectName(button.ObjectName);
+    connect(widget, &QPushButton::clicked, this, Guarded([this, click = button.Click] { (this->*click)(); }));
+    layout->addWidget(widget);
+  }
 
   connect(ComboBox_Route_Trains, &QComboBox::activated, this,
           Guarded([this](int i) { ComboBox_Route_TrainsChange(i); }));
@@ -142,7 +247,7 @@ QWidget* TTabSheetRoute::CreatePointsPanel()
   auto* panel = new QWidget(this);
   panel->setObjectName("Panel_Route");
   panel->setFont(PixelFont(12));
-  RG_sort = new TRadioGroup("RG_sort", "Body řadit podle:", {"jména", "čísla z SR70"}, 2, panel);
+  RG_sort = new TRadioGroup("RG_sort", tr("Body řadit podle:"), {tr("jména"), tr("čísla z SR70")}, 2, panel);
   RG_sort->SetClickHandler([this] { RG_sortClick(); });
   ListBox_Name = NewList("ListBox_Name", panel);
   ListBox_Number = NewList("ListBox_Number", panel);
@@ -161,18 +266,18 @@ QWidget* TTabSheetRoute::CreatePointsPanel()
     const char* Caption;
     void (TTabSheetRoute::*Click)();
   };
-  const TButton buttons[] = {{"Button_AddFirst", "Přidat jako výchozí", &TTabSheetRoute::Button_AddFirstClick},
-                             {"Button_AddLast", "Přidat jako koncový", &TTabSheetRoute::Button_AddLastClick},
-                             {"Button_AddBefore", "Přidat před", &TTabSheetRoute::Button_AddBeforeClick},
-                             {"Button_AddAfter", "Přidat za", &TTabSheetRoute::Button_AddAfterClick},
-                             {"Button_Delete", "Odebrat", &TTabSheetRoute::Button_DeleteClick},
-                             {"Button_Replace", "Nahradit", &TTabSheetRoute::Button_ReplaceClick},
-                             {"Button_MoveUp", "Posunout nahoru", &TTabSheetRoute::Button_MoveUpClick},
-                             {"Button_MoveDown", "Posunout dolů", &TTabSheetRoute::Button_MoveDownClick}};
+  const TButton buttons[] = {{"Button_AddFirst", QT_TR_NOOP("Přidat jako výchozí"), &TTabSheetRoute::Button_AddFirstClick},
+                             {"Button_AddLast", QT_TR_NOOP("Přidat jako koncový"), &TTabSheetRoute::Button_AddLastClick},
+                             {"Button_AddBefore", QT_TR_NOOP("Přidat před"), &TTabSheetRoute::Button_AddBeforeClick},
+                             {"Button_AddAfter", QT_TR_NOOP("Přidat za"), &TTabSheetRoute::Button_AddAfterClick},
+                             {"Button_Delete", QT_TR_NOOP("Odebrat"), &TTabSheetRoute::Button_DeleteClick},
+                             {"Button_Replace", QT_TR_NOOP("Nahradit"), &TTabSheetRoute::Button_ReplaceClick},
+                             {"Button_MoveUp", QT_TR_NOOP("Posunout nahoru"), &TTabSheetRoute::Button_MoveUpClick},
+                             {"Button_MoveDown", QT_TR_NOOP("Posunout dolů"), &TTabSheetRoute::Button_MoveDownClick}};
   auto* commands = new QVBoxLayout;
   commands->addStretch();
   for (const TButton& button : buttons) {
-    auto* widget = new QPushButton(button.Caption, panel);
+    auto* widget = new QPushButton(tr(button.Caption), panel);
     widget->setObjectName(button.ObjectName);
     connect(widget, &QPushButton::clicked, this, Guarded([this, click = button.Click] { (this->*click)(); }));
     commands->addWidget(widget);
@@ -193,12 +298,13 @@ QWidget* TTabSheetRoute::CreateLengthsPanel()
   panel->setObjectName("Panel_Lengths");
   panel->setFont(PixelFont(12));
   auto* layout = new QGridLayout(panel);
-  const char* columnHeadings[] = {"Elektrifikované:", "Neelektrifikované:", "Celkem:"};
-  const char* rowHeadings[] = {"Evropské tratě:", "Celostátní tratě:", "Regionální tratě:", "Celkem:"};
+  const char* columnHeadings[] = {QT_TR_NOOP("Elektrifikované:"), QT_TR_NOOP("Neelektrifikované:"), QT_TR_NOOP("Celkem:")};
+  const char* rowHeadings[] = {QT_TR_NOOP("Evropské tratě:"), QT_TR_NOOP("Celostátní tratě:"), QT_TR_NOOP("Regionální tratě:"),
+                               QT_TR_NOOP("Celkem:")};
   for (int column = 0; column < 3; ++column)
-    layout->addWidget(new QLabel(columnHeadings[column], panel), 0, 1 + 2 * column, 1, 2);
+    layout->addWidget(new QLabel(tr(columnHeadings[column]), panel), 0, 1 + 2 * column, 1, 2);
   for (int row = 0; row < 4; ++row) {
-    layout->addWidget(new QLabel(rowHeadings[row], panel), 1 + row, 0);
+    layout->addWidget(new QLabel(tr(rowHeadings[row]), panel), 1 + row, 0);
     for (int column = 0; column < 3; ++column) {
       const int index = 3 * row + column;
       const QString name = kLengthNames[index];
@@ -221,8 +327,18 @@ QWidget* TTabSheetRoute::CreateLengthsPanel()
 void TTabSheetRoute::CreateCompleteRouteGrid()
 {
   StringGrid_CompleteRoute = CreateStringGrid(this, "StringGrid_CompleteRoute", kCompleteRouteColumnWidths);
-  StringGrid_CompleteRoute->setHorizontalHeaderLabels(kCompleteRouteHeader);
+  StringGrid_CompleteRoute->setHorizontalHeaderLabels(CompleteRouteHeader());
   WidenColumnsToTexts(*StringGrid_CompleteRoute);
+}
+
+void TTabSheetRoute::CreateSegmentChargesGrid()
+{
+  StringGrid_SegmentCharges = CreateStringGrid(this, "StringGrid_SegmentCharges", kSegmentChargesColumnWidths);
+  StringGrid_SegmentCharges->setHorizontalHeaderLabels(CompleteRouteHeader() + QStringList{tr("Cena bez DPH")});
+  StringGrid_SegmentCharges->setToolTip(
+      tr("Cena každého úseku je cena vlaku s trasou jen přes tento úsek. Součet cen úseků se rovná ceně celé trasy "
+         "jen u vzorce, který je lineární v délkách (vestavěné vzorce takové jsou)."));
+  WidenColumnsToTexts(*StringGrid_SegmentCharges);
 }
 
 void TTabSheetRoute::Tabsheet_RouteShow()
@@ -273,6 +389,7 @@ void TTabSheetRoute::FillRouteListBoxes()
   if (!route) {
     StringGrid_CompleteRoute->clearContents();
     StringGrid_CompleteRoute->setRowCount(1);
+    FillSegmentChargesGrid(nullptr);
     FillLengths(nullptr);
     return;
   }
@@ -283,6 +400,7 @@ void TTabSheetRoute::FillRouteListBoxes()
   for (const TDataPoint* point : route->UserDefinedDataPointsOfRoute())
     ListBox_UserDefinedRoute->addItem(NameFirstText(*point));
   FillCompleteRouteGrid(*route);
+  FillSegmentChargesGrid(route);
   FillLengths(route);
 }
 
@@ -290,32 +408,56 @@ void TTabSheetRoute::FillCompleteRouteGrid(const TRouteOnNet& paRoute)
 {
   QTableWidget& grid = *StringGrid_CompleteRoute;
   const auto& segments = paRoute.CompleteRouteOfSegments();
-  const auto& points = paRoute.CompleteRouteOfPoints();
-  const auto& isUserDefined = paRoute.IndexesOfUserDefinedPoints();
   grid.clearContents();
   grid.setRowCount(static_cast<int>(segments.size()) + 1);
   if (paRoute.UserDefinedDataPointsOfRoute().size() <= 1)
     return;
   grid.clearSelection();
   grid.setCurrentCell(-1, -1);
-  for (std::size_t r = 0; r < segments.size(); ++r) {
-    const TDataSegment& segment = *segments[r];
-    // One segment a step: it is shown in the direction of travel, whichever way it is stored.
-    const bool isForward = points[r] == segment.DataPoint1();
-    const TDataPoint& from = *(isForward ? segment.DataPoint1() : segment.DataPoint2());
-    const TDataPoint& to = *(isForward ? segment.DataPoint2() : segment.DataPoint1());
-    const bool isFromUserDefined = isUserDefined[r];
-    const bool isToUserDefined = isUserDefined[r + 1];
-    const int row = static_cast<int>(r);
-    SetCell(grid, row, 0, NumberText(from), isFromUserDefined);
-    SetCell(grid, row, 1, Name(from), isFromUserDefined);
-    SetCell(grid, row, 2, NumberText(to), isToUserDefined);
-    SetCell(grid, row, 3, Name(to), isToUserDefined);
-    SetCell(grid, row, 4, QString::fromStdString(FormatGeneral(segment.Length(), aState.Settings)), false);
-    SetCell(grid, row, 5, QString(QChar(segment.Category())), false);
-    SetCell(grid, row, 6, segment.Electrification() ? "A" : "N", false);
-  }
+  for (std::size_t r = 0; r < segments.size(); ++r)
+    SetStepCells(grid, paRoute, r, aState.Settings);
   WidenColumnsToTexts(grid);
+}
+
+void TTabSheetRoute::FillSegmentChargesGrid(const TRouteOnNet* paRoute)
+{
+  QTableWidget& grid = *StringGrid_SegmentCharges;
+  const TTrain* train = aState.ActualTrain();
+  const TConfig* config = aState.ActualConfig();
+  const QString chargeHeader =
+      config ? tr("Cena bez DPH pro %1").arg(QString::fromStdString(config->Name())) : tr("Cena bez DPH");
+  grid.setHorizontalHeaderItem(kSegmentChargeColumn, new QTableWidgetItem(chargeHeader));
+  grid.clearContents();
+  const std::size_t stepCount = paRoute ? paRoute->CompleteRouteOfSegments().size() : 0;
+  // As in the complete route, the row after the segments: here it holds the totals.
+  grid.setRowCount(static_cast<int>(stepCount) + 1);
+  std::set<std::string> failures;
+  if (paRoute && train && config && paRoute->UserDefinedDataPointsOfRoute().size() > 1) {
+    grid.clearSelection();
+    grid.setCurrentCell(-1, -1);
+    const TRouteCharges charges = ChargesOf(*train, *config);
+    const auto chargeText = [&](std::optional<double> paCharge) {
+      return paCharge ? QString::fromStdString(FormatNumberStyle(*paCharge, aState.Settings)) : QString(kCannotCompute);
+    };
+    for (std::size_t r = 0; r < stepCount; ++r) {
+      SetStepCells(grid, *paRoute, r, aState.Settings);
+      const bool isCharged = r < charges.Segments.size();
+      SetCell(grid, static_cast<int>(r), kSegmentChargeColumn,
+              chargeText(isCharged ? std::optional(charges.Segments[r].Charge) : std::nullopt), false);
+    }
+    const int totalRow = static_cast<int>(stepCount);
+    SetCell(grid, totalRow, 1, tr("Celkem"), true);
+    SetCell(grid, totalRow, 4, QString::fromStdString(FormatGeneral(paRoute->Figures().L, aState.Settings)), true);
+    SetCell(grid, totalRow, kSegmentChargeColumn, chargeText(charges.Total), true);
+    if (charges.IsFailed) {
+      std::string cause = FailureCause(*train, *config, aState.Settings);
+      if (aSegmentChargeFailures.IsNew(cause))
+        TellNewFailures({FailureText(*train, *config)});
+      failures.insert(std::move(cause));
+    }
+    WidenColumnsToTexts(grid);
+  }
+  aSegmentChargeFailures.Renew(std::move(failures));
 }
 
 void TTabSheetRoute::FillLengths(const TRouteOnNet* paRoute)
@@ -325,12 +467,26 @@ void TTabSheetRoute::FillLengths(const TRouteOnNet* paRoute)
       edit->clear();
     return;
   }
-  const TRouteFigures f = paRoute->Figures();
-  // The sums of the last row add the basic figures in this order.
-  const double values[12] = {f.LEE, f.LED, f.LE,  f.LCE, f.LCD, f.LC, f.LRE, f.LRD, f.LR, f.LEE + f.LCE + f.LRE,
-                             f.LED + f.LCD + f.LRD, f.LEE + f.LCE + f.LRE + f.LED + f.LCD + f.LRD};
+  const std::array<double, 12> values = FiguresAsShown(paRoute->Figures());
   for (std::size_t i = 0; i < aLengthEdits.size(); ++i)
     aLengthEdits[i]->setText(QString::fromStdString(FormatGeneral(values[i], aState.Settings)));
+}
+
+void TTabSheetRoute::Button_PrintRouteClick()
+{
+  if (TTrain* train = aState.ActualTrain())
+    TReportCommands::PrintTrain(this, aState, *train);
+}
+
+void TTabSheetRoute::Button_ExportRouteToPdfClick()
+{
+  if (TTrain* train = aState.ActualTrain())
+    TReportCommands::ExportTrainToPdf(this, aState, *train);
+}
+
+void TTabSheetRoute::Button_ExportRoutesToPdfClick()
+{
+  TReportCommands::ExportTrainsToPdf(this, aState, aState.TrainsOnNet);
 }
 
 void TTabSheetRoute::RG_sortClick()

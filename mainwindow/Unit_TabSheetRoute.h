@@ -1,9 +1,11 @@
 #pragma once
 // The sub-tab "Trasa": the current train's route built from lists of the network's points,
-// the complete route segment by segment and its twelve distance figures.
+// the complete route segment by segment, each segment's charge and the twelve distance figures.
 #include "mainwindow/Unit_RouteCommands.h"
+#include "mainwindow/Unit_TrainsGrid.h"
 #include "mainwindow/Unit_WorkingState.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -13,11 +15,18 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QTabWidget;
 class QTableWidget;
 class TRadioGroup;
 
+// The twelve figures as the tab's table shows them, row by row: LEE, LED, LE, LCE, LCD, LC,
+// LRE, LRD, LR, L_E, L_D, L. The last row adds the basic figures in the table's order
+// (not the route's own sums).
+std::array<double, 12> FiguresAsShown(const TRouteFigures& paFigures);
+
 class TTabSheetRoute : public QWidget
 {
+  Q_DECLARE_TR_FUNCTIONS(TTabSheetRoute)
 public:
   TTabSheetRoute(TWorkingState& paState, QWidget* paParent = nullptr);
 
@@ -37,6 +46,9 @@ public:
   void Button_ReplaceClick();
   void Button_MoveUpClick();
   void Button_MoveDownClick();
+  void Button_PrintRouteClick();
+  void Button_ExportRouteToPdfClick();
+  void Button_ExportRoutesToPdfClick();
 
 protected:
   bool eventFilter(QObject* paWatched, QEvent* paEvent) override;
@@ -46,6 +58,7 @@ private:
   QWidget* CreatePointsPanel();
   QWidget* CreateLengthsPanel();
   void CreateCompleteRouteGrid();
+  void CreateSegmentChargesGrid();
 
   void RG_sortClick();
   void ComboBox_Route_TrainsChange(int paIndex);
@@ -59,6 +72,8 @@ private:
   // The selected position in the route list, or -1.
   int SelectedRoutePosition() const;
   void FillCompleteRouteGrid(const TRouteOnNet& paRoute);
+  // The charge of each segment alone and the route's charge, under the current rule set.
+  void FillSegmentChargesGrid(const TRouteOnNet* paRoute);
   void FillLengths(const TRouteOnNet* paRoute);
 
   TWorkingState& aState;
@@ -72,7 +87,10 @@ private:
   QListWidget* ListBox_Name = nullptr;
   QListWidget* ListBox_Number = nullptr;
   QListWidget* ListBox_UserDefinedRoute = nullptr;
+  QTabWidget* PageControl_CompleteRoute = nullptr;
   QTableWidget* StringGrid_CompleteRoute = nullptr;
+  QTableWidget* StringGrid_SegmentCharges = nullptr;
+  TChargeFailures aSegmentChargeFailures;
   // LEE, LED, LE, LCE, LCD, LC, LRE, LRD, LR, L_E, L_D, L: the table row by row.
   std::array<QLineEdit*, 12> aLengthEdits{};
 };

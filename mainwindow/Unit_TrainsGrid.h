@@ -5,6 +5,7 @@
 #include "platform/Unit_FormatSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -19,7 +20,7 @@ class TTrain;
 
 inline const char* const kNoRoute = "Žádná trasa";
 inline const char* const kIncompleteRoute = "Neúplná trasa";
-inline const char* const kCannotCompute = "Nelze spočíst...";
+inline const char* const kCannotCompute = QT_TRANSLATE_NOOP("TrainsGrid", "Nelze spočíst...");
 inline constexpr int kFirstChargeColumn = 5;
 
 QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName);
@@ -38,6 +39,12 @@ public:
 private:
   std::set<std::string> aLast;
 };
+
+// What a failed charge is kept by in TChargeFailures, and its line in the warning.
+std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings);
+QString FailureText(const TTrain& paTrain, const TConfig& paConfig);
+// Tells the failures, a line each, in one warning; nothing without one.
+void TellNewFailures(const QStringList& paFailures);
 
 struct TTrainsGridFill
 {

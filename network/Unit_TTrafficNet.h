@@ -107,6 +107,11 @@ public:
   const std::vector<double>* KeptSegmentPrices(const TPriceKey& paKey);
   std::vector<double> EvaluateSegmentPrices(const TTrain& paTrain, const TConfig& paConfig) const;
   void KeepSegmentPrices(const TPriceKey& paKey, std::vector<double> paPrices);
+  // The prices of the given segments, in their order, for the train under the rule set,
+  // worked out as SetDataSegmentPrices prices each segment (also for a train whose route
+  // is not on the network). Throws EEvaluationError.
+  static std::vector<double> PricesOfSegments(const TTrain& paTrain, const TConfig& paConfig,
+                                              const std::vector<const TDataSegment*>& paSegments);
 
   // Unique among all networks loaded, so that what was computed on one network is never
   // taken for another one loaded at the same address.
@@ -153,7 +158,7 @@ private:
   TPath PathTo(std::int32_t paTarget, const TSearchArrays& paArrays) const;
   // The formula, the inputs and the key of pricing the segments for a train under a rule set.
   struct TSegmentPricing;
-  TSegmentPricing PricingOf(const TTrain& paTrain, const TConfig& paConfig) const;
+  static TSegmentPricing PricingOf(const TTrain& paTrain, const TConfig& paConfig);
   static double SegmentPrice(TSegmentPricing& paPricing, const TDataSegment& paSegment);
   // The prices of all segments in one pass of the formula over them; false when any fails.
   bool TrySegmentPrices(const TSegmentPricing& paPricing, std::vector<double>& paPrices) const;

@@ -30,6 +30,8 @@ private slots:
   void editingCommandsAndTheirRefusals();
   void completeRouteRunsInTravelOrderWithBoldUserPoints();
   void routeTypeShowsTheRuleSetChoice();
+  void segmentChargesFollowTheRouteTrainAndRuleSet();
+  void segmentChargeFailuresAreToldOnce();
 };
 
 class TestMapView : public QObject

@@ -2,6 +2,8 @@
 // route and its figures.
 #include "mainwindow/Unit_RouteCommands.h"
 #include "mainwindow/Unit_TabSheetRoute.h"
+#include "mainwindow/Unit_TrainsGrid.h"
+#include "platform/Unit_NumberText.h"
 #include "tests/mainwindow/MapFixture.h"
 #include "tests/mainwindow/Test_Map.h"
 
@@ -35,6 +37,14 @@ struct TRouteTab
     QStringList texts;
     for (int i = 0; i < List(paList)->count(); ++i)
       texts << List(paList)->item(i)->text();
+    return texts;
+  }
+  QStringList Row(const char* paGrid, int paRow, int paColumns)
+  {
+    auto* grid = Find<QTableWidget>(&Tab, paGrid);
+    QStringList texts;
+    for (int column = 0; column < paColumns; ++column)
+      texts << (grid->item(paRow, column) ? grid->item(paRow, column)->text() : QString());
     return texts;
   }
   QString Edit(const char* paFigure) { return Find<QLineEdit>(&Tab, (QString("Edit_") + paFigure).toUtf8())->text(); }
@@ -211,4 +221,102 @@ void TestTabSheetRoute::routeTypeShowsTheRuleSetChoice()
   emit trains->activated(1);
   QCOMPARE(tab.Fixture.State.ActualTrainIndex, 1);
   QVERIFY(!configs->isHidden());
+}
+
+namespace {
+// The charge, as the grids show it, of the current train with a route of the typed distances.
+QString ChargeOfTyped(const TWorkingState& paState, TRouteWithoutNet paRoute)
+{
+  const TPassengerTrain alone(500, false, false, false, false, false, false, false, "",
+                              std::make_unique<TRouteWithoutNet>(paRoute));
+  const TConfig& config = *paState.ActualConfig();
+  return QString::fromStdString(FormatNumberStyle(config.Expression()->ComputeCharge(alone, config), paState.Settings));
+}
+
+QString ChargeText(const TWorkingState& paState)
+{
+  const TConfig& config = *paState.ActualConfig();
+  const double charge = config.Expression()->ComputeCharge(*paState.ActualTrain(), config);
+  return QString::fromStdString(FormatNumberStyle(charge, paState.Settings));
+}
+}
+
+void TestTabSheetRoute::segmentChargesFollowTheRouteTrainAndRuleSet()
+{
+  TRouteTab tab;
+  TWorkingState& state = tab.Fixture.State;
+  auto* grid = Find<QTableWidget>(&tab.Tab, "StringGrid_SegmentCharges");
+  QVERIFY(grid->toolTip().contains("lineární"));
+  for (const char* name : {"Alfa", "Delta"}) {
+    tab.Choose(name);
+    Click(&tab.Tab, "Button_AddLast");
+  }
+  const auto check = [&] {
+    QCOMPARE(grid->rowCount(), 4);
+    QCOMPARE(grid->horizontalHeaderItem(7)->text(),
+             "Cena bez DPH pro " + QString::fromStdString(state.ActualConfig()->Name()));
+    // Each segment alone, in travel order, beside the complete route's columns.
+    const TRouteWithoutNet alone[3] = {{10.5, 0, 0, 0, 0, 0}, {0, 0, 0, 20, 0, 0}, {0, 0, 0, 0, 5, 0}};
+    for (int row = 0; row < 3; ++row) {
+      QCOMPARE(tab.Row("StringGrid_SegmentCharges", row, 7), tab.Row("StringGrid_CompleteRoute", row, 7));
+      QCOMPARE(grid->item(row, 7)->text(), ChargeOfTyped(state, alone[row]));
+    }
+    QCOMPARE(tab.Row("StringGrid_SegmentCharges", 3, 8),
+             QStringList({"", "Celkem", "", "", "35,5", "", "", ChargeText(state)}));
+    QVERIFY(grid->item(3, 7)->font().bold());
+  };
+  check();
+  const QString firstCharge = grid->item(0, 7)->text();
+
+  // Another rule set: the charges are its own.
+  state.ActualConfigIndex = 1;
+  tab.Tab.Tabsheet_RouteShow();
+  check();
+  QVERIFY(grid->item(0, 7)->text() != firstCharge);
+
+  // Another train, heavier: its own charges.
+  const QString lighterTotal = grid->item(3, 7)->text();
+  state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(
+      900, false, false, false, false, false, false, false, "Os 2", std::make_unique<TRouteOnNet>(RouteOf(state, 0))));
+  auto* trains = Find<QComboBox>(&tab.Tab, "ComboBox_Route_Trains");
+  tab.Tab.Tabsheet_RouteShow();
+  trains->setCurrentIndex(1);
+  emit trains->activated(1);
+  QCOMPARE(grid->item(3, 7)->text(), ChargeText(state));
+  QVERIFY(grid->item(3, 7)->text() != lighterTotal);
+  QCOMPARE(tab.Row("StringGrid_SegmentCharges", 0, 2), QStringList({"1001-01", "Alfa"}));
+
+  // A shorter route: its segments only.
+  tab.SelectRoutePosition(1);
+  Click(&tab.Tab, "Button_Delete");
+  QCOMPARE(grid->rowCount(), 1);
+  QCOMPARE(tab.Row("StringGrid_SegmentCharges", 0, 8), QStringList(8, QString()));
+  QVERIFY(TMessageBox::Shown().isEmpty());
+}
+
+void TestTabSheetRoute::segmentChargeFailuresAreToldOnce()
+{
+  TRouteTab tab;
+  TWorkingState& state = tab.Fixture.State;
+  // Defined where there are national lines only: the route's charge but not its European segment's.
+  state.ActualConfig()->SetExpression(
+      std::make_unique<TExpressionTree>("1/LC", FileFormulaSeparators(state.Settings)));
+  for (const char* name : {"Alfa", "Delta"}) {
+    tab.Choose(name);
+    Click(&tab.Tab, "Button_AddLast");
+  }
+  auto* grid = Find<QTableWidget>(&tab.Tab, "StringGrid_SegmentCharges");
+  for (int row = 0; row < 3; ++row)
+    QCOMPARE(grid->item(row, 7)->text(), QString(kCannotCompute));
+  QCOMPARE(grid->item(3, 7)->text(), ChargeText(state));
+  const QString told = QString(kFormulaEvaluationFailed) + "\n\nVlak „Os 1“, sada nastavení „" +
+                       QString::fromStdString(state.ActualConfig()->Name()) + "“";
+  QCOMPARE(TMessageBox::Shown(), QStringList{told});
+  // Refilled for the same cause: not told again; for a new one, told.
+  tab.Tab.Tabsheet_RouteShow();
+  QCOMPARE(TMessageBox::Shown().size(), 1);
+  state.ActualConfig()->SetExpression(nullptr);
+  tab.Tab.Tabsheet_RouteShow();
+  QCOMPARE(TMessageBox::Shown(), QStringList({told, told}));
+  QCOMPARE(grid->item(3, 7)->text(), QString(kCannotCompute));
 }

@@ -1,0 +1,23 @@
+#pragma once
+// Where along a route on the network the charge arises: each segment's own charge.
+#include <vector>
+
+class TConfig;
+class TDataPoint;
+class TDataSegment;
+class TTrain;
+
+struct TSegmentCharge
+{
+  const TDataSegment* Segment;
+  const TDataPoint* From;  // the ends in travel direction
+  const TDataPoint* To;
+  double Charge;  // without tax
+};
+
+// Per segment of the complete route, in travel direction: the rule set's charge for the
+// train with a route of that segment alone, as the cheapest route's pricing works it out.
+// The charges add up to the route's charge only where the formula is linear in the
+// distances. Empty for a train whose route is not one on the network. Throws
+// EEvaluationError as the formula's evaluation does.
+std::vector<TSegmentCharge> SegmentBreakdown(const TTrain& paTrain, const TConfig& paConfig);

@@ -30,9 +30,9 @@ QString Number(double paValue, const TFormatSettings& paSettings) { return Text(
 QString General(double paValue, const TFormatSettings& paSettings) { return Text(FormatGeneral(paValue, paSettings)); }
 
 // The charge of the train under the rule set, or none when it cannot be computed.
-std::optional<double> ComputedCharge(const TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings)
+std::optional<double> ComputedCharge(const TTrain& paTrain, const TConfig& paConfig)
 {
-  if (!HasCompleteRoute(paTrain, paSettings) || !paConfig.Expression())
+  if (!HasCompleteRoute(paTrain) || !paConfig.Expression())
     return std::nullopt;
   try {
     return paConfig.Expression()->ComputeCharge(paTrain, paConfig);
@@ -129,7 +129,7 @@ TChargeReport TChargeReportBuilder::OfTrains(const std::vector<std::unique_ptr<T
     TTrainReport trainReport = TrainReport(*train);
     QStringList row{trainReport.Name, Text(train->GetTypeOfTrain()), QString::number(train->Weight()),
                     Text(train->GetRouteAsString(aState.Settings))};
-    const bool isCharged = HasCompleteRoute(*train, aState.Settings);
+    const bool isCharged = HasCompleteRoute(*train);
     const double length = isCharged ? FiguresAsShown(train->Route()->Figures()).back() : 0;
     row.append(isCharged ? General(length, aState.Settings) : QString());
     totalLength += length;
@@ -179,13 +179,13 @@ TReportCharge TChargeReportBuilder::Charge(TTrain& paTrain, const TConfig& paCon
 {
   TReportCharge charge;
   charge.ConfigName = Text(paConfig.Name());
-  const std::optional<double> value = ComputedCharge(paTrain, paConfig, aState.Settings);
+  const std::optional<double> value = ComputedCharge(paTrain, paConfig);
   charge.Value = value;
   charge.Charge = value ? Number(*value, aState.Settings) : QString(kCannotCompute);
   charge.ChargeWithTax = value ? Number(paConfig.WithTax(*value), aState.Settings) : QString(kCannotCompute);
   if (const TExpressionTree* formula = paConfig.Expression()) {
     charge.Formula = Text(formula->Expression());
-    if (formula->Root() && HasCompleteRoute(paTrain, aState.Settings))
+    if (formula->Root() && HasCompleteRoute(paTrain))
       AddTreeLines(charge.Tree, *formula->Root(), 0, paTrain, paConfig, aState.Settings);
   }
   return charge;
@@ -210,7 +210,7 @@ void TChargeReportBuilder::AddRoute(TTrainReport& paReport, const TTrain& paTrai
     }
   }
 
-  const TRouteFigures figures = route && HasCompleteRoute(paTrain, aState.Settings) ? route->Figures() : TRouteFigures{};
+  const TRouteFigures figures = route && HasCompleteRoute(paTrain) ? route->Figures() : TRouteFigures{};
   const std::array<double, 12> shown = FiguresAsShown(figures);
   const QString rows[] = {tr("Evropské tratě"), tr("Celostátní tratě"), tr("Regionální tratě"), tr("Celkem")};
   paReport.Figures.Header = QStringList{QString(), tr("Elektrifikované"), tr("Neelektrifikované"), tr("Celkem")};
@@ -237,7 +237,7 @@ QImage TChargeReportBuilder::RouteMap(const TRouteOnNet& paRoute)
 void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& paTrain, const TConfig& paConfig) const
 {
   const auto* route = dynamic_cast<const TRouteOnNet*>(paTrain.Route());
-  if (!route || !HasCompleteRoute(paTrain, aState.Settings))
+  if (!route || !HasCompleteRoute(paTrain))
     return;
   paReport.BreakdownTitle = tr("Rozpis po úsecích (sada nastavení %1)").arg(Text(paConfig.Name()));
   paReport.BreakdownNote = tr("Součet cen úseků se rovná ceně trasy jen u vzorce, který je v délkách lineární "
@@ -254,7 +254,7 @@ void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& pa
   } catch (const EEvaluationError&) {
     paReport.Breakdown.Rows.clear();
   }
-  const std::optional<double> total = ComputedCharge(paTrain, paConfig, aState.Settings);
+  const std::optional<double> total = ComputedCharge(paTrain, paConfig);
   paReport.Breakdown.Rows.push_back({tr("Celkem"), QString(), General(FiguresAsShown(route->Figures()).back(),
                                                                       aState.Settings),
                                      QString(), QString(), total ? Number(*total, aState.Settings) : kCannotCompute});

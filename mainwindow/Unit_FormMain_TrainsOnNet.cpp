@@ -113,7 +113,7 @@ void TFormMain::Button_PriceDetailClick()
   if (!IsTrainRow(*StringGrid_TrainsOnNet, row) || !IsChargeColumn(*StringGrid_TrainsOnNet, column))
     return;
   TTrain& train = *aState.TrainsOnNet[row - 1];
-  if (!HasCompleteRoute(train, aState.Settings))
+  if (!HasCompleteRoute(train))
     return;
   const int configIndex = column - kFirstChargeColumn;
   aState.RecalculateRoute(train, *aState.Configs[configIndex]);

@@ -96,7 +96,7 @@ void TFormMain::Button_PriceDetailWithoutNetClick()
   if (!IsTrainRow(*StringGrid_TrainsWithoutNet, row) || !IsChargeColumn(*StringGrid_TrainsWithoutNet, column))
     return;
   TTrain& train = *aState.TrainsWithoutNet[row - 1];
-  if (HasCompleteRoute(train, aState.Settings))
+  if (HasCompleteRoute(train))
     ShowPriceDetail(train, column - kFirstChargeColumn);
 }
 

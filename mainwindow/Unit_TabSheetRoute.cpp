@@ -556,7 +556,7 @@ void TTabSheetRoute::Button_AddFirstClick()
   const TDataPoint* point = aRouteCommands.NetPoint(*index);
   const auto& points = route->UserDefinedDataPointsOfRoute();
   if (!points.empty() && points.front() == point) {
-    TMessageBox::ShowWarning(kPointTwiceInARow);
+    TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
   aRouteCommands.Conclude(route->SetFirstDataPointOfRoute(*aState.TrafficNet, point));
@@ -586,7 +586,7 @@ void TTabSheetRoute::Button_AddAfterClick()
     return;
   const TDataPoint* point = aRouteCommands.NetPoint(*index);
   if (route->UserDefinedDataPointsOfRoute()[position] == point) {
-    TMessageBox::ShowWarning(kPointTwiceInARow);
+    TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
   aRouteCommands.Conclude(route->AddAfter(*aState.TrafficNet, point, position));
@@ -622,7 +622,7 @@ void TTabSheetRoute::Button_MoveUpClick()
   const auto& points = route->UserDefinedDataPointsOfRoute();
   const int n = static_cast<int>(points.size());
   if ((n > 2 && s > 1 && points[s - 2] == points[s]) || (s + 1 < n && points[s - 1] == points[s + 1])) {
-    TMessageBox::ShowWarning(kPointTwiceInARow);
+    TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
   route->MoveBackward(*aState.TrafficNet, s);
@@ -641,7 +641,7 @@ void TTabSheetRoute::Button_MoveDownClick()
   if (s + 1 >= n)
     return;
   if ((n > 2 && s + 2 < n && points[s + 2] == points[s]) || (s > 0 && points[s + 1] == points[s - 1])) {
-    TMessageBox::ShowWarning(kPointTwiceInARow);
+    TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
   route->MoveForward(*aState.TrafficNet, s);

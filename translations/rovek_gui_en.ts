@@ -60,115 +60,115 @@
     <name>TChargeReportBuilder</name>
     <message>
         <source>d. M. yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
     <message>
         <source>Uživatelský název</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Druh dopravy</source>
-        <translation type="unfinished">Traffic</translation>
+        <translation>Traffic</translation>
     </message>
     <message>
         <source>Hmotnost</source>
-        <translation type="unfinished">Weight</translation>
+        <translation>Weight</translation>
     </message>
     <message>
         <source>Trasa</source>
-        <translation type="unfinished">Route</translation>
+        <translation>Route</translation>
     </message>
     <message>
         <source>Cena pro %1</source>
-        <translation type="unfinished">Charge for %1</translation>
+        <translation>Charge for %1</translation>
     </message>
     <message>
         <source>Celkem</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Součty nezahrnují ceny, které nelze spočíst.</source>
-        <translation type="unfinished"></translation>
+        <translation>The totals leave out charges that cannot be computed.</translation>
     </message>
     <message>
         <source>Příznaky</source>
-        <translation type="unfinished">Attributes</translation>
+        <translation>Attributes</translation>
     </message>
     <message>
         <source>žádné</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>%1 t</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 t</translation>
     </message>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message>
         <source>Typ trasy</source>
-        <translation type="unfinished"></translation>
+        <translation>Route type</translation>
     </message>
     <message>
         <source>Nejlevnější</source>
-        <translation type="unfinished">Cheapest</translation>
+        <translation>Cheapest</translation>
     </message>
     <message>
         <source>Nejkratší</source>
-        <translation type="unfinished">Shortest</translation>
+        <translation>Shortest</translation>
     </message>
     <message>
         <source>Evropské tratě</source>
-        <translation type="unfinished"></translation>
+        <translation>European lines</translation>
     </message>
     <message>
         <source>Celostátní tratě</source>
-        <translation type="unfinished"></translation>
+        <translation>National lines</translation>
     </message>
     <message>
         <source>Regionální tratě</source>
-        <translation type="unfinished"></translation>
+        <translation>Regional lines</translation>
     </message>
     <message>
         <source>Elektrifikované</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrified</translation>
     </message>
     <message>
         <source>Neelektrifikované</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-electrified</translation>
     </message>
     <message>
         <source>Rozpis po úsecích (sada nastavení %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breakdown by segment (rule set %1)</translation>
     </message>
     <message>
         <source>Součet cen úseků se rovná ceně trasy jen u vzorce, který je v délkách lineární (takové jsou vestavěné vzorce). Celková cena je spočtena z celé trasy.</source>
-        <translation type="unfinished"></translation>
+        <translation>The segments&apos; charges add up to the route&apos;s charge only for a formula that is linear in the distances (the built-in formulas are). The total is computed from the whole route.</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>From</translation>
     </message>
     <message>
         <source>Do</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>Délka v km</source>
-        <translation type="unfinished">Length in km</translation>
+        <translation>Length in km</translation>
     </message>
     <message>
         <source>Kategorie tratě</source>
-        <translation type="unfinished">Line category</translation>
+        <translation>Line category</translation>
     </message>
     <message>
         <source>Elektrifikováno</source>
-        <translation type="unfinished">Electrified</translation>
+        <translation>Electrified</translation>
     </message>
     <message>
         <source>Cena</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge</translation>
     </message>
 </context>
 <context>
@@ -616,27 +616,27 @@
     </message>
     <message>
         <source>Tisk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>Vytisknout sestavu cen vybraného vlaku</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the charge report of the selected train</translation>
     </message>
     <message>
         <source>Export do PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export to PDF...</translation>
     </message>
     <message>
         <source>Uložit sestavu cen vybraného vlaku do souboru PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the charge report of the selected train as a PDF file</translation>
     </message>
     <message>
         <source>Export všech do PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export all to PDF...</translation>
     </message>
     <message>
         <source>Uložit přehled a sestavy cen všech vlaků do souboru PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the summary and the charge reports of all trains as a PDF file</translation>
     </message>
 </context>
 <context>
@@ -659,82 +659,82 @@ Press Esc to restore the previous value.</translation>
     <name>TReportCommands</name>
     <message>
         <source>Soubor *.pdf (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF file (*.pdf)</translation>
     </message>
     <message>
         <source>Vytvářím sestavu vlaků...</source>
-        <translation type="unfinished"></translation>
+        <translation>Making the trains&apos; report...</translation>
     </message>
     <message>
         <source>Storno</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Export do PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export to PDF</translation>
     </message>
 </context>
 <context>
     <name>TReportLayout</name>
     <message>
         <source>Strana %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Vytvořeno %1 programem ROVEK %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Made on %1 by ROVEK %2</translation>
     </message>
     <message>
         <source>Sady nastavení: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rule sets: %1</translation>
     </message>
     <message>
         <source>Přehled vlaků</source>
-        <translation type="unfinished"></translation>
+        <translation>Summary of trains</translation>
     </message>
     <message>
         <source>Vlak</source>
-        <translation type="unfinished"></translation>
+        <translation>Train</translation>
     </message>
     <message>
         <source>Trasa</source>
-        <translation type="unfinished">Route</translation>
+        <translation>Route</translation>
     </message>
     <message>
         <source>Vzdálenosti v km</source>
-        <translation type="unfinished"></translation>
+        <translation>Distances in km</translation>
     </message>
     <message>
         <source>Ceny</source>
-        <translation type="unfinished">Prices</translation>
+        <translation>Charges</translation>
     </message>
     <message>
         <source>Sada nastavení</source>
-        <translation type="unfinished"></translation>
+        <translation>Rule set</translation>
     </message>
     <message>
         <source>Cena bez daně</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge without tax</translation>
     </message>
     <message>
         <source>Cena s daní</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge with tax</translation>
     </message>
     <message>
         <source>Výpočet ceny pro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Computation of the charge for %1</translation>
     </message>
     <message>
         <source>Vzorec: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula: %1</translation>
     </message>
     <message>
         <source>Sestavu nelze vytvořit.</source>
-        <translation type="unfinished"></translation>
+        <translation>The report cannot be made.</translation>
     </message>
     <message>
         <source>ROVEK %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ROVEK %1</translation>
     </message>
 </context>
 <context>
@@ -993,39 +993,39 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Úplná trasa</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete route</translation>
     </message>
     <message>
         <source>Rozpis po úsecích</source>
-        <translation type="unfinished"></translation>
+        <translation>Breakdown by segment</translation>
     </message>
     <message>
         <source>Tisk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>Export do PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export to PDF...</translation>
     </message>
     <message>
         <source>Export všech do PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export all to PDF...</translation>
     </message>
     <message>
         <source>Cena bez DPH</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge without VAT</translation>
     </message>
     <message>
         <source>Cena každého úseku je cena vlaku s trasou jen přes tento úsek. Součet cen úseků se rovná ceně celé trasy jen u vzorce, který je lineární v délkách (vestavěné vzorce takové jsou).</source>
-        <translation type="unfinished"></translation>
+        <translation>Each segment&apos;s charge is the train&apos;s charge for a route over that segment alone. The segments&apos; charges add up to the whole route&apos;s charge only for a formula that is linear in the distances (the built-in formulas are).</translation>
     </message>
     <message>
         <source>Cena bez DPH pro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge without VAT for %1</translation>
     </message>
     <message>
         <source>Celkem</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

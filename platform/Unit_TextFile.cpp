@@ -250,7 +250,14 @@ const std::vector<char>& UnicodeToCp1250()
 // encoding here, so they are copied as they are.
 std::size_t AsciiPrefix(std::string_view paBytes)
 {
+  // Eight bytes at a time while none of them has its high bit set.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   std::size_t length = 0;
+  for (std::uint64_t word; length + sizeof word <= paBytes.size(); length += sizeof word) {
+    std::memcpy(&word, paBytes.data() + length, sizeof word);
+    if ((word & kHighBits) != 0)
+      break;
+  }
   while (length < paBytes.size() && static_cast<unsigned char>(paBytes[length]) < 0x80)
     ++length;
   return length;

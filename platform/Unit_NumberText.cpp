@@ -231,7 +231,10 @@ void AppendCents(std::string& paText, bool paNegative, std::uint64_t paCents, co
   paText.resize(start + (hasSign ? 1 : 0) + integerDigits + (integerDigits - 1) / 3 * thousandSeparator.size() +
                 decimalSeparator.size() + 2);
   char* at = paText.data() + paText.size();
-  const auto put = [&at](std::string_view paPart) { at = std::copy_backward(paPart.begin(), paPart.end(), at); };
+  const auto put = [&at](std::string_view paPart) {  // a byte or two: no call of memmove
+    for (auto byte = paPart.rbegin(); byte != paPart.rend(); ++byte)
+      *--at = *byte;
+  };
   *--at = static_cast<char>('0' + paCents % 10);
   *--at = static_cast<char>('0' + paCents / 10 % 10);
   put(decimalSeparator);

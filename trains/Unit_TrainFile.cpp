@@ -17,18 +17,17 @@ namespace {
 constexpr std::size_t kFieldsOfAnyLine = 7;
 constexpr std::size_t kFieldsOfTrainLine = 16;
 
-const std::string& Field(const std::vector<std::string>& paFields, std::size_t paIndex)
+// Checked once for all the fields that a part of the line needs, rather than field by
+// field: a batch reads millions of lines.
+void RequireFields(const std::vector<std::string>& paFields, std::size_t paCount)
 {
-  if (paIndex >= paFields.size())
-    throw EConvertError(
-        FormatText(Translate("TrainFile", "řádek má jen %1 polí, vlak jich potřebuje %2"),
-                   {std::to_string(paFields.size()),
-                    std::to_string(paIndex < kFieldsOfAnyLine ? kFieldsOfAnyLine : kFieldsOfTrainLine)}));
-  return paFields[paIndex];
+  if (paFields.size() < paCount)
+    throw EConvertError(FormatText(Translate("TrainFile", "řádek má jen %1 polí, vlak jich potřebuje %2"),
+                                   {std::to_string(paFields.size()), std::to_string(paCount)}));
 }
 
 // A flag is cleared only by the text "0".
-bool Flag(const std::vector<std::string>& paFields, std::size_t paIndex) { return Field(paFields, paIndex) != "0"; }
+bool Flag(const std::string& paField) { return paField != "0"; }
 
 // Runs paWork for one line; a conversion error is passed on with the line's number.
 template <typename TWork>
@@ -64,23 +63,25 @@ std::unique_ptr<TTrain> ParseTrainLine(const std::string& paLine, const TFormatS
   // Kept from line to line: a batch reads millions, and the fields' room is reused.
   thread_local std::vector<std::string> fields;
   SplitDelimitedTextKeepingSpaces(paLine, ';', fields);
-  const bool isNonStandard = Flag(fields, 5);
-  const bool isIndependentTraction = Flag(fields, 3);
-  const bool isEURO2 = Flag(fields, 4);
-  const bool isTilting = Flag(fields, 2);
-  const bool isNostalgic = Flag(fields, 6);
-  const std::string& kind = Field(fields, 1);
+  RequireFields(fields, kFieldsOfAnyLine);  // enough to tell a line skipped for its kind
+  const std::string& kind = fields[1];
   if (kind != "1" && kind != "0")
     return nullptr;
-  const bool ownFlag1 = Flag(fields, 7);
-  const bool ownFlag2 = Flag(fields, 8);
+  RequireFields(fields, kFieldsOfTrainLine);
+  const bool isTilting = Flag(fields[2]);
+  const bool isIndependentTraction = Flag(fields[3]);
+  const bool isEURO2 = Flag(fields[4]);
+  const bool isNonStandard = Flag(fields[5]);
+  const bool isNostalgic = Flag(fields[6]);
+  const bool ownFlag1 = Flag(fields[7]);
+  const bool ownFlag2 = Flag(fields[8]);
   // Blanks around a number are no part of it, on either side (the distances read so too).
-  const std::int32_t weight = StrToInt(TrimBlanks(Field(fields, 9)));
-  const std::string& name = Field(fields, 0);
+  const std::int32_t weight = StrToInt(TrimBlanks(fields[9]));
+  const std::string& name = fields[0];
   const std::string separator = FileDecimalSeparator(paSettings);
   double distances[6];
   for (std::size_t i = 0; i < 6; ++i)
-    distances[i] = StrToFloat(Field(fields, 10 + i), separator);
+    distances[i] = StrToFloat(fields[10 + i], separator);
   auto route = std::make_unique<TRouteWithoutNet>(distances[0], distances[1], distances[2], distances[3],
                                                   distances[4], distances[5]);
   if (kind == "1")

@@ -93,6 +93,26 @@ TEST(TrainFile, FlagsKindsAndShortLines)
     EXPECT_THROW(ParseTrainLine(line, kCzech), EConvertError) << line;
 }
 
+// Seven fields tell the kind of a line; a train's line needs all sixteen.
+TEST(TrainFile, ShortLinesTellHowManyFieldsTheyHaveAndNeed)
+{
+  const struct { const char* line; const char* message; } cases[] = {
+      {"", "řádek má jen 0 polí, vlak jich potřebuje 7"},
+      {"x;1;0;0;0;0", "řádek má jen 6 polí, vlak jich potřebuje 7"},
+      {"x;2;0;0;0;0", "řádek má jen 6 polí, vlak jich potřebuje 7"},
+      {"x;1;0;0;0;0;0", "řádek má jen 7 polí, vlak jich potřebuje 16"},
+      {"x;0;0;0;0;0;0;0;0;1;0;0;0;0;0", "řádek má jen 15 polí, vlak jich potřebuje 16"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseTrainLine(c.line, kCzech);
+      ADD_FAILURE() << c.line;
+    } catch (const EConvertError& e) {
+      EXPECT_STREQ(e.what(), c.message) << c.line;
+    }
+  }
+}
+
 TEST(TrainFile, NumbersReadWithBlanksOnEitherSide)
 {
   // A freight train of weight 1 without distances, with field paField replaced.

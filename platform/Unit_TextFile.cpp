@@ -338,6 +338,21 @@ void AppendUtf16Encoded(std::string& paBytes, std::string_view paUtf8, bool paIs
   }
 }
 
+// NextCodePoint, the sequences of two bytes (Czech letters, the no-break space of
+// numbers) read at once.
+char32_t NextTwoByteCodePoint(std::string_view paText, std::size_t& paPosition)
+{
+  if (paPosition + 1 < paText.size()) {
+    const auto lead = static_cast<unsigned char>(paText[paPosition]);
+    const auto next = static_cast<unsigned char>(paText[paPosition + 1]);
+    if (lead >= 0xC2 && lead <= 0xDF && next >= 0x80 && next <= 0xBF) {
+      paPosition += 2;
+      return static_cast<char32_t>((lead & 0x1F) << 6 | (next & 0x3F));
+    }
+  }
+  return NextCodePoint(paText, paPosition);
+}
+
 // Runs of ASCII are copied whole; a character the code page lacks becomes '?'.
 void AppendCp1250Encoded(std::string& paBytes, std::string_view paUtf8)
 {
@@ -349,7 +364,7 @@ void AppendCp1250Encoded(std::string& paBytes, std::string_view paUtf8)
     position += ascii;
     if (position == paUtf8.size())
       return;
-    const char32_t code = NextCodePoint(paUtf8, position);
+    const char32_t code = NextTwoByteCodePoint(paUtf8, position);
     const char byte = code < table.size() ? table[code] : 0;
     paBytes += byte != 0 ? byte : '?';
   }

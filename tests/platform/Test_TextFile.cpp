@@ -234,6 +234,7 @@ TEST(TextFile, InvalidUtf8BecomesTheReplacementCharacter)
   }
   // The encoders read no overlong form as the character it would spell.
   EXPECT_EQ(EncodeCp1250("a\xC0\x8A\xC0\x8D\xC0\xBB" "b"), "a??????b");
+  EXPECT_EQ(EncodeCp1250("\xC5" "b\xC5\xC5\xBE"), "?b?\x9E");  // a lead byte without its second one
   EXPECT_EQ(EncodeText("\xC0\xBB", TTextEncoding::Utf16LE), "\xFD\xFF\xFD\xFF");
 }
 

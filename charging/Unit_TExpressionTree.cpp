@@ -411,7 +411,7 @@ bool TExpressionTree::TryBlockCharges(const TFormulaInputs& paInputs, const TOpe
 double TExpressionTree::Evaluated(const TFormulaInputs& paInputs) const
 {
   constexpr std::size_t kOnStack = 32;
-  double onStack[kOnStack] = {};
+  double onStack[kOnStack];  // every value is pushed before it is read
   std::vector<double> large(aStackSize > kOnStack ? aStackSize : 0);
   double* const values = large.empty() ? onStack : large.data();
   if (aReadsDistances && !paInputs.HasRoute)

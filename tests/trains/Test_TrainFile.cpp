@@ -179,6 +179,27 @@ TEST(TrainFile, BatchAppendsTheChargesToEveryTrainLine)
   EXPECT_TRUE(ReadBytes(folder.File("out.csv")).ends_with("\r\n"));
 }
 
+// Each line is charged by what it says alone, whatever the lines before it said: every
+// flag, the weight and the distances set, then cleared, for both kinds.
+TEST(TrainFile, BatchChargesEveryLineAsIfItWereAlone)
+{
+  TTemporaryFolder folder;
+  const std::string lines[] = {
+      "Os 1;1;1;1;1;1;1;1;1;900;10;20;30;40;50;60", "Os 2;1;0;0;0;0;0;0;0;100;1;0;0;0;0;0",
+      "Pn 3;0;1;1;1;1;1;1;1;900;10;20;30;40;50;60", "Pn 4;0;0;0;0;0;0;0;0;100;1;0;0;0;0;0",
+      "Os 5;1;0;1;0;1;0;1;0;500;0;5;0;5;0;5",       "Pn 6;0;1;0;1;0;1;0;1;500;5;0;5;0;5;0",
+  };
+  const auto charged = [&](const std::string& paText) {
+    WriteBytes(folder.File("in.csv"), paText);
+    ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech);
+    return ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed);
+  };
+  std::vector<std::string> alone;
+  for (const std::string& line : lines)
+    alone.push_back(charged(line + "\r\n").at(0));
+  EXPECT_EQ(charged(Lines({lines[0], lines[1], lines[2], lines[3], lines[4], lines[5]})), alone);
+}
+
 TEST(TrainFile, BatchKeepsWhatItWroteBeforeAFailureOrACancel)
 {
   TTemporaryFolder folder;

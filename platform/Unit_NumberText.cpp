@@ -216,35 +216,35 @@ bool TryRoundedCents(double paValue, std::uint64_t& paCents)
   return true;
 }
 
-// The number style's text of a number of whole cents, written from its last digit back
-// into room made for it at once.
-void AppendCents(std::string& paText, bool paNegative, std::uint64_t paCents, const TFormatSettings& paSettings)
+// The number style's text of a number of whole cents below 10^10, written from its last
+// digit back into a buffer; false for separators longer than its room for them.
+bool TryAppendCents(std::string& paText, bool paNegative, std::uint64_t paCents, const TFormatSettings& paSettings)
 {
+  constexpr std::size_t kSeparatorRoom = 4;
   const std::string_view decimalSeparator = paSettings.DecimalSeparator;
   const std::string_view thousandSeparator = paSettings.ThousandSeparator;
-  std::uint64_t integer = paCents / 100;
-  std::size_t integerDigits = 1;
-  for (std::uint64_t rest = integer / 10; rest != 0; rest /= 10)
-    ++integerDigits;
-  const bool hasSign = paNegative && paCents != 0;
-  const std::size_t start = paText.size();
-  paText.resize(start + (hasSign ? 1 : 0) + integerDigits + (integerDigits - 1) / 3 * thousandSeparator.size() +
-                decimalSeparator.size() + 2);
-  char* at = paText.data() + paText.size();
-  const auto put = [&at](std::string_view paPart) {  // a byte or two: no call of memmove
+  if (decimalSeparator.size() > kSeparatorRoom || thousandSeparator.size() > kSeparatorRoom)
+    return false;
+  char text[1 + 8 + 2 * kSeparatorRoom + kSeparatorRoom + 2];  // sign, digits, separators, cents
+  char* const end = text + sizeof text;
+  char* at = end;
+  const auto put = [&at](std::string_view paPart) {
     for (auto byte = paPart.rbegin(); byte != paPart.rend(); ++byte)
       *--at = *byte;
   };
   *--at = static_cast<char>('0' + paCents % 10);
   *--at = static_cast<char>('0' + paCents / 10 % 10);
   put(decimalSeparator);
-  for (std::size_t i = 0; i < integerDigits; ++i, integer /= 10) {
-    if (i > 0 && i % 3 == 0)
+  std::uint64_t integer = paCents / 100;
+  for (int digits = 0; digits == 0 || integer != 0; ++digits, integer /= 10) {
+    if (digits > 0 && digits % 3 == 0)
       put(thousandSeparator);
     *--at = static_cast<char>('0' + integer % 10);
   }
-  if (hasSign)
+  if (paNegative && paCents != 0)
     *--at = '-';
+  paText.append(at, end);
+  return true;
 }
 
 }  // namespace
@@ -273,10 +273,8 @@ void AppendNumberStyle(std::string& paText, double paValue, const TFormatSetting
     return;
   }
   std::uint64_t cents = 0;
-  if (TryRoundedCents(paValue, cents)) {
-    AppendCents(paText, std::signbit(paValue), cents, paSettings);
+  if (TryRoundedCents(paValue, cents) && TryAppendCents(paText, std::signbit(paValue), cents, paSettings))
     return;
-  }
   TDecimalDigits number = ShortestDigits(paValue);
   RoundToSignificant(number, 12);
   RoundToDecimals(number, 2);

@@ -29,6 +29,10 @@ TEST(NumberStyle, RoundsHalvesAwayFromZeroAndGroupsThousands)
     EXPECT_EQ(FormatNumberStyle(c.value, kCzech), c.czech) << c.value;
   EXPECT_EQ(FormatNumberStyle(1234.5, kEnglish), "1,234.50");
   EXPECT_EQ(FormatNumberStyle(1234.5, TFormatSettings{",", ""}), "1234,50");
+  // Separators of several bytes, as long as a user may set them.
+  EXPECT_EQ(FormatNumberStyle(-1234567.5, TFormatSettings{"\u066B", "\u202F"}), "-1\u202F234\u202F567\u066B50");
+  EXPECT_EQ(FormatNumberStyle(-1234567.5, TFormatSettings{"<dec>", "<thousand>"}),
+            "-1<thousand>234<thousand>567<dec>50");
 }
 
 TEST(NumberStyle, RoundsFloatingNoiseAtTwelveDigitsFirst)

@@ -353,21 +353,26 @@ char32_t NextTwoByteCodePoint(std::string_view paText, std::size_t& paPosition)
   return NextCodePoint(paText, paPosition);
 }
 
-// Runs of ASCII are copied whole; a character the code page lacks becomes '?'.
+// Runs of ASCII are copied whole; a character the code page lacks becomes '?'. Every
+// character, and every invalid sequence, gives one byte: the UTF-8 bytes' room suffices.
 void AppendCp1250Encoded(std::string& paBytes, std::string_view paUtf8)
 {
   const auto& table = UnicodeToCp1250();
+  const std::size_t start = paBytes.size();
+  paBytes.resize(start + paUtf8.size());
+  char* out = paBytes.data() + start;
   std::size_t position = 0;
   while (position < paUtf8.size()) {
     const std::size_t ascii = AsciiPrefix(paUtf8.substr(position));
-    paBytes.append(paUtf8.substr(position, ascii));
+    out = std::copy_n(paUtf8.data() + position, ascii, out);
     position += ascii;
     if (position == paUtf8.size())
-      return;
+      break;
     const char32_t code = NextTwoByteCodePoint(paUtf8, position);
     const char byte = code < table.size() ? table[code] : 0;
-    paBytes += byte != 0 ? byte : '?';
+    *out++ = byte != 0 ? byte : '?';
   }
+  paBytes.resize(static_cast<std::size_t>(out - paBytes.data()));
 }
 
 // Appends the text in the encoding.

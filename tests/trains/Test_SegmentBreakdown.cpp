@@ -125,3 +125,23 @@ TEST(SegmentBreakdown, PassesOnTheEvaluationsFailure)
   failing.SetExpression(nullptr);
   EXPECT_THROW(SegmentBreakdown(*train, failing), EEvaluationError);
 }
+
+TEST(SegmentBreakdown, AStepWithoutASegmentIsPassedOver)
+{
+  // A - B apart from C - D - E: the leg B - C finds no way, and the route goes on beyond C.
+  const auto net = LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "B") + PointLine(3, 1, "C") +
+                                   PointLine(4, 1, "D") + PointLine(5, 1, "E"),
+                               SegmentLine(1, 1, 2, 1, "1") + SegmentLine(3, 1, 4, 1, "2") + SegmentLine(5, 1, 4, 1, "3"));
+  auto route = std::make_unique<TRouteOnNet>(TRouteType::Shortest);
+  route->SetUserDefinedDataPoints({PointNamed(*net, "A"), PointNamed(*net, "B"), PointNamed(*net, "C"),
+                                   PointNamed(*net, "E")});
+  route->CalculateRoute(*net);
+  ASSERT_EQ(NamesOf(route->CompleteRouteOfPoints()), "A B D E");
+  const auto train = Freight(std::move(route));
+  const std::vector<TSegmentCharge> breakdown =
+      SegmentBreakdown(*train, TConfig("rules_and_prices_2013", true, CzechFormatSettings()));
+  ASSERT_EQ(breakdown.size(), 2u);
+  EXPECT_EQ(breakdown[0].From->Name() + breakdown[0].To->Name(), "AB");
+  EXPECT_EQ(breakdown[1].From->Name() + breakdown[1].To->Name(), "DE");
+  EXPECT_EQ(breakdown[1].Segment->Length(), 3);
+}

@@ -410,7 +410,9 @@ void TTabSheetRoute::FillSegmentChargesGrid(const TRouteOnNet* paRoute)
         TellNewFailures({FailureText(*train, *config)});
       failures.insert(std::move(cause));
     }
-    WidenColumnsToTexts(grid);
+    // The points' names give way to the charges.
+    constexpr int kNameColumns[] = {1, 3};
+    FitColumnsToTexts(grid, kNameColumns);
   }
   aSegmentChargeFailures.Renew(std::move(failures));
 }

@@ -421,7 +421,7 @@ void TestMapView::savingAPictureRefusesOtherFormatsAndTellsFailures()
   QCOMPARE(TMessageBox::Shown(), QStringList{"Obrázek mapy lze uložit jen jako PNG (.png) nebo SVG (.svg)."});
   QVERIFY(!QFile::exists(jpeg));
 
-  // A file that cannot be written: the export's message, and an existing file stays as it was.
+  // A file that cannot be written: the export's message, and nothing left behind.
   TMessageBox::ClearShown();
   for (const char* name : {"chybí/mapa.png", "chybí/mapa.svg"}) {
     SaveImage(tab, false, QString::fromStdString(folder.File(name)));

@@ -1,14 +1,11 @@
 #include "app/Unit_Startup.h"
 
 #include "platform/qt/Unit_FileDialog.h"
+#include "platform/qt/Unit_Translation.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
-
-#include <iostream>
 
 void NameApplication()
 {
@@ -26,16 +23,12 @@ void UseProgramIcon()
   QApplication::setWindowIcon(icon);
 }
 
-void LoadCzechQtTranslations(QApplication& paApplication)
+void LoadTranslations(QApplication& paApplication)
 {
   // Installed first, so asked last: it only fills what Qt's catalogue lacks.
-  QApplication::installTranslator(new TFileDialogTranslator(&paApplication));
-  auto* translator = new QTranslator(&paApplication);
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (translator->load("qtbase_cs", folder))
-    QApplication::installTranslator(translator);
-  else
-    std::cerr << "Czech Qt translations not found in " << folder.toStdString() << "\n";
+  if (ChosenUiLanguage() == "cs")
+    QApplication::installTranslator(new TFileDialogTranslator(&paApplication));
+  InstallTranslations(paApplication);
 }
 
 void UseProgramFont()

@@ -9,9 +9,9 @@ void NameApplication();
 // The icon of every window.
 void UseProgramIcon();
 
-// Qt's own Czech texts for the standard dialogs and buttons; a missing catalogue is
-// reported on stderr and the program goes on in Qt's English.
-void LoadCzechQtTranslations(QApplication& paApplication);
+// The texts of the chosen language, ours and Qt's own for the standard dialogs and buttons
+// (InstallTranslations), with the Czech texts of Qt's file dialog that its catalogue lacks.
+void LoadTranslations(QApplication& paApplication);
 
 // Tahoma, 12 pixels, where installed; else the system's sans font.
 void UseProgramFont();

@@ -5,6 +5,7 @@
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "platform/qt/Unit_SystemFormatSettings.h"
+#include "platform/qt/Unit_Translation.h"
 
 #ifdef ROVEK_STYLED_BUILD
 #include "app/Unit_WindowStyle.h"
@@ -20,17 +21,20 @@ int main(int argc, char** argv)
   QCommandLineParser arguments;
   {
     // --help and --version answer here and end the program, before a display is needed.
-    const QCoreApplication reading(argc, argv);
-    arguments.setApplicationDescription("ROVEK: výpočet poplatků za použití železniční dopravní cesty");
+    QCoreApplication reading(argc, argv);
+    InstallTranslations(reading);
+    arguments.setApplicationDescription(
+        QCoreApplication::translate("main", "ROVEK: výpočet poplatků za použití železniční dopravní cesty"));
     arguments.addHelpOption();
     arguments.addVersionOption();
-    arguments.addPositionalArgument("FILE.rovek", "pracovní sada, která se otevře při spuštění");
+    arguments.addPositionalArgument("FILE.rovek",
+                                   QCoreApplication::translate("main", "pracovní sada, která se otevře při spuštění"));
     arguments.process(reading);
   }
   TApplication application(argc, argv);
   try {
     UseProgramIcon();
-    LoadCzechQtTranslations(application);
+    LoadTranslations(application);
     UseProgramFont();
 #ifdef ROVEK_STYLED_BUILD
     ApplyWindowStyle();
@@ -42,7 +46,7 @@ int main(int argc, char** argv)
       RunGuarded([&] { formMain.OpenWorkingSet(arguments.positionalArguments().first()); });
     return QApplication::exec();
   } catch (const std::exception& error) {
-    TMessageBox::ShowError(QString("Došlo k chybě: ") + QString::fromUtf8(error.what()));
+    TMessageBox::ShowError(QCoreApplication::translate("main", "Došlo k chybě: %1").arg(QString::fromUtf8(error.what())));
     return 1;
   }
 }

@@ -4,6 +4,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
+#include "platform/Unit_Translation.h"
 
 #include <utility>
 
@@ -41,8 +42,9 @@ TPrices::TPrices(const TPrices& paPrices)
 
 std::string TPrices::GetPriceAsString(const TFormatSettings& paSettings) const
 {
-  return "Osobní vlaky: " + PriceSetAsString(*aPassenger, paSettings.DecimalSeparator) +
-         "; ; Nákladní vlaky: " + PriceSetAsString(*aFreight, paSettings.DecimalSeparator);
+  return FormatText(Translate("RuleSet", "Osobní vlaky: %1; ; Nákladní vlaky: %2"),
+                    {PriceSetAsString(*aPassenger, paSettings.DecimalSeparator),
+                     PriceSetAsString(*aFreight, paSettings.DecimalSeparator)});
 }
 
 TCoefficients::TCoefficients(double paCoef_IndividualLoads, double paCoef_CombinedTransport,
@@ -63,18 +65,18 @@ TCoefficients::TCoefficients(double paCoef_IndividualLoads, double paCoef_Combin
 std::string TCoefficients::GetCoefAsString(const TFormatSettings& paSettings) const
 {
   const std::pair<const char*, double> items[] = {
-      {"Vozové zásilky: ", aCoef_IndividualLoads},
-      {"Kombinovaná doprava: ", aCoef_CombinedTransport},
-      {"Nezávislá trakce splňující EURO2 (E): ", aCoef_IndependentTractionEURO2},
-      {"Nezávislá trakce nesplňující EURO2 (E): ", aCoef_IndependentTractionNotEURO2},
-      {"Nostalgie: ", aCoef_Nostalgic},
-      {"Charita: ", aCoef_Charity},
-      {"Naklápění (N): ", aCoef_Tilting},
-      {"Nestandartní: ", aCoef_NonStandard},
+      {QT_TRANSLATE_NOOP("RuleSet", "Vozové zásilky: "), aCoef_IndividualLoads},
+      {QT_TRANSLATE_NOOP("RuleSet", "Kombinovaná doprava: "), aCoef_CombinedTransport},
+      {QT_TRANSLATE_NOOP("RuleSet", "Nezávislá trakce splňující EURO2 (E): "), aCoef_IndependentTractionEURO2},
+      {QT_TRANSLATE_NOOP("RuleSet", "Nezávislá trakce nesplňující EURO2 (E): "), aCoef_IndependentTractionNotEURO2},
+      {QT_TRANSLATE_NOOP("RuleSet", "Nostalgie: "), aCoef_Nostalgic},
+      {QT_TRANSLATE_NOOP("RuleSet", "Charita: "), aCoef_Charity},
+      {QT_TRANSLATE_NOOP("RuleSet", "Naklápění (N): "), aCoef_Tilting},
+      {QT_TRANSLATE_NOOP("RuleSet", "Nestandartní: "), aCoef_NonStandard},
   };
   std::string text;
   for (const auto& [label, value] : items)
-    text += label + FormatFixedFiveDigits(value, 2, paSettings.DecimalSeparator) + "; ";
+    text += Translate("RuleSet", label) + FormatFixedFiveDigits(value, 2, paSettings.DecimalSeparator) + "; ";
   return text;
 }
 
@@ -110,8 +112,8 @@ void TConfig::ReadLines(const std::vector<std::string>& paLines, const TFormatSe
   const std::string separator = FileDecimalSeparator(paSettings);
   const auto line = [&](std::size_t paIndex) -> const std::string& {
     if (paIndex >= paLines.size())
-      throw EConvertError("Sada nastavení má jen " + std::to_string(paLines.size()) + " řádků z " +
-                          std::to_string(kLineCount));
+      throw EConvertError(FormatText(Translate("RuleSet", "Sada nastavení má jen %1 řádků z %2"),
+                                     {std::to_string(paLines.size()), std::to_string(kLineCount)}));
     return paLines[paIndex];
   };
   const auto number = [&](std::size_t paIndex) { return StrToFloat(line(paIndex), separator); };

@@ -5,6 +5,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_TTrain.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ std::string_view NextToken(std::string_view& paRest)
 double Checked(double paValue)
 {
   if (!std::isfinite(paValue))
-    throw EEvaluationError(kFormulaEvaluationFailed);
+    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
   return paValue;
 }
 
@@ -72,7 +73,7 @@ double ReportingFailure(TCompute&& paCompute)
   try {
     return paCompute();
   } catch (const EEvaluationError&) {
-    ShowNotice(kFormulaEvaluationFailed);
+    ShowNotice(Translate("Formula", kFormulaEvaluationFailed));
     throw;
   }
 }
@@ -83,7 +84,7 @@ double ReportingFailure(TCompute&& paCompute)
 TFormulaInputs TFormulaInputs::For(const TTrain& paTrain, const TConfig& paConfig)
 {
   if (!paConfig.Prices() || !paConfig.Coefficients())  // a rule set still being made
-    throw EEvaluationError(kFormulaEvaluationFailed);
+    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
   TFormulaInputs inputs;
   const TCoefficients& coefficients = *paConfig.Coefficients();
   const auto* passenger = dynamic_cast<const TPassengerTrain*>(&paTrain);
@@ -152,7 +153,7 @@ double TExpressionTreeNode::Evaluate(const TFormulaInputs& paInputs) const
   const TRouteFigures& f = paInputs.Figures;
   const auto distance = [&](double paValue) {
     if (!paInputs.HasRoute)
-      throw EEvaluationError(kFormulaEvaluationFailed);
+      throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
     return paValue;
   };
   switch (aOperand) {
@@ -181,7 +182,7 @@ double TExpressionTreeNode::Evaluate(const TFormulaInputs& paInputs) const
     case TOperand::Operator: break;
   }
   if (!aLeftNode || !aRightNode)
-    throw EEvaluationError(kFormulaEvaluationFailed);
+    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
   const double left = aLeftNode->Evaluate(paInputs);
   const double right = aRightNode->Evaluate(paInputs);
   switch (aExpression[0]) {
@@ -190,7 +191,7 @@ double TExpressionTreeNode::Evaluate(const TFormulaInputs& paInputs) const
     case '*': return Checked(left * right);
     case '/':
       if (right == 0)  // also 0 / 0
-        throw EEvaluationError(kFormulaEvaluationFailed);
+        throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
       return Checked(left / right);
     default: return 0;
   }
@@ -203,7 +204,7 @@ TExpressionTree::TExpressionTree(const std::string& paExpression, std::vector<st
     aExpression = paExpression;
   } else {
     aRoot.reset();
-    ShowNotice(kFormulaParseFailed);
+    ShowNotice(Translate("Formula", kFormulaParseFailed));
   }
 }
 
@@ -313,7 +314,7 @@ double TExpressionTree::ComputeCharge(const TTrain& paTrain, const TBaseConfig& 
 double TExpressionTree::Charge(const TFormulaInputs& paInputs) const
 {
   if (!aRoot)
-    throw EEvaluationError(kFormulaEvaluationFailed);
+    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
   double charge = aRoot->Evaluate(paInputs);
   for (double factor : paInputs.Factors)
     charge = Checked(charge * factor);

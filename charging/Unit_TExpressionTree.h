@@ -1,6 +1,7 @@
 #pragma once
 // The charge formula: an expression tree over numbers and the 21 variables, parsed from
 // text once and evaluated for any number of trains.
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_TRoute.h"
 
 #include <array>
@@ -124,5 +125,6 @@ std::vector<std::string> FileFormulaSeparators(const TFormatSettings& paSettings
 // far within the stack. Parentheses around an operand add no level.
 inline constexpr std::uint32_t kFormulaDepthLimit = 1000;
 
-inline const char* const kFormulaParseFailed = "Ze zadaného výrazu se nepodařilo sestrojit vzorec!";
-inline const char* const kFormulaEvaluationFailed = "Výpočetní vzorec nelze spočíst!";
+inline const char* const kFormulaParseFailed =
+    QT_TRANSLATE_NOOP("Formula", "Ze zadaného výrazu se nepodařilo sestrojit vzorec!");
+inline const char* const kFormulaEvaluationFailed = QT_TRANSLATE_NOOP("Formula", "Výpočetní vzorec nelze spočíst!");

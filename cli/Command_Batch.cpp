@@ -7,27 +7,28 @@
 #include "cli/Unit_TerminalText.h"
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_TrainFile.h"
 
 #include <iostream>
 
 namespace {
-const char* const kNoTrainInFile = "Soubor neobsahuje žádný vlak.";
+const char* const kNoTrainInFile = QT_TRANSLATE_NOOP("Cli", "Soubor neobsahuje žádný vlak.");
 }
 
 int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
 {
   const TParsedArguments arguments(paArguments, {"--rules", "--db", "--du"}, {});
   if (arguments.Positional().size() != 2)
-    throw EUsageError("Příkaz batch potřebuje vstupní a výstupní soubor.");
+    throw EUsageError(Translate("Cli", "Příkaz batch potřebuje vstupní a výstupní soubor."));
   const bool isOnNet = arguments.Has("--db") || arguments.Has("--du");
   if (isOnNet && !(arguments.Has("--db") && arguments.Has("--du")))
-    throw EUsageError("Dávka na síti potřebuje oba soubory sítě --db a --du.");
+    throw EUsageError(Translate("Cli", "Dávka na síti potřebuje oba soubory sítě --db a --du."));
   const TConfigList configs = ReadRuleSets(arguments.Values("--rules"), paSettings);
   const TStandardStreamFile source = TStandardStreamFile::Input(arguments.Positional()[0]);
   const TStandardStreamFile target = TStandardStreamFile::Output(arguments.Positional()[1]);
   if (IsSourceFile(source.Name(), target.Name())) {
-    std::cerr << kTargetIsSource << '\n';
+    std::cerr << Translate("TrainFile", kTargetIsSource) << '\n';
     return 1;
   }
   std::unique_ptr<TTrafficNet> net;
@@ -44,17 +45,17 @@ int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
                   : ProcessTrainFileInBatch(source.Name(), target.Name(), configs, paSettings);
   } catch (const ERovekError& e) {
     target.Deliver();  // the lines written before the failure, as a file keeps them
-    std::cerr << kTrainFileFailed << '\n';
-    if (std::string(e.what()) != kFormulaEvaluationFailed)  // the evaluator has said it already
+    std::cerr << Translate("TrainFile", kTrainFileFailed) << '\n';
+    if (e.what() != Translate("Formula", kFormulaEvaluationFailed))  // the evaluator has said it already
       std::cerr << e.what() << '\n';
     return 1;
   }
   target.Deliver();
   if (outcome.LinesWritten == 0) {  // every line skipped: not a train file
-    std::cerr << kNoTrainInFile << '\n';
+    std::cerr << Translate("Cli", kNoTrainInFile) << '\n';
     return 1;
   }
   if (IsTerminal(stderr))
-    std::cerr << "Zpracováno vlaků: " << outcome.LinesWritten << ".\n";
+    std::cerr << FormatText(Translate("Cli", "Zpracováno vlaků: %1."), {std::to_string(outcome.LinesWritten)}) << '\n';
   return 0;
 }

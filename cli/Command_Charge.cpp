@@ -7,6 +7,7 @@
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_TrainFile.h"
 #include "trains/Unit_WorkingSet.h"
 
@@ -64,16 +65,18 @@ std::string ChargeText(const TCharge& paCharge, const TConfig& paConfig, bool pa
                        const TFormatSettings& paSettings)
 {
   if (!paCharge.Value)
-    return kNoCharge;
+    return Translate("Cli", kNoCharge);
   return FormatNumberStyle(paIsWithTax ? paConfig.WithTax(*paCharge.Value) : *paCharge.Value, paSettings);
 }
 
 void PrintTable(const char* paTitle, const char* paRouteHeader, const std::vector<TTrainRow>& paRows,
                 const TOpenedWorkingSet& paSet, const TFormatSettings& paSettings)
 {
-  std::cout << paTitle << '\n' << "Uživatelský název\tDruh dopravy\tPříznaky\tHmotnost\t" << paRouteHeader;
+  std::cout << Translate("Cli", paTitle) << '\n'
+            << Translate("Cli", "Uživatelský název\tDruh dopravy\tPříznaky\tHmotnost") << '\t'
+            << Translate("Cli", paRouteHeader);
   for (const auto& config : paSet.Configs)
-    std::cout << "\tCena pro " << config->Name();
+    std::cout << '\t' << FormatText(Translate("Cli", "Cena pro %1"), {config->Name()});
   std::cout << '\n';
   for (const TTrainRow& row : paRows) {
     std::cout << row.Name << '\t' << row.Kind << '\t' << row.Flags << '\t' << row.Weight << '\t' << row.Route;
@@ -99,7 +102,7 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
 {
   const TParsedArguments arguments(paArguments, {}, {"--json"});
   if (arguments.Positional().size() != 1)
-    throw EUsageError("Příkaz charge potřebuje právě jeden soubor pracovní sady.");
+    throw EUsageError(Translate("Cli", "Příkaz charge potřebuje právě jeden soubor pracovní sady."));
   std::vector<std::string> problems;
   TWorkingSetFile file;
   try {
@@ -129,9 +132,10 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
               << kJsonFormatVersion << "}\n";
   } else {
     const TTerminalStream terminal(std::cout);
-    PrintTable("Vlaky na síti:", "Trasa", onNet, set, paSettings);
+    PrintTable(QT_TRANSLATE_NOOP("Cli", "Vlaky na síti:"), QT_TRANSLATE_NOOP("Cli", "Trasa"), onNet, set, paSettings);
     std::cout << '\n';
-    PrintTable("Vlaky bez sítě:", "Ujeté vzdálenosti", withoutNet, set, paSettings);
+    PrintTable(QT_TRANSLATE_NOOP("Cli", "Vlaky bez sítě:"), QT_TRANSLATE_NOOP("Cli", "Ujeté vzdálenosti"), withoutNet,
+               set, paSettings);
   }
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_SegmentBreakdown.h"
 #include "trains/Unit_TRouteOnNet.h"
@@ -119,28 +120,29 @@ void PrintJson(const TRouteOnNet& paRoute, const TRouteCharges* paCharges, const
 
 void PrintText(const TRouteOnNet& paRoute, const TRouteCharges* paCharges, const TFormatSettings& paSettings)
 {
-  std::cout << paRoute.GetRouteAsString(paSettings) << "\n\nÚplná trasa (* zadané body):\n";
+  std::cout << paRoute.GetRouteAsString(paSettings) << "\n\n"
+            << Translate("Cli", "Úplná trasa (* zadané body):") << '\n';
   for (std::size_t i = 0; i < paRoute.CompleteRouteOfPoints().size(); ++i) {
     const TDataPoint& point = *paRoute.CompleteRouteOfPoints()[i];
     std::cout << (paRoute.IndexesOfUserDefinedPoints()[i] ? "* " : "  ") << PointKey(point) << "  " << point.Name()
               << '\n';
   }
-  std::cout << "\nÚseky (z, do, délka v km, kategorie, elektrifikováno):\n";
+  std::cout << '\n' << Translate("Cli", "Úseky (z, do, délka v km, kategorie, elektrifikováno):") << '\n';
   for (const TTravelledSegment& s : TravelledSegments(paRoute))
     std::cout << "  " << PointKey(*s.From) << '\t' << PointKey(*s.To) << '\t'
               << FormatGeneral(s.Segment->Length(), paSettings) << '\t' << Utf8(s.Segment->Category()) << '\t'
-              << (s.Segment->Electrification() ? "A" : "N") << '\n';
-  std::cout << "\nVzdálenosti v km:\n";
+              << (s.Segment->Electrification() ? Translate("Cli", "A") : Translate("Cli", "N")) << '\n';
+  std::cout << '\n' << Translate("Cli", "Vzdálenosti v km:") << '\n';
   const TRouteFigures figures = paRoute.Figures();
   for (const auto& [name, figure] : kFigures)
     std::cout << "  " << name << " = " << FormatGeneral(figures.*figure, paSettings) << '\n';
   if (!paCharges)
     return;
-  std::cout << "\nCeny bez DPH:\n";
+  std::cout << '\n' << Translate("Cli", "Ceny bez DPH:") << '\n';
   for (std::size_t i = 0; i < paCharges->Route.size(); ++i) {
     const TCharge& charge = paCharges->Route[i];
     std::cout << "  " << i << "  " << charge.Name << ": "
-              << (charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : kNoCharge) << '\n';
+              << (charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : Translate("Cli", kNoCharge)) << '\n';
   }
 }
 
@@ -161,21 +163,21 @@ int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
   const TParsedArguments arguments(paArguments, {"--db", "--du", "--rules", "--config", "--train"},
                                    {"--cheapest", "--json"});
   if (!arguments.Has("--db") || !arguments.Has("--du"))
-    throw EUsageError("Příkaz route potřebuje soubory sítě --db a --du.");
+    throw EUsageError(Translate("Cli", "Příkaz route potřebuje soubory sítě --db a --du."));
   if (arguments.Positional().empty())
-    throw EUsageError("Příkaz route potřebuje alespoň jeden bod.");
+    throw EUsageError(Translate("Cli", "Příkaz route potřebuje alespoň jeden bod."));
   if (arguments.Has("--cheapest") && !arguments.Has("--train"))
-    throw EUsageError("Nejlevnější trasa potřebuje vlak (--train).");
+    throw EUsageError(Translate("Cli", "Nejlevnější trasa potřebuje vlak (--train)."));
   const TConfigList configs = ReadRuleSets(arguments.Values("--rules"), paSettings);
   std::int32_t current;
   if (!TryStrToInt(arguments.Value("--config", "0"), current) || current < 0 ||
       current >= static_cast<std::int32_t>(configs.size()))
-    throw EUsageError("Sada nastavení " + arguments.Value("--config") + " neexistuje.");
+    throw EUsageError(FormatText(Translate("Cli", "Sada nastavení %1 neexistuje."), {arguments.Value("--config")}));
   std::unique_ptr<TTrain> train;
   if (arguments.Has("--train")) {
     train = ParseTrainLine(arguments.Value("--train"), paSettings);
     if (!train)
-      throw EUsageError("Řádek --train nepopisuje vlak (druh musí být 1 nebo 0).");
+      throw EUsageError(Translate("Cli", "Řádek --train nepopisuje vlak (druh musí být 1 nebo 0)."));
   }
 
   try {

@@ -5,6 +5,7 @@
 #include "cli/Unit_TerminalText.h"
 #include "platform/Unit_FilePath.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/Unit_Translation.h"
 
 #include <filesystem>
 #include <iostream>
@@ -50,9 +51,11 @@ std::string ConfigJson(const TConfig& paConfig)
 // One line per rule set with the columns of the settings grid, separated by tabs.
 void PrintGrid(const TConfigList& paConfigs, const TFormatSettings& paSettings)
 {
-  std::cout << "Uživatelský název\tSleva na vlaky ZDO\tVýše DPH\tCeny\tKoeficienty\tVýpočetní vzorec\n";
+  std::cout << Translate("Cli", "Uživatelský název\tSleva na vlaky ZDO\tVýše DPH\tCeny\tKoeficienty\tVýpočetní vzorec")
+            << '\n';
   for (const auto& config : paConfigs)
-    std::cout << config->Name() << '\t' << (config->RegionTrainsDiscount() ? "Ano" : "Ne") << '\t'
+    std::cout << config->Name() << '\t'
+              << (config->RegionTrainsDiscount() ? Translate("Cli", "Ano") : Translate("Cli", "Ne")) << '\t'
               << FormatGeneral(config->ValueAddedTaxRate(), paSettings) << " %\t"
               << config->Prices()->GetPriceAsString(paSettings) << '\t'
               << config->Coefficients()->GetCoefAsString(paSettings) << '\t' << config->Expression()->Expression()
@@ -65,7 +68,7 @@ int RunRules(const TArguments& paArguments, const TFormatSettings& paSettings)
 {
   const TParsedArguments arguments(paArguments, {"--rules", "--save-dir"}, {"--json"});
   if (!arguments.Positional().empty())
-    throw EUsageError("Příkaz rules nemá další argumenty.");
+    throw EUsageError(Translate("Cli", "Příkaz rules nemá další argumenty."));
   const TConfigList configs = ReadRuleSets(arguments.Values("--rules"), paSettings);
   if (arguments.Has("--json")) {
     std::cout << "[";

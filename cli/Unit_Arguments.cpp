@@ -1,5 +1,7 @@
 #include "cli/Unit_Arguments.h"
 
+#include "platform/Unit_Translation.h"
+
 TParsedArguments::TParsedArguments(const TArguments& paArguments, const std::set<std::string>& paValueOptions,
                                    const std::set<std::string>& paSwitches)
 {
@@ -14,17 +16,17 @@ TParsedArguments::TParsedArguments(const TArguments& paArguments, const std::set
       isOptionsEnd = true;
     } else if (paSwitches.count(option)) {
       if (equals != std::string::npos)
-        throw EUsageError("Volba " + option + " nemá hodnotu.");
+        throw EUsageError(FormatText(Translate("Cli", "Volba %1 nemá hodnotu."), {option}));
       aSwitches.insert(option);
     } else if (paValueOptions.count(option)) {
       if (equals != std::string::npos)
         aValues.emplace(option, argument.substr(equals + 1));  // --option=value
       else if (i + 1 >= paArguments.size())
-        throw EUsageError("Volba " + argument + " potřebuje hodnotu.");
+        throw EUsageError(FormatText(Translate("Cli", "Volba %1 potřebuje hodnotu."), {argument}));
       else
         aValues.emplace(option, paArguments[++i]);
     } else {
-      throw EUsageError("Neznámá volba " + option + ".");
+      throw EUsageError(FormatText(Translate("Cli", "Neznámá volba %1."), {option}));
     }
   }
 }

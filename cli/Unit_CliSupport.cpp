@@ -3,6 +3,7 @@
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <charconv>
@@ -57,7 +58,7 @@ std::unique_ptr<TTrafficNet> LoadNetwork(const std::string& paPathDB, const std:
   try {
     return std::make_unique<TTrafficNet>(paPathDB, paPathDU, paSettings);
   } catch (const ERovekError& e) {
-    throw ERovekError(std::string(kNetworkFailed) + "\n" + e.what());
+    throw ERovekError(Translate("Cli", kNetworkFailed) + "\n" + e.what());
   }
 }
 
@@ -97,6 +98,6 @@ std::string ChargesJson(const std::vector<TCharge>& paCharges, const TFormatSett
     const TCharge& charge = paCharges[i];
     return "{\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(charge.Name) +
            ", \"charge\": " + (charge.Value ? JsonNumber(*charge.Value) : "null") + ", \"text\": " +
-           JsonString(charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : kNoCharge) + "}";
+           JsonString(charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : Translate("Cli", kNoCharge)) + "}";
   });
 }

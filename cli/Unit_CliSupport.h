@@ -2,6 +2,7 @@
 // What the subcommands share: the rule sets they work under, the network, charges and
 // JSON texts.
 #include "charging/Unit_TConfig.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_TTrain.h"
 
 #include <memory>
@@ -24,8 +25,8 @@ std::string JsonString(const std::string& paText);
 // A JSON number that reads back as the same double.
 std::string JsonNumber(double paValue);
 
-inline const char* const kNetworkFailed = "Nepodařilo se načíst dopravní síť!";
-inline const char* const kNoCharge = "Nelze spočíst...";
+inline const char* const kNetworkFailed = QT_TRANSLATE_NOOP("Cli", "Nepodařilo se načíst dopravní síť!");
+inline const char* const kNoCharge = QT_TRANSLATE_NOOP("Cli", "Nelze spočíst...");
 
 // The network of the two files. Throws ERovekError with kNetworkFailed and the reason.
 std::unique_ptr<TTrafficNet> LoadNetwork(const std::string& paPathDB, const std::string& paPathDU,

@@ -2,6 +2,7 @@
 
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_FilePath.h"
+#include "platform/Unit_Translation.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,8 @@ TStandardStreamFile TStandardStreamFile::Input(const std::string& paArgument)
   if (std::cin.peek() != std::istream::traits_type::eof())  // << of an empty buffer fails the stream
     copy << std::cin.rdbuf();  // UseUtf8Console keeps the bytes unchanged on Windows too
   if (!copy.flush())
-    throw ERovekError("Standardní vstup nelze uložit do dočasného souboru " + file.aName + ".");
+    throw ERovekError(
+        FormatText(Translate("Cli", "Standardní vstup nelze uložit do dočasného souboru %1."), {file.aName}));
   return file;
 }
 

@@ -5,7 +5,11 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_ProgramArguments.h"
+#include "platform/Unit_Translation.h"
 #include "platform/qt/Unit_SystemFormatSettings.h"
+#ifndef _WIN32
+#include "platform/qt/Unit_Translation.h"
+#endif
 
 #ifdef __GLIBC__
 #include <libintl.h>
@@ -18,9 +22,11 @@
 
 namespace {
 
-const char* const kIntro = "rovek-cli – výpočet poplatků za použití dopravní cesty z příkazové řádky\n";
+const char* const kIntro =
+    QT_TRANSLATE_NOOP("Cli", "rovek-cli – výpočet poplatků za použití dopravní cesty z příkazové řádky\n");
 
-const char* const kBatchUsage = R"(  rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
+const char* const kBatchUsage = QT_TRANSLATE_NOOP(
+    "Cli", R"(  rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
       Dávkové zpracování souboru vlaků bez sítě: ke každému řádku vlaku připíše
       jeho cenu podle každé sady nastavení a zapíše jej do souboru VYSTUP.csv.
   rovek-cli batch --db BODY.db --du USEKY.du [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
@@ -28,27 +34,29 @@ const char* const kBatchUsage = R"(  rovek-cli batch [--rules SOUBOR.dat]... VST
       trasy 0 nejkratší / 1 nejlevnější, od pole 17 body) položí dopravní sítí
       a připíše ceny podle každé sady nastavení.
       Místo VSTUP.csv a VYSTUP.csv může stát - pro standardní vstup a výstup.
-)";
+)");
 
-const char* const kChargeUsage = R"(  rovek-cli charge SOUBOR.rovek [--json]
+const char* const kChargeUsage = QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli charge SOUBOR.rovek [--json]
       Otevře pracovní sadu a vypíše ceny všech jejích vlaků podle všech sad
       nastavení jako tabulky vlaků (s --json jako JSON); co nelze obnovit,
       vypíše na chybový výstup. Místo SOUBOR.rovek může stát - pro standardní vstup.
-)";
+)");
 
-const char* const kRulesUsage = R"(  rovek-cli rules [--rules SOUBOR.dat]... [--json] [--save-dir ADRESÁŘ]
+const char* const kRulesUsage = QT_TRANSLATE_NOOP(
+    "Cli", R"(  rovek-cli rules [--rules SOUBOR.dat]... [--json] [--save-dir ADRESÁŘ]
       Vypíše sady nastavení jako tabulka nastavení (s --json jako JSON);
       s --save-dir uloží sadu i (od 1) do souboru ADRESÁŘ/i.dat.
-)";
+)");
 
-const char* const kRouteUsage = R"(  rovek-cli route --db BODY.db --du USEKY.du [--cheapest] [--rules SOUBOR.dat]...
+const char* const kRouteUsage = QT_TRANSLATE_NOOP(
+    "Cli", R"(  rovek-cli route --db BODY.db --du USEKY.du [--cheapest] [--rules SOUBOR.dat]...
                   [--config I] [--train ŘÁDEK] [--json] BOD BOD...
       Položí trasu dopravní sítí přes zadané body (ČÍSLO-OBVOD, např. 5457-03;
       k-tý bod téhož čísla a obvodu jako 5457-03#k) a vypíše ji s ujetými
       vzdálenostmi; s --train i ceny vlaku.
-)";
+)");
 
-const char* const kFooter = R"(
+const char* const kFooter = QT_TRANSLATE_NOOP("Cli", R"(
 Volbu s hodnotou lze zadat jako --volba HODNOTA i --volba=HODNOTA; -- ukončí volby.
 Sady nastavení jsou čtyři vestavěné, nebo právě soubory zadané volbami --rules
 v daném pořadí. Čísla se čtou a píší podle místního nastavení (LC_ALL, LC_NUMERIC,
@@ -57,7 +65,7 @@ Nápovědu k jednomu příkazu vypíše rovek-cli help PŘÍKAZ nebo rovek-cli P
 název a verzi programu rovek-cli --version.
 
 Návratový kód: 0 úspěch, 1 chyba při práci, 2 chybné zadání příkazu.
-)";
+)");
 
 struct TCommand
 {
@@ -72,18 +80,18 @@ const std::map<std::string, TCommand> kCommands = {{"batch", {RunBatch, kBatchUs
 
 std::string Usage()
 {
-  std::string usage = std::string(kIntro) + "\nPoužití:\n";
+  std::string usage = Translate("Cli", kIntro) + "\n" + Translate("Cli", "Použití:") + "\n";
   for (const char* name : {"batch", "charge", "rules", "route"})
-    usage += kCommands.at(name).Usage;
-  return usage + kFooter;
+    usage += Translate("Cli", kCommands.at(name).Usage);
+  return usage + Translate("Cli", kFooter);
 }
 
 std::string CommandUsage(const std::string& paName)
 {
   const auto command = kCommands.find(paName);
   if (command == kCommands.end())
-    throw EUsageError("Neznámý příkaz " + paName + ".");
-  return std::string("Použití:\n") + command->second.Usage + kFooter;
+    throw EUsageError(FormatText(Translate("Cli", "Neznámý příkaz %1."), {paName}));
+  return Translate("Cli", "Použití:") + "\n" + Translate("Cli", command->second.Usage) + Translate("Cli", kFooter);
 }
 
 bool IsHelp(const std::string& paArgument) { return paArgument == "--help" || paArgument == "-h"; }
@@ -106,6 +114,9 @@ int main(int argc, char** argv)
 #ifdef __GLIBC__
   bind_textdomain_codeset("libc", "UTF-8");  // in UTF-8 as all our output (LC_CTYPE stays "C")
 #endif
+#ifndef _WIN32  // the Windows build, without Qt, speaks Czech
+  InstallModelTranslation(ChosenUiLanguage());
+#endif
   const TTerminalStream terminalErrors(std::cerr);  // messages quote names and texts of files
   SetNoticeHandler([](const std::string& paMessage) { std::cerr << paMessage << '\n'; });
   const TArguments arguments = ProgramArguments(argc, argv);
@@ -121,20 +132,20 @@ int main(int argc, char** argv)
   try {
     if (arguments[0] == "help") {
       if (rest.size() != 1)
-        throw EUsageError("Příkaz help potřebuje nejvýše jeden název příkazu.");
+        throw EUsageError(Translate("Cli", "Příkaz help potřebuje nejvýše jeden název příkazu."));
       std::cout << CommandUsage(rest[0]);
       return 0;
     }
     const auto command = kCommands.find(arguments[0]);
     if (command == kCommands.end())
-      throw EUsageError("Neznámý příkaz " + arguments[0] + ".");
+      throw EUsageError(FormatText(Translate("Cli", "Neznámý příkaz %1."), {arguments[0]}));
     if (AsksForHelp(rest)) {
       std::cout << CommandUsage(arguments[0]);
       return 0;
     }
     return command->second.Run(rest, ReadSystemFormatSettings());
   } catch (const EUsageError& e) {
-    std::cerr << e.what() << "\nNápovědu vypíše rovek-cli --help.\n";
+    std::cerr << e.what() << '\n' << Translate("Cli", "Nápovědu vypíše rovek-cli --help.") << '\n';
     return 2;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';

@@ -32,12 +32,12 @@ QFont PixelFont(int paPixelSize)
 
 QLayout* NewOkCancelButtons(QDialog& paDialog, TButtonsPlace paPlace, const char* paOkName)
 {
-  auto* okButton = new QPushButton("OK");
+  auto* okButton = new QPushButton(QCoreApplication::translate("DialogParts", "OK"));
   okButton->setObjectName(paOkName);
   okButton->setDefault(true);
   okButton->setFocusPolicy(Qt::TabFocus);
   QObject::connect(okButton, &QPushButton::clicked, &paDialog, Guarded([dialog = &paDialog] { dialog->accept(); }));
-  auto* cancelButton = new QPushButton("Storno");
+  auto* cancelButton = new QPushButton(QCoreApplication::translate("DialogParts", "Storno"));
   cancelButton->setObjectName("CancelBtn");
   cancelButton->setFocusPolicy(Qt::TabFocus);
   QObject::connect(cancelButton, &QPushButton::clicked, &paDialog, Guarded([dialog = &paDialog] { dialog->reject(); }));

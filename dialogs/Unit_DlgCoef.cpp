@@ -20,18 +20,18 @@ struct TCoefficientField
 };
 
 constexpr std::array<TCoefficientField, 8> kCoefficientFields = {{
-    {"MaskEdit_IndividualLoad", "Vlak přepravující vozové zásilky :", &TCoefficients::Coef_IndividualLoads,
+    {"MaskEdit_IndividualLoad", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Vlak přepravující vozové zásilky :"), &TCoefficients::Coef_IndividualLoads,
      &TCoefficients::SetCoef_IndividualLoads},
-    {"MaskEdit_CombinedTransport", "Ucelený vlak kombinované dopravy :", &TCoefficients::Coef_CombinedTransport,
+    {"MaskEdit_CombinedTransport", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Ucelený vlak kombinované dopravy :"), &TCoefficients::Coef_CombinedTransport,
      &TCoefficients::SetCoef_CombinedTransport},
-    {"MaskEdit_EURO2", "Vlak nezávislé trakce splňující EURO2 normu :",
+    {"MaskEdit_EURO2", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Vlak nezávislé trakce splňující EURO2 normu :"),
      &TCoefficients::Coef_IndependentTractionEURO2, &TCoefficients::SetCoef_IndependentTractionEURO2},
-    {"MaskEdit_notEURO2", "Vlak nezávislé trakce nesplňující EURO2 normu :",
+    {"MaskEdit_notEURO2", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Vlak nezávislé trakce nesplňující EURO2 normu :"),
      &TCoefficients::Coef_IndependentTractionNotEURO2, &TCoefficients::SetCoef_IndependentTractionNotEURO2},
-    {"MaskEdit_Nostalgic", "Nostalgický vlak :", &TCoefficients::Coef_Nostalgic, &TCoefficients::SetCoef_Nostalgic},
-    {"MaskEdit_Charity", "Charitativní vlak :", &TCoefficients::Coef_Charity, &TCoefficients::SetCoef_Charity},
-    {"MaskEdit_Tilting", "Naklápěcí vlak :", &TCoefficients::Coef_Tilting, &TCoefficients::SetCoef_Tilting},
-    {"MaskEdit_NonStandard", "Nestandardní vlak :", &TCoefficients::Coef_NonStandard,
+    {"MaskEdit_Nostalgic", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Nostalgický vlak :"), &TCoefficients::Coef_Nostalgic, &TCoefficients::SetCoef_Nostalgic},
+    {"MaskEdit_Charity", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Charitativní vlak :"), &TCoefficients::Coef_Charity, &TCoefficients::SetCoef_Charity},
+    {"MaskEdit_Tilting", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Naklápěcí vlak :"), &TCoefficients::Coef_Tilting, &TCoefficients::SetCoef_Tilting},
+    {"MaskEdit_NonStandard", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Nestandardní vlak :"), &TCoefficients::Coef_NonStandard,
      &TCoefficients::SetCoef_NonStandard},
 }};
 }
@@ -40,12 +40,12 @@ TDlg_Coefficients::TDlg_Coefficients(QWidget* paOwner, const TFormatSettings& pa
     : TDialogFilledOnShow(paOwner), aSettings(paSettings)
 {
   setObjectName("Dlg_Coefficients");
-  setWindowTitle("Nastavení koeficientů");
+  setWindowTitle(tr("Nastavení koeficientů"));
 
   auto* bevel = new QFrame;
   bevel->setFrameShape(QFrame::StyledPanel);
   auto* grid = new QGridLayout(bevel);
-  auto* heading = new QLabel("Koeficienty pro různé vlaky a přepravy:");
+  auto* heading = new QLabel(tr("Koeficienty pro různé vlaky a přepravy:"));
   heading->setFont(PixelFont(14));
   grid->addWidget(heading, 0, 0, 1, 2);
   for (int i = 0; i < static_cast<int>(kCoefficientFields.size()); ++i) {
@@ -53,7 +53,7 @@ TDlg_Coefficients::TDlg_Coefficients(QWidget* paOwner, const TFormatSettings& pa
     field->setObjectName(kCoefficientFields[i].ObjectName);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance("000000") + 12);
     aFields[i] = field;
-    grid->addWidget(new QLabel(kCoefficientFields[i].Label), i + 1, 0);
+    grid->addWidget(new QLabel(tr(kCoefficientFields[i].Label)), i + 1, 0);
     grid->addWidget(field, i + 1, 1);
   }
 

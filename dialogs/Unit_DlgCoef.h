@@ -3,6 +3,7 @@
 #include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <array>
@@ -14,6 +15,7 @@ class TMaskEdit;
 
 class TDlg_Coefficients : public TDialogFilledOnShow
 {
+  Q_DECLARE_TR_FUNCTIONS(TDlg_Coefficients)
 public:
   TDlg_Coefficients(QWidget* paOwner, const TFormatSettings& paSettings);
   ~TDlg_Coefficients() override;

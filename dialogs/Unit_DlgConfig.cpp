@@ -94,7 +94,7 @@ QPushButton* NewButton(const char* paObjectName, const QString& paCaption)
 TDlg_Config::TDlg_Config(QWidget* paOwner, const TFormatSettings& paSettings) : TDialogFilledOnShow(paOwner), aSettings(paSettings)
 {
   setObjectName("Dlg_Config");
-  setWindowTitle("Správa pravidel a nastavení");
+  setWindowTitle(tr("Správa pravidel a nastavení"));
 
   Edit_Name = new QLineEdit;
   Edit_Name->setObjectName("Edit_Name");
@@ -103,21 +103,21 @@ TDlg_Config::TDlg_Config(QWidget* paOwner, const TFormatSettings& paSettings) : 
   Edit_TaxRate = taxRate->Edit();
   Edit_TaxRate->setText("0");
   UpDown_TaxRate = taxRate;
-  CheckBox_UseRegionTrainsDiscount = new QCheckBox("Použít slevu pro vlaky ZDO");
+  CheckBox_UseRegionTrainsDiscount = new QCheckBox(tr("Použít slevu pro vlaky ZDO"));
   CheckBox_UseRegionTrainsDiscount->setObjectName("CheckBox_UseRegionTrainsDiscount");
-  Button_Prices = NewButton("Button_Prices", "Ceny");
+  Button_Prices = NewButton("Button_Prices", tr("Ceny"));
   connect(Button_Prices, &QPushButton::clicked, this, Guarded([this] { Button_PricesClick(); }));
-  Button_Coefs = NewButton("Button_Coefs", "Koeficienty");
+  Button_Coefs = NewButton("Button_Coefs", tr("Koeficienty"));
   connect(Button_Coefs, &QPushButton::clicked, this, Guarded([this] { Button_CoefsClick(); }));
-  Button_Expression = NewButton("Button_Expression", "Výpočetní vzorec");
+  Button_Expression = NewButton("Button_Expression", tr("Výpočetní vzorec"));
   connect(Button_Expression, &QPushButton::clicked, this, Guarded([this] { Button_ExpressionClick(); }));
 
   auto* panel = new QFrame;
   panel->setFrameShape(QFrame::StyledPanel);
   auto* fields = new QVBoxLayout(panel);
-  fields->addWidget(NewLabel("Label_Name", "Uživatelský název:"));
+  fields->addWidget(NewLabel("Label_Name", tr("Uživatelský název:")));
   fields->addWidget(Edit_Name);
-  fields->addWidget(NewLabel("Label_TaxRate", "Výše DPH v %:"));
+  fields->addWidget(NewLabel("Label_TaxRate", tr("Výše DPH v %:")));
   fields->addWidget(UpDown_TaxRate);
   fields->addWidget(CheckBox_UseRegionTrainsDiscount);
   fields->addSpacing(8);
@@ -156,19 +156,19 @@ QWidget* TDlg_Config::ValidationFailure(QString& paMessage) const
   struct TCheck
   {
     bool IsFailed;
-    const char* Message;
+    QString Message;
     QWidget* Focus;
   };
   double rate = 0;
   // A formula left empty by a failed parse computes nothing: it counts as none.
   const bool hasExpression = aConfig->Expression() && !aConfig->Expression()->IsEmpty();
   const TCheck checks[] = {
-      {Edit_Name->text().isEmpty(), kNameMissing, Edit_Name},
-      {!TryStrToFloat(Edit_TaxRate->text().toStdString(), aSettings.DecimalSeparator, rate), kTaxRateNotNumber,
+      {Edit_Name->text().isEmpty(), TDlgTrain::tr(kNameMissing), Edit_Name},
+      {!TryStrToFloat(Edit_TaxRate->text().toStdString(), aSettings.DecimalSeparator, rate), tr(kTaxRateNotNumber),
        UpDown_TaxRate},
-      {!aConfig->Prices(), kPricesMissing, Button_Prices},
-      {!aConfig->Coefficients(), kCoefficientsMissing, Button_Coefs},
-      {!hasExpression, kExpressionMissingInConfig, Button_Expression}};
+      {!aConfig->Prices(), tr(kPricesMissing), Button_Prices},
+      {!aConfig->Coefficients(), tr(kCoefficientsMissing), Button_Coefs},
+      {!hasExpression, tr(kExpressionMissingInConfig), Button_Expression}};
   for (const TCheck& check : checks)
     if (check.IsFailed) {
       paMessage = check.Message;

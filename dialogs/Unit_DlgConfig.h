@@ -5,6 +5,7 @@
 #include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QAbstractSpinBox;
@@ -15,6 +16,7 @@ class TConfig;
 
 class TDlg_Config : public TDialogFilledOnShow
 {
+  Q_DECLARE_TR_FUNCTIONS(TDlg_Config)
 public:
   TDlg_Config(QWidget* paOwner, const TFormatSettings& paSettings);
   ~TDlg_Config() override;
@@ -51,7 +53,7 @@ private:
 bool EditConfig(QWidget* paOwner, TConfig& paConfig, const TFormatSettings& paSettings);
 bool EditConfigExpression(QWidget* paOwner, TConfig& paConfig, const TFormatSettings& paSettings);
 
-inline const char* const kTaxRateNotNumber = "Výše daně musí být číselná hodnota!";
-inline const char* const kPricesMissing = "Nebyly stanoveny ceny!";
-inline const char* const kCoefficientsMissing = "Nebyly stanoveny koeficienty!";
-inline const char* const kExpressionMissingInConfig = "Nebyl stanoven výpočetní vzorec!";
+inline const char* const kTaxRateNotNumber = QT_TRANSLATE_NOOP("TDlg_Config", "Výše daně musí být číselná hodnota!");
+inline const char* const kPricesMissing = QT_TRANSLATE_NOOP("TDlg_Config", "Nebyly stanoveny ceny!");
+inline const char* const kCoefficientsMissing = QT_TRANSLATE_NOOP("TDlg_Config", "Nebyly stanoveny koeficienty!");
+inline const char* const kExpressionMissingInConfig = QT_TRANSLATE_NOOP("TDlg_Config", "Nebyl stanoven výpočetní vzorec!");

@@ -14,7 +14,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-const char* const kNewExpressionPrompt =
+const char* const kNewExpressionPrompt = QT_TRANSLATE_NOOP(
+    "TDlg_Expression",
     "Lze zadat operátory   +   -   *   /\r"
     "\r"
     "Jako operandy lze zadat číselné hodnoty\r"
@@ -26,19 +27,19 @@ const char* const kNewExpressionPrompt =
     "Vzdálenosti  LEE  LED  LE  LCE  LCD  LC\r"
     "Vzdálenosti  LRE  LRD  LR  L_E  L_D  L\r"
     "\r"
-    "Mohou se neomezeně vnořovat závorky.\r";
+    "Mohou se neomezeně vnořovat závorky.\r");
 
 TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSettings)
     : TDialogFilledOnShow(paOwner), aSettings(paSettings)
 {
   setObjectName("Dlg_Expression");
-  setWindowTitle("Nastavení výpočetního vzorce");
+  setWindowTitle(tr("Nastavení výpočetního vzorce"));
   // The tree scrolls when a small screen has no room for the whole design height.
   resize(SizeWithinScreen(*this, {415, 675}));
 
-  auto* label = new QLabel("Aktuálně používaný vzorec:");
+  auto* label = new QLabel(tr("Aktuálně používaný vzorec:"));
   label->setObjectName("Label_actual");
-  Button_NewExpression = new QPushButton("Zadání vlastního vzorce");
+  Button_NewExpression = new QPushButton(tr("Zadání vlastního vzorce"));
   Button_NewExpression->setObjectName("Button_NewExpression");
   connect(Button_NewExpression, &QPushButton::clicked, this, Guarded([this] { Button_NewExpressionClick(); }));
   auto* top = new QHBoxLayout;
@@ -73,7 +74,7 @@ TExpressionTree* TDlg_Expression::Expression() const
 void TDlg_Expression::FormActivate()
 {
   Button_NewExpression->setVisible(!IsPriceDetail());
-  setWindowTitle(IsPriceDetail() ? "Detail vypočítané ceny" : "Nastavení výpočetního vzorce");
+  setWindowTitle(IsPriceDetail() ? tr("Detail vypočítané ceny") : tr("Nastavení výpočetního vzorce"));
   if (aInitialExpression) {
     ShowFormulaText(*aInitialExpression);
     ShowTree(aInitialExpression);
@@ -113,7 +114,7 @@ void TDlg_Expression::ShowTree(const TExpressionTree* paTree)
 
 void TDlg_Expression::Button_NewExpressionClick()
 {
-  const std::optional<QString> text = TInputBox::InputQuery("Zadání vlastního vzorce", kNewExpressionPrompt, "");
+  const std::optional<QString> text = TInputBox::InputQuery(tr("Zadání vlastního vzorce"), tr(kNewExpressionPrompt), "");
   if (!text || text->isEmpty())
     return;
   auto tree = std::make_unique<TExpressionTree>(text->toStdString(), UserFormulaSeparators(aSettings));
@@ -134,7 +135,7 @@ void TDlg_Expression::done(int paResult)
     // A tree left empty by a failed parse computes nothing: it counts as no formula.
     const TExpressionTree* expression = Expression();
     if (!IsPriceDetail() && (!expression || expression->IsEmpty())) {
-      TMessageBox::ShowWarning(kExpressionMissing);
+      TMessageBox::ShowWarning(tr(kExpressionMissing));
       Button_NewExpression->setFocus();
       return;
     }

@@ -5,6 +5,7 @@
 #include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <memory>
@@ -20,6 +21,7 @@ class TTrain;
 
 class TDlg_Expression : public TDialogFilledOnShow
 {
+  Q_DECLARE_TR_FUNCTIONS(TDlg_Expression)
 public:
   TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSettings);
   ~TDlg_Expression() override;
@@ -58,4 +60,4 @@ private:
 
 // What the input box for a new formula tells the user; a carriage return breaks the line.
 extern const char* const kNewExpressionPrompt;
-inline const char* const kExpressionMissing = "Vzorec není vyplněn!";
+inline const char* const kExpressionMissing = QT_TRANSLATE_NOOP("TDlg_Expression", "Vzorec není vyplněn!");

@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const QString kFileDoesNotExist = "Zadaný soubor neexistuje!";
-
 namespace {
 bool IsExistingFile(const QString& paName) { return QFileInfo(paName).isFile(); }
 }
@@ -23,7 +21,7 @@ bool IsExistingFile(const QString& paName) { return QFileInfo(paName).isFile(); 
 TDlgLoadNet::TDlgLoadNet(QWidget* paOwner) : QDialog(paOwner)
 {
   setObjectName("DlgLoadNet");
-  setWindowTitle("Načíst dopravní síť");
+  setWindowTitle(tr("Načíst dopravní síť"));
   // A fixed border without any title-bar buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   QFont font = this->font();
@@ -43,19 +41,19 @@ TDlgLoadNet::TDlgLoadNet(QWidget* paOwner) : QDialog(paOwner)
     void (TDlgLoadNet::*Click)();
   };
   const TRow design[] = {
-      {"LabeledEdit_FindDB", "Button_FindDB", "Soubor datových bodů (*.db)", LabeledEdit_FindDB,
+      {"LabeledEdit_FindDB", "Button_FindDB", QT_TR_NOOP("Soubor datových bodů (*.db)"), LabeledEdit_FindDB,
        &TDlgLoadNet::Button_FindDBClick},
-      {"LabeledEdit_FindDU", "Button_FindDU", "Soubor datových úseků (*.du)", LabeledEdit_FindDU,
+      {"LabeledEdit_FindDU", "Button_FindDU", QT_TR_NOOP("Soubor datových úseků (*.du)"), LabeledEdit_FindDU,
        &TDlgLoadNet::Button_FindDUClick}};
   int row = 0;
   for (const TRow& entry : design) {
-    auto* label = new QLabel(entry.Label, bevel);
+    auto* label = new QLabel(tr(entry.Label), bevel);
     entry.Edit = new QLineEdit(bevel);
     entry.Edit->setObjectName(entry.EditName);
     // The root of the user's own files, where a search for the files begins.
     entry.Edit->setText(QDir::homePath() + "/");
     label->setBuddy(entry.Edit);
-    auto* button = new QPushButton("Procházet...", bevel);
+    auto* button = new QPushButton(tr("Procházet..."), bevel);
     button->setObjectName(entry.ButtonName);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, Guarded([this, click = entry.Click] { (this->*click)(); }));
@@ -83,12 +81,12 @@ void TDlgLoadNet::Browse(QLineEdit& paEdit, const QString& paFilter, const QStri
 
 void TDlgLoadNet::Button_FindDBClick()
 {
-  Browse(*LabeledEdit_FindDB, "Výměnný soubor IS VELT (*.db)", "db");
+  Browse(*LabeledEdit_FindDB, tr("Výměnný soubor IS VELT (*.db)"), "db");
 }
 
 void TDlgLoadNet::Button_FindDUClick()
 {
-  Browse(*LabeledEdit_FindDU, "Výměnný soubor IS VELT (*.du)", "du");
+  Browse(*LabeledEdit_FindDU, tr("Výměnný soubor IS VELT (*.du)"), "du");
 }
 
 void TDlgLoadNet::done(int paResult)
@@ -96,7 +94,7 @@ void TDlgLoadNet::done(int paResult)
   if (paResult == QDialog::Accepted)
     for (QLineEdit* edit : {LabeledEdit_FindDB, LabeledEdit_FindDU})
       if (!IsExistingFile(edit->text())) {
-        TMessageBox::ShowWarning(kFileDoesNotExist);
+        TMessageBox::ShowWarning(tr(kFileDoesNotExist));
         edit->setFocus();
         return;
       }

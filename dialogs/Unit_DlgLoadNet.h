@@ -1,12 +1,14 @@
 #pragma once
 // The dialog that names the two exchange files of a network: points (*.db) and
 // segments (*.du). It closes with OK only when both files exist.
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLineEdit;
 
 class TDlgLoadNet : public QDialog
 {
+  Q_DECLARE_TR_FUNCTIONS(TDlgLoadNet)
 public:
   explicit TDlgLoadNet(QWidget* paOwner);
 
@@ -24,4 +26,4 @@ private:
   QLineEdit* LabeledEdit_FindDU = nullptr;
 };
 
-extern const QString kFileDoesNotExist;
+inline const char* const kFileDoesNotExist = QT_TRANSLATE_NOOP("TDlgLoadNet", "Zadaný soubor neexistuje!");

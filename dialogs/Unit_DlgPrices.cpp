@@ -31,13 +31,13 @@ TDlg_Prices::TDlg_Prices(QWidget* paOwner, const TFormatSettings& paSettings)
     : TDialogFilledOnShow(paOwner), aSettings(paSettings)
 {
   setObjectName("Dlg_Prices");
-  setWindowTitle("Nastavení cen za použití dopravní cesty");
+  setWindowTitle(tr("Nastavení cen za použití dopravní cesty"));
 
   auto* bevel = new QFrame;
   bevel->setFrameShape(QFrame::StyledPanel);
   auto* panels = new QHBoxLayout(bevel);
-  panels->addWidget(NewPanel("Panel_Freight", "Nákladní vlaky", "F", aFreightFields));
-  panels->addWidget(NewPanel("Panel_Passenger", "Osobní vlaky", "P", aPassengerFields));
+  panels->addWidget(NewPanel("Panel_Freight", tr("Nákladní vlaky"), "F", aFreightFields));
+  panels->addWidget(NewPanel("Panel_Passenger", tr("Osobní vlaky"), "P", aPassengerFields));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(bevel);
@@ -63,8 +63,8 @@ QWidget* TDlg_Prices::NewPanel(const char* paObjectName, const QString& paHeadin
   int row = 1;
   for (int i = 0; i < static_cast<int>(paFields.size()); ++i) {
     if (i == kFirstOperationField || i == kFirstUpkeepField) {
-      auto* group = new QLabel(i == kFirstOperationField ? "Provozování dopravní cesty (řízení provozu) :"
-                                                         : "Zajištění provozuschopnosti dopravní cesty :");
+      auto* group = new QLabel(i == kFirstOperationField ? tr("Provozování dopravní cesty (řízení provozu) :")
+                                                         : tr("Zajištění provozuschopnosti dopravní cesty :"));
       group->setWordWrap(true);
       grid->addWidget(group, row++, 0, 1, 3);
     }
@@ -74,7 +74,7 @@ QWidget* TDlg_Prices::NewPanel(const char* paObjectName, const QString& paHeadin
     paFields[i] = field;
     grid->addWidget(new QLabel(QString(kPriceFields[i].Code) + " :"), row, 0);
     grid->addWidget(field, row, 1);
-    grid->addWidget(new QLabel(i < kFirstUpkeepField ? "Kč / vlkm" : "Kč / 1000 hrtkm"), row, 2);
+    grid->addWidget(new QLabel(i < kFirstUpkeepField ? tr("Kč / vlkm") : tr("Kč / 1000 hrtkm")), row, 2);
     ++row;
   }
   grid->setRowStretch(row, 1);

@@ -3,6 +3,7 @@
 #include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <array>
@@ -15,6 +16,7 @@ class TPrices;
 
 class TDlg_Prices : public TDialogFilledOnShow
 {
+  Q_DECLARE_TR_FUNCTIONS(TDlg_Prices)
 public:
   TDlg_Prices(QWidget* paOwner, const TFormatSettings& paSettings);
   ~TDlg_Prices() override;

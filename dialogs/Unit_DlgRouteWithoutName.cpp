@@ -34,15 +34,16 @@ TDlg_RouteWithoutNet::TDlg_RouteWithoutNet(QWidget* paOwner, const TFormatSettin
     : TDialogFilledOnShow(paOwner), aSettings(paSettings)
 {
   setObjectName("Dlg_RouteWithoutNet");
-  setWindowTitle("Ujeté vzdálenosti vlaku");
+  setWindowTitle(tr("Ujeté vzdálenosti vlaku"));
 
   auto* grid = new QGridLayout;
-  const char* const columnHeaders[] = {"Elektrifikované:", "Neelektrifikované:", "Celkem:"};
+  const char* const columnHeaders[] = {QT_TR_NOOP("Elektrifikované:"), QT_TR_NOOP("Neelektrifikované:"), QT_TR_NOOP("Celkem:")};
   for (int column = 0; column < 3; ++column)
-    grid->addWidget(new QLabel(columnHeaders[column]), 0, column * 2 + 2);
-  const char* const rowHeaders[] = {"Evropské tratě:", "Celostátní tratě:", "Regionální tratě:", "Celkem:"};
+    grid->addWidget(new QLabel(tr(columnHeaders[column])), 0, column * 2 + 2);
+  const char* const rowHeaders[] = {QT_TR_NOOP("Evropské tratě:"), QT_TR_NOOP("Celostátní tratě:"),
+                                    QT_TR_NOOP("Regionální tratě:"), QT_TR_NOOP("Celkem:")};
   for (int row = 0; row < 4; ++row)
-    grid->addWidget(new QLabel(rowHeaders[row]), row + 1, 0);
+    grid->addWidget(new QLabel(tr(rowHeaders[row])), row + 1, 0);
 
   const char* const editableNames[] = {"LEE", "LED", "LCE", "LCD", "LRE", "LRD"};
   for (int i = 0; i < 6; ++i)
@@ -132,7 +133,7 @@ void TDlg_RouteWithoutNet::done(int paResult)
 {
   if (paResult == QDialog::Accepted) {
     if (QLineEdit* invalid = FirstInvalidDistance()) {
-      TMessageBox::ShowWarning(kDistanceNotValid);
+      TMessageBox::ShowWarning(tr(kDistanceNotValid));
       invalid->setFocus();
       return;
     }

@@ -4,6 +4,7 @@
 #include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <array>
@@ -14,6 +15,7 @@ class TRouteWithoutNet;
 
 class TDlg_RouteWithoutNet : public TDialogFilledOnShow
 {
+  Q_DECLARE_TR_FUNCTIONS(TDlg_RouteWithoutNet)
 public:
   TDlg_RouteWithoutNet(QWidget* paOwner, const TFormatSettings& paSettings);
   ~TDlg_RouteWithoutNet() override;
@@ -47,4 +49,4 @@ private:
   QLineEdit* Edit_L = nullptr;
 };
 
-inline const char* const kDistanceNotValid = "Vzdálenost musí být nezáporné číslo!";
+inline const char* const kDistanceNotValid = QT_TRANSLATE_NOOP("TDlg_RouteWithoutNet", "Vzdálenost musí být nezáporné číslo!");

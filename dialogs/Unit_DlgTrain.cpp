@@ -46,35 +46,35 @@ QToolButton* NewArrow(Qt::ArrowType paArrow, const QString& paObjectName)
 TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(paOwner), aIsTrainOnNet(paTrainOnNet)
 {
   setObjectName("DlgTrain");
-  setWindowTitle("Nastavení parametrů vlaku");
+  setWindowTitle(tr("Nastavení parametrů vlaku"));
 
   LabeledEdit_TrainName = new QLineEdit;
   LabeledEdit_TrainName->setObjectName("LabeledEdit_TrainName");
 
-  RadioGroup_RouteType = new QGroupBox("Trasa:");
+  RadioGroup_RouteType = new QGroupBox(tr("Trasa:"));
   RadioGroup_RouteType->setObjectName("RadioGroup_RouteType");
-  aShortestItem = new QRadioButton("Nejkratší");
+  aShortestItem = new QRadioButton(tr("Nejkratší"));
   aShortestItem->setObjectName("RadioGroup_RouteType_Shortest");
   aShortestItem->setChecked(true);
-  aCheapestItem = new QRadioButton("Nejlevnější");
+  aCheapestItem = new QRadioButton(tr("Nejlevnější"));
   aCheapestItem->setObjectName("RadioGroup_RouteType_Cheapest");
   auto* routeTypes = new QHBoxLayout(RadioGroup_RouteType);
   routeTypes->addWidget(aShortestItem);
   routeTypes->addWidget(aCheapestItem);
   RadioGroup_RouteType->setVisible(aIsTrainOnNet);
 
-  CheckBox_Tilting = NewCheckBox("CheckBox_Tilting", "Naklápěcí");
-  CheckBox_IndependentTraction = NewCheckBox("CheckBox_IndependentTraction", "Nezávislá trakce");
+  CheckBox_Tilting = NewCheckBox("CheckBox_Tilting", tr("Naklápěcí"));
+  CheckBox_IndependentTraction = NewCheckBox("CheckBox_IndependentTraction", tr("Nezávislá trakce"));
   connect(CheckBox_IndependentTraction, &QCheckBox::toggled, this,
           Guarded([this] { CheckBox_IndependentTractionClick(); }));
-  CheckBox_EURO2 = NewCheckBox("CheckBox_EURO2", "Splňuje EURO2 normu");
+  CheckBox_EURO2 = NewCheckBox("CheckBox_EURO2", tr("Splňuje EURO2 normu"));
   CheckBox_EURO2->setVisible(false);
   // The dialog keeps its width when the box shows and hides.
   QSizePolicy keepsRoom = CheckBox_EURO2->sizePolicy();
   keepsRoom.setRetainSizeWhenHidden(true);
   CheckBox_EURO2->setSizePolicy(keepsRoom);
-  CheckBox_Nostalgic = NewCheckBox("CheckBox_Nostalgic", "Nostalgický");
-  CheckBox_NonStandard = NewCheckBox("CheckBox_NonStandard", "Nestandardní");
+  CheckBox_Nostalgic = NewCheckBox("CheckBox_Nostalgic", tr("Nostalgický"));
+  CheckBox_NonStandard = NewCheckBox("CheckBox_NonStandard", tr("Nestandardní"));
   auto* traction = new QHBoxLayout;
   traction->addWidget(CheckBox_IndependentTraction);
   traction->addWidget(CheckBox_EURO2);
@@ -102,13 +102,13 @@ TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(
   weight->addWidget(upDown);
 
   auto* fields = new QFormLayout;
-  fields->addRow("Uživatelský název: ", LabeledEdit_TrainName);
+  fields->addRow(tr("Uživatelský název: "), LabeledEdit_TrainName);
   fields->addRow(RadioGroup_RouteType);
   fields->addRow(CheckBox_Tilting);
   fields->addRow(traction);
   fields->addRow(CheckBox_Nostalgic);
   fields->addRow(CheckBox_NonStandard);
-  fields->addRow("Hmotnost (t) :", weight);
+  fields->addRow(tr("Hmotnost (t) :"), weight);
 
   PageControl = new QTabWidget;
   PageControl->setObjectName("PageControl");
@@ -123,12 +123,12 @@ TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(
     pageLayout->addStretch();
     PageControl->addTab(page, paCaption);
   };
-  CheckBox_ForRegion = NewCheckBox("CheckBox_ForRegion", "Dopravní obslužnost kraje");
-  CheckBox_Charity = NewCheckBox("CheckBox_Charity", "Charitativní");
-  addKindPage("TabSheet_Passenger", "Osobní vlak", CheckBox_ForRegion, CheckBox_Charity);
-  CheckBox_IndividualLoads = NewCheckBox("CheckBox_IndividualLoads", "Vozové zásilky");
-  CheckBox_CombinedTransport = NewCheckBox("CheckBox_CombinedTransport", "Kombinovaná doprava");
-  addKindPage("TabSheet_Freight", "Nákladní vlak", CheckBox_IndividualLoads, CheckBox_CombinedTransport);
+  CheckBox_ForRegion = NewCheckBox("CheckBox_ForRegion", tr("Dopravní obslužnost kraje"));
+  CheckBox_Charity = NewCheckBox("CheckBox_Charity", tr("Charitativní"));
+  addKindPage("TabSheet_Passenger", tr("Osobní vlak"), CheckBox_ForRegion, CheckBox_Charity);
+  CheckBox_IndividualLoads = NewCheckBox("CheckBox_IndividualLoads", tr("Vozové zásilky"));
+  CheckBox_CombinedTransport = NewCheckBox("CheckBox_CombinedTransport", tr("Kombinovaná doprava"));
+  addKindPage("TabSheet_Freight", tr("Nákladní vlak"), CheckBox_IndividualLoads, CheckBox_CombinedTransport);
 
   auto* bevel = new QFrame;
   bevel->setFrameShape(QFrame::StyledPanel);
@@ -208,11 +208,11 @@ QLineEdit* TDlgTrain::ValidationFailure(QString& paMessage) const
 {
   std::int32_t weight = 0;
   if (!TryStrToInt(LabeledEdit_Weight->text().toStdString(), weight) || weight < 1) {
-    paMessage = kWeightNotValid;
+    paMessage = tr(kWeightNotValid);
     return LabeledEdit_Weight;
   }
   if (LabeledEdit_TrainName->text().isEmpty()) {
-    paMessage = kNameMissing;
+    paMessage = tr(kNameMissing);
     return LabeledEdit_TrainName;
   }
   return nullptr;

@@ -3,6 +3,7 @@
 // (on the network the route kind too).
 #include "dialogs/Unit_DialogParts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <memory>
@@ -16,6 +17,7 @@ class TTrain;
 
 class TDlgTrain : public TDialogFilledOnShow
 {
+  Q_DECLARE_TR_FUNCTIONS(TDlgTrain)
 public:
   TDlgTrain(QWidget* paOwner, bool paTrainOnNet);
   ~TDlgTrain() override;
@@ -63,5 +65,5 @@ private:
   QCheckBox* CheckBox_CombinedTransport = nullptr;
 };
 
-inline const char* const kWeightNotValid = "Hmotnost musí být celé kladné číslo!";
-inline const char* const kNameMissing = "Název nemůže zůstat nevyplněný!";
+inline const char* const kWeightNotValid = QT_TRANSLATE_NOOP("TDlgTrain", "Hmotnost musí být celé kladné číslo!");
+inline const char* const kNameMissing = QT_TRANSLATE_NOOP("TDlgTrain", "Název nemůže zůstat nevyplněný!");

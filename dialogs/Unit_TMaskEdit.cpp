@@ -117,7 +117,7 @@ void TMaskEdit::ValidateError()
 {
   setFocus(Qt::OtherFocusReason);
   setCursorPosition(FirstMissingPosition());
-  TMessageBox::ShowWarning(kNumberNotValid);
+  TMessageBox::ShowWarning(tr(kNumberNotValid));
 }
 
 void TMaskEdit::focusInEvent(QFocusEvent* paEvent)

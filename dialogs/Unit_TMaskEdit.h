@@ -6,6 +6,7 @@
 // the keyboard or by the dialog's opening, a field selects its text; a click places the cursor.
 #include "platform/Unit_FormatSettings.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <optional>
@@ -25,11 +26,12 @@ inline constexpr TNumberMask kPriceMask{1, 1, 2};
 // Coefficients from 0 to 9,999.
 inline constexpr TNumberMask kCoefficientMask{0, 1, 3};
 
-inline const char* const kNumberNotValid =
-    "Špatně zadaná číselná hodnota!\nPoužijte klávesu ESC k navrácení do původního stavu.";
+inline const char* const kNumberNotValid = QT_TRANSLATE_NOOP(
+    "TMaskEdit", "Špatně zadaná číselná hodnota!\nPoužijte klávesu ESC k navrácení do původního stavu.");
 
 class TMaskEdit : public QLineEdit
 {
+  Q_DECLARE_TR_FUNCTIONS(TMaskEdit)
 public:
   // The field starts with the whole number paInitialWhole and blank decimals.
   TMaskEdit(const TNumberMask& paMask, const TFormatSettings& paSettings, int paInitialWhole);

@@ -2,6 +2,8 @@
 // Export of a trains grid's texts, as shown, to a CSV file or an .xlsx workbook. Both
 // write a temporary file beside the target and put it in place only when complete, so
 // a failed export leaves an existing file as it was. Throw EInOutError on failure.
+#include <QtGlobal>
+
 #include <string>
 #include <vector>
 
@@ -20,4 +22,4 @@ void SaveAsExcelFile(const TTextTable& paTable, const std::string& paSheetName, 
 // The CSV form of one cell.
 std::string CsvField(const std::string& paText);
 
-inline const char* const kSaveFailed = "Uložení do souboru se nepodařilo!";
+inline const char* const kSaveFailed = QT_TRANSLATE_NOOP("Export", "Uložení do souboru se nepodařilo!");

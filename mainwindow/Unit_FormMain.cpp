@@ -47,9 +47,9 @@ void FocusFirstControl(QWidget& paPage)
 struct TCommand
 {
   const char* ObjectName;
-  const char* Caption;
+  QString Caption;
   std::function<void()> Run;
-  const char* Hint = nullptr;
+  QString Hint = {};
 };
 
 struct TTrainsPageDesign
@@ -72,12 +72,12 @@ QWidget* CreateTrainsGridPage(const TTrainsPageDesign& paDesign, QTableWidget*& 
     button->setObjectName(command.ObjectName);
     button->setFont(PixelFont(14));
     FitButtonToCaption(*button, {154, 25});
-    if (command.Hint)
+    if (!command.Hint.isEmpty())
       button->setToolTip(command.Hint);
     QObject::connect(button, &QPushButton::clicked, page, Guarded(command.Run));
     commands->addWidget(button);
   }
-  paTaxCheckBox = new QCheckBox("Zobrazit ceny s daní", page);
+  paTaxCheckBox = new QCheckBox(QCoreApplication::translate("TFormMain", "Zobrazit ceny s daní"), page);
   paTaxCheckBox->setObjectName(paDesign.TaxCheckBoxName);
   paTaxCheckBox->setFont(PixelFont(14));
   QObject::connect(paTaxCheckBox, &QCheckBox::clicked, page, Guarded(paDesign.TaxCheckBoxClick));
@@ -98,8 +98,8 @@ QWidget* EmptyPage(const QString& paObjectName)
   return page;
 }
 
-const QString kCsvFilter = "Soubor *.csv (*.csv)";
-const QString kXlsxFilter = "Soubor *.xlsx (*.xlsx)";
+const char* const kCsvFilter = QT_TRANSLATE_NOOP("TFormMain", "Soubor *.csv (*.csv)");
+const char* const kXlsxFilter = QT_TRANSLATE_NOOP("TFormMain", "Soubor *.xlsx (*.xlsx)");
 }
 
 TFormMain::TFormMain(const TFormatSettings& paSettings)
@@ -115,10 +115,10 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   PageControl_Main = new QTabWidget(this);
   PageControl_Main->setObjectName("PageControl_Main");
   PageControl_Main->tabBar()->setFont(PixelFont(20));
-  PageControl_Main->addTab(CreateTrainsOnNetPage(), "Vlaky na síti");
-  PageControl_Main->addTab(CreateTrainsWithoutNetPage(), "Vlaky bez sítě");
+  PageControl_Main->addTab(CreateTrainsOnNetPage(), tr("Vlaky na síti"));
+  PageControl_Main->addTab(CreateTrainsWithoutNetPage(), tr("Vlaky bez sítě"));
   // The tab refreshes itself whenever it is shown.
-  PageControl_Main->addTab(new TTabSheetConfigs(aState), "Nastavení");
+  PageControl_Main->addTab(new TTabSheetConfigs(aState), tr("Nastavení"));
   connect(PageControl_Main, &QTabWidget::currentChanged, this,
           Guarded([this](int paIndex) { PageControl_MainChange(paIndex); }));
   // A shortcut, so that no grid or tab control takes the keys for itself.
@@ -177,18 +177,18 @@ QWidget* TFormMain::CreateTrainsOnNetPage()
   PageControl_TrainsOnNet = new QTabWidget(page);
   PageControl_TrainsOnNet->setObjectName("PageControl_TrainsOnNet");
   PageControl_TrainsOnNet->tabBar()->setFont(PixelFont(17));
-  PageControl_TrainsOnNet->addTab(CreateTrainsPage(), "Vlaky");
+  PageControl_TrainsOnNet->addTab(CreateTrainsPage(), tr("Vlaky"));
   // The map edits the route through the route tab's commands.
   aTabSheetRoute = new TTabSheetRoute(aState);
   aTabSheetMap = new TTabSheetMap(aState, aTabSheetRoute->RouteCommands());
   aTabSheetMap->SetNetworkLoadedHandler([this] { NetworkLoaded(); });
-  PageControl_TrainsOnNet->addTab(aTabSheetMap, "Mapa");
-  PageControl_TrainsOnNet->addTab(aTabSheetRoute, "Trasa");
+  PageControl_TrainsOnNet->addTab(aTabSheetMap, tr("Mapa"));
+  PageControl_TrainsOnNet->addTab(aTabSheetRoute, tr("Trasa"));
   connect(PageControl_TrainsOnNet, &QTabWidget::currentChanged, this,
           Guarded([this](int paIndex) { PageControl_TrainsOnNetChange(paIndex); }));
 
   // In the strip of the sub-tab headers, to the right of them.
-  Label_Warning = new QLabel("Není načtena dopravní síť!");
+  Label_Warning = new QLabel(tr("Není načtena dopravní síť!"));
   Label_Warning->setObjectName("Label_Warning");
   Label_Warning->setFont(PixelFont(23));
   Label_Warning->setStyleSheet("color: rgb(237, 28, 36);");
@@ -206,17 +206,17 @@ QWidget* TFormMain::CreateTrainsPage()
   TTrainsPageDesign design{
       "StringGrid_TrainsOnNet",
       "CheckBox_ViewPriceWithTax",
-      {{"Button_AddTrain", "Přidat vlak...", [this] { Button_AddTrainClick(); }},
-       {"Button_DeleteTrain", "Odebrat vlak", [this] { Button_DeleteTrainClick(); }},
-       {"Button_ModifyTrain", "Změnit parametry...", [this] { Button_ModifyTrainClick(); }},
-       {"Button_ModifyRoute", "Změnit trasu", [this] { Button_ModifyRouteClick(); }},
-       {"Button_PriceDetail", "Detail ceny...", [this] { Button_PriceDetailClick(); }},
-       {"Button_ExportTrainsToExcel", "Export do xls...", [this] { Button_ExportTrainsToExcelClick(); }},
-       {"Button_ExportTrainsToCsv", "Export do csv...", [this] { Button_ExportTrainsToCsvClick(); }},
-       {"Button_LoadTrainOnNet", "Načíst...", [this] { Button_LoadTrainOnNetClick(); }},
-       {"Button_SaveTrainsOnNet", "Uložit vlaky...", [this] { Button_SaveTrainsOnNetClick(); }},
-       {"Button_BatchTrainOnNet", "Zpracovat dávkově...", [this] { Button_BatchTrainOnNetClick(); },
-        "Načíst, bez zobrazení dat spočítat ceny na síti a uložit s cenami do nového souboru"}},
+      {{"Button_AddTrain", tr("Přidat vlak..."), [this] { Button_AddTrainClick(); }},
+       {"Button_DeleteTrain", tr("Odebrat vlak"), [this] { Button_DeleteTrainClick(); }},
+       {"Button_ModifyTrain", tr("Změnit parametry..."), [this] { Button_ModifyTrainClick(); }},
+       {"Button_ModifyRoute", tr("Změnit trasu"), [this] { Button_ModifyRouteClick(); }},
+       {"Button_PriceDetail", tr("Detail ceny..."), [this] { Button_PriceDetailClick(); }},
+       {"Button_ExportTrainsToExcel", tr("Export do xls..."), [this] { Button_ExportTrainsToExcelClick(); }},
+       {"Button_ExportTrainsToCsv", tr("Export do csv..."), [this] { Button_ExportTrainsToCsvClick(); }},
+       {"Button_LoadTrainOnNet", tr("Načíst..."), [this] { Button_LoadTrainOnNetClick(); }},
+       {"Button_SaveTrainsOnNet", tr("Uložit vlaky..."), [this] { Button_SaveTrainsOnNetClick(); }},
+       {"Button_BatchTrainOnNet", tr("Zpracovat dávkově..."), [this] { Button_BatchTrainOnNetClick(); },
+        tr("Načíst, bez zobrazení dat spočítat ceny na síti a uložit s cenami do nového souboru")}},
       [this] { FillStringGrid_TrainOnNet(); }};
   QWidget* page = CreateTrainsGridPage(design, StringGrid_TrainsOnNet, CheckBox_ViewPriceWithTax);
   page->setObjectName("TabSheet_Trains");
@@ -233,17 +233,17 @@ QWidget* TFormMain::CreateTrainsWithoutNetPage()
   TTrainsPageDesign design{
       "StringGrid_TrainsWithoutNet",
       "CheckBox_ViewPriceWithTaxWithoutNet",
-      {{"Button_AddTrainWithoutNet", "Přidat vlak...", [this] { Button_AddTrainWithoutNetClick(); }},
-       {"Button_DeleteTrainWithoutNet", "Odebrat vlak", [this] { Button_DeleteTrainWithoutNetClick(); }},
-       {"Button_ModifyTrainWithoutNet", "Změnit parametry...", [this] { Button_ModifyTrainWithoutNetClick(); }},
-       {"Button_ModifyLengths", "Změnit vzdálenosti...", [this] { Button_ModifyLengthsClick(); }},
-       {"Button_PriceDetailWithoutNet", "Detail ceny...", [this] { Button_PriceDetailWithoutNetClick(); }},
-       {"Button_LoadTrainWithoutNet", "Načíst...", [this] { Button_LoadTrainWithoutNetClick(); }},
-       {"Button_BatchTrainWithoutNet", "Zpracovat dávkově...", [this] { Button_BatchTrainWithoutNetClick(); },
-        "Načíst, bez zobrazení dat spočítat ceny a uložit s cenami do nového souboru"},
-       {"Button_ExportTrainsWithoutNetToExcel", "Export do xls...",
+      {{"Button_AddTrainWithoutNet", tr("Přidat vlak..."), [this] { Button_AddTrainWithoutNetClick(); }},
+       {"Button_DeleteTrainWithoutNet", tr("Odebrat vlak"), [this] { Button_DeleteTrainWithoutNetClick(); }},
+       {"Button_ModifyTrainWithoutNet", tr("Změnit parametry..."), [this] { Button_ModifyTrainWithoutNetClick(); }},
+       {"Button_ModifyLengths", tr("Změnit vzdálenosti..."), [this] { Button_ModifyLengthsClick(); }},
+       {"Button_PriceDetailWithoutNet", tr("Detail ceny..."), [this] { Button_PriceDetailWithoutNetClick(); }},
+       {"Button_LoadTrainWithoutNet", tr("Načíst..."), [this] { Button_LoadTrainWithoutNetClick(); }},
+       {"Button_BatchTrainWithoutNet", tr("Zpracovat dávkově..."), [this] { Button_BatchTrainWithoutNetClick(); },
+        tr("Načíst, bez zobrazení dat spočítat ceny a uložit s cenami do nového souboru")},
+       {"Button_ExportTrainsWithoutNetToExcel", tr("Export do xls..."),
         [this] { Button_ExportTrainsWithoutNetToExcelClick(); }},
-       {"Button_ExportTrainsWithoutNetToCSV", "Export do csv...",
+       {"Button_ExportTrainsWithoutNetToCSV", tr("Export do csv..."),
         [this] { Button_ExportTrainsWithoutNetToCSVClick(); }}},
       [this] { FillStringGrid_TrainsWithoutNet(); }};
   QWidget* page = CreateTrainsGridPage(design, StringGrid_TrainsWithoutNet, CheckBox_ViewPriceWithTaxWithoutNet);
@@ -350,16 +350,16 @@ void TFormMain::ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool 
   if (paIsListEmpty)
     return;
   const std::optional<QString> fileName =
-      TFileDialog::GetSaveFileName(this, paIsSpreadsheet ? kXlsxFilter : kCsvFilter, paIsSpreadsheet ? "xlsx" : "csv");
+      TFileDialog::GetSaveFileName(this, tr(paIsSpreadsheet ? kXlsxFilter : kCsvFilter), paIsSpreadsheet ? "xlsx" : "csv");
   if (!fileName)
     return;
   try {
     if (paIsSpreadsheet)
-      SaveAsExcelFile(GridTexts(paGrid), "Vlaky", fileName->toStdString());
+      SaveAsExcelFile(GridTexts(paGrid), tr("Vlaky").toStdString(), fileName->toStdString());
     else
       SaveAsCSVFile(GridTexts(paGrid), fileName->toStdString());
   } catch (const std::exception&) {
     // Nothing is passed on: the message says all, and the file is as it was.
-    TMessageBox::ShowError(kSaveFailed);
+    TMessageBox::ShowError(QCoreApplication::translate("Export", kSaveFailed));
   }
 }

@@ -6,6 +6,7 @@
 #include "mainwindow/Unit_WorkingState.h"
 #include "trains/Unit_WorkingSet.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QWidget>
 
@@ -22,6 +23,7 @@ class TTabSheetRoute;
 
 class TFormMain : public QWidget
 {
+  Q_DECLARE_TR_FUNCTIONS(TFormMain)
 public:
   explicit TFormMain(const TFormatSettings& paSettings);
   ~TFormMain() override;

@@ -27,7 +27,7 @@ void TFormMain::TabSheet_TrainsShow()
 void TFormMain::FillStringGrid_TrainOnNet()
 {
   TTrainsGridFill fill;
-  fill.RouteHeader = "Trasa";
+  fill.RouteHeader = tr("Trasa");
   fill.IsWithTax = CheckBox_ViewPriceWithTax->isChecked();
   fill.IsIncompleteRouteRed = true;
   fill.Failures = &aFailuresOnNet;

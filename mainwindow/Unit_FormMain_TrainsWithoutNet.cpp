@@ -21,7 +21,7 @@ void TFormMain::TabSheet_TrainsWithoutNetShow()
 void TFormMain::FillStringGrid_TrainsWithoutNet()
 {
   TTrainsGridFill fill;
-  fill.RouteHeader = "Ujeté vzdálenosti";
+  fill.RouteHeader = tr("Ujeté vzdálenosti");
   fill.IsWithTax = CheckBox_ViewPriceWithTaxWithoutNet->isChecked();
   fill.Failures = &aFailuresWithoutNet;
   FillTrainsGrid(*StringGrid_TrainsWithoutNet, aState.TrainsWithoutNet, aState.Configs, aState.Settings, fill);

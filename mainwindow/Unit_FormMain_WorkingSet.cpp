@@ -21,12 +21,13 @@
 #include <QTimer>
 
 namespace {
-const QString kWorkingSetFilter = "Pracovní sada ROVEK (*.rovek)";
+const char* const kWorkingSetFilter = QT_TRANSLATE_NOOP("TFormMain", "Pracovní sada ROVEK (*.rovek)");
 const QString kWorkingSetSuffix = "rovek";
 const QString kCaption = "ROVEK v2.0";
-const QString kSaveChanges = "Uložit změny?";
-const QString kWorkingSetSaveFailed = "Pracovní sadu se nepodařilo uložit; soubor zůstal, jak byl.";
-const QString kNotAllRestored = "Pracovní sadu nelze obnovit celou:";
+const char* const kSaveChanges = QT_TRANSLATE_NOOP("TFormMain", "Uložit změny?");
+const char* const kWorkingSetSaveFailed =
+    QT_TRANSLATE_NOOP("TFormMain", "Pracovní sadu se nepodařilo uložit; soubor zůstal, jak byl.\n%1");
+const char* const kNotAllRestored = QT_TRANSLATE_NOOP("TFormMain", "Pracovní sadu nelze obnovit celou:\n%1");
 
 // Calls its handler after each input of the user's, once the input has been handled.
 class TInputWatcher : public QObject
@@ -78,17 +79,17 @@ QMenuBar* TFormMain::CreateMenuBar()
 {
   auto* menuBar = new QMenuBar(this);
   menuBar->setObjectName("MainMenu");
-  QMenu* file = menuBar->addMenu("Soubor");
+  QMenu* file = menuBar->addMenu(tr("Soubor"));
   file->setObjectName("Menu_File");
   // Ctrl+O stays the map's load of a network.
-  AddCommand(file, "Action_New", "Nový", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Action_NewClick(); });
-  AddCommand(file, "Action_Open", "Otevřít...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+  AddCommand(file, "Action_New", tr("Nový"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Action_NewClick(); });
+  AddCommand(file, "Action_Open", tr("Otevřít..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
              [this] { Action_OpenClick(); });
-  AddCommand(file, "Action_Save", "Uložit", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Action_SaveClick(); });
-  AddCommand(file, "Action_SaveAs", "Uložit jako...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+  AddCommand(file, "Action_Save", tr("Uložit"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Action_SaveClick(); });
+  AddCommand(file, "Action_SaveAs", tr("Uložit jako..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
              [this] { Action_SaveAsClick(); });
   file->addSeparator();
-  Menu_Recent = file->addMenu("Naposledy otevřené");
+  Menu_Recent = file->addMenu(tr("Naposledy otevřené"));
   Menu_Recent->setObjectName("Menu_Recent");
   connect(file, &QMenu::aboutToShow, this, Guarded([this] { FillRecentMenu(); }));
   FillRecentMenu();
@@ -151,7 +152,7 @@ bool TFormMain::AskToSaveChanges()
 {
   if (!IsWorkingSetModified())
     return true;
-  switch (AskSaveChanges(kSaveChanges)) {
+  switch (AskSaveChanges(tr(kSaveChanges))) {
   case TSaveChangesAnswer::Save:
     return SaveWorkingSetAs(OwnFileName(aWorkingSetFileName));
   case TSaveChangesAnswer::Discard:
@@ -165,13 +166,13 @@ bool TFormMain::AskToSaveChanges()
 bool TFormMain::SaveWorkingSetAs(const std::optional<QString>& paFileName)
 {
   const std::optional<QString> fileName =
-      paFileName ? paFileName : TFileDialog::GetSaveFileName(this, kWorkingSetFilter, kWorkingSetSuffix);
+      paFileName ? paFileName : TFileDialog::GetSaveFileName(this, tr(kWorkingSetFilter), kWorkingSetSuffix);
   if (!fileName)
     return false;
   try {
     WriteWorkingSetFile(fileName->toStdString(), CurrentWorkingSet());
   } catch (const std::exception& error) {
-    TMessageBox::ShowError(kWorkingSetSaveFailed + "\n" + QString::fromUtf8(error.what()));
+    TMessageBox::ShowError(tr(kWorkingSetSaveFailed).arg(QString::fromUtf8(error.what())));
     return false;
   }
   aWorkingSetFileName = *fileName;
@@ -193,7 +194,7 @@ void TFormMain::Action_OpenClick()
 {
   if (!AskToSaveChanges())
     return;
-  if (const std::optional<QString> fileName = TFileDialog::GetOpenFileName(this, kWorkingSetFilter, kWorkingSetSuffix))
+  if (const std::optional<QString> fileName = TFileDialog::GetOpenFileName(this, tr(kWorkingSetFilter), kWorkingSetSuffix))
     OpenWorkingSet(*fileName);
 }
 
@@ -209,7 +210,7 @@ void TFormMain::OpenWorkingSet(const QString& paFileName)
   std::vector<std::string> problems;
   TWorkingSetFile file;
   std::unique_ptr<TTrafficNet> net;
-  RunAside(this, {"ProgressDialog_OpenWorkingSet", "Otevřít pracovní sadu", "Otevírá se pracovní sada..."}, [&] {
+  RunAside(this, {"ProgressDialog_OpenWorkingSet", tr("Otevřít pracovní sadu"), tr("Otevírá se pracovní sada...")}, [&] {
     file = ReadWorkingSetFile(paFileName.toStdString(), problems);
     net = LoadWorkingSetNetwork(file, aState.Settings, problems);
   });
@@ -222,10 +223,10 @@ void TFormMain::OpenWorkingSet(const QString& paFileName)
   TRecentFiles(aUserSettings).Add(paFileName);
   ShowNewWorkingSet(showTax);
   if (!problems.empty()) {
-    QString text = kNotAllRestored;
+    QStringList lines;
     for (const std::string& problem : problems)
-      text += "\n" + QString::fromStdString(problem);
-    TMessageBox::ShowWarning(text);
+      lines.append(QString::fromStdString(problem));
+    TMessageBox::ShowWarning(tr(kNotAllRestored).arg(lines.join("\n")));
   }
 }
 

@@ -4,13 +4,12 @@
 #include "platform/qt/Unit_MessageBox.h"
 #include "trains/Unit_TRouteOnNet.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 
 #include <exception>
 #include <thread>
-
-const QString kNetworkLoadFailed = "Nepodařilo se načíst dopravní síť!";
 
 namespace {
 // A small network loads faster than the indicator would appear.
@@ -53,7 +52,8 @@ std::unique_ptr<TTrafficNet> LoadTrafficNet(QWidget* paParent, const QString& pa
                                             const TFormatSettings& paSettings)
 {
   std::unique_ptr<TTrafficNet> net;
-  RunAside(paParent, {"ProgressDialog_LoadNet", "Načíst dopravní síť", "Načítá se dopravní síť..."},
+  RunAside(paParent, {"ProgressDialog_LoadNet", QCoreApplication::translate("LoadNetCommand", "Načíst dopravní síť"),
+                       QCoreApplication::translate("LoadNetCommand", "Načítá se dopravní síť...")},
            [&, pathDB = paPathDB.toStdString(), pathDU = paPathDU.toStdString()] {
              net = std::make_unique<TTrafficNet>(pathDB, pathDU, paSettings);
            });
@@ -78,7 +78,7 @@ bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState)
   try {
     net = LoadTrafficNet(paParent, dialog.FileNameDB(), dialog.FileNameDU(), paState.Settings);
   } catch (...) {
-    TMessageBox::ShowError(kNetworkLoadFailed);
+    TMessageBox::ShowError(QCoreApplication::translate("LoadNetCommand", kNetworkLoadFailed));
     throw;
   }
   ReplaceTrafficNet(paState, std::move(net));

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-extern const QString kNetworkLoadFailed;
+inline const char* const kNetworkLoadFailed = QT_TRANSLATE_NOOP("LoadNetCommand", "Nepodařilo se načíst dopravní síť!");
 
 // The indicator shown while work runs aside.
 struct TWaitIndicator

@@ -44,7 +44,7 @@ TMapView::TMapView(TWorkingState& paState, TRouteCommands& paRouteCommands, QWid
   setContextMenuPolicy(Qt::NoContextMenu);
   PaintBoxPopupMenu = new QMenu(this);
   PaintBoxPopupMenu->setObjectName("PaintBoxPopupMenu");
-  DeletePoint = PaintBoxPopupMenu->addAction("Odebrat bod");
+  DeletePoint = PaintBoxPopupMenu->addAction(tr("Odebrat bod"));
   DeletePoint->setObjectName("DeletePoint");
   connect(DeletePoint, &QAction::triggered, this, Guarded([this] { DeletePointClick(); }));
 }

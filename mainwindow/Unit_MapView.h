@@ -8,6 +8,7 @@
 #include "mainwindow/Unit_RouteCommands.h"
 #include "mainwindow/Unit_WorkingState.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -20,6 +21,7 @@ class QMenu;
 
 class TMapView : public QWidget
 {
+  Q_DECLARE_TR_FUNCTIONS(TMapView)
 public:
   TMapView(TWorkingState& paState, TRouteCommands& paRouteCommands, QWidget* paParent = nullptr);
   ~TMapView() override;

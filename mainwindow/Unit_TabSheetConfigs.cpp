@@ -26,14 +26,15 @@
 namespace {
 constexpr int kColumnWidths[] = {181, 122, 75, 328, 459, 376};
 enum TConfigColumn { kColumnName, kColumnDiscount, kColumnTaxRate, kColumnPrices, kColumnCoefficients, kColumnExpression };
-const QString kConfigFilter = "Soubor *.dat (*.dat)";
+const char* const kConfigFilter = QT_TRANSLATE_NOOP("TTabSheetConfigs", "Soubor *.dat (*.dat)");
 const QString kConfigSuffix = "dat";
 
 QTableWidget* NewConfigsGrid(QWidget* paParent)
 {
   QTableWidget* grid = CreateStringGrid(paParent, "StringGrid_Configs", kColumnWidths);
   grid->setHorizontalHeaderLabels(
-      {"Uživatelský název", "Sleva na vlaky ZDO", "Výše DPH", "Ceny", "Koeficienty", "Výpočetní vzorec"});
+      {TTabSheetConfigs::tr("Uživatelský název"), TTabSheetConfigs::tr("Sleva na vlaky ZDO"), TTabSheetConfigs::tr("Výše DPH"),
+       TTabSheetConfigs::tr("Ceny"), TTabSheetConfigs::tr("Koeficienty"), TTabSheetConfigs::tr("Výpočetní vzorec")});
   WidenColumnsToTexts(*grid);
   return grid;
 }
@@ -49,7 +50,7 @@ QStringList RowTexts(const TConfig& paConfig, const TFormatSettings& paSettings)
 {
   const TExpressionTree* expression = paConfig.Expression();
   return {QString::fromStdString(paConfig.Name()),
-          paConfig.RegionTrainsDiscount() ? "Ano" : "Ne",
+          paConfig.RegionTrainsDiscount() ? TTabSheetConfigs::tr("Ano") : TTabSheetConfigs::tr("Ne"),
           QString::fromStdString(FormatGeneral(paConfig.ValueAddedTaxRate(), paSettings)) + " %",
           paConfig.Prices() ? QString::fromStdString(paConfig.Prices()->GetPriceAsString(paSettings)) : QString(),
           paConfig.Coefficients() ? QString::fromStdString(paConfig.Coefficients()->GetCoefAsString(paSettings))
@@ -75,19 +76,19 @@ TTabSheetConfigs::TTabSheetConfigs(TWorkingState& paState, QWidget* paParent) : 
     void (TTabSheetConfigs::*Run)();
   };
   const TCommand commands[] = {
-      {"Button_AddNewConfig", "Přidat novou sadu nastavení...", &TTabSheetConfigs::Button_AddNewConfigClick},
-      {"Button_AddDerivedConfig", "Přidat odvozenou sadu nastavení...",
+      {"Button_AddNewConfig", QT_TR_NOOP("Přidat novou sadu nastavení..."), &TTabSheetConfigs::Button_AddNewConfigClick},
+      {"Button_AddDerivedConfig", QT_TR_NOOP("Přidat odvozenou sadu nastavení..."),
        &TTabSheetConfigs::Button_AddDerivedConfigClick},
-      {"ButtonLoad", "Načíst sadu nastavení...", &TTabSheetConfigs::ButtonLoadClick},
-      {"Button_Save", "Uložit sadu nastavení...", &TTabSheetConfigs::Button_SaveClick},
-      {"Button_DeleteConfig", "Odebrat sadu nastavení", &TTabSheetConfigs::Button_DeleteConfigClick},
-      {"Button_ModifyConfig", "Změnit sadu nastavení...", &TTabSheetConfigs::Button_ModifyConfigClick},
-      {"Button_ModifyPrices", "Změnit ceny...", &TTabSheetConfigs::Button_ModifyPricesClick},
-      {"Button_ModifyCoefs", "Změnit koeficienty...", &TTabSheetConfigs::Button_ModifyCoefsClick},
-      {"Button_ModifyExpression", "Změnit vzorec...", &TTabSheetConfigs::Button_ModifyExpressionClick}};
+      {"ButtonLoad", QT_TR_NOOP("Načíst sadu nastavení..."), &TTabSheetConfigs::ButtonLoadClick},
+      {"Button_Save", QT_TR_NOOP("Uložit sadu nastavení..."), &TTabSheetConfigs::Button_SaveClick},
+      {"Button_DeleteConfig", QT_TR_NOOP("Odebrat sadu nastavení"), &TTabSheetConfigs::Button_DeleteConfigClick},
+      {"Button_ModifyConfig", QT_TR_NOOP("Změnit sadu nastavení..."), &TTabSheetConfigs::Button_ModifyConfigClick},
+      {"Button_ModifyPrices", QT_TR_NOOP("Změnit ceny..."), &TTabSheetConfigs::Button_ModifyPricesClick},
+      {"Button_ModifyCoefs", QT_TR_NOOP("Změnit koeficienty..."), &TTabSheetConfigs::Button_ModifyCoefsClick},
+      {"Button_ModifyExpression", QT_TR_NOOP("Změnit vzorec..."), &TTabSheetConfigs::Button_ModifyExpressionClick}};
   auto* buttons = new QVBoxLayout;
   for (const TCommand& command : commands) {
-    auto* button = new QPushButton(command.Caption, this);
+    auto* button = new QPushButton(tr(command.Caption), this);
     button->setObjectName(command.ObjectName);
     button->setFont(PixelFont(14));
     FitButtonToCaption(*button, {239, 30});
@@ -200,7 +201,7 @@ void TTabSheetConfigs::Button_AddDerivedConfigClick()
 
 void TTabSheetConfigs::ButtonLoadClick()
 {
-  const std::optional<QString> fileName = TFileDialog::GetOpenFileName(this, kConfigFilter, kConfigSuffix);
+  const std::optional<QString> fileName = TFileDialog::GetOpenFileName(this, tr(kConfigFilter), kConfigSuffix);
   if (!fileName)
     return;
   // A file that cannot be read throws, and the standard error box tells the user.
@@ -216,7 +217,7 @@ void TTabSheetConfigs::Button_SaveClick()
   if (!config)
     return;
   // The dialog proposes the name last chosen in it.
-  const std::optional<QString> fileName = TFileDialog::GetSaveFileName(this, kConfigFilter, kConfigSuffix, true);
+  const std::optional<QString> fileName = TFileDialog::GetSaveFileName(this, tr(kConfigFilter), kConfigSuffix, true);
   // The file is replaced only once the new one is complete; a failure throws and the
   // standard error box tells the user.
   if (fileName)
@@ -229,7 +230,7 @@ void TTabSheetConfigs::Button_DeleteConfigClick()
   if (!config)
     return;
   if (aState.Configs.size() == 1) {
-    TMessageBox::ShowWarning(kCannotDeleteOnlyConfig);
+    TMessageBox::ShowWarning(tr(kCannotDeleteOnlyConfig));
     return;
   }
   std::erase_if(aState.Configs, [config](const std::unique_ptr<TConfig>& paConfig) { return paConfig.get() == config; });

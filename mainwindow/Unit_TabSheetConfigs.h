@@ -5,6 +5,7 @@
 // row n + 1 the blank row after them.
 #include "mainwindow/Unit_WorkingState.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <memory>
@@ -13,6 +14,7 @@ class QTableWidget;
 
 class TTabSheetConfigs : public QWidget
 {
+  Q_DECLARE_TR_FUNCTIONS(TTabSheetConfigs)
 public:
   explicit TTabSheetConfigs(TWorkingState& paState, QWidget* paParent = nullptr);
 
@@ -46,4 +48,5 @@ private:
   QTableWidget* StringGrid_Configs = nullptr;
 };
 
-inline const char* const kCannotDeleteOnlyConfig = "Nelze odstranit jedinou sadu nastavení!";
+inline const char* const kCannotDeleteOnlyConfig =
+    QT_TRANSLATE_NOOP("TTabSheetConfigs", "Nelze odstranit jedinou sadu nastavení!");

@@ -44,7 +44,7 @@ QComboBox* NewDropDownList(const char* paObjectName, QWidget* paParent)
   return combo;
 }
 
-QString ZoomHint(int paZoom) { return "Zoom: " + QString::number(paZoom) + "x"; }
+QString ZoomHint(int paZoom) { return TTabSheetMap::tr("Zoom: %1x").arg(paZoom); }
 }
 
 TTabSheetMap::TTabSheetMap(TWorkingState& paState, TRouteCommands& paRouteCommands, QWidget* paParent)
@@ -74,7 +74,7 @@ QWidget* TTabSheetMap::CreateIconPanel()
   panel->setObjectName("IconPanel");
   panel->setFixedHeight(40);
   QStyle* style = panel->style();
-  auto* open = NewSpeedButton("OpenSpeedButton", "Načíst dopravní síť (Ctrl + O)", QString(), panel);
+  auto* open = NewSpeedButton("OpenSpeedButton", tr("Načíst dopravní síť (Ctrl + O)"), QString(), panel);
   open->setIcon(style->standardIcon(QStyle::SP_DialogOpenButton));
   auto* saveImage = NewSpeedButton("SaveImageSpeedButton", tr("Uložit obrázek..."), QString(), panel);
   saveImage->setIcon(style->standardIcon(QStyle::SP_DialogSaveButton));
@@ -87,7 +87,7 @@ QWidget* TTabSheetMap::CreateIconPanel()
   saveImage->setMenu(saveImageMenu);
   saveImage->setPopupMode(QToolButton::InstantPopup);
   // The button that lowers the zoom level makes the picture smaller, and the other larger.
-  auto* zoomOut = NewSpeedButton("ZoomOutSpeedButton", "Zmenšit zobrazení", "−", panel);
+  auto* zoomOut = NewSpeedButton("ZoomOutSpeedButton", tr("Zmenšit zobrazení"), "−", panel);
   TrackBarZoom = new QSlider(Qt::Horizontal, panel);
   TrackBarZoom->setObjectName("TrackBarZoom");
   TrackBarZoom->setRange(kMinZoomLevel, kMaxZoomLevel);
@@ -97,14 +97,14 @@ QWidget* TTabSheetMap::CreateIconPanel()
   TrackBarZoom->setFixedWidth(160);
   TrackBarZoom->setFocusPolicy(Qt::NoFocus);
   TrackBarZoom->setEnabled(false);
-  auto* zoomIn = NewSpeedButton("ZoomInSpeedButton", "Zvětšit zobrazení", "+", panel);
-  auto* select = NewSpeedButton("SelectMapSpeedButton", "Výběr", "⬚", panel);
-  auto* names = NewSpeedButton("DataPointsNamesSpeedButton", "Popisky bodů", "Aa", panel);
-  auto* trainLabel = new QLabel("Aktuální vlak:", panel);
+  auto* zoomIn = NewSpeedButton("ZoomInSpeedButton", tr("Zvětšit zobrazení"), "+", panel);
+  auto* select = NewSpeedButton("SelectMapSpeedButton", tr("Výběr"), "⬚", panel);
+  auto* names = NewSpeedButton("DataPointsNamesSpeedButton", tr("Popisky bodů"), "Aa", panel);
+  auto* trainLabel = new QLabel(tr("Aktuální vlak:"), panel);
   trainLabel->setObjectName("Label_ActualTrain_Map");
   ComboBox_Map_Trains = NewDropDownList("ComboBox_Map_Trains", panel);
-  RadioGroup_RouteType_Map = new TRadioGroup("RadioGroup_RouteType_Map", "Trasa", {"Nejkratší", "Nejlevnější"}, 2, panel);
-  Label_ActualConfig_Map = new QLabel("Aktuální nastavení:", panel);
+  RadioGroup_RouteType_Map = new TRadioGroup("RadioGroup_RouteType_Map", tr("Trasa"), {tr("Nejkratší"), tr("Nejlevnější")}, 2, panel);
+  Label_ActualConfig_Map = new QLabel(tr("Aktuální nastavení:"), panel);
   Label_ActualConfig_Map->setObjectName("Label_ActualConfig_Map");
   ComboBox_Map_Configs = NewDropDownList("ComboBox_Map_Configs", panel);
 

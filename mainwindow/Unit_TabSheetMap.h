@@ -18,7 +18,6 @@ class TRadioGroup;
 class TTabSheetMap : public QWidget
 {
   Q_DECLARE_TR_FUNCTIONS(TTabSheetMap)
-
 public:
   TTabSheetMap(TWorkingState& paState, TRouteCommands& paRouteCommands, QWidget* paParent = nullptr);
   ~TTabSheetMap() override;

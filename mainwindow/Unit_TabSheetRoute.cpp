@@ -32,11 +32,22 @@
 namespace {
 const char* const kLengthNames[12] = {"LEE", "LED", "LE", "LCE", "LCD", "LC", "LRE", "LRD", "LR", "L_E", "L_D", "L"};
 constexpr int kCompleteRouteColumnWidths[7] = {96, 264, 106, 277, 165, 160, 170};
-const QStringList kCompleteRouteHeader = {"Číslo bodu z",  "Název bodu z",    "Číslo bodu do",  "Název bodu do",
-                                          "Délka v km",    "Kategorie tratě", "Elektrifikováno"};
+const char* const kCompleteRouteHeader[] = {
+    QT_TRANSLATE_NOOP("TTabSheetRoute", "Číslo bodu z"),    QT_TRANSLATE_NOOP("TTabSheetRoute", "Název bodu z"),
+    QT_TRANSLATE_NOOP("TTabSheetRoute", "Číslo bodu do"),   QT_TRANSLATE_NOOP("TTabSheetRoute", "Název bodu do"),
+    QT_TRANSLATE_NOOP("TTabSheetRoute", "Délka v km"),      QT_TRANSLATE_NOOP("TTabSheetRoute", "Kategorie tratě"),
+    QT_TRANSLATE_NOOP("TTabSheetRoute", "Elektrifikováno")};
 // The complete route's columns and the charge.
 constexpr int kSegmentChargesColumnWidths[8] = {96, 264, 106, 277, 165, 160, 170, 220};
 constexpr int kSegmentChargeColumn = 7;
+
+QStringList CompleteRouteHeader()
+{
+  QStringList header;
+  for (const char* heading : kCompleteRouteHeader)
+    header.append(QCoreApplication::translate("TTabSheetRoute", heading));
+  return header;
+}
 
 QString NumberText(const TDataPoint& paPoint)
 {
@@ -115,7 +126,10 @@ void SetSegmentCells(QTableWidget& paGrid, int paRow, const TTravelledSegment& p
   SetCell(paGrid, paRow, 3, Name(*paSegment.To), isToUserDefined);
   SetCell(paGrid, paRow, 4, QString::fromStdString(FormatGeneral(segment.Length(), paSettings)), false);
   SetCell(paGrid, paRow, 5, QString(QChar(segment.Category())), false);
-  SetCell(paGrid, paRow, 6, segment.Electrification() ? "A" : "N", false);
+  const QString electrified = segment.Electrification()
+                                  ? QCoreApplication::translate("TTabSheetRoute", "A", "electrified")
+                                  : QCoreApplication::translate("TTabSheetRoute", "N", "not electrified");
+  SetCell(paGrid, paRow, 6, electrified, false);
 }
 
 // The segments' charges and the route's own; either none where its evaluation failed.
@@ -178,11 +192,11 @@ QWidget* TTabSheetRoute::CreateTopRow()
   auto* row = new QWidget(this);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* trainLabel = new QLabel("Aktuální vlak:", row);
+  auto* trainLabel = new QLabel(tr("Aktuální vlak:"), row);
   trainLabel->setObjectName("Label_ActualTrain_Route");
   ComboBox_Route_Trains = NewDropDownList("ComboBox_Route_Trains", row);
-  RadioGroup_RouteType_Route = new TRadioGroup("RadioGroup_RouteType_Route", "Trasa", {"Nejkratší", "Nejlevnější"}, 2, row);
-  Label_ActualConfig_Route = new QLabel("Aktuální nastavení:", row);
+  RadioGroup_RouteType_Route = new TRadioGroup("RadioGroup_RouteType_Route", tr("Trasa"), {tr("Nejkratší"), tr("Nejlevnější")}, 2, row);
+  Label_ActualConfig_Route = new QLabel(tr("Aktuální nastavení:"), row);
   Label_ActualConfig_Route->setObjectName("Label_ActualConfig_Route");
   ComboBox_Route_Configs = NewDropDownList("ComboBox_Route_Configs", row);
   for (QWidget* widget : std::initializer_list<QWidget*>{trainLabel, ComboBox_Route_Trains, RadioGroup_RouteType_Route,
@@ -203,7 +217,7 @@ QWidget* TTabSheetRoute::CreatePointsPanel()
   auto* panel = new QWidget(this);
   panel->setObjectName("Panel_Route");
   panel->setFont(PixelFont(12));
-  RG_sort = new TRadioGroup("RG_sort", "Body řadit podle:", {"jména", "čísla z SR70"}, 2, panel);
+  RG_sort = new TRadioGroup("RG_sort", tr("Body řadit podle:"), {tr("jména"), tr("čísla z SR70")}, 2, panel);
   RG_sort->SetClickHandler([this] { RG_sortClick(); });
   ListBox_Name = NewList("ListBox_Name", panel);
   ListBox_Number = NewList("ListBox_Number", panel);
@@ -222,18 +236,18 @@ QWidget* TTabSheetRoute::CreatePointsPanel()
     const char* Caption;
     void (TTabSheetRoute::*Click)();
   };
-  const TButton buttons[] = {{"Button_AddFirst", "Přidat jako výchozí", &TTabSheetRoute::Button_AddFirstClick},
-                             {"Button_AddLast", "Přidat jako koncový", &TTabSheetRoute::Button_AddLastClick},
-                             {"Button_AddBefore", "Přidat před", &TTabSheetRoute::Button_AddBeforeClick},
-                             {"Button_AddAfter", "Přidat za", &TTabSheetRoute::Button_AddAfterClick},
-                             {"Button_Delete", "Odebrat", &TTabSheetRoute::Button_DeleteClick},
-                             {"Button_Replace", "Nahradit", &TTabSheetRoute::Button_ReplaceClick},
-                             {"Button_MoveUp", "Posunout nahoru", &TTabSheetRoute::Button_MoveUpClick},
-                             {"Button_MoveDown", "Posunout dolů", &TTabSheetRoute::Button_MoveDownClick}};
+  const TButton buttons[] = {{"Button_AddFirst", QT_TR_NOOP("Přidat jako výchozí"), &TTabSheetRoute::Button_AddFirstClick},
+                             {"Button_AddLast", QT_TR_NOOP("Přidat jako koncový"), &TTabSheetRoute::Button_AddLastClick},
+                             {"Button_AddBefore", QT_TR_NOOP("Přidat před"), &TTabSheetRoute::Button_AddBeforeClick},
+                             {"Button_AddAfter", QT_TR_NOOP("Přidat za"), &TTabSheetRoute::Button_AddAfterClick},
+                             {"Button_Delete", QT_TR_NOOP("Odebrat"), &TTabSheetRoute::Button_DeleteClick},
+                             {"Button_Replace", QT_TR_NOOP("Nahradit"), &TTabSheetRoute::Button_ReplaceClick},
+                             {"Button_MoveUp", QT_TR_NOOP("Posunout nahoru"), &TTabSheetRoute::Button_MoveUpClick},
+                             {"Button_MoveDown", QT_TR_NOOP("Posunout dolů"), &TTabSheetRoute::Button_MoveDownClick}};
   auto* commands = new QVBoxLayout;
   commands->addStretch();
   for (const TButton& button : buttons) {
-    auto* widget = new QPushButton(button.Caption, panel);
+    auto* widget = new QPushButton(tr(button.Caption), panel);
     widget->setObjectName(button.ObjectName);
     connect(widget, &QPushButton::clicked, this, Guarded([this, click = button.Click] { (this->*click)(); }));
     commands->addWidget(widget);
@@ -254,12 +268,13 @@ QWidget* TTabSheetRoute::CreateLengthsPanel()
   panel->setObjectName("Panel_Lengths");
   panel->setFont(PixelFont(12));
   auto* layout = new QGridLayout(panel);
-  const char* columnHeadings[] = {"Elektrifikované:", "Neelektrifikované:", "Celkem:"};
-  const char* rowHeadings[] = {"Evropské tratě:", "Celostátní tratě:", "Regionální tratě:", "Celkem:"};
+  const char* columnHeadings[] = {QT_TR_NOOP("Elektrifikované:"), QT_TR_NOOP("Neelektrifikované:"), QT_TR_NOOP("Celkem:")};
+  const char* rowHeadings[] = {QT_TR_NOOP("Evropské tratě:"), QT_TR_NOOP("Celostátní tratě:"), QT_TR_NOOP("Regionální tratě:"),
+                               QT_TR_NOOP("Celkem:")};
   for (int column = 0; column < 3; ++column)
-    layout->addWidget(new QLabel(columnHeadings[column], panel), 0, 1 + 2 * column, 1, 2);
+    layout->addWidget(new QLabel(tr(columnHeadings[column]), panel), 0, 1 + 2 * column, 1, 2);
   for (int row = 0; row < 4; ++row) {
-    layout->addWidget(new QLabel(rowHeadings[row], panel), 1 + row, 0);
+    layout->addWidget(new QLabel(tr(rowHeadings[row]), panel), 1 + row, 0);
     for (int column = 0; column < 3; ++column) {
       const int index = 3 * row + column;
       const QString name = kLengthNames[index];
@@ -282,14 +297,14 @@ QWidget* TTabSheetRoute::CreateLengthsPanel()
 void TTabSheetRoute::CreateCompleteRouteGrid()
 {
   StringGrid_CompleteRoute = CreateStringGrid(this, "StringGrid_CompleteRoute", kCompleteRouteColumnWidths);
-  StringGrid_CompleteRoute->setHorizontalHeaderLabels(kCompleteRouteHeader);
+  StringGrid_CompleteRoute->setHorizontalHeaderLabels(CompleteRouteHeader());
   WidenColumnsToTexts(*StringGrid_CompleteRoute);
 }
 
 void TTabSheetRoute::CreateSegmentChargesGrid()
 {
   StringGrid_SegmentCharges = CreateStringGrid(this, "StringGrid_SegmentCharges", kSegmentChargesColumnWidths);
-  StringGrid_SegmentCharges->setHorizontalHeaderLabels(kCompleteRouteHeader + QStringList{tr("Cena bez DPH")});
+  StringGrid_SegmentCharges->setHorizontalHeaderLabels(CompleteRouteHeader() << tr("Cena bez DPH"));
   StringGrid_SegmentCharges->setToolTip(
       tr("Cena každého úseku je cena vlaku s trasou jen přes tento úsek. Součet cen úseků se rovná ceně celé trasy "
          "jen u vzorce, který je lineární v délkách (vestavěné vzorce takové jsou)."));

@@ -22,7 +22,6 @@ class TRadioGroup;
 class TTabSheetRoute : public QWidget
 {
   Q_DECLARE_TR_FUNCTIONS(TTabSheetRoute)
-
 public:
   TTabSheetRoute(TWorkingState& paState, QWidget* paParent = nullptr);
 

@@ -18,7 +18,9 @@
 #include <optional>
 
 namespace {
-const QString kTrainFileFilter = "Soubor *.csv (*.csv)";
+const char* const kTrainFileFilter = QT_TRANSLATE_NOOP("TrainFileCommands", "Soubor *.csv (*.csv)");
+
+QString TrainFileFilter() { return QCoreApplication::translate("TrainFileCommands", kTrainFileFilter); }
 // A batch of a file this large shows its progress at once; a smaller one only if it
 // takes longer than the progress dialog's minimum duration.
 constexpr std::uint64_t kLargeBatchFileBytes = 1 << 20;
@@ -27,7 +29,7 @@ constexpr int kProgressSteps = 1000;
 std::optional<QString> AskForTarget(QWidget* paParent, const QString& paSource)
 {
   for (;;) {
-    std::optional<QString> target = TFileDialog::GetSaveFileName(paParent, kTrainFileFilter, "csv");
+    std::optional<QString> target = TFileDialog::GetSaveFileName(paParent, TrainFileFilter(), "csv");
     if (!target || !IsSourceFile(paSource.toStdString(), target->toStdString()))
       return target;
     TMessageBox::ShowWarning(kTargetIsSource);
@@ -50,16 +52,16 @@ QString BatchOutcomeText(const TBatchOutcome& paOutcome, const QString& paTarget
 {
   const QString target = QDir::toNativeSeparators(paTarget);
   if (paOutcome.Result == TBatchResult::Cancelled)
-    return QString("Zpracování bylo přerušeno. Soubor „%1“ obsahuje úplných řádků: %2.")
+    return QCoreApplication::translate("TrainFileCommands", "Zpracování bylo přerušeno. Soubor „%1“ obsahuje úplných řádků: %2.")
         .arg(target)
         .arg(paOutcome.LinesWritten);
-  return QString("Zpracováno vlaků: %1. Ceny jsou uloženy v souboru „%2“.").arg(paOutcome.LinesWritten).arg(target);
+  return QCoreApplication::translate("TrainFileCommands", "Zpracováno vlaků: %1. Ceny jsou uloženy v souboru „%2“.").arg(paOutcome.LinesWritten).arg(target);
 }
 }
 
 bool LoadTrainsFromFile(QWidget* paParent, TWorkingState& paState)
 {
-  const std::optional<QString> source = TFileDialog::GetOpenFileName(paParent, kTrainFileFilter, "csv");
+  const std::optional<QString> source = TFileDialog::GetOpenFileName(paParent, TrainFileFilter(), "csv");
   if (!source)
     return false;
   ReportingFailure([&] { LoadTrainFile(source->toStdString(), paState.TrainsWithoutNet, paState.Settings); });
@@ -74,16 +76,17 @@ using TBatchRun = std::function<TBatchOutcome(const std::string& paSource, const
 
 void RunBatch(QWidget* paParent, const TBatchRun& paRun)
 {
-  const std::optional<QString> source = TFileDialog::GetOpenFileName(paParent, kTrainFileFilter, "csv");
+  const std::optional<QString> source = TFileDialog::GetOpenFileName(paParent, TrainFileFilter(), "csv");
   if (!source)
     return;
   const std::optional<QString> target = AskForTarget(paParent, *source);
   if (!target)
     return;
 
-  QProgressDialog progress("Zpracovávám soubor vlaků...", "Storno", 0, kProgressSteps, paParent);
+  QProgressDialog progress(QCoreApplication::translate("TrainFileCommands", "Zpracovávám soubor vlaků..."),
+                           QCoreApplication::translate("TrainFileCommands", "Storno"), 0, kProgressSteps, paParent);
   progress.setObjectName("ProgressDialog_Batch");
-  progress.setWindowTitle("Zpracovat dávkově");
+  progress.setWindowTitle(QCoreApplication::translate("TrainFileCommands", "Zpracovat dávkově"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);
   progress.setAutoReset(false);
@@ -111,7 +114,7 @@ void RunBatch(QWidget* paParent, const TBatchRun& paRun)
 bool IsNetworkLoaded(const TWorkingState& paState)
 {
   if (!paState.TrafficNet)
-    TMessageBox::ShowWarning(kNoNetworkLoaded);
+    TMessageBox::ShowWarning(QCoreApplication::translate("TrainFileCommands", kNoNetworkLoaded));
   return paState.TrafficNet != nullptr;
 }
 
@@ -149,7 +152,7 @@ bool LoadTrainsOnNetFromFile(QWidget* paParent, TWorkingState& paState)
 {
   if (!IsNetworkLoaded(paState))
     return false;
-  const std::optional<QString> source = TFileDialog::GetOpenFileName(paParent, kTrainFileFilter, "csv");
+  const std::optional<QString> source = TFileDialog::GetOpenFileName(paParent, TrainFileFilter(), "csv");
   if (!source)
     return false;
   // The routes are laid when the grid is refilled, under each rule set in turn.
@@ -162,7 +165,7 @@ void SaveTrainsOnNetToFile(QWidget* paParent, const TWorkingState& paState)
 {
   if (paState.TrainsOnNet.empty() || !IsNetworkLoaded(paState))
     return;
-  const std::optional<QString> target = TFileDialog::GetSaveFileName(paParent, kTrainFileFilter, "csv");
+  const std::optional<QString> target = TFileDialog::GetSaveFileName(paParent, TrainFileFilter(), "csv");
   if (!target)
     return;
   const TNetworkPoints points(*paState.TrafficNet);
@@ -173,6 +176,6 @@ void SaveTrainsOnNetToFile(QWidget* paParent, const TWorkingState& paState)
     writer.Commit();
   } catch (const std::exception&) {
     // The message says all, and the file is as it was.
-    TMessageBox::ShowError(kSaveFailed);
+    TMessageBox::ShowError(QCoreApplication::translate("Export", kSaveFailed));
   }
 }

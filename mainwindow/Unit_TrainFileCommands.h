@@ -1,10 +1,12 @@
 #pragma once
 // "Načíst..." and "Zpracovat dávkově...": the dialogs and messages around the model's
 // train-file code.
+#include <QtGlobal>
+
 class QWidget;
 struct TWorkingState;
 
-inline const char* const kNoNetworkLoaded = "Není načtena dopravní síť!";
+inline const char* const kNoNetworkLoaded = QT_TRANSLATE_NOOP("TrainFileCommands", "Není načtena dopravní síť!");
 
 // Asks for a train file and appends its trains. False when the user cancelled. On a
 // failure tells the user and passes the error on; the trains of earlier lines stay.

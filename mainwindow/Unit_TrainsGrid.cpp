@@ -10,6 +10,7 @@
 #include "trains/Unit_TTrain.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -37,9 +38,12 @@ void SetCellText(QTableWidget& paGrid, int paTableRow, int paColumn, const QStri
 
 QStringList HeaderTexts(const std::vector<std::unique_ptr<TConfig>>& paConfigs, const QString& paRouteHeader)
 {
-  QStringList headers = {"Uživatelský název", "Druh dopravy", "Příznaky", "Hmotnost", paRouteHeader};
+  QStringList headers = {QCoreApplication::translate("TrainsGrid", "Uživatelský název"),
+                         QCoreApplication::translate("TrainsGrid", "Druh dopravy"),
+                         QCoreApplication::translate("TrainsGrid", "Příznaky"),
+                         QCoreApplication::translate("TrainsGrid", "Hmotnost"), paRouteHeader};
   for (const auto& config : paConfigs)
-    headers.append("Cena pro " + QString::fromStdString(config->Name()));
+    headers.append(QCoreApplication::translate("TrainsGrid", "Cena pro %1").arg(QString::fromStdString(config->Name())));
   return headers;
 }
 
@@ -47,7 +51,7 @@ QString ChargeText(TTrain& paTrain, const TConfig& paConfig, const TFormatSettin
                    const TTrainsGridFill& paFill)
 {
   if (!HasCompleteRoute(paTrain, paSettings))
-    return kCannotCompute;
+    return QCoreApplication::translate("TrainsGrid", kCannotCompute);
   if (paFill.BeforeCharge)
     paFill.BeforeCharge(paTrain, paConfig);
   if (!paConfig.Expression())
@@ -76,7 +80,7 @@ std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const T
 
 QString FailureText(const TTrain& paTrain, const TConfig& paConfig)
 {
-  return QString("Vlak „%1“, sada nastavení „%2“")
+  return QCoreApplication::translate("TrainsGrid", "Vlak „%1“, sada nastavení „%2“")
       .arg(QString::fromStdString(paTrain.Name()), QString::fromStdString(paConfig.Name()));
 }
 
@@ -85,9 +89,10 @@ void TellNewFailures(const QStringList& paFailures)
   constexpr int kListed = 10;
   if (paFailures.isEmpty())
     return;
-  QString text = QString(kFormulaEvaluationFailed) + "\n\n" + paFailures.mid(0, kListed).join("\n");
+  QString list = paFailures.mid(0, kListed).join("\n");
   if (paFailures.size() > kListed)
-    text += QString("\na %1 dalších").arg(paFailures.size() - kListed);
+    list += "\n" + QCoreApplication::translate("TrainsGrid", "a %1 dalších").arg(paFailures.size() - kListed);
+  const QString text = QString("%1\n\n%2").arg(kFormulaEvaluationFailed, list);
   TMessageBox::ShowWarning(text);
 }
 
@@ -141,7 +146,7 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
       try {
         charge = ChargeText(train, *paConfigs[i], paSettings, paFill);
       } catch (const EEvaluationError&) {
-        charge = kCannotCompute;
+        charge = QCoreApplication::translate("TrainsGrid", kCannotCompute);
         std::string cause = FailureCause(train, *paConfigs[i], paSettings);
         if (paFill.Failures->IsNew(cause))
           newFailures.append(FailureText(train, *paConfigs[i]));

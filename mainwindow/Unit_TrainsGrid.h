@@ -20,7 +20,7 @@ class TTrain;
 
 inline const char* const kNoRoute = "Žádná trasa";
 inline const char* const kIncompleteRoute = "Neúplná trasa";
-inline const char* const kCannotCompute = "Nelze spočíst...";
+inline const char* const kCannotCompute = QT_TRANSLATE_NOOP("TrainsGrid", "Nelze spočíst...");
 inline constexpr int kFirstChargeColumn = 5;
 
 QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName);

@@ -7,6 +7,7 @@
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
 
@@ -44,14 +45,14 @@ public:
     else
       SplitDelimitedText(aLine, '|', aFields);
     if (aFields.empty())
-      Fail("řádek neobsahuje žádné pole");
+      Fail(Translate("Network", "řádek neobsahuje žádné pole"));
     return true;
   }
 
   const std::string& Field(std::size_t paIndex) const
   {
     if (paIndex >= aFields.size())
-      Fail("chybí pole " + std::to_string(paIndex));
+      Fail(FormatText(Translate("Network", "chybí pole %1"), {std::to_string(paIndex)}));
     return aFields[paIndex];
   }
 
@@ -60,19 +61,19 @@ public:
     const std::string& text = Field(paIndex);
     std::int32_t value;
     if (!TryStrToInt(text, value))
-      FailField(paIndex, "'" + text + "' není platné celé číslo");
+      FailField(paIndex, FormatText(Translate("Number", "'%1' není platné celé číslo"), {text}));
     return value;
   }
 
   [[noreturn]] void FailField(std::size_t paIndex, const std::string& paWhat) const
   {
-    Fail("pole " + std::to_string(paIndex) + ": " + paWhat);
+    Fail(FormatText(Translate("Network", "pole %1: %2"), {std::to_string(paIndex), paWhat}));
   }
 
   [[noreturn]] void Fail(const std::string& paWhat) const
   {
-    throw EConvertError("Soubor " + aReader.FileName() + ", řádek " + std::to_string(aReader.LineNumber()) + ": " +
-                        paWhat);
+    throw EConvertError(FormatText(Translate("Network", "Soubor %1, řádek %2: %3"),
+                                   {aReader.FileName(), std::to_string(aReader.LineNumber()), paWhat}));
   }
 
 private:
@@ -194,8 +195,8 @@ const TExpressionTree& ExpressionToEvaluate(const TConfig& paConfig)
 {
   if (!paConfig.Expression()) {
     // A rule set without a formula fails as an empty formula does.
-    ShowNotice(kFormulaEvaluationFailed);
-    throw EEvaluationError(kFormulaEvaluationFailed);
+    ShowNotice(Translate("Formula", kFormulaEvaluationFailed));
+    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
   }
   return *paConfig.Expression();
 }
@@ -210,7 +211,7 @@ TTrafficNet::TTrafficNet(const std::string& paPathDB, const std::string& paPathD
   // A network without points is of no use, and mostly means the wrong file, or one of
   // another delimiter.
   if (aDataPoints.empty())
-    throw EConvertError("Soubor " + paPathDB + " neobsahuje žádný bod sítě.");
+    throw EConvertError(FormatText(Translate("Network", "Soubor %1 neobsahuje žádný bod sítě."), {paPathDB}));
   LoadSegments(paPathDU, FileDecimalSeparator(paSettings));
   ComputeMapBoundaries();
   BuildIncidences();
@@ -264,10 +265,10 @@ void TTrafficNet::LoadSegments(const std::string& paPathDU, const std::string& p
       decimalText[stop] = ',';
     double length;
     if (!TryStrToFloat(decimalText, paDecimalSeparator, length))
-      reader.FailField(6, "'" + lengthText + "' není platné číslo");
+      reader.FailField(6, FormatText(Translate("Number", "'%1' není platné číslo"), {lengthText}));
     const std::string& category = reader.Field(7);
     if (category.empty())
-      reader.FailField(7, "chybí kategorie tratě");
+      reader.FailField(7, Translate("Network", "chybí kategorie tratě"));
     const std::string& electrification = reader.Field(8);
     AddSegment(aDataPoints[ends->first].get(), aDataPoints[ends->second].get(), length, FirstCharacter(category),
                electrification.empty() ? u'0' : FirstCharacter(electrification));

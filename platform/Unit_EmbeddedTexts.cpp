@@ -1,6 +1,7 @@
 #include "platform/Unit_EmbeddedTexts.h"
 
 #include "platform/Unit_Errors.h"
+#include "platform/Unit_Translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,5 +20,5 @@ std::string_view FindEmbeddedText(std::string_view paName)
   for (const TEmbeddedText& text : EmbeddedTexts())
     if (EqualIgnoringCase(text.Name, paName))
       return text.Content;
-  throw EResNotFound("Prostředek " + std::string(paName) + " nebyl nalezen");
+  throw EResNotFound(FormatText(Translate("EmbeddedText", "Prostředek %1 nebyl nalezen"), {paName}));
 }

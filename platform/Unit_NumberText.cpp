@@ -1,6 +1,7 @@
 #include "platform/Unit_NumberText.h"
 
 #include "platform/Unit_Errors.h"
+#include "platform/Unit_Translation.h"
 
 #include <charconv>
 #include <cmath>
@@ -245,7 +246,7 @@ double StrToFloat(std::string_view paText, std::string_view paDecimalSeparator)
 {
   double value = 0;
   if (!TryStrToFloat(paText, paDecimalSeparator, value))
-    throw EConvertError("'" + std::string(paText) + "' není platné číslo");
+    throw EConvertError(FormatText(Translate("Number", "'%1' není platné číslo"), {paText}));
   return value;
 }
 
@@ -275,6 +276,6 @@ std::int32_t StrToInt(std::string_view paText)
 {
   std::int32_t value = 0;
   if (!TryStrToInt(paText, value))
-    throw EConvertError("'" + std::string(paText) + "' není platné celé číslo");
+    throw EConvertError(FormatText(Translate("Number", "'%1' není platné celé číslo"), {paText}));
   return value;
 }

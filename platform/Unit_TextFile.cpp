@@ -2,6 +2,7 @@
 
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_FilePath.h"
+#include "platform/Unit_Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -453,13 +454,13 @@ TTextReader::TTextReader(const std::string& paFileName, TLineBreaks paLineBreaks
 {
   aFile = OpenForReading(FilePath(paFileName));
   if (!aFile)
-    throw EInOutError("Soubor " + paFileName + " nelze otevřít: " + ErrnoText());
+    throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze otevřít: %2"), {paFileName, ErrnoText()}));
   try {
     // The encoding is decided on the file's start before any of it is decoded.
     aStartBytes.resize(kEncodingWindow + 1);
     aStartBytes.resize(std::fread(aStartBytes.data(), 1, aStartBytes.size(), aFile));
     if (std::ferror(aFile))
-      throw EInOutError("Soubor " + aFileName + " nelze číst: " + ErrnoText());
+      throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze číst: %2"), {aFileName, ErrnoText()}));
     aEncoding = DetectEncoding(aStartBytes, aStartUsed);
     aBytesRead = aStartUsed;
     aDecoder = std::make_unique<TTextDecoder>(aEncoding);
@@ -490,7 +491,7 @@ std::string TTextReader::ReadBlock()
     block.resize(aBlockSize);
     block.resize(held + std::fread(block.data() + held, 1, aBlockSize - held, aFile));
     if (std::ferror(aFile))
-      throw EInOutError("Soubor " + aFileName + " nelze číst: " + ErrnoText());
+      throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze číst: %2"), {aFileName, ErrnoText()}));
   }
   return block;
 }
@@ -626,8 +627,8 @@ std::string FileToReplace(const std::string& paFileName)
       return FileNameText(name);
     name = target.is_absolute() ? target : name.parent_path() / target;
   }
-  throw EInOutError("Soubor " + paFileName + " nelze uložit: " +
-                    std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+  throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze uložit: %2"),
+                               {paFileName, std::make_error_code(std::errc::too_many_symbolic_link_levels).message()}));
 }
 
 std::string CreateFileBeside(const std::string& paFileName)
@@ -635,7 +636,7 @@ std::string CreateFileBeside(const std::string& paFileName)
   const std::string target = FileToReplace(paFileName);
   std::string name;
   if (!CreateUniqueFile(target, FilePath(target), name))
-    throw EInOutError("Soubor " + paFileName + " nelze vytvořit: " + ErrnoText());
+    throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze vytvořit: %2"), {paFileName, ErrnoText()}));
   return name;
 }
 
@@ -644,7 +645,7 @@ void ReplaceFile(const std::string& paFileName, const std::string& paTemporaryNa
   try {
     std::string reason;
     if (!RenameOnto(FilePath(paTemporaryName), FilePath(FileToReplace(paFileName)), reason))
-      throw EInOutError("Soubor " + paFileName + " nelze uložit: " + reason);
+      throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze uložit: %2"), {paFileName, reason}));
   } catch (const EInOutError&) {
     RemoveFile(paTemporaryName);
     throw;
@@ -661,7 +662,7 @@ void SaveFileBytes(const std::string& paFileName, std::string_view paBytes)
     isWritten = false;
   if (!isWritten) {
     RemoveFile(temporary);
-    throw EInOutError("Soubor " + paFileName + " nelze uložit: " + reason);
+    throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze uložit: %2"), {paFileName, reason}));
   }
   ReplaceFile(paFileName, temporary);
 }
@@ -676,7 +677,7 @@ TTextWriter::TTextWriter(const std::string& paFileName, TWriteMode paMode, TText
     const std::string reason = ErrnoText();
     if (!aTemporaryName.empty())
       RemoveFile(aTemporaryName);
-    throw EInOutError("Soubor " + paFileName + " nelze vytvořit: " + reason);
+    throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze vytvořit: %2"), {paFileName, reason}));
   }
   // Windows-1250 lines are held until the reader's window shows how they will read back.
   aIsEncodingChosen = paEncoding != TTextEncoding::Cp1250;
@@ -703,7 +704,7 @@ TTextWriter::~TTextWriter()
 
 void TTextWriter::Fail(const std::string& paReason)
 {
-  throw EInOutError("Do souboru " + aFileName + " nelze zapisovat: " + paReason);
+  throw EInOutError(FormatText(Translate("TextFile", "Do souboru %1 nelze zapisovat: %2"), {aFileName, paReason}));
 }
 
 // The buffer of a file not yet written to: its byte-order mark, if any.

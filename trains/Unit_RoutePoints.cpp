@@ -2,6 +2,7 @@
 
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <cstdio>
@@ -52,7 +53,7 @@ TPointReference ParsePointReference(const std::string& paText)
       !isNumber(paText.substr(dash + 1, hash == std::string::npos ? std::string::npos : hash - dash - 1),
                 reference.DistrictCode) ||
       (hash != std::string::npos && (!isNumber(paText.substr(hash + 1), occurrence) || occurrence < 1)))
-    throw EConvertError("Bod " + paText + " není zadán jako ČÍSLO-OBVOD.");
+    throw EConvertError(FormatText(Translate("Route", "Bod %1 není zadán jako ČÍSLO-OBVOD."), {paText}));
   reference.Occurrence = occurrence;
   return reference;
 }
@@ -98,11 +99,11 @@ std::unique_ptr<TRouteOnNet> TNetworkPoints::MakeRoute(TRouteType paRouteType,
   for (const std::string& text : paPoints) {
     const TDataPoint* point = Find(ParsePointReference(text));
     if (!point)
-      throw ERouteRefused("Bod " + text + " v síti není.");
+      throw ERouteRefused(FormatText(Translate("Route", "Bod %1 v síti není."), {text}));
     if (!points.empty() && points.back() == point)
-      throw ERouteRefused(std::string(kPointTwiceInARow) + " (" + text + ")");
+      throw ERouteRefused(Translate("Route", kPointTwiceInARow) + " (" + text + ")");
     if (!points.empty() && !AreJoined(*points.front(), *point))
-      throw ERouteRefused(std::string(kNoDirectRoute) + " (" + text + ")");
+      throw ERouteRefused(Translate("Route", kNoDirectRoute) + " (" + text + ")");
     points.push_back(point);
   }
   auto route = std::make_unique<TRouteOnNet>(paRouteType);

@@ -5,6 +5,7 @@
 // routes built from such names as the route tab builds them point by point.
 #include "network/Unit_TPointIndex.h"
 #include "platform/Unit_Errors.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_TRoute.h"
 
 #include <cstdint>
@@ -38,8 +39,10 @@ public:
   using EConvertError::EConvertError;
 };
 
-inline const char* const kPointTwiceInARow = "Bod nemůže být v trase zadán dvakrát za sebou!";
-inline const char* const kNoDirectRoute = "Do zadaného bodu nelze vytvořit přímou trasu!";
+inline const char* const kPointTwiceInARow =
+    QT_TRANSLATE_NOOP("Route", "Bod nemůže být v trase zadán dvakrát za sebou!");
+inline const char* const kNoDirectRoute =
+    QT_TRANSLATE_NOOP("Route", "Do zadaného bodu nelze vytvořit přímou trasu!");
 
 // The points of one network by name, and which of them are joined: made once for a
 // network, then asked for many routes.

@@ -5,6 +5,7 @@
 #include "trains/Unit_TTrain.h"
 
 #include "platform/Unit_Notice.h"
+#include "platform/Unit_Translation.h"
 
 #ifdef __linux__
 #include <sched.h>
@@ -199,9 +200,9 @@ TRouteFigures TRouteOnNet::Figures() const
 std::string TRouteOnNet::GetRouteAsString(const TFormatSettings&) const
 {
   if (aUserDefinedDataPointsOfRoute.empty())
-    return "Žádná trasa";
+    return Translate("Route", "Žádná trasa");
   if (aUserDefinedDataPointsOfRoute.size() == 1)
-    return "Neúplná trasa";
+    return Translate("Route", "Neúplná trasa");
   std::vector<std::string> names;
   for (const TDataPoint* point : aUserDefinedDataPointsOfRoute)
     names.push_back(point->Name());
@@ -210,10 +211,12 @@ std::string TRouteOnNet::GetRouteAsString(const TFormatSettings&) const
 
 std::string RouteText(TRouteType paRouteType, const std::vector<std::string>& paPoints)
 {
-  std::string text = paRouteType == TRouteType::Cheapest ? "Nejlevnější: " : "Nejkratší: ";
+  std::string points;
   for (std::size_t i = 0; i < paPoints.size(); ++i)
-    text += (i == 0 ? "" : " - ") + paPoints[i];
-  return text;
+    points += (i == 0 ? "" : " - ") + paPoints[i];
+  return FormatText(paRouteType == TRouteType::Cheapest ? Translate("Route", "Nejlevnější: %1")
+                                                        : Translate("Route", "Nejkratší: %1"),
+                    {points});
 }
 
 void TTrain::RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet)

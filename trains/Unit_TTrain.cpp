@@ -1,5 +1,7 @@
 #include "trains/Unit_TTrain.h"
 
+#include "platform/Unit_Translation.h"
+
 #include <utility>
 
 namespace {
@@ -9,7 +11,7 @@ std::string JoinFlags(std::initializer_list<std::pair<bool, const char*>> paFlag
   std::string text;
   for (const auto& [isSet, word] : paFlags)
     if (isSet)
-      text += text.empty() ? word : std::string(", ") + word;
+      text += (text.empty() ? "" : ", ") + Translate("Train", word);
   return text;
 }
 }
@@ -29,12 +31,12 @@ TTrain::TTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependent
 
 std::string TTrain::CommonFlagsAsString() const
 {
-  return JoinFlags({{aIsNonStandard, "nestandardní"},
-                    {aIsIndependentTraction, "nezávislá trakce"},
-                    {aIsIndependentTraction && aIsEURO2, "splňuje EURO 2"},
-                    {aIsIndependentTraction && !aIsEURO2, "nesplňuje EURO 2"},
-                    {aIsTilting, "naklápěcí"},
-                    {aIsNostalgic, "nostalgický"}});
+  return JoinFlags({{aIsNonStandard, QT_TRANSLATE_NOOP("Train", "nestandardní")},
+                    {aIsIndependentTraction, QT_TRANSLATE_NOOP("Train", "nezávislá trakce")},
+                    {aIsIndependentTraction && aIsEURO2, QT_TRANSLATE_NOOP("Train", "splňuje EURO 2")},
+                    {aIsIndependentTraction && !aIsEURO2, QT_TRANSLATE_NOOP("Train", "nesplňuje EURO 2")},
+                    {aIsTilting, QT_TRANSLATE_NOOP("Train", "naklápěcí")},
+                    {aIsNostalgic, QT_TRANSLATE_NOOP("Train", "nostalgický")}});
 }
 
 std::string TTrain::GetTrainAsString() const
@@ -48,7 +50,7 @@ std::string TTrain::GetTrainAsString() const
 
 std::string TTrain::GetRouteAsString(const TFormatSettings& paSettings) const
 {
-  return aRoute ? aRoute->GetRouteAsString(paSettings) : "Žádná trasa";
+  return aRoute ? aRoute->GetRouteAsString(paSettings) : Translate("Route", "Žádná trasa");
 }
 
 std::unique_ptr<TRoute> TTrain::SetRoute(std::unique_ptr<TRoute> paRoute)
@@ -66,11 +68,12 @@ TPassengerTrain::TPassengerTrain(std::int32_t paWeight, bool paIsNonStandard, bo
 {
 }
 
-std::string TPassengerTrain::GetTypeOfTrain() const { return "Osobní doprava"; }
+std::string TPassengerTrain::GetTypeOfTrain() const { return Translate("Train", "Osobní doprava"); }
 
 std::string TPassengerTrain::KindFlagsAsString() const
 {
-  return JoinFlags({{aIsForRegion, "dopravní obslužnost kraje"}, {aIsCharity, "charitativní"}});
+  return JoinFlags({{aIsForRegion, QT_TRANSLATE_NOOP("Train", "dopravní obslužnost kraje")},
+                    {aIsCharity, QT_TRANSLATE_NOOP("Train", "charitativní")}});
 }
 
 TFreightTrain::TFreightTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction,
@@ -83,9 +86,10 @@ TFreightTrain::TFreightTrain(std::int32_t paWeight, bool paIsNonStandard, bool p
 {
 }
 
-std::string TFreightTrain::GetTypeOfTrain() const { return "Nákladní doprava"; }
+std::string TFreightTrain::GetTypeOfTrain() const { return Translate("Train", "Nákladní doprava"); }
 
 std::string TFreightTrain::KindFlagsAsString() const
 {
-  return JoinFlags({{aIsIndividualLoads, "vozové zásilky"}, {aIsCombinedTransport, "kombinovaná doprava"}});
+  return JoinFlags({{aIsIndividualLoads, QT_TRANSLATE_NOOP("Train", "vozové zásilky")},
+                    {aIsCombinedTransport, QT_TRANSLATE_NOOP("Train", "kombinovaná doprava")}});
 }

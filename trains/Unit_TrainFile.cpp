@@ -6,6 +6,7 @@
 #include "platform/Unit_FilePath.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 
@@ -19,8 +20,10 @@ constexpr std::size_t kFieldsOfTrainLine = 16;
 const std::string& Field(const std::vector<std::string>& paFields, std::size_t paIndex)
 {
   if (paIndex >= paFields.size())
-    throw EConvertError("řádek má jen " + std::to_string(paFields.size()) + " polí, vlak jich potřebuje " +
-                        std::to_string(paIndex < kFieldsOfAnyLine ? kFieldsOfAnyLine : kFieldsOfTrainLine));
+    throw EConvertError(
+        FormatText(Translate("TrainFile", "řádek má jen %1 polí, vlak jich potřebuje %2"),
+                   {std::to_string(paFields.size()),
+                    std::to_string(paIndex < kFieldsOfAnyLine ? kFieldsOfAnyLine : kFieldsOfTrainLine)}));
   return paFields[paIndex];
 }
 
@@ -34,7 +37,7 @@ auto ForLine(int paLineNumber, TWork&& paWork)
   try {
     return paWork();
   } catch (const EConvertError& e) {
-    throw EConvertError("Řádek " + std::to_string(paLineNumber) + ": " + e.what());
+    throw EConvertError(FormatText(Translate("TrainFile", "Řádek %1: %2"), {std::to_string(paLineNumber), e.what()}));
   }
 }
 
@@ -126,7 +129,7 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
                                       const TBatchTrainReader& paReadTrain, TTrafficNet* paNet)
 {
   if (IsSourceFile(paSourceFileName, paTargetFileName))
-    throw EInOutError(kTargetIsSource);
+    throw EInOutError(Translate("TrainFile", kTargetIsSource));
   TTextReader reader(paSourceFileName, TLineBreaks::LineFeed);
   std::error_code error;
   const std::uint64_t size = std::filesystem::file_size(FilePath(paSourceFileName), error);
@@ -169,7 +172,7 @@ TRouteType RouteTypeOf(const std::vector<std::string>& paFields)
     return TRouteType::Shortest;
   if (paFields[kRouteTypeField] == "1")
     return TRouteType::Cheapest;
-  throw EConvertError("typ trasy " + paFields[kRouteTypeField] + " není 0 ani 1");
+  throw EConvertError(FormatText(Translate("TrainFile", "typ trasy %1 není 0 ani 1"), {paFields[kRouteTypeField]}));
 }
 
 std::vector<std::string> PointsOf(const std::vector<std::string>& paFields)
@@ -265,7 +268,7 @@ TBatchOutcome ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, 
   const auto readTrain = [&](const std::string& paLine) {
     auto train = ParseTrainOnNetLine(paLine, points, paSettings);
     if (train && dynamic_cast<const TRouteOnNet&>(*train->Route()).UserDefinedDataPointsOfRoute().size() < 2)
-      throw ERouteRefused("trasa vlaku potřebuje alespoň dva body");
+      throw ERouteRefused(Translate("TrainFile", "trasa vlaku potřebuje alespoň dva body"));
     return train;
   };
   return ProcessTrainFileInBatch(paSourceFileName, paTargetFileName, paConfigs, paSettings, paProgress, readTrain,

@@ -6,6 +6,7 @@
 // empty: shortest), and its points from field 17 on, one a field up to the first empty
 // one; such a line still loads as a train without the network.
 #include "platform/Unit_FormatSettings.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_TTrain.h"
 
 #include <cstdint>
@@ -98,5 +99,5 @@ TBatchOutcome ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, 
 // Whether a target name denotes the source file (the same file, or the same name).
 bool IsSourceFile(const std::string& paSourceFileName, const std::string& paTargetFileName);
 
-inline const char* const kTargetIsSource = "Nelze ukládat do zdrojového souboru!";
-inline const char* const kTrainFileFailed = "Načtení souboru se nezdařilo!";
+inline const char* const kTargetIsSource = QT_TRANSLATE_NOOP("TrainFile", "Nelze ukládat do zdrojového souboru!");
+inline const char* const kTrainFileFailed = QT_TRANSLATE_NOOP("TrainFile", "Načtení souboru se nezdařilo!");

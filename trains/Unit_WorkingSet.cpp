@@ -4,6 +4,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_FilePath.h"
 #include "platform/Unit_TextFile.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
@@ -23,16 +24,17 @@ using TJson = nlohmann::ordered_json;
 const char* const kShortest = "shortest";
 const char* const kCheapest = "cheapest";
 // Why a stored line of a kind other than "1" or "0" (which a train file skips) is no train.
-const char* const kNotATrain = "druh vlaku musí být 1 nebo 0";
+const char* const kNotATrain = QT_TRANSLATE_NOOP("WorkingSet", "druh vlaku musí být 1 nebo 0");
 
 std::string ReadFileBytes(const std::string& paFileName)
 {
   std::ifstream file(FilePath(paFileName), std::ios::binary);
   if (!file)
-    throw EInOutError("Soubor " + paFileName + " nelze otevřít: " + std::strerror(errno));
+    throw EInOutError(
+        FormatText(Translate("TextFile", "Soubor %1 nelze otevřít: %2"), {paFileName, std::strerror(errno)}));
   std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   if (file.bad())
-    throw EInOutError("Soubor " + paFileName + " nelze přečíst.");
+    throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze přečíst."), {paFileName}));
   return bytes;
 }
 
@@ -71,7 +73,8 @@ TStoredTrainOnNet StoredTrainOf(const TJson& paJson)
           StringList(paJson.at("points"))};
 }
 
-// Reads each item of the array, leaving out (and noting) one of the wrong type.
+// Reads each item of the array, leaving out (and noting) one of the wrong type; paWhat is
+// the note, with %1 for the item's number.
 template <typename TRead>
 void ForEachItem(const TJson& paDocument, const char* paKey, const char* paWhat, std::vector<std::string>& paProblems,
                  TRead&& paRead)
@@ -79,7 +82,7 @@ void ForEachItem(const TJson& paDocument, const char* paKey, const char* paWhat,
   if (!paDocument.contains(paKey) || paDocument[paKey].is_null())
     return;
   if (!paDocument[paKey].is_array()) {
-    paProblems.push_back(std::string("Položka ") + paKey + " není seznam.");
+    paProblems.push_back(FormatText(Translate("WorkingSet", "Položka %1 není seznam."), {paKey}));
     return;
   }
   int number = 0;
@@ -88,7 +91,7 @@ void ForEachItem(const TJson& paDocument, const char* paKey, const char* paWhat,
     try {
       paRead(item);
     } catch (const nlohmann::json::exception&) {
-      paProblems.push_back(std::string(paWhat) + " " + std::to_string(number) + " není zapsán(a) správně.");
+      paProblems.push_back(FormatText(Translate("WorkingSet", paWhat), {std::to_string(number)}));
     }
   }
 }
@@ -96,15 +99,17 @@ void ForEachItem(const TJson& paDocument, const char* paKey, const char* paWhat,
 void CheckFormat(const TJson& paDocument, const std::string& paFileName)
 {
   if (!paDocument.is_object() || paDocument.value("format", std::string()) != kWorkingSetFormat)
-    throw EConvertError("Soubor " + paFileName + " není pracovní sada programu ROVEK (chybí \"format\": \"" +
-                        kWorkingSetFormat + "\").");
+    throw EConvertError(FormatText(
+        Translate("WorkingSet", "Soubor %1 není pracovní sada programu ROVEK (chybí \"format\": \"%2\")."),
+        {paFileName, kWorkingSetFormat}));
   const TJson& version = paDocument.contains("version") ? paDocument["version"] : TJson();
   if (!version.is_number_integer() || version.get<long long>() < 1)
-    throw EConvertError("Pracovní sada " + paFileName + " nemá platné číslo verze.");
+    throw EConvertError(FormatText(Translate("WorkingSet", "Pracovní sada %1 nemá platné číslo verze."), {paFileName}));
   if (version.get<long long>() > kWorkingSetVersion)
-    throw EConvertError("Pracovní sadu " + paFileName + " uložila novější verze programu (verze souboru " +
-                        std::to_string(version.get<long long>()) + "); tato verze umí otevřít jen verzi " +
-                        std::to_string(kWorkingSetVersion) + ".");
+    throw EConvertError(FormatText(Translate("WorkingSet", "Pracovní sadu %1 uložila novější verze programu (verze "
+                                                           "souboru %2); tato verze umí otevřít jen verzi %3."),
+                                   {paFileName, std::to_string(version.get<long long>()),
+                                    std::to_string(kWorkingSetVersion)}));
 }
 
 TRouteType RouteTypeOf(const std::string& paText)
@@ -113,12 +118,14 @@ TRouteType RouteTypeOf(const std::string& paText)
     return TRouteType::Shortest;
   if (paText == kCheapest)
     return TRouteType::Cheapest;
-  throw EConvertError("typ trasy " + paText + " není \"shortest\" ani \"cheapest\"");
+  throw EConvertError(FormatText(Translate("WorkingSet", "typ trasy %1 není \"shortest\" ani \"cheapest\""), {paText}));
 }
 
-std::string TrainLabel(int paNumber, const std::string& paTrain)
+// "Vlak %1 (%2) ...": the train's number in the working set and its name, then the reason.
+std::string TrainProblem(const char* paPattern, int paNumber, const std::string& paTrain, const char* paReason)
 {
-  return "Vlak " + std::to_string(paNumber) + " (" + paTrain.substr(0, paTrain.find(';')) + ")";
+  return FormatText(Translate("WorkingSet", paPattern),
+                    {std::to_string(paNumber), paTrain.substr(0, paTrain.find(';')), paReason});
 }
 
 void RestoreRuleSets(const TWorkingSetFile& paFile, const TFormatSettings& paSettings, TOpenedWorkingSet& paSet)
@@ -134,8 +141,12 @@ void RestoreRuleSets(const TWorkingSetFile& paFile, const TFormatSettings& paSet
       if (static_cast<int>(i) == paFile.CurrentRuleSet)
         paSet.ActualConfigIndex = static_cast<int>(paSet.Configs.size()) - 1;
     } catch (const ERovekError& e) {
-      const std::string name = paFile.RuleSets[i].empty() ? std::string() : " (" + paFile.RuleSets[i][0] + ")";
-      paSet.Problems.push_back("Sadu nastavení " + std::to_string(i + 1) + name + " nelze načíst: " + e.what());
+      const std::string number = std::to_string(i + 1);
+      paSet.Problems.push_back(
+          paFile.RuleSets[i].empty()
+              ? FormatText(Translate("WorkingSet", "Sadu nastavení %1 nelze načíst: %2"), {number, e.what()})
+              : FormatText(Translate("WorkingSet", "Sadu nastavení %1 (%2) nelze načíst: %3"),
+                           {number, paFile.RuleSets[i][0], e.what()}));
     }
   }
 }
@@ -144,8 +155,8 @@ void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const
                         TOpenedWorkingSet& paSet)
 {
   if (!paNet && !paFile.TrainsOnNetwork.empty())
-    paSet.Problems.push_back("Vlaky na síti (" + std::to_string(paFile.TrainsOnNetwork.size()) +
-                             ") nelze spočíst bez dopravní sítě.");
+    paSet.Problems.push_back(FormatText(Translate("WorkingSet", "Vlaky na síti (%1) nelze spočíst bez dopravní sítě."),
+                                        {std::to_string(paFile.TrainsOnNetwork.size())}));
   const std::unique_ptr<TNetworkPoints> points = paNet ? std::make_unique<TNetworkPoints>(*paNet) : nullptr;
   const TConfig* config = paSet.Configs.empty() ? nullptr : paSet.Configs[paSet.ActualConfigIndex].get();
   int number = 0;
@@ -157,7 +168,7 @@ void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const
     try {
       auto train = ParseTrainFields(stored.Train, paSettings);
       if (!train)
-        throw EConvertError(kNotATrain);
+        throw EConvertError(Translate("WorkingSet", kNotATrain));
       train->SetRoute(points->MakeRoute(RouteTypeOf(stored.RouteType), stored.Points));
       auto& route = static_cast<TRouteOnNet&>(*train->Route());
       if (config)
@@ -166,7 +177,8 @@ void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const
         route.CalculateRoute(*paNet);
       opened.Train = std::move(train);
     } catch (const ERovekError& e) {
-      paSet.Problems.push_back(TrainLabel(number, stored.Train) + " nelze obnovit: " + e.what());
+      paSet.Problems.push_back(TrainProblem(QT_TRANSLATE_NOOP("WorkingSet", "Vlak %1 (%2) nelze obnovit: %3"), number,
+                                            stored.Train, e.what()));
     }
   }
 }
@@ -180,11 +192,12 @@ void RestoreTrainsWithoutNet(const TWorkingSetFile& paFile, const TFormatSetting
     try {
       auto train = ParseTrainLine(line, paSettings);
       if (!train)
-        throw EConvertError(kNotATrain);
+        throw EConvertError(Translate("WorkingSet", kNotATrain));
       paSet.TrainsWithoutNet.push_back(std::move(train));
     } catch (const ERovekError& e) {
       paSet.UnreadTrainsWithoutNet.push_back(line);
-      paSet.Problems.push_back(TrainLabel(number, line) + " bez sítě nelze obnovit: " + e.what());
+      paSet.Problems.push_back(TrainProblem(QT_TRANSLATE_NOOP("WorkingSet", "Vlak %1 (%2) bez sítě nelze obnovit: %3"),
+                                            number, line, e.what()));
     }
   }
 }
@@ -203,8 +216,9 @@ TWorkingSetFile ReadWorkingSetText(const std::string& paText, const std::string&
   try {
     document = TJson::parse(paText);
   } catch (const nlohmann::json::parse_error& e) {
-    throw EConvertError("Soubor " + paFileName + " není pracovní sada programu ROVEK (není to platný JSON: " +
-                        e.what() + ").");
+    throw EConvertError(FormatText(
+        Translate("WorkingSet", "Soubor %1 není pracovní sada programu ROVEK (není to platný JSON: %2)."),
+        {paFileName, e.what()}));
   }
   CheckFormat(document, paFileName);
   const fs::path folder = FilePath(paFolder);
@@ -213,7 +227,7 @@ TWorkingSetFile ReadWorkingSetText(const std::string& paText, const std::string&
     try {
       paRead();
     } catch (const nlohmann::json::exception&) {
-      paProblems.push_back(std::string("Položka ") + paWhat + " není zapsána správně.");
+      paProblems.push_back(FormatText(Translate("WorkingSet", "Položka %1 není zapsána správně."), {paWhat}));
     }
   };
   part("network", [&] {
@@ -223,13 +237,16 @@ TWorkingSetFile ReadWorkingSetText(const std::string& paText, const std::string&
     content.PointsFile = PathRead(network.at("points").get<std::string>(), folder);
     content.SegmentsFile = PathRead(network.at("segments").get<std::string>(), folder);
   });
-  ForEachItem(document, "rule_sets", "Sada nastavení", paProblems,
+  ForEachItem(document, "rule_sets", QT_TRANSLATE_NOOP("WorkingSet", "Sada nastavení %1 není zapsán(a) správně."),
+              paProblems,
               [&](const TJson& paItem) { content.RuleSets.push_back(StringList(paItem.at("lines"))); });
   part("current_rule_set", [&] { content.CurrentRuleSet = document.value("current_rule_set", 0); });
   part("show_tax", [&] { content.ShowTax = document.value("show_tax", false); });
-  ForEachItem(document, "trains_on_network", "Vlak na síti", paProblems,
+  ForEachItem(document, "trains_on_network", QT_TRANSLATE_NOOP("WorkingSet", "Vlak na síti %1 není zapsán(a) správně."),
+              paProblems,
               [&](const TJson& paItem) { content.TrainsOnNetwork.push_back(StoredTrainOf(paItem)); });
-  ForEachItem(document, "trains_without_network", "Vlak bez sítě", paProblems,
+  ForEachItem(document, "trains_without_network",
+              QT_TRANSLATE_NOOP("WorkingSet", "Vlak bez sítě %1 není zapsán(a) správně."), paProblems,
               [&](const TJson& paItem) { content.TrainsWithoutNetwork.push_back(paItem.get<std::string>()); });
   return content;
 }
@@ -266,7 +283,7 @@ std::unique_ptr<TTrafficNet> LoadWorkingSetNetwork(const TWorkingSetFile& paFile
   try {
     return std::make_unique<TTrafficNet>(paFile.PointsFile, paFile.SegmentsFile, paSettings);
   } catch (const ERovekError& e) {
-    paProblems.push_back(std::string("Dopravní síť nelze načíst: ") + e.what());
+    paProblems.push_back(FormatText(Translate("WorkingSet", "Dopravní síť nelze načíst: %1"), {e.what()}));
     return nullptr;
   }
 }

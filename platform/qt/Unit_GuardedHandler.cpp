@@ -2,6 +2,8 @@
 
 #include "platform/qt/Unit_MessageBox.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 void ShowCurrentError()
@@ -11,6 +13,6 @@ void ShowCurrentError()
   } catch (const std::exception& error) {
     TMessageBox::ShowError(QString::fromUtf8(error.what()));
   } catch (...) {
-    TMessageBox::ShowError(QStringLiteral("Neznámá chyba."));
+    TMessageBox::ShowError(QCoreApplication::translate("GuardedHandler", "Neznámá chyba."));
   }
 }

@@ -3,6 +3,7 @@
 #include "platform/Unit_Notice.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -82,9 +83,9 @@ TSaveChangesAnswer AskSaveChanges(const QString& paText)
   QMessageBox box(QMessageBox::Question, QApplication::applicationName(), paText, QMessageBox::NoButton,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
-  QPushButton* save = box.addButton("Uložit", QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton("Neukládat", QMessageBox::DestructiveRole);
-  box.addButton("Storno", QMessageBox::RejectRole);
+  QPushButton* save = box.addButton(QCoreApplication::translate("MessageBox", "Uložit"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QCoreApplication::translate("MessageBox", "Neukládat"), QMessageBox::DestructiveRole);
+  box.addButton(QCoreApplication::translate("MessageBox", "Storno"), QMessageBox::RejectRole);
   box.setDefaultButton(save);
   box.exec();
   if (box.clickedButton() == save)

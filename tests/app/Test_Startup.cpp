@@ -1,5 +1,6 @@
 // What both desktop programs tell the system about themselves at start.
 #include "app/Unit_Startup.h"
+#include "platform/qt/Unit_Translation.h"
 #include "tests/GuiTestMain.h"
 
 #include <QIcon>
@@ -18,6 +19,38 @@ private slots:
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     for (int size : {16, 32, 48, 256})
       QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+  }
+
+  void SpeaksCzechWithQtsCzechTextsAndTheFileDialogsMissingOnes()
+  {
+    qputenv("ROVEK_LANG", "cs");
+    LoadTranslations(*qApp);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Zrušit"));
+    QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QString("Složka"));
+    QCOMPARE(QCoreApplication::translate("TFormMain", "Vlaky na síti"), QString("Vlaky na síti"));  // ours as written
+  }
+
+  void ChoosesTheLanguageByRequestElseByTheFirstInterfaceLanguage_data()
+  {
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("British") << "" << QStringList{"en-GB", "en"} << "en";
+    QTest::newRow("American") << "" << QStringList{"en-US"} << "en";
+    QTest::newRow("Czech") << "" << QStringList{"cs-CZ", "cs"} << "cs";
+    QTest::newRow("German, then English") << "" << QStringList{"de-DE", "en-US"} << "cs";
+    QTest::newRow("the C locale") << "" << QStringList{"C"} << "cs";
+    QTest::newRow("none") << "" << QStringList{} << "cs";
+    QTest::newRow("cs requested") << "cs" << QStringList{"en-US"} << "cs";
+    QTest::newRow("en requested") << "en" << QStringList{"cs-CZ"} << "en";
+    QTest::newRow("other request") << "de" << QStringList{"en-GB"} << "en";
+  }
+  void ChoosesTheLanguageByRequestElseByTheFirstInterfaceLanguage()
+  {
+    QFETCH(QString, requested);
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(UiLanguageFor(requested, uiLanguages), chosen);
   }
 };
 

@@ -48,11 +48,12 @@ std::string Quoted(const std::string& paText)
 // Runs rovek-cli through cmd.exe. The regional settings are the user's; Wine takes them
 // from LANG, which is set as on POSIX so that the same tests hold there.
 TRun Cli(const std::vector<std::string>& paArguments, const std::string& paLocale = "cs_CZ.UTF-8",
-         const std::string& paStandardInput = {})
+         const std::string& paStandardInput = {}, const std::string& paLanguage = "cs")
 {
   TTemporaryFolder folder;
   WriteBytes(folder.File("in"), paStandardInput);
   _putenv_s("LANG", paLocale.c_str());
+  _putenv_s("ROVEK_LANG", paLanguage.c_str());
   _putenv_s("LC_ALL", "");
   _putenv_s("LC_NUMERIC", "");
   std::string command = Quoted(FileNameText(std::filesystem::absolute(FilePath(ROVEK_CLI)).make_preferred()));
@@ -80,13 +81,16 @@ std::string Quoted(const std::string& paText)
 }
 
 // Runs rovek-cli with Czech regional settings unless paLocale says otherwise, with
-// paStandardInput on its standard input.
+// paStandardInput on its standard input, in Czech unless paLanguage (ROVEK_LANG) says
+// otherwise; an empty paLanguage leaves the language to the locale.
 TRun Cli(const std::vector<std::string>& paArguments, const std::string& paLocale = "cs_CZ.UTF-8",
-         const std::string& paStandardInput = {})
+         const std::string& paStandardInput = {}, const std::string& paLanguage = "cs")
 {
   TTemporaryFolder folder;
   WriteBytes(folder.File("in"), paStandardInput);
-  std::string command = "env -u LC_ALL -u LC_NUMERIC LANG=" + paLocale + " " + Quoted(ROVEK_CLI);
+  const std::string language = paLanguage.empty() ? "-u ROVEK_LANG" : "ROVEK_LANG=" + paLanguage;
+  std::string command = "env -u LC_ALL -u LC_NUMERIC -u LC_MESSAGES -u LANGUAGE " + language + " LANG=" + paLocale +
+                        " " + Quoted(ROVEK_CLI);
   for (const auto& argument : paArguments) {
     command += ' ';
     command += Quoted(argument);
@@ -759,4 +763,49 @@ TEST(Cli, ChargeAndBatchOnTheNationalNetwork)
   EXPECT_NE(charge.out.find("\"route\": \"Nejlevnější: Praha hlavní nádraží - Kolín - Brno hlavní nádraží\""),
             std::string::npos) << charge.out;
   EXPECT_EQ(ChargesPart(charge.out), ChargesPart(route.out, RouteChargesAt(route.out)));
+}
+
+TEST(Cli, SpeaksTheLanguageOfTheLocaleOrOfRovekLang)
+{
+#ifdef _WIN32
+  GTEST_SKIP() << "the Windows build speaks Czech";
+#endif
+  struct TCase
+  {
+    std::string Language, Locale;
+    bool IsEnglish;
+  };
+  for (const TCase& c : std::vector<TCase>{{"", "en_GB.UTF-8", true},
+                                           {"", "en_US", true},
+                                           {"", "cs_CZ.UTF-8", false},
+                                           {"", "de_DE.UTF-8", false},
+                                           {"", "C.UTF-8", false},
+                                           {"en", "cs_CZ.UTF-8", true},
+                                           {"cs", "en_US.UTF-8", false},
+                                           {"de", "en_US.UTF-8", true}}) {
+    const TRun run = Cli({"convert"}, c.Locale, {}, c.Language);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, c.IsEnglish ? "Unknown command convert.\nFor help, run rovek-cli --help.\n"
+                                   : "Neznámý příkaz convert.\nNápovědu vypíše rovek-cli --help.\n")
+        << c.Language << " " << c.Locale;
+  }
+}
+
+TEST(Cli, EnglishModelTextsWithTheLocalesNumbers)
+{
+#ifdef _WIN32
+  GTEST_SKIP() << "the Windows build speaks Czech";
+#endif
+  const TRouteNetwork net;
+  const TRun refused =
+      Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01", "9-01"}, "cs_CZ.UTF-8", {}, "en");
+  EXPECT_EQ(refused.err, "Point 9-01 is not in the network.\n");
+  WriteBytes(net.Folder.File("semicolons.db"), "0054;1;1;Alfa;0;0\r\n");
+  const TRun noPoint =
+      Cli({"route", "--db", net.Folder.File("semicolons.db"), "--du", net.Segments, "1-01"}, "cs_CZ.UTF-8", {}, "en");
+  EXPECT_EQ(noPoint.err, "The network could not be loaded!\nFile " + net.Folder.File("semicolons.db") +
+                             " contains no network point.\n");
+  // The language follows ROVEK_LANG, the numbers still the locale: decimal commas here.
+  const TRun rules = Cli({"rules"}, "cs_CZ.UTF-8", {}, "en");
+  EXPECT_NE(rules.out.find("Poplatky 2013\tNo\t21 %\tPassenger trains: S1E = 7,56; "), std::string::npos) << rules.out;
 }

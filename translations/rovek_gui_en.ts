@@ -1,0 +1,855 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<context>
+    <name>DialogParts</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Uložení do souboru se nepodařilo!</source>
+        <translation>The file could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedHandler</name>
+    <message>
+        <source>Neznámá chyba.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadNetCommand</name>
+    <message>
+        <source>Načíst dopravní síť</source>
+        <translation>Load Network</translation>
+    </message>
+    <message>
+        <source>Načítá se dopravní síť...</source>
+        <translation>Loading the network...</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se načíst dopravní síť!</source>
+        <translation>The network could not be loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Neukládat</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgLoadNet</name>
+    <message>
+        <source>Načíst dopravní síť</source>
+        <translation>Load Network</translation>
+    </message>
+    <message>
+        <source>Soubor datových bodů (*.db)</source>
+        <translation>Data points file (*.db)</translation>
+    </message>
+    <message>
+        <source>Soubor datových úseků (*.du)</source>
+        <translation>Data segments file (*.du)</translation>
+    </message>
+    <message>
+        <source>Procházet...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Výměnný soubor IS VELT (*.db)</source>
+        <translation>IS VELT exchange file (*.db)</translation>
+    </message>
+    <message>
+        <source>Výměnný soubor IS VELT (*.du)</source>
+        <translation>IS VELT exchange file (*.du)</translation>
+    </message>
+    <message>
+        <source>Zadaný soubor neexistuje!</source>
+        <translation>The file given does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgTrain</name>
+    <message>
+        <source>Nastavení parametrů vlaku</source>
+        <translation>Train Parameters</translation>
+    </message>
+    <message>
+        <source>Trasa:</source>
+        <translation>Route:</translation>
+    </message>
+    <message>
+        <source>Nejkratší</source>
+        <translation>Shortest</translation>
+    </message>
+    <message>
+        <source>Nejlevnější</source>
+        <translation>Cheapest</translation>
+    </message>
+    <message>
+        <source>Naklápěcí</source>
+        <translation>Tilting</translation>
+    </message>
+    <message>
+        <source>Nezávislá trakce</source>
+        <translation>Independent traction</translation>
+    </message>
+    <message>
+        <source>Splňuje EURO2 normu</source>
+        <translation>Meets the EURO2 standard</translation>
+    </message>
+    <message>
+        <source>Nostalgický</source>
+        <translation>Heritage</translation>
+    </message>
+    <message>
+        <source>Nestandardní</source>
+        <translation>Non-standard</translation>
+    </message>
+    <message>
+        <source>Uživatelský název: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Hmotnost (t) :</source>
+        <translation>Weight (t):</translation>
+    </message>
+    <message>
+        <source>Dopravní obslužnost kraje</source>
+        <translation>Regional public service (PSO)</translation>
+    </message>
+    <message>
+        <source>Charitativní</source>
+        <translation>Charity</translation>
+    </message>
+    <message>
+        <source>Osobní vlak</source>
+        <translation>Passenger train</translation>
+    </message>
+    <message>
+        <source>Vozové zásilky</source>
+        <translation>Single wagonloads</translation>
+    </message>
+    <message>
+        <source>Kombinovaná doprava</source>
+        <translation>Combined transport</translation>
+    </message>
+    <message>
+        <source>Nákladní vlak</source>
+        <translation>Freight train</translation>
+    </message>
+    <message>
+        <source>Hmotnost musí být celé kladné číslo!</source>
+        <translation>The weight must be a positive whole number.</translation>
+    </message>
+    <message>
+        <source>Název nemůže zůstat nevyplněný!</source>
+        <translation>The name must not be left empty.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlg_Coefficients</name>
+    <message>
+        <source>Vlak přepravující vozové zásilky :</source>
+        <translation>Train carrying single wagonloads:</translation>
+    </message>
+    <message>
+        <source>Ucelený vlak kombinované dopravy :</source>
+        <translation>Combined transport block train:</translation>
+    </message>
+    <message>
+        <source>Vlak nezávislé trakce splňující EURO2 normu :</source>
+        <translation>Independent traction train meeting EURO2:</translation>
+    </message>
+    <message>
+        <source>Vlak nezávislé trakce nesplňující EURO2 normu :</source>
+        <translation>Independent traction train not meeting EURO2:</translation>
+    </message>
+    <message>
+        <source>Nostalgický vlak :</source>
+        <translation>Heritage train:</translation>
+    </message>
+    <message>
+        <source>Charitativní vlak :</source>
+        <translation>Charity train:</translation>
+    </message>
+    <message>
+        <source>Naklápěcí vlak :</source>
+        <translation>Tilting train:</translation>
+    </message>
+    <message>
+        <source>Nestandardní vlak :</source>
+        <translation>Non-standard train:</translation>
+    </message>
+    <message>
+        <source>Nastavení koeficientů</source>
+        <translation>Coefficients</translation>
+    </message>
+    <message>
+        <source>Koeficienty pro různé vlaky a přepravy:</source>
+        <translation>Coefficients for particular trains and traffic:</translation>
+    </message>
+</context>
+<context>
+    <name>TDlg_Config</name>
+    <message>
+        <source>Správa pravidel a nastavení</source>
+        <translation>Rule Set</translation>
+    </message>
+    <message>
+        <source>Použít slevu pro vlaky ZDO</source>
+        <translation>Apply the discount for PSO trains</translation>
+    </message>
+    <message>
+        <source>Ceny</source>
+        <translation>Prices</translation>
+    </message>
+    <message>
+        <source>Koeficienty</source>
+        <translation>Coefficients</translation>
+    </message>
+    <message>
+        <source>Výpočetní vzorec</source>
+        <translation>Charging formula</translation>
+    </message>
+    <message>
+        <source>Uživatelský název:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Výše DPH v %:</source>
+        <translation>VAT rate in %:</translation>
+    </message>
+    <message>
+        <source>Výše daně musí být číselná hodnota!</source>
+        <translation>The VAT rate must be a number.</translation>
+    </message>
+    <message>
+        <source>Nebyly stanoveny ceny!</source>
+        <translation>No prices have been set.</translation>
+    </message>
+    <message>
+        <source>Nebyly stanoveny koeficienty!</source>
+        <translation>No coefficients have been set.</translation>
+    </message>
+    <message>
+        <source>Nebyl stanoven výpočetní vzorec!</source>
+        <translation>No charging formula has been set.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlg_Expression</name>
+    <message>
+        <source>Lze zadat operátory   +   -   *   /<byte value="xd"/><byte value="xd"/>Jako operandy lze zadat číselné hodnoty<byte value="xd"/>nebo tyto proměnné:<byte value="xd"/><byte value="xd"/>Ceny  S1E  S2E  S1C  S2C  S1R  S2R<byte value="xd"/>Koeficienty  N  E<byte value="xd"/>Hmotnost vlaku  Q<byte value="xd"/>Vzdálenosti  LEE  LED  LE  LCE  LCD  LC<byte value="xd"/>Vzdálenosti  LRE  LRD  LR  L_E  L_D  L<byte value="xd"/><byte value="xd"/>Mohou se neomezeně vnořovat závorky.<byte value="xd"/></source>
+        <translation>Operators allowed:   +   -   *   /<byte value="xd"/><byte value="xd"/>Operands may be numbers<byte value="xd"/>or these variables:<byte value="xd"/><byte value="xd"/>Prices  S1E  S2E  S1C  S2C  S1R  S2R<byte value="xd"/>Coefficients  N  E<byte value="xd"/>Train weight  Q<byte value="xd"/>Distances  LEE  LED  LE  LCE  LCD  LC<byte value="xd"/>Distances  LRE  LRD  LR  L_E  L_D  L<byte value="xd"/><byte value="xd"/>Brackets may be nested to any depth.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Nastavení výpočetního vzorce</source>
+        <translation>Charging Formula</translation>
+    </message>
+    <message>
+        <source>Aktuálně používaný vzorec:</source>
+        <translation>Formula in use:</translation>
+    </message>
+    <message>
+        <source>Zadání vlastního vzorce</source>
+        <translation>Enter Your Own Formula</translation>
+    </message>
+    <message>
+        <source>Detail vypočítané ceny</source>
+        <translation>Charge Details</translation>
+    </message>
+    <message>
+        <source>Vzorec není vyplněn!</source>
+        <translation>The formula is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlg_Prices</name>
+    <message>
+        <source>Nastavení cen za použití dopravní cesty</source>
+        <translation>Infrastructure Charge Prices</translation>
+    </message>
+    <message>
+        <source>Nákladní vlaky</source>
+        <translation>Freight trains</translation>
+    </message>
+    <message>
+        <source>Osobní vlaky</source>
+        <translation>Passenger trains</translation>
+    </message>
+    <message>
+        <source>Provozování dopravní cesty (řízení provozu) :</source>
+        <translation>Infrastructure operation (traffic control):</translation>
+    </message>
+    <message>
+        <source>Zajištění provozuschopnosti dopravní cesty :</source>
+        <translation>Infrastructure maintenance:</translation>
+    </message>
+    <message>
+        <source>Kč / vlkm</source>
+        <translation>CZK / train-km</translation>
+    </message>
+    <message>
+        <source>Kč / 1000 hrtkm</source>
+        <translation>CZK / 1000 gross tonne-km</translation>
+    </message>
+</context>
+<context>
+    <name>TDlg_RouteWithoutNet</name>
+    <message>
+        <source>Ujeté vzdálenosti vlaku</source>
+        <translation>Distances Run by the Train</translation>
+    </message>
+    <message>
+        <source>Elektrifikované:</source>
+        <translation>Electrified:</translation>
+    </message>
+    <message>
+        <source>Neelektrifikované:</source>
+        <translation>Non-electrified:</translation>
+    </message>
+    <message>
+        <source>Celkem:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Evropské tratě:</source>
+        <translation>European lines:</translation>
+    </message>
+    <message>
+        <source>Celostátní tratě:</source>
+        <translation>National lines:</translation>
+    </message>
+    <message>
+        <source>Regionální tratě:</source>
+        <translation>Regional lines:</translation>
+    </message>
+    <message>
+        <source>Vzdálenost musí být nezáporné číslo!</source>
+        <translation>The distance must be a non-negative number.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Zobrazit ceny s daní</source>
+        <translation>Show charges with VAT</translation>
+    </message>
+    <message>
+        <source>Soubor *.csv (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>Soubor *.xlsx (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Vlaky na síti</source>
+        <translation>Trains on Network</translation>
+    </message>
+    <message>
+        <source>Vlaky bez sítě</source>
+        <translation>Trains without Network</translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Vlaky</source>
+        <translation>Trains</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Trasa</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Není načtena dopravní síť!</source>
+        <translation>No network loaded!</translation>
+    </message>
+    <message>
+        <source>Přidat vlak...</source>
+        <translation>Add Train...</translation>
+    </message>
+    <message>
+        <source>Odebrat vlak</source>
+        <translation>Remove Train</translation>
+    </message>
+    <message>
+        <source>Změnit parametry...</source>
+        <translation>Edit Parameters...</translation>
+    </message>
+    <message>
+        <source>Změnit trasu</source>
+        <translation>Edit Route</translation>
+    </message>
+    <message>
+        <source>Detail ceny...</source>
+        <translation>Charge Details...</translation>
+    </message>
+    <message>
+        <source>Export do xls...</source>
+        <translation>Export to xls...</translation>
+    </message>
+    <message>
+        <source>Export do csv...</source>
+        <translation>Export to csv...</translation>
+    </message>
+    <message>
+        <source>Načíst...</source>
+        <translation>Load...</translation>
+    </message>
+    <message>
+        <source>Uložit vlaky...</source>
+        <translation>Save Trains...</translation>
+    </message>
+    <message>
+        <source>Zpracovat dávkově...</source>
+        <translation>Batch Processing...</translation>
+    </message>
+    <message>
+        <source>Načíst, bez zobrazení dat spočítat ceny na síti a uložit s cenami do nového souboru</source>
+        <translation>Load a file, compute the charges on the network without showing the trains, and save them with their charges to a new file</translation>
+    </message>
+    <message>
+        <source>Načíst, bez zobrazení dat spočítat ceny a uložit s cenami do nového souboru</source>
+        <translation>Load a file, compute the charges without showing the trains, and save them with their charges to a new file</translation>
+    </message>
+    <message>
+        <source>Ujeté vzdálenosti</source>
+        <translation>Distances run</translation>
+    </message>
+    <message>
+        <source>Pracovní sada ROVEK (*.rovek)</source>
+        <translation>ROVEK working set (*.rovek)</translation>
+    </message>
+    <message>
+        <source>Uložit změny?</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>Pracovní sadu se nepodařilo uložit; soubor zůstal, jak byl.
+%1</source>
+        <translation>The working set could not be saved; the file was left as it was.
+%1</translation>
+    </message>
+    <message>
+        <source>Pracovní sadu nelze obnovit celou:
+%1</source>
+        <translation>The working set cannot be restored in full:
+%1</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Nový</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Otevřít...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Uložit jako...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Naposledy otevřené</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>Otevřít pracovní sadu</source>
+        <translation>Open Working Set</translation>
+    </message>
+    <message>
+        <source>Otevírá se pracovní sada...</source>
+        <translation>Opening the working set...</translation>
+    </message>
+    <message>
+        <source>Změnit vzdálenosti...</source>
+        <translation>Edit Distances...</translation>
+    </message>
+</context>
+<context>
+    <name>TMapView</name>
+    <message>
+        <source>Odebrat bod</source>
+        <translation>Remove Point</translation>
+    </message>
+</context>
+<context>
+    <name>TMaskEdit</name>
+    <message>
+        <source>Špatně zadaná číselná hodnota!
+Použijte klávesu ESC k navrácení do původního stavu.</source>
+        <translation>Invalid number.
+Press Esc to restore the previous value.</translation>
+    </message>
+</context>
+<context>
+    <name>TTabSheetConfigs</name>
+    <message>
+        <source>Soubor *.dat (*.dat)</source>
+        <translation>Rule set file (*.dat)</translation>
+    </message>
+    <message>
+        <source>Uživatelský název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sleva na vlaky ZDO</source>
+        <translation>PSO train discount</translation>
+    </message>
+    <message>
+        <source>Výše DPH</source>
+        <translation>VAT rate</translation>
+    </message>
+    <message>
+        <source>Ceny</source>
+        <translation>Prices</translation>
+    </message>
+    <message>
+        <source>Koeficienty</source>
+        <translation>Coefficients</translation>
+    </message>
+    <message>
+        <source>Výpočetní vzorec</source>
+        <translation>Charging formula</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Přidat novou sadu nastavení...</source>
+        <translation>Add New Rule Set...</translation>
+    </message>
+    <message>
+        <source>Přidat odvozenou sadu nastavení...</source>
+        <translation>Add Derived Rule Set...</translation>
+    </message>
+    <message>
+        <source>Načíst sadu nastavení...</source>
+        <translation>Load Rule Set...</translation>
+    </message>
+    <message>
+        <source>Uložit sadu nastavení...</source>
+        <translation>Save Rule Set...</translation>
+    </message>
+    <message>
+        <source>Odebrat sadu nastavení</source>
+        <translation>Remove Rule Set</translation>
+    </message>
+    <message>
+        <source>Změnit sadu nastavení...</source>
+        <translation>Edit Rule Set...</translation>
+    </message>
+    <message>
+        <source>Změnit ceny...</source>
+        <translation>Edit Prices...</translation>
+    </message>
+    <message>
+        <source>Změnit koeficienty...</source>
+        <translation>Edit Coefficients...</translation>
+    </message>
+    <message>
+        <source>Změnit vzorec...</source>
+        <translation>Edit Formula...</translation>
+    </message>
+    <message>
+        <source>Nelze odstranit jedinou sadu nastavení!</source>
+        <translation>The only rule set cannot be removed.</translation>
+    </message>
+</context>
+<context>
+    <name>TTabSheetMap</name>
+    <message>
+        <source>Zoom: %1x</source>
+        <translation>Zoom: %1x</translation>
+    </message>
+    <message>
+        <source>Načíst dopravní síť (Ctrl + O)</source>
+        <translation>Load network (Ctrl + O)</translation>
+    </message>
+    <message>
+        <source>Zmenšit zobrazení</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zvětšit zobrazení</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Výběr</source>
+        <translation>Select area</translation>
+    </message>
+    <message>
+        <source>Popisky bodů</source>
+        <translation>Point labels</translation>
+    </message>
+    <message>
+        <source>Aktuální vlak:</source>
+        <translation>Current train:</translation>
+    </message>
+    <message>
+        <source>Trasa</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Nejkratší</source>
+        <translation>Shortest</translation>
+    </message>
+    <message>
+        <source>Nejlevnější</source>
+        <translation>Cheapest</translation>
+    </message>
+    <message>
+        <source>Aktuální nastavení:</source>
+        <translation>Current rule set:</translation>
+    </message>
+</context>
+<context>
+    <name>TTabSheetRoute</name>
+    <message>
+        <source>Číslo bodu z</source>
+        <translation>From point no.</translation>
+    </message>
+    <message>
+        <source>Název bodu z</source>
+        <translation>From point</translation>
+    </message>
+    <message>
+        <source>Číslo bodu do</source>
+        <translation>To point no.</translation>
+    </message>
+    <message>
+        <source>Název bodu do</source>
+        <translation>To point</translation>
+    </message>
+    <message>
+        <source>Délka v km</source>
+        <translation>Length in km</translation>
+    </message>
+    <message>
+        <source>Kategorie tratě</source>
+        <translation>Line category</translation>
+    </message>
+    <message>
+        <source>Elektrifikováno</source>
+        <translation>Electrified</translation>
+    </message>
+    <message>
+        <source>Aktuální vlak:</source>
+        <translation>Current train:</translation>
+    </message>
+    <message>
+        <source>Trasa</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Nejkratší</source>
+        <translation>Shortest</translation>
+    </message>
+    <message>
+        <source>Nejlevnější</source>
+        <translation>Cheapest</translation>
+    </message>
+    <message>
+        <source>Aktuální nastavení:</source>
+        <translation>Current rule set:</translation>
+    </message>
+    <message>
+        <source>Body řadit podle:</source>
+        <translation>Sort points by:</translation>
+    </message>
+    <message>
+        <source>jména</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>čísla z SR70</source>
+        <translation>SR70 number</translation>
+    </message>
+    <message>
+        <source>Přidat jako výchozí</source>
+        <translation>Add as Origin</translation>
+    </message>
+    <message>
+        <source>Přidat jako koncový</source>
+        <translation>Add as Destination</translation>
+    </message>
+    <message>
+        <source>Přidat před</source>
+        <translation>Insert Before</translation>
+    </message>
+    <message>
+        <source>Přidat za</source>
+        <translation>Insert After</translation>
+    </message>
+    <message>
+        <source>Odebrat</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Nahradit</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Posunout nahoru</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>Posunout dolů</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>Elektrifikované:</source>
+        <translation>Electrified:</translation>
+    </message>
+    <message>
+        <source>Neelektrifikované:</source>
+        <translation>Non-electrified:</translation>
+    </message>
+    <message>
+        <source>Celkem:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Evropské tratě:</source>
+        <translation>European lines:</translation>
+    </message>
+    <message>
+        <source>Celostátní tratě:</source>
+        <translation>National lines:</translation>
+    </message>
+    <message>
+        <source>Regionální tratě:</source>
+        <translation>Regional lines:</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>electrified</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>not electrified</comment>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>TrainFileCommands</name>
+    <message>
+        <source>Soubor *.csv (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zpracování bylo přerušeno. Soubor „%1“ obsahuje úplných řádků: %2.</source>
+        <translation>Processing was cancelled. The file “%1” holds %2 complete lines.</translation>
+    </message>
+    <message>
+        <source>Zpracováno vlaků: %1. Ceny jsou uloženy v souboru „%2“.</source>
+        <translation>Trains processed: %1. The charges are saved in the file “%2”.</translation>
+    </message>
+    <message>
+        <source>Zpracovávám soubor vlaků...</source>
+        <translation>Processing the train file...</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zpracovat dávkově</source>
+        <translation>Batch Processing</translation>
+    </message>
+    <message>
+        <source>Není načtena dopravní síť!</source>
+        <translation>No network loaded!</translation>
+    </message>
+</context>
+<context>
+    <name>TrainsGrid</name>
+    <message>
+        <source>Uživatelský název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh dopravy</source>
+        <translation>Traffic</translation>
+    </message>
+    <message>
+        <source>Příznaky</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>Hmotnost</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Cena pro %1</source>
+        <translation>Charge for %1</translation>
+    </message>
+    <message>
+        <source>Vlak „%1“, sada nastavení „%2“</source>
+        <translation>Train “%1”, rule set “%2”</translation>
+    </message>
+    <message>
+        <source>a %1 dalších</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Nelze spočíst...</source>
+        <translation>Cannot compute...</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>ROVEK: výpočet poplatků za použití železniční dopravní cesty</source>
+        <translation>ROVEK: calculator of railway infrastructure charges</translation>
+    </message>
+    <message>
+        <source>pracovní sada, která se otevře při spuštění</source>
+        <translation>the working set to open at start</translation>
+    </message>
+    <message>
+        <source>Došlo k chybě: %1</source>
+        <translation>An error occurred: %1</translation>
+    </message>
+</context>
+</TS>

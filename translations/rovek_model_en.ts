@@ -1,0 +1,546 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<context>
+    <name>Cli</name>
+    <message>
+        <source>Soubor neobsahuje žádný vlak.</source>
+        <translation>The file contains no train.</translation>
+    </message>
+    <message>
+        <source>Příkaz batch potřebuje vstupní a výstupní soubor.</source>
+        <translation>The batch command needs an input and an output file.</translation>
+    </message>
+    <message>
+        <source>Dávka na síti potřebuje oba soubory sítě --db a --du.</source>
+        <translation>A batch on the network needs both network files, --db and --du.</translation>
+    </message>
+    <message>
+        <source>Zpracováno vlaků: %1.</source>
+        <translation>Trains charged: %1.</translation>
+    </message>
+    <message>
+        <source>Cena pro %1</source>
+        <translation>Charge under %1</translation>
+    </message>
+    <message>
+        <source>Příkaz charge potřebuje právě jeden soubor pracovní sady.</source>
+        <translation>The charge command needs exactly one working set file.</translation>
+    </message>
+    <message>
+        <source>Vlaky na síti:</source>
+        <translation>Trains on the network:</translation>
+    </message>
+    <message>
+        <source>Trasa</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Vlaky bez sítě:</source>
+        <translation>Trains without the network:</translation>
+    </message>
+    <message>
+        <source>Ujeté vzdálenosti</source>
+        <translation>Distances travelled</translation>
+    </message>
+    <message>
+        <source>Úplná trasa (* zadané body):</source>
+        <translation>Complete route (* the points given):</translation>
+    </message>
+    <message>
+        <source>Úseky (z, do, délka v km, kategorie, elektrifikováno):</source>
+        <translation>Segments (from, to, length in km, category, electrified):</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Vzdálenosti v km:</source>
+        <translation>Distances in km:</translation>
+    </message>
+    <message>
+        <source>Ceny bez DPH:</source>
+        <translation>Charges excluding VAT:</translation>
+    </message>
+    <message>
+        <source>Příkaz route potřebuje soubory sítě --db a --du.</source>
+        <translation>The route command needs the network files --db and --du.</translation>
+    </message>
+    <message>
+        <source>Příkaz route potřebuje alespoň jeden bod.</source>
+        <translation>The route command needs at least one point.</translation>
+    </message>
+    <message>
+        <source>Nejlevnější trasa potřebuje vlak (--train).</source>
+        <translation>The cheapest route needs a train (--train).</translation>
+    </message>
+    <message>
+        <source>Sada nastavení %1 neexistuje.</source>
+        <translation>Rule set %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Řádek --train nepopisuje vlak (druh musí být 1 nebo 0).</source>
+        <translation>The --train line does not describe a train (the kind must be 1 or 0).</translation>
+    </message>
+    <message>
+        <source>Uživatelský název	Sleva na vlaky ZDO	Výše DPH	Ceny	Koeficienty	Výpočetní vzorec</source>
+        <translation>Name	Discount for public service trains	VAT rate	Prices	Coefficients	Charge formula</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Příkaz rules nemá další argumenty.</source>
+        <translation>The rules command takes no further arguments.</translation>
+    </message>
+    <message>
+        <source>Volba %1 nemá hodnotu.</source>
+        <translation>Option %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Volba %1 potřebuje hodnotu.</source>
+        <translation>Option %1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Neznámá volba %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se načíst dopravní síť!</source>
+        <translation>The network could not be loaded!</translation>
+    </message>
+    <message>
+        <source>Nelze spočíst...</source>
+        <translation>Cannot be computed...</translation>
+    </message>
+    <message>
+        <source>Standardní vstup nelze uložit do dočasného souboru %1.</source>
+        <translation>Standard input cannot be saved to the temporary file %1.</translation>
+    </message>
+    <message>
+        <source>rovek-cli – výpočet poplatků za použití dopravní cesty z příkazové řádky
+</source>
+        <translation>rovek-cli – railway infrastructure charges from the command line
+</translation>
+    </message>
+    <message>
+        <source>  rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
+      Dávkové zpracování souboru vlaků bez sítě: ke každému řádku vlaku připíše
+      jeho cenu podle každé sady nastavení a zapíše jej do souboru VYSTUP.csv.
+  rovek-cli batch --db BODY.db --du USEKY.du [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
+      Dávkové zpracování souboru vlaků na síti: trasu každého řádku (pole 16 typ
+      trasy 0 nejkratší / 1 nejlevnější, od pole 17 body) položí dopravní sítí
+      a připíše ceny podle každé sady nastavení.
+      Místo VSTUP.csv a VYSTUP.csv může stát - pro standardní vstup a výstup.
+</source>
+        <translation>  rovek-cli batch [--rules FILE.dat]... INPUT.csv OUTPUT.csv
+      Batch processing of a train file without the network: appends to each
+      train line its charge under each rule set and writes it to OUTPUT.csv.
+  rovek-cli batch --db POINTS.db --du SEGMENTS.du [--rules FILE.dat]... INPUT.csv OUTPUT.csv
+      Batch processing of a train file on the network: lays each line&apos;s route
+      (field 16 the route type, 0 shortest / 1 cheapest, the points from field 17)
+      through the network and appends the charges under each rule set.
+      INPUT.csv and OUTPUT.csv may be - for standard input and output.
+</translation>
+    </message>
+    <message>
+        <source>  rovek-cli charge SOUBOR.rovek [--json]
+      Otevře pracovní sadu a vypíše ceny všech jejích vlaků podle všech sad
+      nastavení jako tabulky vlaků (s --json jako JSON); co nelze obnovit,
+      vypíše na chybový výstup. Místo SOUBOR.rovek může stát - pro standardní vstup.
+</source>
+        <translation>  rovek-cli charge FILE.rovek [--json]
+      Opens a working set and prints the charges of all its trains under all
+      rule sets as trains tables (with --json as JSON); what cannot be restored
+      goes to standard error. FILE.rovek may be - for standard input.
+</translation>
+    </message>
+    <message>
+        <source>  rovek-cli rules [--rules SOUBOR.dat]... [--json] [--save-dir ADRESÁŘ]
+      Vypíše sady nastavení jako tabulka nastavení (s --json jako JSON);
+      s --save-dir uloží sadu i (od 1) do souboru ADRESÁŘ/i.dat.
+</source>
+        <translation>  rovek-cli rules [--rules FILE.dat]... [--json] [--save-dir FOLDER]
+      Prints the rule sets as the rule set table (with --json as JSON);
+      with --save-dir saves rule set i (from 1) to the file FOLDER/i.dat.
+</translation>
+    </message>
+    <message>
+        <source>  rovek-cli route --db BODY.db --du USEKY.du [--cheapest] [--rules SOUBOR.dat]...
+                  [--config I] [--train ŘÁDEK] [--json] BOD BOD...
+      Položí trasu dopravní sítí přes zadané body (ČÍSLO-OBVOD, např. 5457-03;
+      k-tý bod téhož čísla a obvodu jako 5457-03#k) a vypíše ji s ujetými
+      vzdálenostmi; s --train i ceny vlaku.
+</source>
+        <translation>  rovek-cli route --db POINTS.db --du SEGMENTS.du [--cheapest] [--rules FILE.dat]...
+                  [--config I] [--train LINE] [--json] POINT POINT...
+      Lays a route through the network via the points given (NUMBER-DISTRICT,
+      e.g. 5457-03; the k-th point of the same number and district as 5457-03#k)
+      and prints it with the distances travelled; with --train the train&apos;s
+      charges too.
+</translation>
+    </message>
+    <message>
+        <source>
+Volbu s hodnotou lze zadat jako --volba HODNOTA i --volba=HODNOTA; -- ukončí volby.
+Sady nastavení jsou čtyři vestavěné, nebo právě soubory zadané volbami --rules
+v daném pořadí. Čísla se čtou a píší podle místního nastavení (LC_ALL, LC_NUMERIC,
+LANG); soubory sad, sítě a vlaků používají desetinnou čárku.
+Nápovědu k jednomu příkazu vypíše rovek-cli help PŘÍKAZ nebo rovek-cli PŘÍKAZ --help,
+název a verzi programu rovek-cli --version.
+
+Návratový kód: 0 úspěch, 1 chyba při práci, 2 chybné zadání příkazu.
+</source>
+        <translation>
+An option with a value may be given as --option VALUE or --option=VALUE; -- ends the options.
+The rule sets are the four built-in ones, or exactly the files given with --rules,
+in that order. Numbers are read and written in the locale&apos;s format (LC_ALL,
+LC_NUMERIC, LANG); rule set, network and train files use the decimal comma.
+Help on one command: rovek-cli help COMMAND or rovek-cli COMMAND --help;
+the program&apos;s name and version: rovek-cli --version.
+
+Exit status: 0 success, 1 failure while working, 2 invalid command line.
+</translation>
+    </message>
+    <message>
+        <source>Použití:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>Neznámý příkaz %1.</source>
+        <translation>Unknown command %1.</translation>
+    </message>
+    <message>
+        <source>Příkaz help potřebuje nejvýše jeden název příkazu.</source>
+        <translation>The help command takes at most one command name.</translation>
+    </message>
+    <message>
+        <source>Nápovědu vypíše rovek-cli --help.</source>
+        <translation>For help, run rovek-cli --help.</translation>
+    </message>
+    <message>
+        <source>Uživatelský název	Druh dopravy	Příznaky	Hmotnost</source>
+        <translation>Name	Type of transport	Attributes	Weight</translation>
+    </message>
+</context>
+<context>
+    <name>EmbeddedText</name>
+    <message>
+        <source>Prostředek %1 nebyl nalezen</source>
+        <translation>Resource %1 was not found</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>Ze zadaného výrazu se nepodařilo sestrojit vzorec!</source>
+        <translation>No formula could be built from the expression given!</translation>
+    </message>
+    <message>
+        <source>Výpočetní vzorec nelze spočíst!</source>
+        <translation>The charge formula cannot be evaluated!</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>řádek neobsahuje žádné pole</source>
+        <translation>the line has no field</translation>
+    </message>
+    <message>
+        <source>chybí pole %1</source>
+        <translation>field %1 is missing</translation>
+    </message>
+    <message>
+        <source>pole %1: %2</source>
+        <translation>field %1: %2</translation>
+    </message>
+    <message>
+        <source>Soubor %1, řádek %2: %3</source>
+        <translation>File %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Soubor %1 neobsahuje žádný bod sítě.</source>
+        <translation>File %1 contains no network point.</translation>
+    </message>
+    <message>
+        <source>chybí kategorie tratě</source>
+        <translation>the line category is missing</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>&apos;%1&apos; není platné celé číslo</source>
+        <translation>&apos;%1&apos; is not a valid whole number</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; není platné číslo</source>
+        <translation>&apos;%1&apos; is not a valid number</translation>
+    </message>
+</context>
+<context>
+    <name>Route</name>
+    <message>
+        <source>Bod %1 není zadán jako ČÍSLO-OBVOD.</source>
+        <translation>Point %1 is not given as NUMBER-DISTRICT.</translation>
+    </message>
+    <message>
+        <source>Bod %1 v síti není.</source>
+        <translation>Point %1 is not in the network.</translation>
+    </message>
+    <message>
+        <source>Bod nemůže být v trase zadán dvakrát za sebou!</source>
+        <translation>A route cannot have the same point twice in a row!</translation>
+    </message>
+    <message>
+        <source>Do zadaného bodu nelze vytvořit přímou trasu!</source>
+        <translation>No direct route can be laid to the point given!</translation>
+    </message>
+    <message>
+        <source>Žádná trasa</source>
+        <translation>No route</translation>
+    </message>
+    <message>
+        <source>Neúplná trasa</source>
+        <translation>Incomplete route</translation>
+    </message>
+    <message>
+        <source>Nejlevnější: %1</source>
+        <translation>Cheapest: %1</translation>
+    </message>
+    <message>
+        <source>Nejkratší: %1</source>
+        <translation>Shortest: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuleSet</name>
+    <message>
+        <source>Osobní vlaky: %1; ; Nákladní vlaky: %2</source>
+        <translation>Passenger trains: %1; ; Freight trains: %2</translation>
+    </message>
+    <message>
+        <source>Vozové zásilky: </source>
+        <translation>Single wagonloads: </translation>
+    </message>
+    <message>
+        <source>Kombinovaná doprava: </source>
+        <translation>Combined transport: </translation>
+    </message>
+    <message>
+        <source>Nezávislá trakce splňující EURO2 (E): </source>
+        <translation>Independent traction meeting EURO2 (E): </translation>
+    </message>
+    <message>
+        <source>Nezávislá trakce nesplňující EURO2 (E): </source>
+        <translation>Independent traction not meeting EURO2 (E): </translation>
+    </message>
+    <message>
+        <source>Nostalgie: </source>
+        <translation>Heritage: </translation>
+    </message>
+    <message>
+        <source>Charita: </source>
+        <translation>Charity: </translation>
+    </message>
+    <message>
+        <source>Naklápění (N): </source>
+        <translation>Tilting (N): </translation>
+    </message>
+    <message>
+        <source>Nestandartní: </source>
+        <translation>Non-standard: </translation>
+    </message>
+    <message>
+        <source>Sada nastavení má jen %1 řádků z %2</source>
+        <translation>The rule set has only %1 of its %2 lines</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Soubor %1 nelze otevřít: %2</source>
+        <translation>File %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze číst: %2</source>
+        <translation>File %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze uložit: %2</source>
+        <translation>File %1 cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze vytvořit: %2</source>
+        <translation>File %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Do souboru %1 nelze zapisovat: %2</source>
+        <translation>File %1 cannot be written to: %2</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze přečíst.</source>
+        <translation>File %1 cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>Train</name>
+    <message>
+        <source>nestandardní</source>
+        <translation>non-standard</translation>
+    </message>
+    <message>
+        <source>nezávislá trakce</source>
+        <translation>independent traction</translation>
+    </message>
+    <message>
+        <source>splňuje EURO 2</source>
+        <translation>meets EURO 2</translation>
+    </message>
+    <message>
+        <source>nesplňuje EURO 2</source>
+        <translation>does not meet EURO 2</translation>
+    </message>
+    <message>
+        <source>naklápěcí</source>
+        <translation>tilting</translation>
+    </message>
+    <message>
+        <source>nostalgický</source>
+        <translation>heritage</translation>
+    </message>
+    <message>
+        <source>Osobní doprava</source>
+        <translation>Passenger transport</translation>
+    </message>
+    <message>
+        <source>dopravní obslužnost kraje</source>
+        <translation>regional public service</translation>
+    </message>
+    <message>
+        <source>charitativní</source>
+        <translation>charity</translation>
+    </message>
+    <message>
+        <source>Nákladní doprava</source>
+        <translation>Freight transport</translation>
+    </message>
+    <message>
+        <source>vozové zásilky</source>
+        <translation>single wagonloads</translation>
+    </message>
+    <message>
+        <source>kombinovaná doprava</source>
+        <translation>combined transport</translation>
+    </message>
+</context>
+<context>
+    <name>TrainFile</name>
+    <message>
+        <source>řádek má jen %1 polí, vlak jich potřebuje %2</source>
+        <translation>the line has only %1 fields, a train needs %2</translation>
+    </message>
+    <message>
+        <source>Řádek %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>typ trasy %1 není 0 ani 1</source>
+        <translation>route type %1 is neither 0 nor 1</translation>
+    </message>
+    <message>
+        <source>trasa vlaku potřebuje alespoň dva body</source>
+        <translation>a train&apos;s route needs at least two points</translation>
+    </message>
+    <message>
+        <source>Nelze ukládat do zdrojového souboru!</source>
+        <translation>Cannot save into the source file!</translation>
+    </message>
+    <message>
+        <source>Načtení souboru se nezdařilo!</source>
+        <translation>The file could not be loaded!</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingSet</name>
+    <message>
+        <source>druh vlaku musí být 1 nebo 0</source>
+        <translation>the train kind must be 1 or 0</translation>
+    </message>
+    <message>
+        <source>Položka %1 není seznam.</source>
+        <translation>Item %1 is not a list.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není pracovní sada programu ROVEK (chybí &quot;format&quot;: &quot;%2&quot;).</source>
+        <translation>File %1 is not a ROVEK working set (&quot;format&quot;: &quot;%2&quot; is missing).</translation>
+    </message>
+    <message>
+        <source>Pracovní sada %1 nemá platné číslo verze.</source>
+        <translation>Working set %1 has no valid version number.</translation>
+    </message>
+    <message>
+        <source>Pracovní sadu %1 uložila novější verze programu (verze souboru %2); tato verze umí otevřít jen verzi %3.</source>
+        <translation>Working set %1 was saved by a newer version of the program (file version %2); this version can open version %3 only.</translation>
+    </message>
+    <message>
+        <source>typ trasy %1 není &quot;shortest&quot; ani &quot;cheapest&quot;</source>
+        <translation>route type %1 is neither &quot;shortest&quot; nor &quot;cheapest&quot;</translation>
+    </message>
+    <message>
+        <source>Sadu nastavení %1 nelze načíst: %2</source>
+        <translation>Rule set %1 cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Sadu nastavení %1 (%2) nelze načíst: %3</source>
+        <translation>Rule set %1 (%2) cannot be loaded: %3</translation>
+    </message>
+    <message>
+        <source>Vlaky na síti (%1) nelze spočíst bez dopravní sítě.</source>
+        <translation>Trains on the network (%1) cannot be charged without the network.</translation>
+    </message>
+    <message>
+        <source>Vlak %1 (%2) nelze obnovit: %3</source>
+        <translation>Train %1 (%2) cannot be restored: %3</translation>
+    </message>
+    <message>
+        <source>Vlak %1 (%2) bez sítě nelze obnovit: %3</source>
+        <translation>Train %1 (%2) without the network cannot be restored: %3</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není pracovní sada programu ROVEK (není to platný JSON: %2).</source>
+        <translation>File %1 is not a ROVEK working set (it is not valid JSON: %2).</translation>
+    </message>
+    <message>
+        <source>Položka %1 není zapsána správně.</source>
+        <translation>Item %1 is not written correctly.</translation>
+    </message>
+    <message>
+        <source>Sada nastavení %1 není zapsán(a) správně.</source>
+        <translation>Rule set %1 is not written correctly.</translation>
+    </message>
+    <message>
+        <source>Vlak na síti %1 není zapsán(a) správně.</source>
+        <translation>Train on the network %1 is not written correctly.</translation>
+    </message>
+    <message>
+        <source>Vlak bez sítě %1 není zapsán(a) správně.</source>
+        <translation>Train without the network %1 is not written correctly.</translation>
+    </message>
+    <message>
+        <source>Dopravní síť nelze načíst: %1</source>
+        <translation>The network cannot be loaded: %1</translation>
+    </message>
+</context>
+</TS>

@@ -641,6 +641,34 @@ Press Esc to restore the previous value.</translation>
         <source>Aktuální nastavení:</source>
         <translation>Current rule set:</translation>
     </message>
+    <message>
+        <source>Uložit obrázek...</source>
+        <translation>Save Picture...</translation>
+    </message>
+    <message>
+        <source>Viditelný výřez...</source>
+        <translation>Visible Window...</translation>
+    </message>
+    <message>
+        <source>Celá síť v tomto zvětšení...</source>
+        <translation>Whole Network at This Zoom...</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png);;Obrázek SVG (*.svg)</source>
+        <translation>PNG picture (*.png);;SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Obrázek mapy lze uložit jen jako PNG (.png) nebo SVG (.svg).</source>
+        <translation>The map can be saved only as a PNG (.png) or SVG (.svg) picture.</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Ukládá se obrázek mapy...</source>
+        <translation>Saving the map picture...</translation>
+    </message>
 </context>
 <context>
     <name>TTabSheetRoute</name>
@@ -769,6 +797,30 @@ Press Esc to restore the previous value.</translation>
         <source>N</source>
         <comment>not electrified</comment>
         <translation>N</translation>
+    </message>
+    <message>
+        <source>Úplná trasa</source>
+        <translation>Complete Route</translation>
+    </message>
+    <message>
+        <source>Rozpis po úsecích</source>
+        <translation>Charges by Segment</translation>
+    </message>
+    <message>
+        <source>Cena bez DPH</source>
+        <translation>Charge without VAT</translation>
+    </message>
+    <message>
+        <source>Cena každého úseku je cena vlaku s trasou jen přes tento úsek. Součet cen úseků se rovná ceně celé trasy jen u vzorce, který je lineární v délkách (vestavěné vzorce takové jsou).</source>
+        <translation>Each segment's charge is the train's charge for a route over that segment alone. The segments' charges add up to the whole route's charge only for a formula that is linear in the distances (the built-in formulas are).</translation>
+    </message>
+    <message>
+        <source>Cena bez DPH pro %1</source>
+        <translation>Charge without VAT for %1</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

@@ -87,14 +87,25 @@ void TDlg_Expression::ShowFormulaText(const TExpressionTree& paTree)
   Edit_Expression->setCursorPosition(0);  // a long formula is read from its start
 }
 
+QString ChargeDetailText(const TExpressionTreeNode& paNode, const TTrain& paTrain, const TBaseConfig& paConfig,
+                         const TFormatSettings& paSettings)
+{
+  return QString::fromStdString(paNode.Expression()) + " = " +
+         QString::fromStdString(FormatNumberStyle(paNode.GetResult(paTrain, paConfig), paSettings));
+}
+
+std::array<const TExpressionTreeNode*, 2> OperandsInReadingOrder(const TExpressionTreeNode& paNode)
+{
+  // The order in which the formula's parts are read out.
+  return {paNode.RightNode(), paNode.LeftNode()};
+}
+
 QTreeWidgetItem* TDlg_Expression::NewItem(const TExpressionTreeNode& paNode) const
 {
-  QString text = QString::fromStdString(paNode.Expression());
-  if (IsPriceDetail())
-    text += " = " + QString::fromStdString(FormatNumberStyle(paNode.GetResult(*aTrain, *aConfig), aSettings));
+  const QString text = IsPriceDetail() ? ChargeDetailText(paNode, *aTrain, *aConfig, aSettings)
+                                       : QString::fromStdString(paNode.Expression());
   auto* item = new QTreeWidgetItem(QStringList(text));
-  // The right operand comes first: the order in which the formula's parts are read out.
-  for (const TExpressionTreeNode* child : {paNode.RightNode(), paNode.LeftNode()})
+  for (const TExpressionTreeNode* child : OperandsInReadingOrder(paNode))
     if (child)
       item->addChild(NewItem(*child));
   return item;

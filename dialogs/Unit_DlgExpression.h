@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 class QLineEdit;
@@ -57,6 +58,14 @@ private:
   QLineEdit* Edit_Expression = nullptr;
   QTreeWidget* TreeView = nullptr;
 };
+
+// The charge detail's text of a part of the formula: the part and its value for the train
+// under the rule set, in the number style. Throws EEvaluationError when the value fails.
+QString ChargeDetailText(const TExpressionTreeNode& paNode, const TTrain& paTrain, const TBaseConfig& paConfig,
+                         const TFormatSettings& paSettings);
+// The operands of a part in the order the charge detail reads them out: the right one
+// first. Either may be none.
+std::array<const TExpressionTreeNode*, 2> OperandsInReadingOrder(const TExpressionTreeNode& paNode);
 
 // What the input box for a new formula tells the user; a carriage return breaks the line.
 extern const char* const kNewExpressionPrompt;

@@ -213,6 +213,12 @@ QWidget* TFormMain::CreateTrainsPage()
        {"Button_PriceDetail", tr("Detail ceny..."), [this] { Button_PriceDetailClick(); }},
        {"Button_ExportTrainsToExcel", tr("Export do xls..."), [this] { Button_ExportTrainsToExcelClick(); }},
        {"Button_ExportTrainsToCsv", tr("Export do csv..."), [this] { Button_ExportTrainsToCsvClick(); }},
+       {"Button_PrintTrainOnNet", tr("Tisk..."), [this] { Button_PrintTrainOnNetClick(); },
+        tr("Vytisknout sestavu cen vybraného vlaku")},
+       {"Button_ExportTrainOnNetToPdf", tr("Export do PDF..."), [this] { Button_ExportTrainOnNetToPdfClick(); },
+        tr("Uložit sestavu cen vybraného vlaku do souboru PDF")},
+       {"Button_ExportTrainsOnNetToPdf", tr("Export všech do PDF..."), [this] { Button_ExportTrainsOnNetToPdfClick(); },
+        tr("Uložit přehled a sestavy cen všech vlaků do souboru PDF")},
        {"Button_LoadTrainOnNet", tr("Načíst..."), [this] { Button_LoadTrainOnNetClick(); }},
        {"Button_SaveTrainsOnNet", tr("Uložit vlaky..."), [this] { Button_SaveTrainsOnNetClick(); }},
        {"Button_BatchTrainOnNet", tr("Zpracovat dávkově..."), [this] { Button_BatchTrainOnNetClick(); },
@@ -244,7 +250,14 @@ QWidget* TFormMain::CreateTrainsWithoutNetPage()
        {"Button_ExportTrainsWithoutNetToExcel", tr("Export do xls..."),
         [this] { Button_ExportTrainsWithoutNetToExcelClick(); }},
        {"Button_ExportTrainsWithoutNetToCSV", tr("Export do csv..."),
-        [this] { Button_ExportTrainsWithoutNetToCSVClick(); }}},
+        [this] { Button_ExportTrainsWithoutNetToCSVClick(); }},
+       {"Button_PrintTrainWithoutNet", tr("Tisk..."), [this] { Button_PrintTrainWithoutNetClick(); },
+        tr("Vytisknout sestavu cen vybraného vlaku")},
+       {"Button_ExportTrainWithoutNetToPdf", tr("Export do PDF..."), [this] { Button_ExportTrainWithoutNetToPdfClick(); },
+        tr("Uložit sestavu cen vybraného vlaku do souboru PDF")},
+       {"Button_ExportTrainsWithoutNetToPdf", tr("Export všech do PDF..."),
+        [this] { Button_ExportTrainsWithoutNetToPdfClick(); },
+        tr("Uložit přehled a sestavy cen všech vlaků do souboru PDF")}},
       [this] { FillStringGrid_TrainsWithoutNet(); }};
   QWidget* page = CreateTrainsGridPage(design, StringGrid_TrainsWithoutNet, CheckBox_ViewPriceWithTaxWithoutNet);
   page->setObjectName("TabSheet_TrainsWithoutNet");
@@ -362,4 +375,10 @@ void TFormMain::ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool 
     // Nothing is passed on: the message says all, and the file is as it was.
     TMessageBox::ShowError(QCoreApplication::translate("Export", kSaveFailed));
   }
+}
+
+TTrain* TFormMain::SelectedTrain(const QTableWidget& paGrid, const std::vector<std::unique_ptr<TTrain>>& paTrains)
+{
+  const int row = SelectedRow(paGrid);
+  return IsTrainRow(paGrid, row) ? paTrains[row - 1].get() : nullptr;
 }

@@ -44,6 +44,9 @@ public:
   void Button_PriceDetailClick();
   void Button_ExportTrainsToCsvClick();
   void Button_ExportTrainsToExcelClick();
+  void Button_PrintTrainOnNetClick();
+  void Button_ExportTrainOnNetToPdfClick();
+  void Button_ExportTrainsOnNetToPdfClick();
   void Button_LoadTrainOnNetClick();
   void Button_SaveTrainsOnNetClick();
   void Button_BatchTrainOnNetClick();
@@ -62,6 +65,9 @@ public:
   void Button_BatchTrainWithoutNetClick();
   void Button_ExportTrainsWithoutNetToCSVClick();
   void Button_ExportTrainsWithoutNetToExcelClick();
+  void Button_PrintTrainWithoutNetClick();
+  void Button_ExportTrainWithoutNetToPdfClick();
+  void Button_ExportTrainsWithoutNetToPdfClick();
 
   // The working-set file (the menu "Soubor"). Nový, Otevřít... and closing the window ask
   // first whether to save unsaved changes.
@@ -103,6 +109,8 @@ private:
                               bool paIsOnNet);
   // Asks for a file name and writes the grid's texts; nothing happens for an empty list.
   void ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool paIsSpreadsheet);
+  // The train of the grid's selected row, or none.
+  static TTrain* SelectedTrain(const QTableWidget& paGrid, const std::vector<std::unique_ptr<TTrain>>& paTrains);
 
   QMenuBar* CreateMenuBar();
   void FillRecentMenu();

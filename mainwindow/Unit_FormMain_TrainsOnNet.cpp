@@ -2,6 +2,7 @@
 #include "dialogs/Unit_DlgExpression.h"
 #include "dialogs/Unit_DlgTrain.h"
 #include "mainwindow/Unit_FormMain.h"
+#include "mainwindow/Unit_ReportCommands.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
 #include "platform/Unit_Notice.h"
 #include "trains/Unit_TRouteOnNet.h"
@@ -112,7 +113,7 @@ void TFormMain::Button_PriceDetailClick()
   if (!IsTrainRow(*StringGrid_TrainsOnNet, row) || !IsChargeColumn(*StringGrid_TrainsOnNet, column))
     return;
   TTrain& train = *aState.TrainsOnNet[row - 1];
-  if (!HasCompleteRoute(train, aState.Settings))
+  if (!HasCompleteRoute(train))
     return;
   const int configIndex = column - kFirstChargeColumn;
   aState.RecalculateRoute(train, *aState.Configs[configIndex]);
@@ -138,6 +139,23 @@ void TFormMain::Button_ExportTrainsToCsvClick()
 void TFormMain::Button_ExportTrainsToExcelClick()
 {
   ExportGrid(*StringGrid_TrainsOnNet, aState.TrainsOnNet.empty(), true);
+}
+
+void TFormMain::Button_PrintTrainOnNetClick()
+{
+  if (TTrain* train = SelectedTrain(*StringGrid_TrainsOnNet, aState.TrainsOnNet))
+    TReportCommands::PrintTrain(this, aState, *train);
+}
+
+void TFormMain::Button_ExportTrainOnNetToPdfClick()
+{
+  if (TTrain* train = SelectedTrain(*StringGrid_TrainsOnNet, aState.TrainsOnNet))
+    TReportCommands::ExportTrainToPdf(this, aState, *train);
+}
+
+void TFormMain::Button_ExportTrainsOnNetToPdfClick()
+{
+  TReportCommands::ExportTrainsToPdf(this, aState, aState.TrainsOnNet);
 }
 
 void TFormMain::Button_LoadTrainOnNetClick()

@@ -2,6 +2,7 @@
 #include "dialogs/Unit_DlgRouteWithoutName.h"
 #include "dialogs/Unit_DlgTrain.h"
 #include "mainwindow/Unit_FormMain.h"
+#include "mainwindow/Unit_ReportCommands.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
 
 #include <QCheckBox>
@@ -95,7 +96,7 @@ void TFormMain::Button_PriceDetailWithoutNetClick()
   if (!IsTrainRow(*StringGrid_TrainsWithoutNet, row) || !IsChargeColumn(*StringGrid_TrainsWithoutNet, column))
     return;
   TTrain& train = *aState.TrainsWithoutNet[row - 1];
-  if (HasCompleteRoute(train, aState.Settings))
+  if (HasCompleteRoute(train))
     ShowPriceDetail(train, column - kFirstChargeColumn);
 }
 
@@ -115,4 +116,21 @@ void TFormMain::Button_ExportTrainsWithoutNetToCSVClick()
 void TFormMain::Button_ExportTrainsWithoutNetToExcelClick()
 {
   ExportGrid(*StringGrid_TrainsWithoutNet, aState.TrainsWithoutNet.empty(), true);
+}
+
+void TFormMain::Button_PrintTrainWithoutNetClick()
+{
+  if (TTrain* train = SelectedTrain(*StringGrid_TrainsWithoutNet, aState.TrainsWithoutNet))
+    TReportCommands::PrintTrain(this, aState, *train);
+}
+
+void TFormMain::Button_ExportTrainWithoutNetToPdfClick()
+{
+  if (TTrain* train = SelectedTrain(*StringGrid_TrainsWithoutNet, aState.TrainsWithoutNet))
+    TReportCommands::ExportTrainToPdf(this, aState, *train);
+}
+
+void TFormMain::Button_ExportTrainsWithoutNetToPdfClick()
+{
+  TReportCommands::ExportTrainsToPdf(this, aState, aState.TrainsWithoutNet);
 }

@@ -3,6 +3,8 @@
 #include "platform/qt/Unit_MessageBox.h"
 #include "trains/Unit_TRouteOnNet.h"
 
+#include <QCoreApplication>
+
 TRouteOnNet* TRouteCommands::ActualRoute() const
 {
   const TTrain* train = aState.ActualTrain();
@@ -22,7 +24,7 @@ void TRouteCommands::Conclude(bool paIsAccepted)
   if (paIsAccepted)
     Changed();
   else
-    TMessageBox::ShowWarning(kNoDirectRoute);
+    TMessageBox::ShowWarning(QCoreApplication::translate("Route", kNoDirectRoute));
 }
 
 void TRouteCommands::Route_AddLastDataPoint(int paIndex)
@@ -33,7 +35,7 @@ void TRouteCommands::Route_AddLastDataPoint(int paIndex)
   const TDataPoint* point = NetPoint(paIndex);
   const auto& points = route->UserDefinedDataPointsOfRoute();
   if (!points.empty() && points.back() == point) {
-    TMessageBox::ShowWarning(kPointTwiceInARow);
+    TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
   Conclude(route->SetLastDataPointOfRoute(*aState.TrafficNet, point));
@@ -46,7 +48,7 @@ void TRouteCommands::Route_AddBeforeDataPoint(int paIndexOfNewInTrafficNet, int 
     return;
   const TDataPoint* point = NetPoint(paIndexOfNewInTrafficNet);
   if (route->UserDefinedDataPointsOfRoute()[paIndexOfBasedInUserDefinedRoute] == point) {
-    TMessageBox::ShowWarning(kPointTwiceInARow);
+    TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
   Conclude(route->AddBefore(*aState.TrafficNet, point, paIndexOfBasedInUserDefinedRoute));
@@ -62,7 +64,7 @@ void TRouteCommands::Route_ReplaceDataPoint(int paIndexOfNewInTrafficNet, int pa
   const int k = paIndexOfOldInUserdefinedRoute;
   const int count = static_cast<int>(points.size());
   if ((k > 0 && points[k - 1] == point) || (k < count - 1 && points[k + 1] == point)) {
-    TMessageBox::ShowWarning(kPointTwiceInARow);
+    TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
   Conclude(route->Replace(*aState.TrafficNet, point, k));

@@ -4,6 +4,7 @@
 #include "mainwindow/Unit_StringGrid.h"
 
 #include "mainwindow/Unit_RadioGroup.h"
+#include "mainwindow/Unit_ReportCommands.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_Notice.h"
@@ -163,6 +164,13 @@ TRouteCharges ChargesOf(const TTrain& paTrain, const TConfig& paConfig)
 }
 }
 
+std::array<double, 12> FiguresAsShown(const TRouteFigures& paFigures)
+{
+  const TRouteFigures& f = paFigures;
+  return {f.LEE, f.LED, f.LE,  f.LCE, f.LCD, f.LC, f.LRE, f.LRD, f.LR, f.LEE + f.LCE + f.LRE,
+          f.LED + f.LCD + f.LRD, f.LEE + f.LCE + f.LRE + f.LED + f.LCD + f.LRD};
+}
+
 TTabSheetRoute::TTabSheetRoute(TWorkingState& paState, QWidget* paParent)
     : QWidget(paParent), aState(paState), aRouteCommands(paState)
 {
@@ -203,6 +211,24 @@ QWidget* TTabSheetRoute::CreateTopRow()
                                                          Label_ActualConfig_Route, ComboBox_Route_Configs})
     layout->addWidget(widget);
   layout->addStretch();
+  struct TReportButton
+  {
+    const char* ObjectName;
+    const char* Caption;
+    void (TTabSheetRoute::*Click)();
+  };
+  const TReportButton reportButtons[] = {
+      {"Button_PrintRoute", QT_TRANSLATE_NOOP("TTabSheetRoute", "Tisk..."), &TTabSheetRoute::Button_PrintRouteClick},
+      {"Button_ExportRouteToPdf", QT_TRANSLATE_NOOP("TTabSheetRoute", "Export do PDF..."),
+       &TTabSheetRoute::Button_ExportRouteToPdfClick},
+      {"Button_ExportRoutesToPdf", QT_TRANSLATE_NOOP("TTabSheetRoute", "Export všech do PDF..."),
+       &TTabSheetRoute::Button_ExportRoutesToPdfClick}};
+  for (const TReportButton& button : reportButtons) {
+    auto* widget = new QPushButton(QCoreApplication::translate("TTabSheetRoute", button.Caption), row);
+    widget->setObjectName(button.ObjectName);
+    connect(widget, &QPushButton::clicked, this, Guarded([this, click = button.Click] { (this->*click)(); }));
+    layout->addWidget(widget);
+  }
 
   connect(ComboBox_Route_Trains, &QComboBox::activated, this,
           Guarded([this](int i) { ComboBox_Route_TrainsChange(i); }));
@@ -439,12 +465,26 @@ void TTabSheetRoute::FillLengths(const TRouteOnNet* paRoute)
       edit->clear();
     return;
   }
-  const TRouteFigures f = paRoute->Figures();
-  // The sums of the last row add the basic figures in this order.
-  const double values[12] = {f.LEE, f.LED, f.LE,  f.LCE, f.LCD, f.LC, f.LRE, f.LRD, f.LR, f.LEE + f.LCE + f.LRE,
-                             f.LED + f.LCD + f.LRD, f.LEE + f.LCE + f.LRE + f.LED + f.LCD + f.LRD};
+  const std::array<double, 12> values = FiguresAsShown(paRoute->Figures());
   for (std::size_t i = 0; i < aLengthEdits.size(); ++i)
     aLengthEdits[i]->setText(QString::fromStdString(FormatGeneral(values[i], aState.Settings)));
+}
+
+void TTabSheetRoute::Button_PrintRouteClick()
+{
+  if (TTrain* train = aState.ActualTrain())
+    TReportCommands::PrintTrain(this, aState, *train);
+}
+
+void TTabSheetRoute::Button_ExportRouteToPdfClick()
+{
+  if (TTrain* train = aState.ActualTrain())
+    TReportCommands::ExportTrainToPdf(this, aState, *train);
+}
+
+void TTabSheetRoute::Button_ExportRoutesToPdfClick()
+{
+  TReportCommands::ExportTrainsToPdf(this, aState, aState.TrainsOnNet);
 }
 
 void TTabSheetRoute::RG_sortClick()
@@ -514,7 +554,7 @@ void TTabSheetRoute::Button_AddFirstClick()
   const TDataPoint* point = aRouteCommands.NetPoint(*index);
   const auto& points = route->UserDefinedDataPointsOfRoute();
   if (!points.empty() && points.front() == point) {
-    TMessageBox::ShowWarning(kPointTwiceInARow);
+    TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
   aRouteCommands.Conclude(route->SetFirstDataPointOfRoute(*aState.TrafficNet, point));
@@ -544,7 +584,7 @@ void TTabSheetRoute::Button_AddAfterClick()
     return;
   const TDataPoint* point = aRouteCommands.NetPoint(*index);
   if (route->UserDefinedDataPointsOfRoute()[position] == point) {
-    TMessageBox::ShowWarning(kPointTwiceInARow);
+    TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
   aRouteCommands.Conclude(route->AddAfter(*aState.TrafficNet, point, position));
@@ -580,7 +620,7 @@ void TTabSheetRoute::Button_MoveUpClick()
   const auto& points = route->UserDefinedDataPointsOfRoute();
   const int n = static_cast<int>(points.size());
   if ((n > 2 && s > 1 && points[s - 2] == points[s]) || (s + 1 < n && points[s - 1] == points[s + 1])) {
-    TMessageBox::ShowWarning(kPointTwiceInARow);
+    TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
   route->MoveBackward(*aState.TrafficNet, s);
@@ -599,7 +639,7 @@ void TTabSheetRoute::Button_MoveDownClick()
   if (s + 1 >= n)
     return;
   if ((n > 2 && s + 2 < n && points[s + 2] == points[s]) || (s > 0 && points[s + 1] == points[s - 1])) {
-    TMessageBox::ShowWarning(kPointTwiceInARow);
+    TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
   route->MoveForward(*aState.TrafficNet, s);

@@ -19,6 +19,11 @@ class QTabWidget;
 class QTableWidget;
 class TRadioGroup;
 
+// The twelve figures as the tab's table shows them, row by row: LEE, LED, LE, LCE, LCD, LC,
+// LRE, LRD, LR, L_E, L_D, L. The last row adds the basic figures in the table's order
+// (not the route's own sums).
+std::array<double, 12> FiguresAsShown(const TRouteFigures& paFigures);
+
 class TTabSheetRoute : public QWidget
 {
   Q_DECLARE_TR_FUNCTIONS(TTabSheetRoute)
@@ -41,6 +46,9 @@ public:
   void Button_ReplaceClick();
   void Button_MoveUpClick();
   void Button_MoveDownClick();
+  void Button_PrintRouteClick();
+  void Button_ExportRouteToPdfClick();
+  void Button_ExportRoutesToPdfClick();
 
 protected:
   bool eventFilter(QObject* paWatched, QEvent* paEvent) override;

@@ -32,7 +32,7 @@ std::optional<QString> AskForTarget(QWidget* paParent, const QString& paSource)
     std::optional<QString> target = TFileDialog::GetSaveFileName(paParent, TrainFileFilter(), "csv");
     if (!target || !IsSourceFile(paSource.toStdString(), target->toStdString()))
       return target;
-    TMessageBox::ShowWarning(kTargetIsSource);
+    TMessageBox::ShowWarning(QCoreApplication::translate("TrainFile", kTargetIsSource));
   }
 }
 
@@ -42,7 +42,7 @@ auto ReportingFailure(TWork&& paWork)
   try {
     return paWork();
   } catch (const std::exception&) {
-    TMessageBox::ShowError(kTrainFileFailed);
+    TMessageBox::ShowError(QCoreApplication::translate("TrainFile", kTrainFileFailed));
     throw;
   }
 }

@@ -6,7 +6,9 @@
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/Unit_Translation.h"
 #include "platform/qt/Unit_MessageBox.h"
+#include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
 
 #include <QColor>
@@ -50,12 +52,12 @@ QStringList HeaderTexts(const std::vector<std::unique_ptr<TConfig>>& paConfigs, 
 QString ChargeText(TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings,
                    const TTrainsGridFill& paFill)
 {
-  if (!HasCompleteRoute(paTrain, paSettings))
+  if (!HasCompleteRoute(paTrain))
     return QCoreApplication::translate("TrainsGrid", kCannotCompute);
   if (paFill.BeforeCharge)
     paFill.BeforeCharge(paTrain, paConfig);
   if (!paConfig.Expression())
-    throw EEvaluationError(kFormulaEvaluationFailed);
+    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
   // The fill tells the failure itself, once.
   double charge = paConfig.Expression()->ComputeCharge(paTrain, paConfig);
   if (paFill.IsWithTax)
@@ -92,7 +94,7 @@ void TellNewFailures(const QStringList& paFailures)
   QString list = paFailures.mid(0, kListed).join("\n");
   if (paFailures.size() > kListed)
     list += "\n" + QCoreApplication::translate("TrainsGrid", "a %1 dalších").arg(paFailures.size() - kListed);
-  const QString text = QString("%1\n\n%2").arg(kFormulaEvaluationFailed, list);
+  const QString text = QString("%1\n\n%2").arg(QCoreApplication::translate("Formula", kFormulaEvaluationFailed), list);
   TMessageBox::ShowWarning(text);
 }
 
@@ -105,13 +107,15 @@ QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName)
   return grid;
 }
 
-bool HasCompleteRoute(const TTrain& paTrain, const TFormatSettings& paSettings)
+bool HasCompleteRoute(const TTrain& paTrain)
 {
   // A route kept from a working set as it was read is not laid: there is nothing to charge.
-  if (dynamic_cast<const TStoredRoute*>(paTrain.Route()))
+  const TRoute* route = paTrain.Route();
+  if (!route || dynamic_cast<const TStoredRoute*>(route))
     return false;
-  const std::string route = paTrain.GetRouteAsString(paSettings);
-  return route != kNoRoute && route != kIncompleteRoute;
+  // Told by the route's state, not by its text, which follows the user's language.
+  const auto* onNet = dynamic_cast<const TRouteOnNet*>(route);
+  return !onNet || onNet->UserDefinedDataPointsOfRoute().size() >= 2;
 }
 
 void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTrain>>& paTrains,
@@ -139,7 +143,7 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
     SetCellText(paGrid, row, 2, QString::fromStdString(train.GetTrainAsString()));
     SetCellText(paGrid, row, 3, QString::number(train.Weight()));
     SetCellText(paGrid, row, 4, QString::fromStdString(train.GetRouteAsString(paSettings)));
-    const bool isRed = paFill.IsIncompleteRouteRed && !HasCompleteRoute(train, paSettings);
+    const bool isRed = paFill.IsIncompleteRouteRed && !HasCompleteRoute(train);
     Cell(paGrid, row, 4).setData(Qt::ForegroundRole, isRed ? QVariant(kIncompleteRouteColour) : QVariant());
     for (int i = 0; i < static_cast<int>(paConfigs.size()); ++i) {
       QString charge;

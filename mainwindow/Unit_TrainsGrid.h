@@ -18,8 +18,6 @@ class QWidget;
 class TConfig;
 class TTrain;
 
-inline const char* const kNoRoute = "Žádná trasa";
-inline const char* const kIncompleteRoute = "Neúplná trasa";
 inline const char* const kCannotCompute = QT_TRANSLATE_NOOP("TrainsGrid", "Nelze spočíst...");
 inline constexpr int kFirstChargeColumn = 5;
 
@@ -69,7 +67,7 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
                     const TTrainsGridFill& paFill);
 
 // Whether the train's route gives distances to charge.
-bool HasCompleteRoute(const TTrain& paTrain, const TFormatSettings& paSettings);
+bool HasCompleteRoute(const TTrain& paTrain);
 
 int GridRowCount(const QTableWidget& paGrid);
 // The row of the current cell; with no current cell, the row past the last.

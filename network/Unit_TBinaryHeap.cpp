@@ -1,12 +1,15 @@
 #include "network/Unit_TBinaryHeap.h"
 
+#include <cassert>
 #include <utility>
 
 TBinaryHeapOnArray::TBinaryHeapOnArray(std::vector<TBinaryHeapDataElement*>& paArray)
     : aArray(paArray), aCount(static_cast<std::int32_t>(aArray.size()))
 {
-  for (std::int32_t slot = 0; slot < aCount; ++slot)
+  for (std::int32_t slot = 0; slot < aCount; ++slot) {
+    assert(slot == 0 || !(aArray[(slot - 1) / 2]->Priority() > aArray[slot]->Priority()));
     aArray[slot]->SetIndexOfArray(slot);
+  }
 }
 
 void TBinaryHeapOnArray::Place(TBinaryHeapDataElement* paElement, std::int32_t paSlot)
@@ -19,6 +22,7 @@ void TBinaryHeapOnArray::Place(TBinaryHeapDataElement* paElement, std::int32_t p
 // each, and put it down where it stops: the same slots as exchanging at every step.
 void TBinaryHeapOnArray::BubbleUp(std::int32_t paIndex)
 {
+  assert(paIndex >= 0 && paIndex < aCount);
   TBinaryHeapDataElement* element = aArray[paIndex];
   while (paIndex > 0) {
     const std::int32_t parent = (paIndex - 1) / 2;
@@ -32,6 +36,7 @@ void TBinaryHeapOnArray::BubbleUp(std::int32_t paIndex)
 
 void TBinaryHeapOnArray::BubbleDown(std::int32_t paIndex)
 {
+  assert(paIndex >= 0 && paIndex < aCount);
   TBinaryHeapDataElement* element = aArray[paIndex];
   for (;;) {
     const std::int32_t left = 2 * paIndex + 1;
@@ -50,6 +55,7 @@ void TBinaryHeapOnArray::BubbleDown(std::int32_t paIndex)
 
 TBinaryHeapDataElement* TBinaryHeapOnArray::RemoveMin()
 {
+  assert(!IsEmpty());
   TBinaryHeapDataElement* minimum = aArray[0];
   // The last element moves to the root and the emptied slot to the end of the live prefix.
   --aCount;
@@ -57,11 +63,14 @@ TBinaryHeapDataElement* TBinaryHeapOnArray::RemoveMin()
   aArray[aCount] = minimum;
   if (aCount > 0)
     BubbleDown(0);
+  // A priority changed behind the heap's back (not through IncreasePriority) shows here.
+  assert(IsEmpty() || !(minimum->Priority() > aArray[0]->Priority()));
   return minimum;
 }
 
 void TBinaryHeapOnArray::IncreasePriority(std::int32_t paIndex, double paNewPriority)
 {
+  assert(paIndex >= 0 && paIndex < aCount && aArray[paIndex]->IndexOfArray() == paIndex);
   aArray[paIndex]->SetPriority(paNewPriority);
   BubbleUp(paIndex);
 }

@@ -1,5 +1,7 @@
 #include "network/Unit_TDataSegment.h"
 
+#include <cassert>
+
 TDataSegment::TDataSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength,
                            char16_t paCategory, char16_t paElectrification)
     : aDataPoint1(paDataPoint1),
@@ -8,4 +10,5 @@ TDataSegment::TDataSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, d
       aCategory(paCategory == u'K' || paCategory == u'H' ? u'E' : paCategory),
       aElectrification(paElectrification != u'0')
 {
+  assert(paDataPoint1 && paDataPoint2);
 }

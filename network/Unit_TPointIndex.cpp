@@ -1,6 +1,7 @@
 #include "network/Unit_TPointIndex.h"
 
 #include <algorithm>
+#include <cassert>
 #include <tuple>
 
 TPointIndex::TPointIndex(const std::vector<std::unique_ptr<TDataPoint>>& paPoints)
@@ -67,5 +68,6 @@ std::pair<int, int> TPointIndex::OccurrenceOf(TPointKey paKey, std::int32_t paPo
   const TRange points = PointsWithKey(paKey);
   const auto point = std::lower_bound(points.first, points.second, paPosition,
                                       [](const TEntry& paEntry, std::int32_t paValue) { return paEntry.Index < paValue; });
+  assert(point != points.second && point->Index == paPosition);
   return {static_cast<int>(point - points.first) + 1, static_cast<int>(points.second - points.first)};
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cassert>
 #include <limits>
 
 namespace {
@@ -87,6 +88,7 @@ private:
 // beyond the basic plane); the text is not empty.
 char16_t FirstCharacter(const std::string& paText)
 {
+  assert(!paText.empty());
   const auto lead = static_cast<unsigned char>(paText[0]);
   const int length = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
   char32_t code = length == 0 ? lead : lead & (0x3F >> length);
@@ -337,6 +339,7 @@ TPath TTrafficNet::FindShortestPath(const TDataPoint* paStart, const TDataPoint*
 TPath TTrafficNet::FindPath(const TDataPoint* paStart, const TDataPoint* paTarget,
                             const std::vector<double>* paPrices, TSearchArrays& paArrays) const
 {
+  assert(!paPrices || paPrices->size() == aDataSegments.size());
   if (!paPrices)
     return Search(paStart, paTarget, [](const TIncidence& paIncidence) { return paIncidence.Length; }, paArrays);
   const auto byGivenPrice = [&](const TIncidence& paIncidence) { return (*paPrices)[paIncidence.SegmentIndex]; };

@@ -4,6 +4,7 @@
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_InputBox.h"
 #include "platform/qt/Unit_MessageBox.h"
+#include "platform/qt/Unit_PrintDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,7 +16,8 @@
 #include <stdexcept>
 #include <string>
 
-// While it lives, message boxes, file dialogs and input boxes are scripted and recorded.
+// While it lives, message boxes, file dialogs, input boxes and print dialogs are scripted
+// and recorded.
 class TScriptedBoxes
 {
 public:
@@ -25,12 +27,14 @@ public:
     TMessageBox::SetScripted(true);
     TFileDialog::SetScripted(true);
     TInputBox::SetScripted(true);
+    TPrintDialog::SetScripted(true);
   }
   ~TScriptedBoxes()
   {
     TMessageBox::SetScripted(false);
     TFileDialog::SetScripted(false);
     TInputBox::SetScripted(false);
+    TPrintDialog::SetScripted(false);
     Clear();
   }
   static void Clear()
@@ -38,6 +42,7 @@ public:
     TMessageBox::ClearShown();
     TFileDialog::ClearScript();
     TInputBox::ClearScript();
+    TPrintDialog::ClearScript();
   }
 };
 

@@ -12,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <cassert>
 #include <atomic>
 #include <unordered_map>
 #include <system_error>
@@ -22,6 +23,12 @@ TRouteOnNet::TRouteOnNet(TRouteType paRouteType) : aRouteType(paRouteType) {}
 
 namespace {
 constexpr std::size_t kLaidRoutesKept = 8;
+
+// For the assertions of the editing operations.
+[[maybe_unused]] bool IsPositionIn(const std::vector<const TDataPoint*>& paPoints, int paIndex)
+{
+  return paIndex >= 0 && static_cast<std::size_t>(paIndex) < paPoints.size();
+}
 }
 
 void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet)
@@ -116,6 +123,7 @@ bool TRouteOnNet::IsConnectedToFirst(const TTrafficNet& paNet, const TDataPoint*
 
 bool TRouteOnNet::InsertConnected(const TTrafficNet& paNet, const TDataPoint* paDataPoint, int paIndex)
 {
+  assert(paIndex >= 0 && static_cast<std::size_t>(paIndex) <= aUserDefinedDataPointsOfRoute.size());
   if (!IsConnectedToFirst(paNet, paDataPoint))
     return false;
   aUserDefinedDataPointsOfRoute.insert(aUserDefinedDataPointsOfRoute.begin() + paIndex, paDataPoint);
@@ -145,16 +153,19 @@ bool TRouteOnNet::SetLastDataPointOfRoute(const TTrafficNet& paNet, const TDataP
 
 bool TRouteOnNet::AddBefore(const TTrafficNet& paNet, const TDataPoint* paDataPoint, int paIndex)
 {
+  assert(IsPositionIn(aUserDefinedDataPointsOfRoute, paIndex));
   return InsertConnected(paNet, paDataPoint, paIndex);
 }
 
 bool TRouteOnNet::AddAfter(const TTrafficNet& paNet, const TDataPoint* paDataPoint, int paIndex)
 {
+  assert(IsPositionIn(aUserDefinedDataPointsOfRoute, paIndex));
   return InsertConnected(paNet, paDataPoint, paIndex + 1);
 }
 
 bool TRouteOnNet::Replace(const TTrafficNet& paNet, const TDataPoint* paDataPoint, int paIndex)
 {
+  assert(IsPositionIn(aUserDefinedDataPointsOfRoute, paIndex));
   if (!IsConnectedToFirst(paNet, paDataPoint))
     return false;
   aUserDefinedDataPointsOfRoute[paIndex] = paDataPoint;
@@ -164,18 +175,21 @@ bool TRouteOnNet::Replace(const TTrafficNet& paNet, const TDataPoint* paDataPoin
 
 void TRouteOnNet::Remove(const TTrafficNet& paNet, int paIndex)
 {
+  assert(IsPositionIn(aUserDefinedDataPointsOfRoute, paIndex));
   aUserDefinedDataPointsOfRoute.erase(aUserDefinedDataPointsOfRoute.begin() + paIndex);
   LayChangedPoints(paNet);
 }
 
 void TRouteOnNet::MoveBackward(const TTrafficNet& paNet, int paIndex)
 {
+  assert(paIndex >= 1 && IsPositionIn(aUserDefinedDataPointsOfRoute, paIndex));
   std::swap(aUserDefinedDataPointsOfRoute[paIndex - 1], aUserDefinedDataPointsOfRoute[paIndex]);
   LayChangedPoints(paNet);
 }
 
 void TRouteOnNet::MoveForward(const TTrafficNet& paNet, int paIndex)
 {
+  assert(paIndex >= 0 && IsPositionIn(aUserDefinedDataPointsOfRoute, paIndex + 1));
   std::swap(aUserDefinedDataPointsOfRoute[paIndex], aUserDefinedDataPointsOfRoute[paIndex + 1]);
   LayChangedPoints(paNet);
 }

@@ -57,6 +57,121 @@
     </message>
 </context>
 <context>
+    <name>TChargeReportBuilder</name>
+    <message>
+        <source>d. M. yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Uživatelský název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh dopravy</source>
+        <translation>Traffic</translation>
+    </message>
+    <message>
+        <source>Hmotnost</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Trasa</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Cena pro %1</source>
+        <translation>Charge for %1</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Součty nezahrnují ceny, které nelze spočíst.</source>
+        <translation>The totals leave out charges that cannot be computed.</translation>
+    </message>
+    <message>
+        <source>Příznaky</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>žádné</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 t</source>
+        <translation>%1 t</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>Typ trasy</source>
+        <translation>Route type</translation>
+    </message>
+    <message>
+        <source>Nejlevnější</source>
+        <translation>Cheapest</translation>
+    </message>
+    <message>
+        <source>Nejkratší</source>
+        <translation>Shortest</translation>
+    </message>
+    <message>
+        <source>Evropské tratě</source>
+        <translation>European lines</translation>
+    </message>
+    <message>
+        <source>Celostátní tratě</source>
+        <translation>National lines</translation>
+    </message>
+    <message>
+        <source>Regionální tratě</source>
+        <translation>Regional lines</translation>
+    </message>
+    <message>
+        <source>Elektrifikované</source>
+        <translation>Electrified</translation>
+    </message>
+    <message>
+        <source>Neelektrifikované</source>
+        <translation>Non-electrified</translation>
+    </message>
+    <message>
+        <source>Rozpis po úsecích (sada nastavení %1)</source>
+        <translation>Breakdown by segment (rule set %1)</translation>
+    </message>
+    <message>
+        <source>Součet cen úseků se rovná ceně trasy jen u vzorce, který je v délkách lineární (takové jsou vestavěné vzorce). Celková cena je spočtena z celé trasy.</source>
+        <translation>The segments&apos; charges add up to the route&apos;s charge only for a formula that is linear in the distances (the built-in formulas are). The total is computed from the whole route.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Délka v km</source>
+        <translation>Length in km</translation>
+    </message>
+    <message>
+        <source>Kategorie tratě</source>
+        <translation>Line category</translation>
+    </message>
+    <message>
+        <source>Elektrifikováno</source>
+        <translation>Electrified</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Charge</translation>
+    </message>
+</context>
+<context>
     <name>TDlgLoadNet</name>
     <message>
         <source>Načíst dopravní síť</source>
@@ -499,6 +614,30 @@
         <source>Změnit vzdálenosti...</source>
         <translation>Edit Distances...</translation>
     </message>
+    <message>
+        <source>Tisk...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Vytisknout sestavu cen vybraného vlaku</source>
+        <translation>Print the charge report of the selected train</translation>
+    </message>
+    <message>
+        <source>Export do PDF...</source>
+        <translation>Export to PDF...</translation>
+    </message>
+    <message>
+        <source>Uložit sestavu cen vybraného vlaku do souboru PDF</source>
+        <translation>Save the charge report of the selected train as a PDF file</translation>
+    </message>
+    <message>
+        <source>Export všech do PDF...</source>
+        <translation>Export all to PDF...</translation>
+    </message>
+    <message>
+        <source>Uložit přehled a sestavy cen všech vlaků do souboru PDF</source>
+        <translation>Save the summary and the charge reports of all trains as a PDF file</translation>
+    </message>
 </context>
 <context>
     <name>TMapView</name>
@@ -514,6 +653,88 @@
 Použijte klávesu ESC k navrácení do původního stavu.</source>
         <translation>Invalid number.
 Press Esc to restore the previous value.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportCommands</name>
+    <message>
+        <source>Soubor *.pdf (*.pdf)</source>
+        <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Vytvářím sestavu vlaků...</source>
+        <translation>Making the trains&apos; report...</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Export do PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+</context>
+<context>
+    <name>TReportLayout</name>
+    <message>
+        <source>Strana %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Vytvořeno %1 programem ROVEK %2</source>
+        <translation>Made on %1 by ROVEK %2</translation>
+    </message>
+    <message>
+        <source>Sady nastavení: %1</source>
+        <translation>Rule sets: %1</translation>
+    </message>
+    <message>
+        <source>Přehled vlaků</source>
+        <translation>Summary of trains</translation>
+    </message>
+    <message>
+        <source>Vlak</source>
+        <translation>Train</translation>
+    </message>
+    <message>
+        <source>Trasa</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Vzdálenosti v km</source>
+        <translation>Distances in km</translation>
+    </message>
+    <message>
+        <source>Ceny</source>
+        <translation>Charges</translation>
+    </message>
+    <message>
+        <source>Sada nastavení</source>
+        <translation>Rule set</translation>
+    </message>
+    <message>
+        <source>Cena bez daně</source>
+        <translation>Charge without tax</translation>
+    </message>
+    <message>
+        <source>Cena s daní</source>
+        <translation>Charge with tax</translation>
+    </message>
+    <message>
+        <source>Výpočet ceny pro %1</source>
+        <translation>Computation of the charge for %1</translation>
+    </message>
+    <message>
+        <source>Vzorec: %1</source>
+        <translation>Formula: %1</translation>
+    </message>
+    <message>
+        <source>Sestavu nelze vytvořit.</source>
+        <translation>The report cannot be made.</translation>
+    </message>
+    <message>
+        <source>ROVEK %1</source>
+        <translation>ROVEK %1</translation>
     </message>
 </context>
 <context>
@@ -643,15 +864,15 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Uložit obrázek...</source>
-        <translation>Save Picture...</translation>
+        <translation>Save picture...</translation>
     </message>
     <message>
         <source>Viditelný výřez...</source>
-        <translation>Visible Window...</translation>
+        <translation>Visible window...</translation>
     </message>
     <message>
         <source>Celá síť v tomto zvětšení...</source>
-        <translation>Whole Network at This Zoom...</translation>
+        <translation>Whole network at this zoom...</translation>
     </message>
     <message>
         <source>Obrázek PNG (*.png);;Obrázek SVG (*.svg)</source>
@@ -663,7 +884,7 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Uložit obrázek</source>
-        <translation>Save Picture</translation>
+        <translation>Save picture</translation>
     </message>
     <message>
         <source>Ukládá se obrázek mapy...</source>
@@ -800,11 +1021,23 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Úplná trasa</source>
-        <translation>Complete Route</translation>
+        <translation>Complete route</translation>
     </message>
     <message>
         <source>Rozpis po úsecích</source>
-        <translation>Charges by Segment</translation>
+        <translation>Breakdown by segment</translation>
+    </message>
+    <message>
+        <source>Tisk...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Export do PDF...</source>
+        <translation>Export to PDF...</translation>
+    </message>
+    <message>
+        <source>Export všech do PDF...</source>
+        <translation>Export all to PDF...</translation>
     </message>
     <message>
         <source>Cena bez DPH</source>
@@ -812,7 +1045,7 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Cena každého úseku je cena vlaku s trasou jen přes tento úsek. Součet cen úseků se rovná ceně celé trasy jen u vzorce, který je lineární v délkách (vestavěné vzorce takové jsou).</source>
-        <translation>Each segment's charge is the train's charge for a route over that segment alone. The segments' charges add up to the whole route's charge only for a formula that is linear in the distances (the built-in formulas are).</translation>
+        <translation>Each segment&apos;s charge is the train&apos;s charge for a route over that segment alone. The segments&apos; charges add up to the whole route&apos;s charge only for a formula that is linear in the distances (the built-in formulas are).</translation>
     </message>
     <message>
         <source>Cena bez DPH pro %1</source>

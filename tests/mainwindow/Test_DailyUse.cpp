@@ -133,22 +133,27 @@ void TestDailyUse::tabWalksTheControlsOfEachPage_data()
   QTest::newRow("Vlaky") << 0 << 0 << "StringGrid_TrainsOnNet"
                          << QStringList{"Button_AddTrain", "Button_DeleteTrain", "Button_ModifyTrain",
                                         "Button_ModifyRoute", "Button_PriceDetail", "Button_ExportTrainsToExcel",
-                                        "Button_ExportTrainsToCsv", "Button_LoadTrainOnNet", "Button_SaveTrainsOnNet",
-                                        "Button_BatchTrainOnNet", "CheckBox_ViewPriceWithTax"} +
+                                        "Button_ExportTrainsToCsv", "Button_PrintTrainOnNet",
+                                        "Button_ExportTrainOnNetToPdf", "Button_ExportTrainsOnNetToPdf",
+                                        "Button_LoadTrainOnNet", "Button_SaveTrainsOnNet", "Button_BatchTrainOnNet",
+                                        "CheckBox_ViewPriceWithTax"} +
                                 tabBars;
   QTest::newRow("Mapa") << 0 << 1 << "ComboBox_Map_Trains" << tabBars;
   QTest::newRow("Trasa") << 0 << 2 << "RG_sort_0"
                          << QStringList{"ListBox_Name", "ListBox_UserDefinedRoute", "Button_AddFirst",
                                         "Button_AddLast", "Button_AddBefore", "Button_AddAfter", "Button_Delete",
                                         "Button_Replace", "Button_MoveUp", "Button_MoveDown",
-                                        "qt_tabwidget_tabbar", "StringGrid_CompleteRoute", "ComboBox_Route_Trains"} +
+                                        "qt_tabwidget_tabbar", "StringGrid_CompleteRoute", "ComboBox_Route_Trains",
+                                        "Button_PrintRoute", "Button_ExportRouteToPdf", "Button_ExportRoutesToPdf"} +
                                 tabBars;
   QTest::newRow("Vlaky bez sítě")
       << 1 << 0 << "StringGrid_TrainsWithoutNet"
       << QStringList{"Button_AddTrainWithoutNet", "Button_DeleteTrainWithoutNet", "Button_ModifyTrainWithoutNet",
                      "Button_ModifyLengths", "Button_PriceDetailWithoutNet", "Button_LoadTrainWithoutNet",
                      "Button_BatchTrainWithoutNet", "Button_ExportTrainsWithoutNetToExcel",
-                     "Button_ExportTrainsWithoutNetToCSV", "CheckBox_ViewPriceWithTaxWithoutNet",
+                     "Button_ExportTrainsWithoutNetToCSV", "Button_PrintTrainWithoutNet",
+                     "Button_ExportTrainWithoutNetToPdf", "Button_ExportTrainsWithoutNetToPdf",
+                     "CheckBox_ViewPriceWithTaxWithoutNet",
                      "qt_tabwidget_tabbar"};
   QTest::newRow("Nastavení") << 2 << 0 << "StringGrid_Configs"
                              << QStringList{"Button_AddNewConfig", "Button_AddDerivedConfig", "ButtonLoad",

@@ -119,3 +119,19 @@ TEST_F(HeapFixture, RemovesInOrderWhileElementsDeepInsideAreLowered)
     }
   }
 }
+
+// What the heap's users promise, checked where assertions are compiled in.
+TEST_F(HeapFixture, BrokenPromisesStopABuildWithAssertions)
+{
+#ifdef NDEBUG
+  GTEST_SKIP() << "assertions are compiled out";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(Build({2, 1}), "Assertion") << "elements out of heap order";
+  Build({});
+  EXPECT_DEATH(aHeap->RemoveMin(), "Assertion") << "removal from an empty heap";
+  Build({1, 2, 3});
+  EXPECT_DEATH(aHeap->IncreasePriority(3, 0), "Assertion") << "an empty slot";
+  aElements[0].SetPriority(9);
+  EXPECT_DEATH(aHeap->RemoveMin(), "Assertion") << "a priority raised behind the heap's back";
+}

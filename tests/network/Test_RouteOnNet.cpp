@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A line A - X - B - Y - C, a point P hanging off B by two parallel 'V' segments, and an
@@ -170,6 +172,32 @@ TEST_F(RouteFixture, EditingOperations)
   // A point repeated in a row is the callers' concern; the leg adds nothing.
   EXPECT_TRUE(route.AddAfter(*aNet, At("P"), 3));
   EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "X B Y C Y B P");
+}
+
+// Positions outside the route are the callers' fault: a build with assertions stops there.
+TEST_F(RouteFixture, PositionsOutsideTheRouteStopABuildWithAssertions)
+{
+#ifdef NDEBUG
+  GTEST_SKIP() << "assertions are compiled out";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct
+  {
+    const char* operation;
+    std::function<void(TRouteOnNet&)> edit;
+  } cases[] = {
+      {"before past the end", [&](TRouteOnNet& paRoute) { paRoute.AddBefore(*aNet, At("B"), 2); }},
+      {"after past the end", [&](TRouteOnNet& paRoute) { paRoute.AddAfter(*aNet, At("B"), 2); }},
+      {"before nothing", [&](TRouteOnNet& paRoute) { paRoute.AddBefore(*aNet, At("B"), -1); }},
+      {"replace past the end", [&](TRouteOnNet& paRoute) { paRoute.Replace(*aNet, At("B"), 2); }},
+      {"remove past the end", [&](TRouteOnNet& paRoute) { paRoute.Remove(*aNet, 2); }},
+      {"the first backward", [&](TRouteOnNet& paRoute) { paRoute.MoveBackward(*aNet, 0); }},
+      {"the last forward", [&](TRouteOnNet& paRoute) { paRoute.MoveForward(*aNet, 1); }},
+  };
+  for (const auto& c : cases) {
+    TRouteOnNet route = RouteThrough({"A", "C"});
+    EXPECT_DEATH(c.edit(route), "Assertion") << c.operation;
+  }
 }
 
 TEST_F(RouteFixture, PointsOfAnotherPartAreRefused)

@@ -884,7 +884,7 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Uložit obrázek</source>
-        <translation>Save picture</translation>
+        <translation>Save Picture</translation>
     </message>
     <message>
         <source>Ukládá se obrázek mapy...</source>

@@ -16,14 +16,15 @@ constexpr int kSvgResolution = 96;
 
 void SavePng(const std::string& paFileName, const TMapScene& paScene, QSize paSize, int paStripRows)
 {
-  TPngWriter writer(paFileName, static_cast<std::uint32_t>(paSize.width()), static_cast<std::uint32_t>(paSize.height()));
+  TPngWriter writer(paFileName, static_cast<std::uint32_t>(paSize.width()),
+                    static_cast<std::uint32_t>(paSize.height()));
   TMapPainter painter;
   std::vector<std::uint8_t> row(3 * static_cast<std::size_t>(paSize.width()));
   for (int top = 0; top < paSize.height(); top += paStripRows) {
     // Each strip is the picture's window a strip lower down the map.
     TMapState stripMap = paScene.Map;
     stripMap.MapOffset.Y += top;
-    const TMapScene strip{paScene.Net,   paScene.Index, stripMap, paScene.Route, paScene.IsNamesOfDataPointsShowed,
+    const TMapScene strip{paScene.Net, paScene.Index, stripMap, paScene.Route, paScene.IsNamesOfDataPointsShowed,
                           paScene.Background};
     QImage pixels(paSize.width(), std::min(paStripRows, paSize.height() - top), QImage::Format_RGB32);
     {

@@ -20,8 +20,11 @@ void PutBigEndian(std::uint8_t* paTo, std::uint32_t paValue)
 }
 
 TPngWriter::TPngWriter(const std::string& paFileName, std::uint32_t paWidth, std::uint32_t paHeight)
-    : aFileName(paFileName), aWidth(paWidth), aHeight(paHeight),
-      aFile(FilePath(paFileName), std::ios::binary | std::ios::trunc), aOut(kChunkBytes)
+    : aFileName(paFileName),
+      aWidth(paWidth),
+      aHeight(paHeight),
+      aFile(FilePath(paFileName), std::ios::binary | std::ios::trunc),
+      aOut(kChunkBytes)
 {
   if (!aFile)
     Fail("soubor nelze založit");

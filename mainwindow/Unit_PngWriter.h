@@ -35,5 +35,5 @@ private:
   std::uint32_t aRows = 0;
   std::ofstream aFile;
   std::unique_ptr<z_stream_s> aStream;  // none until deflate is set up
-  std::vector<std::uint8_t> aOut;  // deflate's output, written as an IDAT chunk when full
+  std::vector<std::uint8_t> aOut;       // deflate's output, written as an IDAT chunk when full
 };

@@ -24,8 +24,8 @@ void SavePng(const std::string& paFileName, const TMapScene& paScene, QSize paSi
     // Each strip is the picture's window a strip lower down the map.
     TMapState stripMap = paScene.Map;
     stripMap.MapOffset.Y += top;
-    const TMapScene strip{paScene.Net, paScene.Index, stripMap, paScene.Route, paScene.IsNamesOfDataPointsShowed,
-                          paScene.Background};
+    const bool isNamesShowed = paScene.IsNamesOfDataPointsShowed;
+    const TMapScene strip{paScene.Net, paScene.Index, stripMap, paScene.Route, isNamesShowed, paScene.Background};
     QImage pixels(paSize.width(), std::min(paStripRows, paSize.height() - top), QImage::Format_RGB32);
     {
       QPainter onStrip(&pixels);

@@ -64,9 +64,13 @@ std::vector<std::unique_ptr<TTrain>> NewTrainsOnNet(int paWeightShift)
   return trains;
 }
 
+// The failures a grid's fills tell (there are none here); every fill needs them.
+TChargeFailures gFailures;
+
 TTrainsGridFill OnNetFill()
 {
   TTrainsGridFill fill;
+  fill.Failures = &gFailures;
   fill.RouteHeader = "Trasa";
   fill.IsIncompleteRouteRed = true;
   fill.BeforeCharge = [](TTrain& paTrain, const TConfig& paConfig) {
@@ -110,6 +114,7 @@ void RefillWithoutNet(benchmark::State& paState)
     trains.push_back(Train(i, 0, std::make_unique<TRouteWithoutNet>(i * 1.5, 2, 100 - i, 0.25, 3, i % 7)));
   QTableWidget grid;
   TTrainsGridFill fill;
+  fill.Failures = &gFailures;
   fill.RouteHeader = "Ujeté vzdálenosti";
   for (auto _ : paState)
     FillTrainsGrid(grid, trains, RuleSets(), CzechFormatSettings(), fill);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -56,11 +57,94 @@ std::string_view NextToken(std::string_view& paRest)
   return token;
 }
 
+// Out of line, so that the checks around it stay small enough to inline.
+[[noreturn]] void FailEvaluation() { throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed)); }
+
 double Checked(double paValue)
 {
   if (!std::isfinite(paValue))
-    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
+    FailEvaluation();
   return paValue;
+}
+
+bool IsDistance(TOperand paOperand) { return paOperand >= TOperand::LEE && paOperand <= TOperand::L; }
+
+// The figure a distance operand reads.
+double TRouteFigures::*FigureOf(TOperand paOperand)
+{
+  switch (paOperand) {
+    case TOperand::LEE: return &TRouteFigures::LEE;
+    case TOperand::LED: return &TRouteFigures::LED;
+    case TOperand::LE: return &TRouteFigures::LE;
+    case TOperand::LCE: return &TRouteFigures::LCE;
+    case TOperand::LCD: return &TRouteFigures::LCD;
+    case TOperand::LC: return &TRouteFigures::LC;
+    case TOperand::LRE: return &TRouteFigures::LRE;
+    case TOperand::LRD: return &TRouteFigures::LRD;
+    case TOperand::LR: return &TRouteFigures::LR;
+    case TOperand::L_E: return &TRouteFigures::L_E;
+    case TOperand::L_D: return &TRouteFigures::L_D;
+    default: return &TRouteFigures::L;
+  }
+}
+
+// The value of every variable for the inputs, at the place of its TOperand (a number's
+// place unused). A distance is there whether the train has a route or not.
+TOperandValues VariableValues(const TFormulaInputs& paInputs)
+{
+  TOperandValues values{};
+  const auto set = [&](TOperand paOperand, double paValue) { values[static_cast<std::size_t>(paOperand)] = paValue; };
+  set(TOperand::S1E, paInputs.S1E);
+  set(TOperand::S2E, paInputs.S2E);
+  set(TOperand::S1C, paInputs.S1C);
+  set(TOperand::S2C, paInputs.S2C);
+  set(TOperand::S1R, paInputs.S1R);
+  set(TOperand::S2R, paInputs.S2R);
+  for (auto distance = static_cast<std::size_t>(TOperand::LEE); distance <= static_cast<std::size_t>(TOperand::L);
+       ++distance)
+    values[distance] = paInputs.Figures.*FigureOf(static_cast<TOperand>(distance));
+  set(TOperand::Q, paInputs.Q);
+  set(TOperand::N, paInputs.N);
+  set(TOperand::E, paInputs.E);
+  return values;
+}
+
+// The operator applied to the first paCount values of both columns, the results in the
+// left one; false where the one-by-one evaluation would fail.
+bool AppliedToColumns(char paOperator, double* paLeft, const double* paRight, std::size_t paCount)
+{
+  bool isDividedByZero = false;
+  switch (paOperator) {
+    case '+': for (std::size_t i = 0; i < paCount; ++i) paLeft[i] += paRight[i]; break;
+    case '-': for (std::size_t i = 0; i < paCount; ++i) paLeft[i] -= paRight[i]; break;
+    case '*': for (std::size_t i = 0; i < paCount; ++i) paLeft[i] *= paRight[i]; break;
+    case '/':
+      for (std::size_t i = 0; i < paCount; ++i) {
+        isDividedByZero = isDividedByZero || paRight[i] == 0;
+        paLeft[i] /= paRight[i];
+      }
+      break;
+    default: std::fill_n(paLeft, paCount, 0.0); return true;
+  }
+  bool isFinite = !isDividedByZero;
+  for (std::size_t i = 0; i < paCount; ++i)
+    isFinite = isFinite && std::isfinite(paLeft[i]);
+  return isFinite;
+}
+
+// An operator applied to its operands' values.
+double Applied(char paOperator, double paLeft, double paRight)
+{
+  switch (paOperator) {
+    case '+': return Checked(paLeft + paRight);
+    case '-': return Checked(paLeft - paRight);
+    case '*': return Checked(paLeft * paRight);
+    case '/':
+      if (paRight == 0)  // also 0 / 0
+        FailEvaluation();
+      return Checked(paLeft / paRight);
+    default: return 0;
+  }
 }
 
 const TConfig& AsConfig(const TBaseConfig& paConfig) { return dynamic_cast<const TConfig&>(paConfig); }
@@ -87,8 +171,12 @@ TFormulaInputs TFormulaInputs::For(const TTrain& paTrain, const TConfig& paConfi
     throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
   TFormulaInputs inputs;
   const TCoefficients& coefficients = *paConfig.Coefficients();
-  const auto* passenger = dynamic_cast<const TPassengerTrain*>(&paTrain);
-  const auto* freight = dynamic_cast<const TFreightTrain*>(&paTrain);
+  // Both kinds are final, so the type alone tells the kind, at less cost than a cast
+  // (a batch charges millions).
+  const auto* passenger =
+      typeid(paTrain) == typeid(TPassengerTrain) ? static_cast<const TPassengerTrain*>(&paTrain) : nullptr;
+  const auto* freight =
+      typeid(paTrain) == typeid(TFreightTrain) ? static_cast<const TFreightTrain*>(&paTrain) : nullptr;
   // The regional discount charges regional prices everywhere and cancels E.
   const bool discount = passenger && passenger->IsForRegion() && paConfig.RegionTrainsDiscount();
   const TPriceSet& prices = passenger ? paConfig.Prices()->Passenger() : paConfig.Prices()->Freight();
@@ -150,51 +238,16 @@ double TExpressionTreeNode::GetResult(const TTrain& paTrain, const TBaseConfig& 
 
 double TExpressionTreeNode::Evaluate(const TFormulaInputs& paInputs) const
 {
-  const TRouteFigures& f = paInputs.Figures;
-  const auto distance = [&](double paValue) {
-    if (!paInputs.HasRoute)
-      throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
-    return paValue;
-  };
-  switch (aOperand) {
-    case TOperand::Number: return aNumber;
-    case TOperand::S1E: return paInputs.S1E;
-    case TOperand::S2E: return paInputs.S2E;
-    case TOperand::S1C: return paInputs.S1C;
-    case TOperand::S2C: return paInputs.S2C;
-    case TOperand::S1R: return paInputs.S1R;
-    case TOperand::S2R: return paInputs.S2R;
-    case TOperand::LEE: return distance(f.LEE);
-    case TOperand::LED: return distance(f.LED);
-    case TOperand::LE: return distance(f.LE);
-    case TOperand::LCE: return distance(f.LCE);
-    case TOperand::LCD: return distance(f.LCD);
-    case TOperand::LC: return distance(f.LC);
-    case TOperand::LRE: return distance(f.LRE);
-    case TOperand::LRD: return distance(f.LRD);
-    case TOperand::LR: return distance(f.LR);
-    case TOperand::L_E: return distance(f.L_E);
-    case TOperand::L_D: return distance(f.L_D);
-    case TOperand::L: return distance(f.L);
-    case TOperand::Q: return paInputs.Q;
-    case TOperand::N: return paInputs.N;
-    case TOperand::E: return paInputs.E;
-    case TOperand::Operator: break;
+  if (aOperand != TOperand::Operator) {
+    if (IsDistance(aOperand) && !paInputs.HasRoute)
+      FailEvaluation();
+    return aOperand == TOperand::Number ? aNumber : VariableValues(paInputs)[static_cast<std::size_t>(aOperand)];
   }
   if (!aLeftNode || !aRightNode)
     throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
   const double left = aLeftNode->Evaluate(paInputs);
   const double right = aRightNode->Evaluate(paInputs);
-  switch (aExpression[0]) {
-    case '+': return Checked(left + right);
-    case '-': return Checked(left - right);
-    case '*': return Checked(left * right);
-    case '/':
-      if (right == 0)  // also 0 / 0
-        throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
-      return Checked(left / right);
-    default: return 0;
-  }
+  return Applied(aExpression[0], left, right);
 }
 
 TExpressionTree::TExpressionTree(const std::string& paExpression, std::vector<std::string> paDecimalSeparators)
@@ -278,7 +331,107 @@ bool TExpressionTree::Parse(const std::string& paExpression)
   if (operands.Count() != 1 || !operands.Top()->IsExpressionCorrect())
     return false;
   aRoot = operands.Pop();
+  std::size_t height = 0;
+  Compile(*aRoot, height);
   return true;
+}
+
+void TExpressionTree::Compile(const TExpressionTreeNode& paNode, std::size_t& paHeight)
+{
+  if (paNode.aOperand != TOperand::Operator) {
+    aSteps.push_back({paNode.aOperand, 0, paNode.aNumber});
+    aReadsDistances = aReadsDistances || IsDistance(paNode.aOperand);
+    aStackSize = std::max(aStackSize, ++paHeight);
+    return;
+  }
+  Compile(*paNode.aLeftNode, paHeight);
+  const TExpressionTreeNode& right = *paNode.aRightNode;
+  if (right.aOperand != TOperand::Operator) {  // the leaf goes with its operator in one step
+    aSteps.push_back({right.aOperand, paNode.aExpression[0], right.aNumber});
+    aReadsDistances = aReadsDistances || IsDistance(right.aOperand);
+    return;
+  }
+  Compile(right, paHeight);
+  aSteps.push_back({TOperand::Operator, paNode.aExpression[0], 0});
+  --paHeight;
+}
+
+bool TExpressionTree::TryCharges(const TFormulaInputs& paInputs, std::span<const TRouteFigures> paFigures,
+                                 std::span<double> paCharges) const
+{
+  if (!aRoot || (aReadsDistances && !paInputs.HasRoute))
+    return false;
+  const TOperandValues variables = VariableValues(paInputs);
+  constexpr std::size_t kBlock = std::tuple_size_v<TColumn>;
+  std::vector<TColumn> columns(aStackSize + 1);  // the last for a leaf taken by its operator
+  for (std::size_t start = 0; start < paFigures.size(); start += kBlock) {
+    const std::size_t count = std::min(kBlock, paFigures.size() - start);
+    if (!TryBlockCharges(paInputs, variables, paFigures.subspan(start, count), columns))
+      return false;
+    std::copy_n(columns[0].begin(), count, paCharges.begin() + static_cast<std::ptrdiff_t>(start));
+  }
+  return true;
+}
+
+bool TExpressionTree::TryBlockCharges(const TFormulaInputs& paInputs, const TOperandValues& paVariables,
+                                      std::span<const TRouteFigures> paFigures, std::vector<TColumn>& paColumns) const
+{
+  const std::size_t count = paFigures.size();
+  TColumn& leaf = paColumns.back();
+  const auto fill = [&](TColumn& paColumn, const TStep& paStep) {
+    if (IsDistance(paStep.Operand)) {
+      const auto figure = FigureOf(paStep.Operand);
+      for (std::size_t i = 0; i < count; ++i)
+        paColumn[i] = paFigures[i].*figure;
+    } else {
+      paColumn.fill(paStep.Operand == TOperand::Number ? paStep.Number
+                                                       : paVariables[static_cast<std::size_t>(paStep.Operand)]);
+    }
+  };
+  bool isValid = true;
+  std::size_t top = 0;
+  for (const TStep& step : aSteps) {
+    if (step.Operand == TOperand::Operator) {
+      --top;
+      isValid = AppliedToColumns(step.Operator, paColumns[top - 1].data(), paColumns[top].data(), count) && isValid;
+    } else if (step.Operator == 0) {
+      fill(paColumns[top++], step);
+    } else {
+      fill(leaf, step);
+      isValid = AppliedToColumns(step.Operator, paColumns[top - 1].data(), leaf.data(), count) && isValid;
+    }
+  }
+  for (const double factor : paInputs.Factors) {
+    leaf.fill(factor);
+    isValid = AppliedToColumns('*', paColumns[0].data(), leaf.data(), count) && isValid;
+  }
+  return isValid;
+}
+
+double TExpressionTree::Evaluated(const TFormulaInputs& paInputs) const
+{
+  constexpr std::size_t kOnStack = 32;
+  double onStack[kOnStack] = {};
+  std::vector<double> large(aStackSize > kOnStack ? aStackSize : 0);
+  double* const values = large.empty() ? onStack : large.data();
+  if (aReadsDistances && !paInputs.HasRoute)
+    FailEvaluation();
+  const TOperandValues variables = VariableValues(paInputs);
+  std::size_t top = 0;
+  for (const TStep& step : aSteps) {
+    if (step.Operand == TOperand::Operator) {
+      --top;
+      values[top - 1] = Applied(step.Operator, values[top - 1], values[top]);
+      continue;
+    }
+    const double leaf =
+        step.Operand == TOperand::Number ? step.Number : variables[static_cast<std::size_t>(step.Operand)];
+    if (step.Operator == 0)
+      values[top++] = leaf;
+    else
+      values[top - 1] = Applied(step.Operator, values[top - 1], leaf);
+  }
+  return values[0];
 }
 
 bool TExpressionTree::ResolveOperand(TExpressionTreeNode& paLeaf) const
@@ -301,6 +454,11 @@ double TExpressionTree::GetResult(const TTrain& paTrain, const TBaseConfig& paCo
   return ReportingFailure([&] { return Charge(TFormulaInputs::For(paTrain, AsConfig(paConfig))); });
 }
 
+double TExpressionTree::GetResult(const TTrain& paTrain, const TConfig& paConfig) const
+{
+  return ReportingFailure([&] { return Charge(TFormulaInputs::For(paTrain, paConfig)); });
+}
+
 double TExpressionTree::GetResult(const TFormulaInputs& paInputs) const
 {
   return ReportingFailure([&] { return Charge(paInputs); });
@@ -315,7 +473,7 @@ double TExpressionTree::Charge(const TFormulaInputs& paInputs) const
 {
   if (!aRoot)
     throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
-  double charge = aRoot->Evaluate(paInputs);
+  double charge = Evaluated(paInputs);
   for (double factor : paInputs.Factors)
     charge = Checked(charge * factor);
   return charge;

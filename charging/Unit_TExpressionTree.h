@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ enum class TOperand : unsigned char {
   Q, N, E,
   Operator,  // not a leaf
 };
+
+// A value for every kind of leaf, at the place of its TOperand.
+using TOperandValues = std::array<double, static_cast<std::size_t>(TOperand::Operator)>;
 
 // The values the formula's variables take for one train under one rule set.
 struct TFormulaInputs
@@ -95,8 +99,17 @@ public:
   // remaining coefficients. On failure shows "Výpočetní vzorec nelze spočíst!" and throws
   // EEvaluationError with that text.
   double GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const;
+  // The same for a rule set known to be one (without looking which kind it is).
+  double GetResult(const TTrain& paTrain, const TConfig& paConfig) const;
   // The same with the inputs already worked out (the network prices every segment so).
   double GetResult(const TFormulaInputs& paInputs) const;
+  // The charges of inputs alike but for their route figures (the segments of a network,
+  // priced for one train), worked out in one pass of the formula's steps over them all:
+  // paCharges[i] is what GetResult gives for paInputs with paFigures[i], bit for bit.
+  // False, with nothing shown, when any of them cannot be computed; GetResult one by one
+  // then tells which and how.
+  bool TryCharges(const TFormulaInputs& paInputs, std::span<const TRouteFigures> paFigures,
+                  std::span<double> paCharges) const;
   // The charge without the message, for a caller that tells the user itself; throws
   // EEvaluationError as GetResult does.
   double ComputeCharge(const TTrain& paTrain, const TBaseConfig& paConfig) const;
@@ -107,8 +120,31 @@ private:
   double Charge(const TFormulaInputs& paInputs) const;
   // Tells a leaf which variable or number it is; false for any other text.
   bool ResolveOperand(TExpressionTreeNode& paLeaf) const;
+  // Appends the steps of the subtree; paHeight is the values the steps so far leave.
+  void Compile(const TExpressionTreeNode& paNode, std::size_t& paHeight);
+  // The value of the formula by its steps: the operations of the tree walk in its order,
+  // without the walk.
+  double Evaluated(const TFormulaInputs& paInputs) const;
+  // TryCharges for a block of at most 64 figures, column by column: paColumns (as many
+  // as the steps hold values, and one more) end with the charges in the first.
+  using TColumn = std::array<double, 64>;
+  bool TryBlockCharges(const TFormulaInputs& paInputs, const TOperandValues& paVariables,
+                       std::span<const TRouteFigures> paFigures, std::vector<TColumn>& paColumns) const;
+
+  // One step of the formula in postfix order: a leaf (Operator 0) pushes its value, an
+  // operator (Operand Operator) replaces the two values on top by its result, and an
+  // operator with a leaf for its right operand (both given) replaces the value on top.
+  struct TStep
+  {
+    TOperand Operand;
+    char Operator;
+    double Number;
+  };
 
   std::unique_ptr<TExpressionTreeNode> aRoot;
+  std::vector<TStep> aSteps;
+  std::size_t aStackSize = 0;  // the most values the steps hold at once
+  bool aReadsDistances = false;
   std::string aExpression;
   std::vector<std::string> aDecimalSeparators;
 };

@@ -527,6 +527,16 @@ double TTrafficNet::SegmentPrice(TSegmentPricing& paPricing, const TDataSegment&
   return paPricing.Expression.GetResult(paPricing.Inputs);
 }
 
+bool TTrafficNet::TrySegmentPrices(const TSegmentPricing& paPricing, std::vector<double>& paPrices) const
+{
+  std::vector<TRouteFigures> figures(aDataSegments.size());
+  for (std::size_t i = 0; i < aDataSegments.size(); ++i)
+    AddSegmentToFigures(figures[i], aDataSegments[i]->Category(), aDataSegments[i]->Electrification(),
+                        aDataSegments[i]->Length());
+  paPrices.resize(aDataSegments.size());
+  return paPricing.Expression.TryCharges(paPricing.Inputs, figures, paPrices);
+}
+
 std::optional<TPriceKey> TTrafficNet::SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig)
 {
   if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
@@ -538,10 +548,15 @@ std::optional<TPriceKey> TTrafficNet::SetDataSegmentPrices(const TTrain& paTrain
     return pricing.Key;
   }
   std::vector<double> prices;
-  prices.reserve(aDataSegments.size());
-  for (const auto& segment : aDataSegments) {
-    prices.push_back(SegmentPrice(pricing, *segment));
-    segment->SetPrice(prices.back());
+  if (TrySegmentPrices(pricing, prices)) {
+    for (std::size_t i = 0; i < aDataSegments.size(); ++i)
+      aDataSegments[i]->SetPrice(prices[i]);
+  } else {  // one by one, so that the failing segment is met as ever
+    prices.clear();
+    for (const auto& segment : aDataSegments) {
+      prices.push_back(SegmentPrice(pricing, *segment));
+      segment->SetPrice(prices.back());
+    }
   }
   aPriceCache->Store(pricing.Key, std::move(prices));
   return pricing.Key;
@@ -560,7 +575,9 @@ std::vector<double> TTrafficNet::EvaluateSegmentPrices(const TTrain& paTrain, co
 {
   TSegmentPricing pricing = PricingOf(paTrain, paConfig);
   std::vector<double> prices;
-  prices.reserve(aDataSegments.size());
+  if (TrySegmentPrices(pricing, prices))
+    return prices;
+  prices.clear();  // one by one, so that the failing segment is met as ever
   for (const auto& segment : aDataSegments)
     prices.push_back(SegmentPrice(pricing, *segment));
   return prices;

@@ -160,6 +160,8 @@ private:
   struct TSegmentPricing;
   static TSegmentPricing PricingOf(const TTrain& paTrain, const TConfig& paConfig);
   static double SegmentPrice(TSegmentPricing& paPricing, const TDataSegment& paSegment);
+  // The prices of all segments in one pass of the formula over them; false when any fails.
+  bool TrySegmentPrices(const TSegmentPricing& paPricing, std::vector<double>& paPrices) const;
 
   // The arrays of the searches of the thread that shows the network.
   mutable TSearchArrays aSearch;

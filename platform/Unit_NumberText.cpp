@@ -5,17 +5,45 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
 namespace {
+
+// The digits of a double's shortest form (at most 17, and one that rounding carries in),
+// held without allocating: numbers are written by the million in a batch.
+class TDigits
+{
+public:
+  bool empty() const { return aSize == 0; }
+  std::size_t size() const { return aSize; }
+  char operator[](std::size_t paIndex) const { return aDigits[paIndex]; }
+  char& operator[](std::size_t paIndex) { return aDigits[paIndex]; }
+  char front() const { return aDigits[0]; }
+  char back() const { return aDigits[aSize - 1]; }
+  void operator+=(char paDigit) { aDigits[aSize++] = paDigit; }
+  void pop_back() { --aSize; }
+  void resize(std::size_t paSize) { aSize = paSize; }  // never longer
+  void clear() { aSize = 0; }
+  void Prepend(char paDigit)
+  {
+    std::memmove(aDigits + 1, aDigits, aSize++);
+    aDigits[0] = paDigit;
+  }
+  std::string_view View() const { return {aDigits, aSize}; }
+
+private:
+  char aDigits[24];
+  std::size_t aSize = 0;
+};
 
 // value = 0.D1D2D3... x 10^Exponent; Digits holds no leading or trailing zeros and is
 // empty for zero.
 struct TDecimalDigits
 {
   bool Negative = false;
-  std::string Digits;
+  TDigits Digits;
   int Exponent = 0;
 };
 
@@ -66,7 +94,7 @@ void RoundToDigits(TDecimalDigits& paNumber, int paKeep)
     if (i >= 0) {
       ++paNumber.Digits[i];
     } else {
-      paNumber.Digits.insert(paNumber.Digits.begin(), '1');
+      paNumber.Digits.Prepend('1');
       ++paNumber.Exponent;
     }
   }
@@ -90,37 +118,35 @@ char DigitAt(const TDecimalDigits& paNumber, int paPosition)
              : '0';
 }
 
-std::string IntegerPart(const TDecimalDigits& paNumber, std::string_view paThousandSeparator)
+void AppendIntegerPart(std::string& paText, const TDecimalDigits& paNumber, std::string_view paThousandSeparator)
 {
-  if (paNumber.Exponent <= 0 || paNumber.Digits.empty())
-    return "0";
-  std::string result;
+  if (paNumber.Exponent <= 0 || paNumber.Digits.empty()) {
+    paText += '0';
+    return;
+  }
   for (int i = 0; i < paNumber.Exponent; ++i) {
     if (i > 0 && (paNumber.Exponent - i) % 3 == 0)
-      result += paThousandSeparator;
-    result += DigitAt(paNumber, i);
+      paText += paThousandSeparator;
+    paText += DigitAt(paNumber, i);
   }
-  return result;
 }
 
-std::string FractionPart(const TDecimalDigits& paNumber, int paDecimals)
+void AppendFractionPart(std::string& paText, const TDecimalDigits& paNumber, int paDecimals)
 {
-  std::string result;
   for (int i = 0; i < paDecimals; ++i)
-    result += DigitAt(paNumber, paNumber.Exponent + i);
-  return result;
+    paText += DigitAt(paNumber, paNumber.Exponent + i);
 }
 
-std::string FixedText(const TDecimalDigits& paNumber, int paDecimals, std::string_view paDecimalSeparator,
-                      std::string_view paThousandSeparator)
+void AppendFixedText(std::string& paText, const TDecimalDigits& paNumber, int paDecimals,
+                     std::string_view paDecimalSeparator, std::string_view paThousandSeparator)
 {
-  std::string result = paNumber.Negative && !paNumber.Digits.empty() ? "-" : "";
-  result += IntegerPart(paNumber, paThousandSeparator);
+  if (paNumber.Negative && !paNumber.Digits.empty())
+    paText += '-';
+  AppendIntegerPart(paText, paNumber, paThousandSeparator);
   if (paDecimals > 0) {
-    result += paDecimalSeparator;
-    result += FractionPart(paNumber, paDecimals);
+    paText += paDecimalSeparator;
+    AppendFractionPart(paText, paNumber, paDecimals);
   }
-  return result;
 }
 
 std::string NonFiniteText(double paValue)
@@ -146,12 +172,21 @@ std::string_view TrimBlanks(std::string_view paText)
 
 std::string FormatNumberStyle(double paValue, const TFormatSettings& paSettings)
 {
-  if (!std::isfinite(paValue))
-    return NonFiniteText(paValue);
+  std::string text;
+  AppendNumberStyle(text, paValue, paSettings);
+  return text;
+}
+
+void AppendNumberStyle(std::string& paText, double paValue, const TFormatSettings& paSettings)
+{
+  if (!std::isfinite(paValue)) {
+    paText += NonFiniteText(paValue);
+    return;
+  }
   TDecimalDigits number = ShortestDigits(paValue);
   RoundToSignificant(number, 12);
   RoundToDecimals(number, 2);
-  return FixedText(number, 2, paSettings.DecimalSeparator, paSettings.ThousandSeparator);
+  AppendFixedText(paText, number, 2, paSettings.DecimalSeparator, paSettings.ThousandSeparator);
 }
 
 std::string FormatGeneral(double paValue, const TFormatSettings& paSettings)
@@ -167,17 +202,17 @@ std::string FormatGeneral(double paValue, const TFormatSettings& paSettings)
     result += number.Digits.front();
     if (number.Digits.size() > 1) {
       result += paSettings.DecimalSeparator;
-      result += number.Digits.substr(1);
+      result += number.Digits.View().substr(1);
     }
     result += 'E';
     result += std::to_string(number.Exponent - 1);
     return result;
   }
-  result += IntegerPart(number, "");
+  AppendIntegerPart(result, number, "");
   const int decimals = static_cast<int>(number.Digits.size()) - number.Exponent;
   if (decimals > 0) {
     result += paSettings.DecimalSeparator;
-    result += FractionPart(number, decimals);
+    AppendFractionPart(result, number, decimals);
   }
   return result;
 }
@@ -193,7 +228,9 @@ std::string FormatFixedFiveDigits(double paValue, int paDecimals, std::string_vi
     RoundToSignificant(number, 5);
   }
   RoundToDecimals(number, paDecimals);
-  return FixedText(number, paDecimals, paDecimalSeparator, "");
+  std::string text;
+  AppendFixedText(text, number, paDecimals, paDecimalSeparator, "");
+  return text;
 }
 
 bool TryStrToFloat(std::string_view paText, std::string_view paDecimalSeparator, double& paValue)

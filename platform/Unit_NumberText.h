@@ -11,6 +11,8 @@
 // The number style: thousands separators, exactly two decimals, at most 12
 // significant digits ("1 234,57").
 std::string FormatNumberStyle(double paValue, const TFormatSettings& paSettings);
+// The same appended to the text (without a string of its own, for writing many).
+void AppendNumberStyle(std::string& paText, double paValue, const TFormatSettings& paSettings);
 
 // The general number format: shortest form, up to 15 significant digits, no trailing
 // zeros, no thousands separators; scientific ("1,5E-7") below 0,00001 or past 15 digits.

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
-#include <unordered_map>
 #include <utility>
 
 #ifdef _WIN32
@@ -232,13 +231,16 @@ const std::array<char32_t, 256>& Cp1250ToUnicode()
   return table;
 }
 
-const std::unordered_map<char32_t, char>& UnicodeToCp1250()
+// The Windows-1250 byte of every code point up to the highest the code page holds; 0 for
+// one it lacks (and for ASCII, which is never looked up).
+const std::vector<char>& UnicodeToCp1250()
 {
-  static const std::unordered_map<char32_t, char> table = [] {
-    std::unordered_map<char32_t, char> result;
+  static const std::vector<char> table = [] {
     const auto& forward = Cp1250ToUnicode();
+    std::vector<char> result(*std::max_element(forward.begin(), forward.end()) + 1, 0);
     for (int byte = 0x80; byte < 256; ++byte)
-      result.emplace(forward[byte], static_cast<char>(byte));
+      if (result[forward[byte]] == 0)
+        result[forward[byte]] = static_cast<char>(byte);
     return result;
   }();
   return table;
@@ -315,9 +317,9 @@ void AppendUtf16(std::string& paBytes, char16_t paUnit, bool paIsBigEndian)
   paBytes += paIsBigEndian ? low : high;
 }
 
-std::string EncodeUtf16(std::string_view paUtf8, bool paIsBigEndian)
+void AppendUtf16Encoded(std::string& paBytes, std::string_view paUtf8, bool paIsBigEndian)
 {
-  std::string bytes;
+  std::string& bytes = paBytes;
   for (std::size_t position = 0; position < paUtf8.size();) {
     const char32_t code = NextCodePoint(paUtf8, position);
     if (code < 0x10000) {
@@ -327,7 +329,35 @@ std::string EncodeUtf16(std::string_view paUtf8, bool paIsBigEndian)
       AppendUtf16(bytes, static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)), paIsBigEndian);
     }
   }
-  return bytes;
+}
+
+// Runs of ASCII are copied whole; a character the code page lacks becomes '?'.
+void AppendCp1250Encoded(std::string& paBytes, std::string_view paUtf8)
+{
+  const auto& table = UnicodeToCp1250();
+  std::size_t position = 0;
+  while (position < paUtf8.size()) {
+    const std::size_t ascii = AsciiPrefix(paUtf8.substr(position));
+    paBytes.append(paUtf8.substr(position, ascii));
+    position += ascii;
+    if (position == paUtf8.size())
+      return;
+    const char32_t code = NextCodePoint(paUtf8, position);
+    const char byte = code < table.size() ? table[code] : 0;
+    paBytes += byte != 0 ? byte : '?';
+  }
+}
+
+// Appends the text in the encoding.
+void AppendEncoded(std::string& paBytes, std::string_view paUtf8, TTextEncoding paEncoding)
+{
+  switch (paEncoding) {
+    case TTextEncoding::Cp1250: AppendCp1250Encoded(paBytes, paUtf8); return;
+    case TTextEncoding::Utf8:
+    case TTextEncoding::Utf8WithMark: AppendValidUtf8(paBytes, paUtf8, true); return;
+    case TTextEncoding::Utf16LE: AppendUtf16Encoded(paBytes, paUtf8, false); return;
+    case TTextEncoding::Utf16BE: AppendUtf16Encoded(paBytes, paUtf8, true); return;
+  }
 }
 
 enum class TTakeResult { Line, NeedMore, End };
@@ -576,33 +606,13 @@ std::string DecodeCp1250(std::string_view paBytes)
   return text;
 }
 
-std::string EncodeCp1250(std::string_view paUtf8)
-{
-  const auto& table = UnicodeToCp1250();
-  std::size_t position = AsciiPrefix(paUtf8);
-  std::string bytes(paUtf8.substr(0, position));
-  while (position < paUtf8.size()) {
-    const char32_t code = NextCodePoint(paUtf8, position);
-    if (code < 0x80) {
-      bytes += static_cast<char>(code);
-    } else {
-      const auto found = table.find(code);
-      bytes += found != table.end() ? found->second : '?';
-    }
-  }
-  return bytes;
-}
+std::string EncodeCp1250(std::string_view paUtf8) { return EncodeText(paUtf8, TTextEncoding::Cp1250); }
 
 std::string EncodeText(std::string_view paUtf8, TTextEncoding paEncoding)
 {
-  switch (paEncoding) {
-    case TTextEncoding::Cp1250: return EncodeCp1250(paUtf8);
-    case TTextEncoding::Utf8:
-    case TTextEncoding::Utf8WithMark: return ValidUtf8(paUtf8);
-    case TTextEncoding::Utf16LE: return EncodeUtf16(paUtf8, false);
-    case TTextEncoding::Utf16BE: return EncodeUtf16(paUtf8, true);
-  }
-  return {};
+  std::string bytes;
+  AppendEncoded(bytes, paUtf8, paEncoding);
+  return bytes;
 }
 
 std::string ByteOrderMark(TTextEncoding paEncoding)
@@ -716,8 +726,8 @@ void TTextWriter::StartBuffer()
 
 void TTextWriter::AppendLine(std::string_view paLine)
 {
-  aBuffer += EncodeText(paLine, aEncoding);
-  aBuffer += EncodeText("\r\n", aEncoding);
+  AppendEncoded(aBuffer, paLine, aEncoding);
+  AppendEncoded(aBuffer, "\r\n", aEncoding);
   aLineEnds.push_back(aBuffer.size());
 }
 

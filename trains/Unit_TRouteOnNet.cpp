@@ -235,9 +235,11 @@ std::string RouteText(TRouteType paRouteType, const std::vector<std::string>& pa
 
 void TTrain::RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet)
 {
-  auto* route = dynamic_cast<TRouteOnNet*>(Route());
   // Without a network no route has points, so there is nothing to lay.
-  if (!route || !paNet)
+  if (!paNet)
+    return;
+  auto* route = dynamic_cast<TRouteOnNet*>(Route());
+  if (!route)
     return;
   TRouteWeights weights{paNet->Generation(), route->RouteType(), std::nullopt};
   if (route->RouteType() == TRouteType::Cheapest)

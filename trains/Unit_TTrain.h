@@ -66,7 +66,7 @@ private:
   std::unique_ptr<TRoute> aRoute;
 };
 
-class TPassengerTrain : public TTrain
+class TPassengerTrain final : public TTrain
 {
 public:
   // Note the order: the charity flag comes before the regional one.
@@ -89,7 +89,7 @@ private:
   bool aIsCharity;
 };
 
-class TFreightTrain : public TTrain
+class TFreightTrain final : public TTrain
 {
 public:
   TFreightTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction, bool paIsEURO2,

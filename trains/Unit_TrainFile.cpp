@@ -61,7 +61,9 @@ std::vector<std::string> SplitTrainLine(const std::string& paLine)
 
 std::unique_ptr<TTrain> ParseTrainLine(const std::string& paLine, const TFormatSettings& paSettings)
 {
-  const std::vector<std::string> fields = SplitTrainLine(paLine);
+  // Kept from line to line: a batch reads millions, and the fields' room is reused.
+  thread_local std::vector<std::string> fields;
+  SplitDelimitedTextKeepingSpaces(paLine, ';', fields);
   const bool isNonStandard = Flag(fields, 5);
   const bool isIndependentTraction = Flag(fields, 3);
   const bool isEURO2 = Flag(fields, 4);
@@ -146,7 +148,7 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
       for (const auto& config : paConfigs) {
         train->RecalculateRoute(*config, paNet);
         written += ';';
-        written += FormatNumberStyle(config->Expression()->GetResult(*train, *config), output);
+        AppendNumberStyle(written, config->Expression()->GetResult(*train, *config), output);
       }
       writer.WriteLine(written);
       ++outcome.LinesWritten;

@@ -243,3 +243,43 @@ TEST(ExpressionTree, NodesOwnTheirChildrenAndKeepThemOnceSet)
   node.SetRightNode(std::make_unique<TExpressionTreeNode>("3"));
   EXPECT_TRUE(node.IsExpressionCorrect());
 }
+
+// The charges of many route figures at once, as the network prices its segments, are the
+// charges one by one, bit for bit, across the blocks they are worked out in; where any one
+// fails, none is given and nothing is shown.
+TEST(ExpressionTree, ChargesOfManyFiguresAtOnceAreTheChargesOneByOne)
+{
+  const TPassengerTrain train(1234, true, true, true, true, true, true, false, "Os", Route(1));
+  TFormulaInputs inputs = TFormulaInputs::For(train, Config2013());
+  std::vector<TRouteFigures> figures(150);
+  for (std::size_t i = 0; i < figures.size(); ++i)
+    AddSegmentToFigures(figures[i], u"ECRX"[i % 4], i % 3 != 0, 0.37 * static_cast<double>(i) + 0.1);
+  const struct { std::string formula; bool fails; } cases[] = {
+      {Config2013().Expression()->Expression(), false},
+      {"(S1E*LE-S2C/3)/(Q+N*E)*LEE-LRD", false},
+      {RightNesting(100) + "*L", false},  // more values held than the evaluation keeps at hand
+      {"LE/(LC-LR)", true},               // a division by zero on one segment of three
+      {"L*1E300*1E8", true},              // an overflow on the longer segments only
+  };
+  for (const auto& c : cases) {
+    const TExpressionTree tree = Parse(c.formula);
+    std::vector<double> charges(figures.size());
+    TNoticeRecorder notices;
+    ASSERT_EQ(tree.TryCharges(inputs, figures, charges), !c.fails) << c.formula;
+    EXPECT_TRUE(notices.Messages.empty()) << c.formula;
+    std::size_t failed = 0;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      inputs.Figures = figures[i];
+      try {
+        const double charge = tree.GetResult(inputs);
+        if (!c.fails) {
+          ASSERT_EQ(charges[i], charge) << c.formula << " " << i;
+        }
+      } catch (const EEvaluationError&) {
+        ++failed;
+      }
+    }
+    EXPECT_EQ(failed > 0, c.fails) << c.formula;
+    EXPECT_LT(failed, figures.size()) << c.formula;
+  }
+}

@@ -293,3 +293,79 @@ TEST(TrainFile, BatchNeverWritesIntoItsSourceSpeltOtherwise)
   EXPECT_EQ(ReadBytes(source), Lines({kLineA}));
 }
 #endif
+
+namespace {
+
+// A 64-bit FNV-1a hash: the fingerprint of a long output checked byte for byte.
+std::uint64_t Fnv1a64(std::string_view paBytes)
+{
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : paBytes)
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
+// 100,000 varied lines, the same on every run: both kinds, every flag on and off (also
+// as a word or empty), Czech, quoted, tilde and spaced names, weights and distances with
+// blanks, decimals and exponents, lines skipped for their kind, a header, and a last
+// line whose weight is no number.
+std::string GeneratedBatchText()
+{
+  constexpr int kLines = 100000;
+  const char* const names[] = {"Os %d", "Rychlík Žďár %d", "\"Ex;%d \"\"Šumava\"\"\"", "Nex~~%d", " R  %d ",
+                               "Pn ěščřžýáíé %d"};
+  const char* const flags[] = {"0", "1", "0", "ano", "0", ""};
+  const char* const distances[] = {"0", "%d", "%d,5", "%d,125", " %d,05 ", "0,%d", "%d,999", "%d,5E-1", "%d,"};
+  std::uint32_t state = 12345;
+  const auto next = [&state](std::uint32_t paBound) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % paBound;
+  };
+  std::string text = kHeader + "\n";
+  char field[64];
+  for (int i = 1; i < kLines - 1; ++i) {
+    std::snprintf(field, sizeof field, names[next(std::size(names))], i);
+    std::string line = field;
+    line += next(40) == 0 ? ";2" : next(2) ? ";1" : ";0";
+    for (int flag = 0; flag < 7; ++flag)
+      line.append(";").append(flags[next(std::size(flags))]);
+    line.append(next(9) == 0 ? "; " : ";").append(std::to_string(next(4000)));
+    for (int distance = 0; distance < 6; ++distance) {
+      std::snprintf(field, sizeof field, distances[next(std::size(distances))],
+                    static_cast<int>(next(distance == 0 ? 900 : 300)));
+      line.append(";").append(field);
+    }
+    if (next(10) == 0)
+      line.append(";poznámka ").append(std::to_string(i));
+    text += line + (next(5) == 0 ? "\n" : "\r\n");
+  }
+  return text + "Vlak;1;0;0;0;0;0;0;0;tuna;0;0;0;0;0;0\r\n";
+}
+
+}  // namespace
+
+// The whole output of a long generated file, against fingerprints of the output as it
+// has always been: any change of a charge, a number's form, a line's bytes or its
+// encoding shows.
+TEST(TrainFile, BatchOfALongFileGivesTheSameBytesAsEver)
+{
+  TTemporaryFolder folder;
+  const std::string text = GeneratedBatchText();
+  const struct { TTextEncoding encoding; std::uint64_t hash; std::size_t size; } cases[] = {
+      {TTextEncoding::Cp1250, 16644048961279393650ull, 11308712},
+      {TTextEncoding::Utf8WithMark, 17911623246379772220ull, 11930303},
+      {TTextEncoding::Utf16LE, 7401322171120052241ull, 22617426},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(folder.File("in.csv"), ByteOrderMark(c.encoding) + EncodeText(text, c.encoding));
+    try {
+      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech);
+      ADD_FAILURE() << "the last line must end the batch";
+    } catch (const EConvertError& e) {
+      EXPECT_STREQ(e.what(), "Řádek 100000: 'tuna' není platné celé číslo");
+    }
+    const std::string output = ReadBytes(folder.File("out.csv"));
+    EXPECT_EQ(output.size(), c.size) << static_cast<int>(c.encoding);
+    EXPECT_EQ(Fnv1a64(output), c.hash) << static_cast<int>(c.encoding);
+  }
+}

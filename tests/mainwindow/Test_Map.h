@@ -48,6 +48,10 @@ private slots:
   void panFollowsTheMouseWithinTheMap();
   void pictureHasTheNetworksColours();
   void hoversLeaveThePictureAFreshPaintDraws();
+  void savedPicturesShowTheVisibleWindow();
+  void savedPicturesOfTheWholeNetworkAtTheZoomLevel();
+  void savingAPictureRefusesOtherFormatsAndTellsFailures();
+  void pngWrittenRowByRowReadsBack();
 };
 
 class TestLoadNet : public QObject

@@ -128,9 +128,10 @@ QFont MapFont(int paCellHeight, bool paIsBold)
 
 void TMapPainter::PrepareLabels(const TMapScene& paScene)
 {
-  if (aLabelsNet == &paScene.Net && aLabelsZoom == paScene.Map.MapZoomLevel)
+  // By generation: a network loaded where a freed one was must not take its names.
+  if (aLabelsNetGeneration == paScene.Net.Generation() && aLabelsZoom == paScene.Map.MapZoomLevel)
     return;
-  aLabelsNet = &paScene.Net;
+  aLabelsNetGeneration = paScene.Net.Generation();
   aLabelsZoom = paScene.Map.MapZoomLevel;
   aLabelFont = MapFont(aLabelsZoom, false);
   const int radius = aLabelsZoom / 3;

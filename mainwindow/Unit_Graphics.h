@@ -82,7 +82,7 @@ private:
   void AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft);
   void DrawEmphasisedPoints(QPainter& paPainter, const TMapScene& paScene, int paNearestPoint);
 
-  const TTrafficNet* aLabelsNet = nullptr;
+  std::uint64_t aLabelsNetGeneration = 0;  // none: generations start at 1
   int aLabelsZoom = 0;
   QFont aLabelFont;
   // An ordinary point's circle, drawn once per zoom level and stamped at every point.

@@ -48,6 +48,7 @@ private slots:
   void panFollowsTheMouseWithinTheMap();
   void pictureHasTheNetworksColours();
   void hoversLeaveThePictureAFreshPaintDraws();
+  void namesAreThoseOfTheNetworkDrawnNotOfOneFreedAtItsPlace();
   void savedPicturesShowTheVisibleWindow();
   void savedPicturesOfTheWholeNetworkAtTheZoomLevel();
   void savingAPictureRefusesOtherFormatsAndTellsFailures();

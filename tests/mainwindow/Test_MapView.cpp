@@ -15,6 +15,8 @@
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 
+#include <optional>
+
 namespace {
 // The map tab with the small network shown, its paint box 1200 x 400.
 struct TMapTab
@@ -295,6 +297,35 @@ void TestMapView::hoversLeaveThePictureAFreshPaintDraws()
         }
       }
     }
+}
+
+void TestMapView::namesAreThoseOfTheNetworkDrawnNotOfOneFreedAtItsPlace()
+{
+  // A network loaded into the memory of a freed one is another network: the painter that
+  // drew the first must draw the second's names, as a painter that never saw the first.
+  TMapTab tab;
+  tab.View().SetNamesOfDataPointsShowed(true);
+  const auto files = [](const std::string& paPrefix) {
+    return TNetworkFiles(PointLine(1001, 1, paPrefix + "Alfa", 0, 0) + PointLine(1002, 1, paPrefix + "Beta", 1000, 0) +
+                             PointLine(1003, 1, paPrefix + "Cyril", 2000, 1000),
+                         SegmentLine(1001, 1, 1002, 1, "10", "E", "1") + SegmentLine(1002, 1, 1003, 1, "20", "C", "0"));
+  };
+  const TNetworkFiles first = files(""), second = files("Nové ");
+  std::optional<TTrafficNet> net;
+  const auto draw = [&](TMapPainter& paPainter) {
+    const TMapSpatialIndex index(*net);
+    const TMapScene scene{*net, index, tab.View().Map(), nullptr, true, Qt::white};
+    QImage picture(400, 300, QImage::Format_RGB32);
+    paPainter.DrawMap(picture, scene, -1);
+    return picture;
+  };
+  TMapPainter painter;
+  net.emplace(first.PointsFile(), first.SegmentsFile(), CzechFormatSettings());
+  draw(painter);
+  net.reset();
+  net.emplace(second.PointsFile(), second.SegmentsFile(), CzechFormatSettings());
+  TMapPainter fresh;
+  QCOMPARE(draw(painter), draw(fresh));
 }
 
 namespace {

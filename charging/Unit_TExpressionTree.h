@@ -1,7 +1,8 @@
 #pragma once
 // The charge formula: an expression tree over numbers and the 21 variables, parsed from
 // text once and evaluated for any number of trains.
-#include "trains/Unit_TRoute.h"
+#include "charging/Unit_TRouteFigures.h"
+#include "platform/Unit_FormatSettings.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 class TBaseConfig;
 class TConfig;
-class TTrain;
+class TFormulaSubject;
 
 // What a leaf stands for; numbers are converted when the formula is parsed.
 enum class TOperand : unsigned char {
@@ -35,7 +36,19 @@ struct TFormulaInputs
   std::array<double, 5> Factors{1, 1, 1, 1, 1};
 
   // Throws EEvaluationError for a rule set without prices or coefficients.
-  static TFormulaInputs For(const TTrain& paTrain, const TConfig& paConfig);
+  static TFormulaInputs For(const TFormulaSubject& paTrain, const TConfig& paConfig);
+};
+
+// What a charge is computed for: a train, which alone knows which of its flags and figures
+// the variables and coefficients read. The formula needs nothing else of it.
+class TFormulaSubject
+{
+public:
+  // The values of the variables for this under the rule set, as TFormulaInputs::For tells.
+  virtual TFormulaInputs FormulaInputs(const TConfig& paConfig) const = 0;
+
+protected:
+  ~TFormulaSubject() = default;
 };
 
 class TExpressionTreeNode
@@ -58,7 +71,7 @@ public:
 
   // The value of the subtree for the train under the rule set, without the coefficients
   // applied after the formula and without any message. Throws EEvaluationError.
-  double GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const;
+  double GetResult(const TFormulaSubject& paTrain, const TBaseConfig& paConfig) const;
   double Evaluate(const TFormulaInputs& paInputs) const;
 
 private:
@@ -93,12 +106,12 @@ public:
   // The charge of the train under the rule set: the formula's value times the train's
   // remaining coefficients. On failure shows "Výpočetní vzorec nelze spočíst!" and throws
   // EEvaluationError with that text.
-  double GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const;
+  double GetResult(const TFormulaSubject& paTrain, const TBaseConfig& paConfig) const;
   // The same with the inputs already worked out (the network prices every segment so).
   double GetResult(const TFormulaInputs& paInputs) const;
   // The charge without the message, for a caller that tells the user itself; throws
   // EEvaluationError as GetResult does.
-  double ComputeCharge(const TTrain& paTrain, const TBaseConfig& paConfig) const;
+  double ComputeCharge(const TFormulaSubject& paTrain, const TBaseConfig& paConfig) const;
 
 private:
   bool Parse(const std::string& paExpression);

@@ -2,6 +2,7 @@
 
 #include "charging/Unit_TConfig.h"
 #include "network/Unit_TTrafficNet.h"
+#include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TTrain.h"
 
 #include "platform/Unit_Notice.h"
@@ -216,18 +217,6 @@ std::string RouteText(TRouteType paRouteType, const std::vector<std::string>& pa
   return text;
 }
 
-void TTrain::RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet)
-{
-  auto* route = dynamic_cast<TRouteOnNet*>(Route());
-  // Without a network no route has points, so there is nothing to lay.
-  if (!route || !paNet)
-    return;
-  TRouteWeights weights{paNet->Generation(), route->RouteType(), std::nullopt};
-  if (route->RouteType() == TRouteType::Cheapest)
-    weights.Prices = paNet->SetDataSegmentPrices(*this, paConfig);
-  route->CalculateRoute(*paNet, weights);
-}
-
 namespace {
 // Prices to work out ahead: once per key, for the first train and rule set that need them.
 struct TPricingAhead
@@ -286,7 +275,7 @@ private:
   void AddCheapestWay(TTrainAhead& paAhead, const TTrain& paTrain, const TConfig& paConfig, TTrafficNet& paNet)
   {
     try {
-      const TRouteWeights weights{paNet.Generation(), TRouteType::Cheapest, paNet.SegmentPriceKey(paTrain, paConfig)};
+      const TRouteWeights weights{paNet.Generation(), TRouteType::Cheapest, SegmentPriceKey(paTrain, paConfig)};
       if (paAhead.Route->HasLaidRoute(weights))
         return;
       const std::vector<double>* kept = paNet.KeptSegmentPrices(*weights.Prices);
@@ -352,7 +341,7 @@ void LayRoutesAhead(const std::vector<std::unique_ptr<TTrain>>& paTrains,
   ShareOut(work.Pricings.size(), [&](std::size_t paIndex, TTrafficNet::TSearchArrays&) {
     TPricingAhead& pricing = work.Pricings[paIndex];
     try {
-      pricing.Prices = paNet->EvaluateSegmentPrices(*pricing.Train, *pricing.Config);
+      pricing.Prices = EvaluateSegmentPrices(*paNet, *pricing.Train, *pricing.Config);
       pricing.IsPriced = true;
     } catch (...) {
       // Met again by RecalculateRoute, in its place among the messages.

@@ -31,8 +31,7 @@ void TRouteCommands::Route_AddLastDataPoint(int paIndex)
   if (!route)
     return;
   const TDataPoint* point = NetPoint(paIndex);
-  const auto& points = route->UserDefinedDataPointsOfRoute();
-  if (!points.empty() && points.back() == point) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::AddLast, 0, point)) {
     TMessageBox::ShowWarning(kPointTwiceInARow);
     return;
   }
@@ -45,7 +44,7 @@ void TRouteCommands::Route_AddBeforeDataPoint(int paIndexOfNewInTrafficNet, int 
   if (!route)
     return;
   const TDataPoint* point = NetPoint(paIndexOfNewInTrafficNet);
-  if (route->UserDefinedDataPointsOfRoute()[paIndexOfBasedInUserDefinedRoute] == point) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::AddBefore, paIndexOfBasedInUserDefinedRoute, point)) {
     TMessageBox::ShowWarning(kPointTwiceInARow);
     return;
   }
@@ -58,10 +57,8 @@ void TRouteCommands::Route_ReplaceDataPoint(int paIndexOfNewInTrafficNet, int pa
   if (!route)
     return;
   const TDataPoint* point = NetPoint(paIndexOfNewInTrafficNet);
-  const auto& points = route->UserDefinedDataPointsOfRoute();
   const int k = paIndexOfOldInUserdefinedRoute;
-  const int count = static_cast<int>(points.size());
-  if ((k > 0 && points[k - 1] == point) || (k < count - 1 && points[k + 1] == point)) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::Replace, k, point)) {
     TMessageBox::ShowWarning(kPointTwiceInARow);
     return;
   }

@@ -189,6 +189,25 @@ void TRouteOnNet::SetUserDefinedDataPoints(std::vector<const TDataPoint*> paPoin
   UserPointsChanged();
 }
 
+bool TRouteOnNet::PutsPointTwiceInARow(TRouteEdit paEdit, int paPosition, const TDataPoint* paPoint) const
+{
+  const auto& points = aUserDefinedDataPointsOfRoute;
+  const int n = static_cast<int>(points.size());
+  const int s = paPosition;
+  switch (paEdit) {
+    case TRouteEdit::AddFirst: return n > 0 && points.front() == paPoint;
+    case TRouteEdit::AddLast: return n > 0 && points.back() == paPoint;
+    case TRouteEdit::AddBefore:
+    case TRouteEdit::AddAfter: return points[s] == paPoint;
+    case TRouteEdit::Replace: return (s > 0 && points[s - 1] == paPoint) || (s + 1 < n && points[s + 1] == paPoint);
+    case TRouteEdit::MoveBackward:
+      return (s > 1 && points[s - 2] == points[s]) || (s + 1 < n && points[s - 1] == points[s + 1]);
+    case TRouteEdit::MoveForward:
+      return (s + 2 < n && points[s + 2] == points[s]) || (s > 0 && points[s + 1] == points[s - 1]);
+  }
+  return false;
+}
+
 TRouteFigures TRouteOnNet::Figures() const
 {
   TRouteFigures figures;

@@ -39,12 +39,12 @@ struct TFormulaInputs
   static TFormulaInputs For(const TFormulaSubject& paTrain, const TConfig& paConfig);
 };
 
-// What a charge is computed for: a train, which alone knows which of its flags and figures
-// the variables and coefficients read. The formula needs nothing else of it.
+// What a charge is computed for: a train. It works out the values the formula's variables
+// and factors take for it, so that the formula knows no train.
 class TFormulaSubject
 {
 public:
-  // The values of the variables for this under the rule set, as TFormulaInputs::For tells.
+  // The inputs under the rule set; throws EEvaluationError as TFormulaInputs::For does.
   virtual TFormulaInputs FormulaInputs(const TConfig& paConfig) const = 0;
 
 protected:

@@ -3,8 +3,8 @@
 // points with their names, the current route underlaid in yellow, the hovered point and
 // the route's points emphasised. Only the window the view shows is drawn; the spatial
 // index tells what lies in it.
-#include "mainwindow/Unit_MapGeometry.h"
-#include "mainwindow/Unit_MapSpatialIndex.h"
+#include "map/Unit_MapGeometry.h"
+#include "map/Unit_MapSpatialIndex.h"
 
 #include <QColor>
 #include <QFont>

@@ -552,8 +552,7 @@ void TTabSheetRoute::Button_AddFirstClick()
   if (!index || !route)
     return;
   const TDataPoint* point = aRouteCommands.NetPoint(*index);
-  const auto& points = route->UserDefinedDataPointsOfRoute();
-  if (!points.empty() && points.front() == point) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::AddFirst, 0, point)) {
     TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
@@ -583,7 +582,7 @@ void TTabSheetRoute::Button_AddAfterClick()
   if (!index || !route || position < 0)
     return;
   const TDataPoint* point = aRouteCommands.NetPoint(*index);
-  if (route->UserDefinedDataPointsOfRoute()[position] == point) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::AddAfter, position, point)) {
     TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
@@ -617,9 +616,7 @@ void TTabSheetRoute::Button_MoveUpClick()
   TRouteOnNet* route = aRouteCommands.ActualRoute();
   if (!route || s < 1)
     return;
-  const auto& points = route->UserDefinedDataPointsOfRoute();
-  const int n = static_cast<int>(points.size());
-  if ((n > 2 && s > 1 && points[s - 2] == points[s]) || (s + 1 < n && points[s - 1] == points[s + 1])) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::MoveBackward, s, nullptr)) {
     TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
@@ -634,11 +631,9 @@ void TTabSheetRoute::Button_MoveDownClick()
   TRouteOnNet* route = aRouteCommands.ActualRoute();
   if (!route || s < 0)
     return;
-  const auto& points = route->UserDefinedDataPointsOfRoute();
-  const int n = static_cast<int>(points.size());
-  if (s + 1 >= n)
+  if (s + 1 >= static_cast<int>(route->UserDefinedDataPointsOfRoute().size()))
     return;
-  if ((n > 2 && s + 2 < n && points[s + 2] == points[s]) || (s > 0 && points[s + 1] == points[s - 1])) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::MoveForward, s, nullptr)) {
     TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }

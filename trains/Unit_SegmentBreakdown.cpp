@@ -1,6 +1,7 @@
 #include "trains/Unit_SegmentBreakdown.h"
 
 #include "network/Unit_TTrafficNet.h"
+#include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
 
@@ -26,7 +27,7 @@ std::vector<TSegmentCharge> SegmentBreakdown(const TTrain& paTrain, const TConfi
   if (!route || route->CompleteRouteOfSegments().empty())
     return {};
   const std::vector<double> charges =
-      TTrafficNet::PricesOfSegments(paTrain, paConfig, route->CompleteRouteOfSegments());
+      PricesOfSegments(paTrain, paConfig, route->CompleteRouteOfSegments());
   const std::vector<TTravelledSegment> travelled = TravelledSegments(*route);
   std::vector<TSegmentCharge> breakdown;
   breakdown.reserve(travelled.size());

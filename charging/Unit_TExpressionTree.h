@@ -17,6 +17,7 @@ class TConfig;
 class TFormulaSubject;
 
 // What a leaf stands for; numbers are converted when the formula is parsed.
+// clang-format off: the variables in their groups
 enum class TOperand : unsigned char {
   Number,
   S1E, S2E, S1C, S2C, S1R, S2R,
@@ -24,6 +25,7 @@ enum class TOperand : unsigned char {
   Q, N, E,
   Operator,  // not a leaf
 };
+// clang-format on
 
 // A value for every kind of leaf, at the place of its TOperand.
 using TOperandValues = std::array<double, static_cast<std::size_t>(TOperand::Operator)>;

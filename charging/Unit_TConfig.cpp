@@ -143,7 +143,8 @@ std::array<std::string, 24> TConfig::ToLines(const TFormatSettings& paSettings) 
   const TPriceSet& f = aPrices->Freight();
   const TPriceSet& p = aPrices->Passenger();
   const TCoefficients& c = *aCoefficients;
-  // clang-format off: one line per price set, in the file's order
+  // One line per price set, in the file's order.
+  // clang-format off
   return {aName,
           price(aValueAddedTaxRate),
           aRegionTrainsDiscount ? "1" : "0",

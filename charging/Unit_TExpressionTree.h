@@ -17,7 +17,8 @@ class TConfig;
 class TFormulaSubject;
 
 // What a leaf stands for; numbers are converted when the formula is parsed.
-// clang-format off: the variables in their groups
+// The variables in their groups.
+// clang-format off
 enum class TOperand : unsigned char {
   Number,
   S1E, S2E, S1C, S2C, S1R, S2R,

@@ -98,7 +98,8 @@ void TestTabSheetRoute::pointListsShowTextsInCzechOrder()
 
 void TestTabSheetRoute::editingCommandsAndTheirRefusals_data()
 {
-  // clang-format off: one row a line
+  // One row a line.
+  // clang-format off
   QTest::addColumn<QString>("script");
   QTest::addColumn<QString>("route");
   QTest::addColumn<QStringList>("messages");

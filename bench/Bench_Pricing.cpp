@@ -4,6 +4,7 @@
 #include "bench/Reference_Pricing.h"
 #include "bench/Summary.h"
 #include "charging/Unit_TConfig.h"
+#include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
 
@@ -67,7 +68,7 @@ void PriceOurs(benchmark::State& paState)
     ReferenceSetDataSegmentPrices(NationalNetwork(), *train, config);
     for (const auto& segment : NationalNetwork().DataSegments())
       plain.push_back(segment->Price());
-    NationalNetwork().SetDataSegmentPrices(*train, config);
+    SetDataSegmentPrices(NationalNetwork(), *train, config);
     for (std::size_t i = 0; i < plain.size(); ++i)
       RequireSame(NationalNetwork().DataSegments()[i]->Price() == plain[i], "price of segment " + std::to_string(i));
     ReportLine("price-cz: the same prices as the plain tree walk");
@@ -77,7 +78,7 @@ void PriceOurs(benchmark::State& paState)
   // A new weight every time, so that the prices are worked out rather than recalled.
   for (auto _ : paState) {
     train->SetWeight(train->Weight() + 1);
-    NationalNetwork().SetDataSegmentPrices(*train, config);
+    SetDataSegmentPrices(NationalNetwork(), *train, config);
   }
 }
 

@@ -143,6 +143,8 @@ std::array<std::string, 24> TConfig::ToLines(const TFormatSettings& paSettings) 
   const TPriceSet& f = aPrices->Freight();
   const TPriceSet& p = aPrices->Passenger();
   const TCoefficients& c = *aCoefficients;
+  // One line per price set, in the file's order.
+  // clang-format off
   return {aName,
           price(aValueAddedTaxRate),
           aRegionTrainsDiscount ? "1" : "0",
@@ -157,6 +159,7 @@ std::array<std::string, 24> TConfig::ToLines(const TFormatSettings& paSettings) 
           coefficient(c.Coef_Tilting()),
           coefficient(c.Coef_NonStandard()),
           aExpression ? aExpression->Expression() : std::string()};
+  // clang-format on
 }
 
 void TConfig::SaveConfig(const std::string& paFileName, const TFormatSettings& paSettings) const

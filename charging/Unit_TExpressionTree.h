@@ -1,8 +1,9 @@
 #pragma once
 // The charge formula: an expression tree over numbers and the 21 variables, parsed from
 // text once and evaluated for any number of trains.
+#include "charging/Unit_TRouteFigures.h"
+#include "platform/Unit_FormatSettings.h"
 #include "platform/Unit_Translation.h"
-#include "trains/Unit_TRoute.h"
 
 #include <array>
 #include <cstdint>
@@ -13,9 +14,11 @@
 
 class TBaseConfig;
 class TConfig;
-class TTrain;
+class TFormulaSubject;
 
 // What a leaf stands for; numbers are converted when the formula is parsed.
+// The variables in their groups.
+// clang-format off
 enum class TOperand : unsigned char {
   Number,
   S1E, S2E, S1C, S2C, S1R, S2R,
@@ -23,6 +26,7 @@ enum class TOperand : unsigned char {
   Q, N, E,
   Operator,  // not a leaf
 };
+// clang-format on
 
 // A value for every kind of leaf, at the place of its TOperand.
 using TOperandValues = std::array<double, static_cast<std::size_t>(TOperand::Operator)>;
@@ -40,7 +44,19 @@ struct TFormulaInputs
   std::array<double, 5> Factors{1, 1, 1, 1, 1};
 
   // Throws EEvaluationError for a rule set without prices or coefficients.
-  static TFormulaInputs For(const TTrain& paTrain, const TConfig& paConfig);
+  static TFormulaInputs For(const TFormulaSubject& paTrain, const TConfig& paConfig);
+};
+
+// What a charge is computed for: a train. It works out the values the formula's variables
+// and factors take for it, so that the formula knows no train.
+class TFormulaSubject
+{
+public:
+  // The inputs under the rule set; throws EEvaluationError as TFormulaInputs::For does.
+  virtual TFormulaInputs FormulaInputs(const TConfig& paConfig) const = 0;
+
+protected:
+  ~TFormulaSubject() = default;
 };
 
 class TExpressionTreeNode
@@ -63,7 +79,7 @@ public:
 
   // The value of the subtree for the train under the rule set, without the coefficients
   // applied after the formula and without any message. Throws EEvaluationError.
-  double GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const;
+  double GetResult(const TFormulaSubject& paTrain, const TBaseConfig& paConfig) const;
   double Evaluate(const TFormulaInputs& paInputs) const;
 
 private:
@@ -98,9 +114,9 @@ public:
   // The charge of the train under the rule set: the formula's value times the train's
   // remaining coefficients. On failure shows "Výpočetní vzorec nelze spočíst!" and throws
   // EEvaluationError with that text.
-  double GetResult(const TTrain& paTrain, const TBaseConfig& paConfig) const;
+  double GetResult(const TFormulaSubject& paTrain, const TBaseConfig& paConfig) const;
   // The same for a rule set known to be one (without looking which kind it is).
-  double GetResult(const TTrain& paTrain, const TConfig& paConfig) const;
+  double GetResult(const TFormulaSubject& paTrain, const TConfig& paConfig) const;
   // The same with the inputs already worked out (the network prices every segment so).
   double GetResult(const TFormulaInputs& paInputs) const;
   // The charges of inputs alike but for their route figures (the segments of a network,
@@ -112,7 +128,7 @@ public:
                   std::span<double> paCharges) const;
   // The charge without the message, for a caller that tells the user itself; throws
   // EEvaluationError as GetResult does.
-  double ComputeCharge(const TTrain& paTrain, const TBaseConfig& paConfig) const;
+  double ComputeCharge(const TFormulaSubject& paTrain, const TBaseConfig& paConfig) const;
 
 private:
   bool Parse(const std::string& paExpression);

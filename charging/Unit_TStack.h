@@ -1,10 +1,10 @@
 #pragma once
 // The parser's stack of formula nodes. It owns the nodes standing on it, so that a
 // failed parse releases everything it had built.
+#include "charging/Unit_TExpressionTree.h"
+
 #include <memory>
 #include <vector>
-
-class TExpressionTreeNode;
 
 class TStack
 {

@@ -1,5 +1,5 @@
 // rovek-cli route: a route laid on a network through the points given, as the route tab
-// lays it, with its segments, its figures and, for a train, its charges.
+// lays it, with its segments, its figures and, for a train, its charges and its segments'.
 #include "charging/Unit_TConfig.h"
 #include "cli/Commands.h"
 #include "cli/Unit_Arguments.h"
@@ -7,10 +7,12 @@
 #include "cli/Unit_TerminalText.h"
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
+#include "platform/Unit_Notice.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_RoutePoints.h"
+#include "trains/Unit_SegmentBreakdown.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
 
@@ -54,28 +56,34 @@ std::string Utf8(char16_t paCharacter)
   return text;
 }
 
-// A segment of the complete route with its ends in travel direction.
-struct TTravelledSegment
+// The route's charges, and per travelled segment each rule set's charge for the segment
+// alone.
+struct TRouteCharges
 {
-  const TDataSegment* Segment;
-  const TDataPoint* From;
-  const TDataPoint* To;
+  std::vector<TCharge> Route;
+  std::vector<std::vector<TCharge>> Segments;
 };
 
-std::vector<TTravelledSegment> TravelledSegments(const TRouteOnNet& paRoute)
+std::vector<std::vector<TCharge>> SegmentCharges(const TTrain& paTrain, const TConfigList& paConfigs,
+                                                 const std::vector<TCharge>& paRouteCharges)
 {
-  // One segment a step of the complete route, travelled from the step's first point to its
-  // second; a step without a segment (after a leg without a way) is passed over.
-  const auto& points = paRoute.CompleteRouteOfPoints();
-  std::vector<TTravelledSegment> segments;
-  std::size_t step = 0;
-  for (const TDataSegment* segment : paRoute.CompleteRouteOfSegments()) {
-    while (!segment->Joins(points[step], points[step + 1]))
-      ++step;
-    segments.push_back({segment, points[step], points[step + 1]});
-    ++step;
+  const auto* route = dynamic_cast<const TRouteOnNet*>(paTrain.Route());
+  std::vector<std::vector<TCharge>> charges(route ? TravelledSegments(*route).size() : 0);
+  for (std::size_t i = 0; i < paConfigs.size(); ++i) {
+    std::vector<TSegmentCharge> breakdown;
+    std::optional<TMutedNotices> muted;
+    if (!paRouteCharges[i].Value)
+      muted.emplace();  // the failure of the route's charge has been told
+    try {
+      breakdown = SegmentBreakdown(paTrain, *paConfigs[i]);
+    } catch (const EEvaluationError&) {
+      // every segment's charge stays empty
+    }
+    for (std::size_t s = 0; s < charges.size(); ++s)
+      charges[s].push_back({paConfigs[i]->Name(), s < breakdown.size() ? std::optional(breakdown[s].Charge)
+                                                                       : std::nullopt});
   }
-  return segments;
+  return charges;
 }
 
 std::string PointJson(const TDataPoint& paPoint)
@@ -84,7 +92,7 @@ std::string PointJson(const TDataPoint& paPoint)
          std::to_string(paPoint.DistrictCode()) + ", \"name\": " + JsonString(paPoint.Name());
 }
 
-void PrintJson(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges, const TFormatSettings& paSettings)
+void PrintJson(const TRouteOnNet& paRoute, const TRouteCharges* paCharges, const TFormatSettings& paSettings)
 {
   const auto& user = paRoute.UserDefinedDataPointsOfRoute();
   const auto& complete = paRoute.CompleteRouteOfPoints();
@@ -100,16 +108,17 @@ void PrintJson(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges
     return "{\"from\": " + JsonString(PointKey(*s.From)) + ", \"to\": " + JsonString(PointKey(*s.To)) +
            ", \"length\": " + JsonNumber(s.Segment->Length()) +
            ", \"category\": " + JsonString(Utf8(s.Segment->Category())) +
-           ", \"electrified\": " + (s.Segment->Electrification() ? "true" : "false") + "}";
+           ", \"electrified\": " + (s.Segment->Electrification() ? "true" : "false") +
+           (paCharges ? ", \"charges\": " + ChargesJson(paCharges->Segments[i], paSettings) : "") + "}";
   });
   std::cout << ",\n \"figures\": " << FiguresJson(figures);
   std::cout << ",\n \"text\": " << JsonString(paRoute.GetRouteAsString(paSettings));
   if (paCharges)
-    std::cout << ",\n \"charges\": " << ChargesJson(*paCharges, paSettings);
+    std::cout << ",\n \"charges\": " << ChargesJson(paCharges->Route, paSettings);
   std::cout << ",\n " << kJsonFormatVersion << "}\n";
 }
 
-void PrintText(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges, const TFormatSettings& paSettings)
+void PrintText(const TRouteOnNet& paRoute, const TRouteCharges* paCharges, const TFormatSettings& paSettings)
 {
   std::cout << paRoute.GetRouteAsString(paSettings) << "\n\n"
             << Translate("Cli", "Úplná trasa (* zadané body):") << '\n';
@@ -130,8 +139,8 @@ void PrintText(const TRouteOnNet& paRoute, const std::vector<TCharge>* paCharges
   if (!paCharges)
     return;
   std::cout << '\n' << Translate("Cli", "Ceny bez DPH:") << '\n';
-  for (std::size_t i = 0; i < paCharges->size(); ++i) {
-    const TCharge& charge = (*paCharges)[i];
+  for (std::size_t i = 0; i < paCharges->Route.size(); ++i) {
+    const TCharge& charge = paCharges->Route[i];
     std::cout << "  " << i << "  " << charge.Name << ": "
               << (charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : Translate("Cli", kNoCharge)) << '\n';
   }
@@ -178,10 +187,11 @@ int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
     TRouteOnNet& route = *ownRoute;
     if (train)
       train->SetRoute(std::move(ownRoute));  // the distances of the line are not used
-    std::optional<std::vector<TCharge>> charges;
+    std::optional<TRouteCharges> charges;
     if (train) {
-      charges = Charges(*train, net.get(), configs);
+      charges.emplace().Route = Charges(*train, net.get(), configs);
       train->RecalculateRoute(*configs[current], net.get());
+      charges->Segments = SegmentCharges(*train, configs, charges->Route);
     }
     if (arguments.Has("--json"))
       PrintJson(route, charges ? &*charges : nullptr, paSettings);

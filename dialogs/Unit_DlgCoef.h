@@ -1,5 +1,6 @@
 #pragma once
 // The coefficients dialog: the eight coefficients of a rule set.
+#include "charging/Unit_TConfig.h"
 #include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
@@ -9,8 +10,6 @@
 #include <array>
 #include <memory>
 
-class TCoefficients;
-class TConfig;
 class TMaskEdit;
 
 class TDlg_Coefficients : public TDialogFilledOnShow

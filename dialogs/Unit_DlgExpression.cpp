@@ -6,6 +6,7 @@
 #include "platform/qt/Unit_InputBox.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "platform/qt/Unit_ScreenRoom.h"
+#include "trains/Unit_TTrain.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

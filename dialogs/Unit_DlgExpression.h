@@ -2,6 +2,7 @@
 // The formula dialog. Without a train it sets a rule set's formula: the user enters a
 // new one in an input box. With a train and a rule set it is the charge detail: the
 // formula's tree with the value of every part for that train.
+#include "charging/Unit_TExpressionTree.h"
 #include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
@@ -16,8 +17,6 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TBaseConfig;
-class TExpressionTree;
-class TExpressionTreeNode;
 class TTrain;
 
 class TDlg_Expression : public TDialogFilledOnShow

@@ -1,5 +1,6 @@
 #pragma once
 // The price dialog: the twelve unit prices of a rule set, freight and passenger.
+#include "charging/Unit_TConfig.h"
 #include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
 
@@ -9,10 +10,7 @@
 #include <array>
 #include <memory>
 
-class TConfig;
 class TMaskEdit;
-class TPriceSet;
-class TPrices;
 
 class TDlg_Prices : public TDialogFilledOnShow
 {

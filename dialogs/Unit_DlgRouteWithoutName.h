@@ -2,6 +2,7 @@
 // The distances dialog: the six distances a train travels without the network, with
 // their row, column and grand totals as they stood when the dialog opened.
 #include "dialogs/Unit_DialogParts.h"
+#include "trains/Unit_TRoute.h"
 #include "platform/Unit_FormatSettings.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <memory>
 
 class QLineEdit;
-class TRouteWithoutNet;
 
 class TDlg_RouteWithoutNet : public TDialogFilledOnShow
 {

@@ -2,6 +2,7 @@
 // The train dialog: a new train, or the parameters of an existing one, for either list
 // (on the network the route kind too).
 #include "dialogs/Unit_DialogParts.h"
+#include "trains/Unit_TTrain.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -13,7 +14,6 @@ class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
-class TTrain;
 
 class TDlgTrain : public TDialogFilledOnShow
 {

@@ -8,11 +8,9 @@
 #include <xlsxwriter.h>
 
 
-namespace {
 void ThrowSaveFailed(const std::string& paFileName, const std::string& paReason)
 {
   throw EInOutError("Soubor " + paFileName + " nelze uložit: " + paReason);
-}
 }
 
 std::string CsvField(const std::string& paText)

@@ -16,6 +16,9 @@ void SaveAsCSVFile(const TTextTable& paTable, const std::string& paFileName);
 // One sheet of the given name; row 1 the first row of the table; every cell a text.
 void SaveAsExcelFile(const TTextTable& paTable, const std::string& paSheetName, const std::string& paFileName);
 
+// Throws EInOutError: the file cannot be saved, for the reason.
+[[noreturn]] void ThrowSaveFailed(const std::string& paFileName, const std::string& paReason);
+
 // The CSV form of one cell.
 std::string CsvField(const std::string& paText);
 

@@ -126,7 +126,7 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
                                    std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
                                    std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}}) {
     auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, Guarded([this, step] { SwitchPage(step); }));
+    connect(shortcut, &QShortcut::activated, this, Guarded([this, pageStep = step] { SwitchPage(pageStep); }));
   }
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QLine>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -86,11 +87,11 @@ TMapRect Intersection(const TMapRect& paA, const TMapRect& paB)
           std::min(paA.Bottom, paB.Bottom)};
 }
 
-// What the view shows of the map, in map pixels.
-TMapRect VisibleRect(const TMapState& paMap, const QImage& paWindow)
+// What a picture of the size shows of the map, in map pixels.
+TMapRect VisibleRect(const TMapState& paMap, QSize paSize)
 {
-  return {paMap.MapOffset.X, paMap.MapOffset.Y, paMap.MapOffset.X + paWindow.width(),
-          paMap.MapOffset.Y + paWindow.height()};
+  return {paMap.MapOffset.X, paMap.MapOffset.Y, paMap.MapOffset.X + paSize.width(),
+          paMap.MapOffset.Y + paSize.height()};
 }
 
 // Copies the pixels of a rectangle between two images of the same size and format.
@@ -127,9 +128,10 @@ QFont MapFont(int paCellHeight, bool paIsBold)
 
 void TMapPainter::PrepareLabels(const TMapScene& paScene)
 {
-  if (aLabelsNet == &paScene.Net && aLabelsZoom == paScene.Map.MapZoomLevel)
+  // By generation: a network loaded where a freed one was must not take its names.
+  if (aLabelsNetGeneration == paScene.Net.Generation() && aLabelsZoom == paScene.Map.MapZoomLevel)
     return;
-  aLabelsNet = &paScene.Net;
+  aLabelsNetGeneration = paScene.Net.Generation();
   aLabelsZoom = paScene.Map.MapZoomLevel;
   aLabelFont = MapFont(aLabelsZoom, false);
   const int radius = aLabelsZoom / 3;
@@ -164,7 +166,7 @@ void TMapPainter::DrawMap(QImage& paWindow, const TMapScene& paScene, int paNear
 {
   const TMapState& map = paScene.Map;
   PrepareLabels(paScene);
-  const TMapRect visible = VisibleRect(map, paWindow);
+  const TMapRect visible = VisibleRect(map, paWindow.size());
   // The lines are drawn aside and kept, so that a hover can draw points over them again.
   if (aLines.size() != paWindow.size() || aLines.format() != paWindow.format())
     aLines = QImage(paWindow.size(), paWindow.format());
@@ -172,21 +174,45 @@ void TMapPainter::DrawMap(QImage& paWindow, const TMapScene& paScene, int paNear
   {
     QPainter painter(&aLines);
     SetUpPainter(painter, map);
-    if (paScene.Route) {
-      painter.setPen(WidePen(kYellow, map.MapZoomLevel + 5));
-      for (const TDataSegment* segment : paScene.Route->CompleteRouteOfSegments())
-        painter.drawLine(MapLine(map, *segment));
-    }
-    DrawSegments(painter, paScene, visible);
+    DrawLines(painter, paScene, visible);
   }
   CopyPixels(aLines, paWindow, paWindow.rect());
   {
     QPainter painter(&paWindow);
     SetUpPainter(painter, map);
-    DrawOrdinaryPoints(painter, paScene, visible, paNearestPoint);
-    DrawEmphasisedPoints(painter, paScene, paNearestPoint);
+    DrawPoints(painter, paScene, visible, paNearestPoint);
   }
   aDrawn = SceneOf(paWindow, paScene, paNearestPoint);
+}
+
+void TMapPainter::DrawPicture(QPainter& paPainter, QSize paSize, const TMapScene& paScene)
+{
+  PrepareLabels(paScene);
+  const TMapRect visible = VisibleRect(paScene.Map, paSize);
+  paPainter.save();
+  paPainter.fillRect(QRect(QPoint(0, 0), paSize), paScene.Background);
+  SetUpPainter(paPainter, paScene.Map);
+  DrawLines(paPainter, paScene, visible);
+  DrawPoints(paPainter, paScene, visible, -1);
+  paPainter.restore();
+}
+
+void TMapPainter::DrawLines(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible)
+{
+  const TMapState& map = paScene.Map;
+  if (paScene.Route) {
+    paPainter.setPen(WidePen(kYellow, map.MapZoomLevel + 5));
+    for (const TDataSegment* segment : paScene.Route->CompleteRouteOfSegments())
+      paPainter.drawLine(MapLine(map, *segment));
+  }
+  DrawSegments(paPainter, paScene, paVisible);
+}
+
+void TMapPainter::DrawPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible,
+                             int paNearestPoint)
+{
+  DrawOrdinaryPoints(paPainter, paScene, paVisible, paNearestPoint);
+  DrawEmphasisedPoints(paPainter, paScene, paNearestPoint);
 }
 
 TMapPainter::TDrawnScene TMapPainter::SceneOf(const QImage& paWindow, const TMapScene& paScene,
@@ -266,7 +292,7 @@ void TMapPainter::RedrawArea(QImage& paWindow, const TMapScene& paScene, int paN
   const int reach = aWidestLabel + map.MapZoomLevel + 8;
   const TMapRect area{inMap.left() - reach, inMap.top() - reach, inMap.right() + 1 + reach,
                       inMap.bottom() + 1 + reach};
-  DrawOrdinaryPoints(painter, paScene, Intersection(VisibleRect(map, paWindow), area), paNearestPoint);
+  DrawOrdinaryPoints(painter, paScene, Intersection(VisibleRect(map, paWindow.size()), area), paNearestPoint);
   DrawEmphasisedPoints(painter, paScene, paNearestPoint);
 }
 
@@ -307,20 +333,31 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
   paScene.Index.PointsIn(NetRectOf(map, Expanded(paReach, reach + labelWidth, reach, reach, reach + labelHeight)),
                          aVisible);
   const QPoint circleOrigin(size / 3, size / 3);
+  // On a bitmap the circle is stamped and the names drawn in batches: only faster ways of
+  // drawing them one by one, as a vector picture gets them, circles as circles and names
+  // as text.
+  const bool isBitmap = paPainter.paintEngine()->type() == QPaintEngine::Raster;
+  if (!isBitmap)
+    paPainter.setPen(QPen(kBlack, 1));
   for (TLabelBatch& batch : aLabelBatches) {
     batch.GlyphIndexes.clear();
     batch.Positions.clear();
   }
+  std::vector<std::int32_t> named;
   const auto& points = paScene.Net.DataPoints();
   for (const std::int32_t index : aVisible) {
     const TDataPoint* point = points[index].get();
     if (index == paNearestPoint || IsUserDefined(paScene.Route, point))
       continue;
     const QPoint centre = MapPosition(map, *point);
-    if (size / 3 > 0)
+    if (!isBitmap)
+      DrawCircle(paPainter, centre, size);
+    else if (size / 3 > 0)
       paPainter.drawImage(centre - circleOrigin, aCircle);
-    if (paScene.IsNamesOfDataPointsShowed)
+    if (paScene.IsNamesOfDataPointsShowed && isBitmap)
       AddLabel(aLabels[index], LabelPosition(centre));
+    else if (paScene.IsNamesOfDataPointsShowed)
+      named.push_back(index);
   }
   // The names go over the circles; drawn one by one they would take most of the time.
   paPainter.setPen(kBlue);
@@ -333,6 +370,11 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
     run.setPositions(batch.Positions);
     paPainter.drawGlyphRun(QPointF(0, 0), run);
   }
+  paPainter.setFont(aLabelFont);
+  const int ascent = QFontMetrics(aLabelFont).ascent();
+  for (const std::int32_t index : named)
+    paPainter.drawText(LabelPosition(MapPosition(map, *points[index])) + QPoint(0, ascent),
+                       QString::fromStdString(points[index]->Name()));
 }
 
 void TMapPainter::AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft)

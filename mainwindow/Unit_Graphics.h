@@ -3,8 +3,8 @@
 // points with their names, the current route underlaid in yellow, the hovered point and
 // the route's points emphasised. Only the window the view shows is drawn; the spatial
 // index tells what lies in it.
-#include "mainwindow/Unit_MapGeometry.h"
-#include "mainwindow/Unit_MapSpatialIndex.h"
+#include "map/Unit_MapGeometry.h"
+#include "map/Unit_MapSpatialIndex.h"
 
 #include <QColor>
 #include <QFont>
@@ -42,6 +42,10 @@ public:
   // the nearest point, the last one and the new one, are drawn again, over the network's
   // lines kept from the last full picture. Returns what changed of paWindow.
   QRegion UpdateMap(QImage& paWindow, const TMapScene& paScene, int paNearestPoint);
+  // The picture DrawMap draws into a window of paSize, without a hovered point, on any
+  // painter: a strip of a picture too large for one image, a vector picture. The painter
+  // is left as it was.
+  void DrawPicture(QPainter& paPainter, QSize paSize, const TMapScene& paScene);
 
 private:
   // What a picture was drawn of, to tell whether a window still shows it.
@@ -64,6 +68,9 @@ private:
   void PrepareLabels(const TMapScene& paScene);
   // A painter on the window drawing in map pixels, kept within the map.
   static void SetUpPainter(QPainter& paPainter, const TMapState& paMap);
+  // The route underlaid and the network's segments; the points over them.
+  void DrawLines(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible);
+  void DrawPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible, int paNearestPoint);
   void DrawSegments(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible);
   // The ordinary points among those whose circle or name may reach into paReach (map pixels).
   void DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paReach,
@@ -75,7 +82,7 @@ private:
   void AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft);
   void DrawEmphasisedPoints(QPainter& paPainter, const TMapScene& paScene, int paNearestPoint);
 
-  const TTrafficNet* aLabelsNet = nullptr;
+  std::uint64_t aLabelsNetGeneration = 0;  // none: generations start at 1
   int aLabelsZoom = 0;
   QFont aLabelFont;
   // An ordinary point's circle, drawn once per zoom level and stamped at every point.

@@ -97,14 +97,18 @@ void TMapView::PaintMap(int paNearestPoint)
     aPicture = QImage(size(), QImage::Format_RGB32);
   const bool hadFrame = aFrame.has_value();
   aFrame.reset();
-  TMapScene scene{*aState.TrafficNet, *aIndex, aMap, ActualRoute(), isNamesOfDataPointsShowed,
-                  palette().color(QPalette::Button)};
   // A hover draws and shows only what changed of the picture.
-  const QRegion changed = aPainter.UpdateMap(aPicture, scene, paNearestPoint);
+  const QRegion changed = aPainter.UpdateMap(aPicture, Scene(*aIndex, aMap), paNearestPoint);
   if (hadFrame)
     update();
   else
     update(changed);
+}
+
+TMapScene TMapView::Scene(const TMapSpatialIndex& paIndex, const TMapState& paMap) const
+{
+  return {*aState.TrafficNet, paIndex, paMap, ActualRoute(), isNamesOfDataPointsShowed,
+          palette().color(QPalette::Button)};
 }
 
 void TMapView::Zoom(int paNewZoom, TMapPoint paCentre)

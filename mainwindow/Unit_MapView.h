@@ -53,6 +53,8 @@ public:
   QMenu* PopupMenu() const { return PaintBoxPopupMenu; }
   // The picture last drawn.
   const QImage& Picture() const { return aPicture; }
+  // What the picture shows, at the zoom and offset of paMap, its points found in paIndex.
+  TMapScene Scene(const TMapSpatialIndex& paIndex, const TMapState& paMap) const;
 
   void DeletePointClick();
 

@@ -33,8 +33,7 @@ void TRouteCommands::Route_AddLastDataPoint(int paIndex)
   if (!route)
     return;
   const TDataPoint* point = NetPoint(paIndex);
-  const auto& points = route->UserDefinedDataPointsOfRoute();
-  if (!points.empty() && points.back() == point) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::AddLast, 0, point)) {
     TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
@@ -47,7 +46,7 @@ void TRouteCommands::Route_AddBeforeDataPoint(int paIndexOfNewInTrafficNet, int 
   if (!route)
     return;
   const TDataPoint* point = NetPoint(paIndexOfNewInTrafficNet);
-  if (route->UserDefinedDataPointsOfRoute()[paIndexOfBasedInUserDefinedRoute] == point) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::AddBefore, paIndexOfBasedInUserDefinedRoute, point)) {
     TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
@@ -60,10 +59,8 @@ void TRouteCommands::Route_ReplaceDataPoint(int paIndexOfNewInTrafficNet, int pa
   if (!route)
     return;
   const TDataPoint* point = NetPoint(paIndexOfNewInTrafficNet);
-  const auto& points = route->UserDefinedDataPointsOfRoute();
   const int k = paIndexOfOldInUserdefinedRoute;
-  const int count = static_cast<int>(points.size());
-  if ((k > 0 && points[k - 1] == point) || (k < count - 1 && points[k + 1] == point)) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::Replace, k, point)) {
     TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }

@@ -1,14 +1,19 @@
 #include "mainwindow/Unit_TabSheetMap.h"
 
+#include "mainwindow/Unit_Export.h"
 #include "mainwindow/Unit_LoadNetCommand.h"
+#include "mainwindow/Unit_MapImage.h"
 #include "mainwindow/Unit_RadioGroup.h"
+#include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_GuardedHandler.h"
+#include "platform/qt/Unit_MessageBox.h"
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QShortcut>
 #include <QSlider>
 #include <QStyle>
@@ -71,6 +76,16 @@ QWidget* TTabSheetMap::CreateIconPanel()
   QStyle* style = panel->style();
   auto* open = NewSpeedButton("OpenSpeedButton", tr("Načíst dopravní síť (Ctrl + O)"), QString(), panel);
   open->setIcon(style->standardIcon(QStyle::SP_DialogOpenButton));
+  auto* saveImage = NewSpeedButton("SaveImageSpeedButton", tr("Uložit obrázek..."), QString(), panel);
+  saveImage->setIcon(style->standardIcon(QStyle::SP_DialogSaveButton));
+  auto* saveImageMenu = new QMenu(saveImage);
+  saveImageMenu->setObjectName("SaveImageMenu");
+  QAction* saveVisible = saveImageMenu->addAction(tr("Viditelný výřez..."));
+  saveVisible->setObjectName("SaveVisibleImage");
+  QAction* saveWhole = saveImageMenu->addAction(tr("Celá síť v tomto zvětšení..."));
+  saveWhole->setObjectName("SaveWholeImage");
+  saveImage->setMenu(saveImageMenu);
+  saveImage->setPopupMode(QToolButton::InstantPopup);
   // The button that lowers the zoom level makes the picture smaller, and the other larger.
   auto* zoomOut = NewSpeedButton("ZoomOutSpeedButton", tr("Zmenšit zobrazení"), "−", panel);
   TrackBarZoom = new QSlider(Qt::Horizontal, panel);
@@ -95,13 +110,15 @@ QWidget* TTabSheetMap::CreateIconPanel()
 
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(4, 0, 4, 0);
-  for (QWidget* widget : std::initializer_list<QWidget*>{open, zoomOut, TrackBarZoom, zoomIn, select, names, trainLabel,
-                                                         ComboBox_Map_Trains, RadioGroup_RouteType_Map,
+  for (QWidget* widget : std::initializer_list<QWidget*>{open, saveImage, zoomOut, TrackBarZoom, zoomIn, select, names,
+                                                         trainLabel, ComboBox_Map_Trains, RadioGroup_RouteType_Map,
                                                          Label_ActualConfig_Map, ComboBox_Map_Configs})
     layout->addWidget(widget);
   layout->addStretch();
 
   connect(open, &QToolButton::clicked, this, Guarded([this] { OpenSpeedButtonClick(); }));
+  connect(saveVisible, &QAction::triggered, this, Guarded([this] { SaveImageClick(false); }));
+  connect(saveWhole, &QAction::triggered, this, Guarded([this] { SaveImageClick(true); }));
   connect(zoomOut, &QToolButton::clicked, this, Guarded([this] { ZoomOutSpeedButtonClick(); }));
   connect(zoomIn, &QToolButton::clicked, this, Guarded([this] { ZoomInSpeedButtonClick(); }));
   connect(select, &QToolButton::clicked, this, Guarded([this] { SelectMapSpeedButtonClick(); }));
@@ -131,6 +148,37 @@ void TTabSheetMap::OpenSpeedButtonClick()
 {
   if (OpenTrafficNet(this, aState))
     NetworkReplaced();
+}
+
+void TTabSheetMap::SaveImageClick(bool paIsWholeMap)
+{
+  if (!aPaintBox->IsMapLoaded())
+    return;
+  const std::optional<QString> fileName =
+      TFileDialog::GetSaveFileName(this, tr("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"), "png");
+  if (!fileName)
+    return;
+  const std::optional<TMapImageFormat> format = MapImageFormatOf(*fileName);
+  if (!format) {
+    TMessageBox::ShowWarning(tr("Obrázek mapy lze uložit jen jako PNG (.png) nebo SVG (.svg)."));
+    return;
+  }
+  TMapState map = aPaintBox->Map();
+  QSize size = aPaintBox->size();
+  if (paIsWholeMap) {
+    map.MapOffset = {0, 0};
+    size = QSize(map.BitmapWidth, map.BitmapHeight);
+  }
+  // An index of its own: the view goes on drawing with its one while the picture is drawn aside.
+  const TMapSpatialIndex index(*aState.TrafficNet);
+  const TMapScene scene = aPaintBox->Scene(index, map);
+  try {
+    RunAside(this, {"ProgressDialog_SaveMapImage", tr("Uložit obrázek"), tr("Ukládá se obrázek mapy...")},
+             [&] { SaveMapImage(fileName->toStdString(), *format, scene, size); });
+  } catch (const std::exception&) {
+    // Nothing is passed on: the message says all, and the file is as it was.
+    TMessageBox::ShowError(kSaveFailed);
+  }
 }
 
 void TTabSheetMap::NetworkReplaced()

@@ -1,6 +1,6 @@
 #pragma once
-// The sub-tab "Mapa": the tool bar (load, zoom, selection, names, the current train, its
-// route type and rule set) above the map. The wheel zooms while the tab is shown; Ctrl+O
+// The sub-tab "Mapa": the tool bar (load, the map saved as a picture, zoom, selection,
+// names, the current train, its route type and rule set) above the map. The wheel zooms while the tab is shown; Ctrl+O
 // loads a network.
 #include "mainwindow/Unit_MapView.h"
 
@@ -33,6 +33,9 @@ public:
   void MapZoom(int paNewZoom, TMapPoint paZoomCenter);
 
   void OpenSpeedButtonClick();
+  // Saves the part the view shows, or the whole map at the zoom level, as a picture in a
+  // file the user names.
+  void SaveImageClick(bool paIsWholeMap);
   void ZoomInSpeedButtonClick();
   void ZoomOutSpeedButtonClick();
   void SelectMapSpeedButtonClick();

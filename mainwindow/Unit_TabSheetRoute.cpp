@@ -42,6 +42,14 @@ const char* const kCompleteRouteHeader[] = {
 constexpr int kSegmentChargesColumnWidths[8] = {96, 264, 106, 277, 165, 160, 170, 220};
 constexpr int kSegmentChargeColumn = 7;
 
+QStringList CompleteRouteHeader()
+{
+  QStringList header;
+  for (const char* heading : kCompleteRouteHeader)
+    header.append(QCoreApplication::translate("TTabSheetRoute", heading));
+  return header;
+}
+
 QString NumberText(const TDataPoint& paPoint)
 {
   return QString::number(paPoint.Number()) + "-" + QString::asprintf("%.2d", static_cast<int>(paPoint.DistrictCode()));
@@ -105,36 +113,24 @@ void SetCell(QTableWidget& paGrid, int paRow, int paColumn, const QString& paTex
   paGrid.setItem(paRow, paColumn, item);
 }
 
-QStringList CompleteRouteHeader()
+// The segment in its row, in the direction of travel whichever way it is stored, its
+// user-defined ends in bold.
+void SetSegmentCells(QTableWidget& paGrid, int paRow, const TTravelledSegment& paSegment,
+                     const TRouteOnNet& paRoute, const TFormatSettings& paSettings)
 {
-  QStringList header;
-  for (const char* heading : kCompleteRouteHeader)
-    header.append(QCoreApplication::translate("TTabSheetRoute", heading));
-  return header;
-}
-
-// The step's segment in its row, in the direction of travel whichever way it is stored,
-// its user-defined ends in bold.
-void SetStepCells(QTableWidget& paGrid, const TRouteOnNet& paRoute, std::size_t paStep,
-                  const TFormatSettings& paSettings)
-{
-  const TDataSegment& segment = *paRoute.CompleteRouteOfSegments()[paStep];
-  const bool isForward = paRoute.CompleteRouteOfPoints()[paStep] == segment.DataPoint1();
-  const TDataPoint& from = *(isForward ? segment.DataPoint1() : segment.DataPoint2());
-  const TDataPoint& to = *(isForward ? segment.DataPoint2() : segment.DataPoint1());
-  const bool isFromUserDefined = paRoute.IndexesOfUserDefinedPoints()[paStep];
-  const bool isToUserDefined = paRoute.IndexesOfUserDefinedPoints()[paStep + 1];
-  const int row = static_cast<int>(paStep);
-  SetCell(paGrid, row, 0, NumberText(from), isFromUserDefined);
-  SetCell(paGrid, row, 1, Name(from), isFromUserDefined);
-  SetCell(paGrid, row, 2, NumberText(to), isToUserDefined);
-  SetCell(paGrid, row, 3, Name(to), isToUserDefined);
-  SetCell(paGrid, row, 4, QString::fromStdString(FormatGeneral(segment.Length(), paSettings)), false);
-  SetCell(paGrid, row, 5, QString(QChar(segment.Category())), false);
-  SetCell(paGrid, row, 6,
-          segment.Electrification() ? QCoreApplication::translate("TTabSheetRoute", "A", "electrified")
-                                    : QCoreApplication::translate("TTabSheetRoute", "N", "not electrified"),
-          false);
+  const TDataSegment& segment = *paSegment.Segment;
+  const bool isFromUserDefined = paRoute.IndexesOfUserDefinedPoints()[paSegment.Step];
+  const bool isToUserDefined = paRoute.IndexesOfUserDefinedPoints()[paSegment.Step + 1];
+  SetCell(paGrid, paRow, 0, NumberText(*paSegment.From), isFromUserDefined);
+  SetCell(paGrid, paRow, 1, Name(*paSegment.From), isFromUserDefined);
+  SetCell(paGrid, paRow, 2, NumberText(*paSegment.To), isToUserDefined);
+  SetCell(paGrid, paRow, 3, Name(*paSegment.To), isToUserDefined);
+  SetCell(paGrid, paRow, 4, QString::fromStdString(FormatGeneral(segment.Length(), paSettings)), false);
+  SetCell(paGrid, paRow, 5, QString(QChar(segment.Category())), false);
+  const QString electrified = segment.Electrification()
+                                  ? QCoreApplication::translate("TTabSheetRoute", "A", "electrified")
+                                  : QCoreApplication::translate("TTabSheetRoute", "N", "not electrified");
+  SetCell(paGrid, paRow, 6, electrified, false);
 }
 
 // The segments' charges and the route's own; either none where its evaluation failed.
@@ -334,7 +330,7 @@ void TTabSheetRoute::CreateCompleteRouteGrid()
 void TTabSheetRoute::CreateSegmentChargesGrid()
 {
   StringGrid_SegmentCharges = CreateStringGrid(this, "StringGrid_SegmentCharges", kSegmentChargesColumnWidths);
-  StringGrid_SegmentCharges->setHorizontalHeaderLabels(CompleteRouteHeader() + QStringList{tr("Cena bez DPH")});
+  StringGrid_SegmentCharges->setHorizontalHeaderLabels(CompleteRouteHeader() << tr("Cena bez DPH"));
   StringGrid_SegmentCharges->setToolTip(
       tr("Cena každého úseku je cena vlaku s trasou jen přes tento úsek. Součet cen úseků se rovná ceně celé trasy "
          "jen u vzorce, který je lineární v délkách (vestavěné vzorce takové jsou)."));
@@ -407,7 +403,7 @@ void TTabSheetRoute::FillRouteListBoxes()
 void TTabSheetRoute::FillCompleteRouteGrid(const TRouteOnNet& paRoute)
 {
   QTableWidget& grid = *StringGrid_CompleteRoute;
-  const auto& segments = paRoute.CompleteRouteOfSegments();
+  const std::vector<TTravelledSegment> segments = TravelledSegments(paRoute);
   grid.clearContents();
   grid.setRowCount(static_cast<int>(segments.size()) + 1);
   if (paRoute.UserDefinedDataPointsOfRoute().size() <= 1)
@@ -415,7 +411,7 @@ void TTabSheetRoute::FillCompleteRouteGrid(const TRouteOnNet& paRoute)
   grid.clearSelection();
   grid.setCurrentCell(-1, -1);
   for (std::size_t r = 0; r < segments.size(); ++r)
-    SetStepCells(grid, paRoute, r, aState.Settings);
+    SetSegmentCells(grid, static_cast<int>(r), segments[r], paRoute, aState.Settings);
   WidenColumnsToTexts(grid);
 }
 
@@ -428,9 +424,9 @@ void TTabSheetRoute::FillSegmentChargesGrid(const TRouteOnNet* paRoute)
       config ? tr("Cena bez DPH pro %1").arg(QString::fromStdString(config->Name())) : tr("Cena bez DPH");
   grid.setHorizontalHeaderItem(kSegmentChargeColumn, new QTableWidgetItem(chargeHeader));
   grid.clearContents();
-  const std::size_t stepCount = paRoute ? paRoute->CompleteRouteOfSegments().size() : 0;
+  const auto segments = paRoute ? TravelledSegments(*paRoute) : std::vector<TTravelledSegment>();
   // As in the complete route, the row after the segments: here it holds the totals.
-  grid.setRowCount(static_cast<int>(stepCount) + 1);
+  grid.setRowCount(static_cast<int>(segments.size()) + 1);
   std::set<std::string> failures;
   if (paRoute && train && config && paRoute->UserDefinedDataPointsOfRoute().size() > 1) {
     grid.clearSelection();
@@ -439,13 +435,13 @@ void TTabSheetRoute::FillSegmentChargesGrid(const TRouteOnNet* paRoute)
     const auto chargeText = [&](std::optional<double> paCharge) {
       return paCharge ? QString::fromStdString(FormatNumberStyle(*paCharge, aState.Settings)) : QString(kCannotCompute);
     };
-    for (std::size_t r = 0; r < stepCount; ++r) {
-      SetStepCells(grid, *paRoute, r, aState.Settings);
+    for (std::size_t r = 0; r < segments.size(); ++r) {
+      SetSegmentCells(grid, static_cast<int>(r), segments[r], *paRoute, aState.Settings);
       const bool isCharged = r < charges.Segments.size();
       SetCell(grid, static_cast<int>(r), kSegmentChargeColumn,
               chargeText(isCharged ? std::optional(charges.Segments[r].Charge) : std::nullopt), false);
     }
-    const int totalRow = static_cast<int>(stepCount);
+    const int totalRow = static_cast<int>(segments.size());
     SetCell(grid, totalRow, 1, tr("Celkem"), true);
     SetCell(grid, totalRow, 4, QString::fromStdString(FormatGeneral(paRoute->Figures().L, aState.Settings)), true);
     SetCell(grid, totalRow, kSegmentChargeColumn, chargeText(charges.Total), true);
@@ -455,7 +451,9 @@ void TTabSheetRoute::FillSegmentChargesGrid(const TRouteOnNet* paRoute)
         TellNewFailures({FailureText(*train, *config)});
       failures.insert(std::move(cause));
     }
-    WidenColumnsToTexts(grid);
+    // The points' names give way to the charges.
+    constexpr int kNameColumns[] = {1, 3};
+    FitColumnsToTexts(grid, kNameColumns);
   }
   aSegmentChargeFailures.Renew(std::move(failures));
 }
@@ -554,8 +552,7 @@ void TTabSheetRoute::Button_AddFirstClick()
   if (!index || !route)
     return;
   const TDataPoint* point = aRouteCommands.NetPoint(*index);
-  const auto& points = route->UserDefinedDataPointsOfRoute();
-  if (!points.empty() && points.front() == point) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::AddFirst, 0, point)) {
     TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
@@ -585,7 +582,7 @@ void TTabSheetRoute::Button_AddAfterClick()
   if (!index || !route || position < 0)
     return;
   const TDataPoint* point = aRouteCommands.NetPoint(*index);
-  if (route->UserDefinedDataPointsOfRoute()[position] == point) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::AddAfter, position, point)) {
     TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
@@ -619,9 +616,7 @@ void TTabSheetRoute::Button_MoveUpClick()
   TRouteOnNet* route = aRouteCommands.ActualRoute();
   if (!route || s < 1)
     return;
-  const auto& points = route->UserDefinedDataPointsOfRoute();
-  const int n = static_cast<int>(points.size());
-  if ((n > 2 && s > 1 && points[s - 2] == points[s]) || (s + 1 < n && points[s - 1] == points[s + 1])) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::MoveBackward, s, nullptr)) {
     TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }
@@ -636,11 +631,9 @@ void TTabSheetRoute::Button_MoveDownClick()
   TRouteOnNet* route = aRouteCommands.ActualRoute();
   if (!route || s < 0)
     return;
-  const auto& points = route->UserDefinedDataPointsOfRoute();
-  const int n = static_cast<int>(points.size());
-  if (s + 1 >= n)
+  if (s + 1 >= static_cast<int>(route->UserDefinedDataPointsOfRoute().size()))
     return;
-  if ((n > 2 && s + 2 < n && points[s + 2] == points[s]) || (s > 0 && points[s + 1] == points[s - 1])) {
+  if (route->PutsPointTwiceInARow(TRouteEdit::MoveForward, s, nullptr)) {
     TMessageBox::ShowWarning(QCoreApplication::translate("Route", kPointTwiceInARow));
     return;
   }

@@ -1,15 +1,11 @@
 #include "network/Unit_TTrafficNet.h"
 
-#include "charging/Unit_TConfig.h"
 #include "network/Unit_TPointIndex.h"
 #include "platform/Unit_DelimitedText.h"
 #include "platform/Unit_Errors.h"
-#include "platform/Unit_Notice.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
 #include "platform/Unit_Translation.h"
-#include "trains/Unit_TRouteOnNet.h"
-#include "trains/Unit_TTrain.h"
 
 #include <algorithm>
 #include <atomic>
@@ -191,16 +187,6 @@ std::uint64_t NextGeneration()
 {
   static std::atomic<std::uint64_t> last{0};
   return ++last;
-}
-
-const TExpressionTree& ExpressionToEvaluate(const TConfig& paConfig)
-{
-  if (!paConfig.Expression()) {
-    // A rule set without a formula fails as an empty formula does.
-    ShowNotice(Translate("Formula", kFormulaEvaluationFailed));
-    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
-  }
-  return *paConfig.Expression();
 }
 
 }  // namespace
@@ -504,97 +490,9 @@ bool TTrafficNet::ExistsPathBetween(const TDataPoint* paDataPointStart, const TD
   return false;
 }
 
-struct TTrafficNet::TSegmentPricing
-{
-  const TExpressionTree& Expression;
-  TFormulaInputs Inputs;
-  TPriceKey Key;
-};
-
-TTrafficNet::TSegmentPricing TTrafficNet::PricingOf(const TTrain& paTrain, const TConfig& paConfig)
-{
-  const TExpressionTree& expression = ExpressionToEvaluate(paConfig);
-  // Every input but the distances is the train's own; the distances are one segment's.
-  TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
-  inputs.HasRoute = true;
-  return {expression, inputs, TPriceKey::For(expression, inputs)};
-}
-
-double TTrafficNet::SegmentPrice(TSegmentPricing& paPricing, const TDataSegment& paSegment)
-{
-  paPricing.Inputs.Figures = TRouteFigures();
-  AddSegmentToFigures(paPricing.Inputs.Figures, paSegment.Category(), paSegment.Electrification(), paSegment.Length());
-  return paPricing.Expression.GetResult(paPricing.Inputs);
-}
-
-bool TTrafficNet::TrySegmentPrices(const TSegmentPricing& paPricing, std::vector<double>& paPrices) const
-{
-  std::vector<TRouteFigures> figures(aDataSegments.size());
-  for (std::size_t i = 0; i < aDataSegments.size(); ++i)
-    AddSegmentToFigures(figures[i], aDataSegments[i]->Category(), aDataSegments[i]->Electrification(),
-                        aDataSegments[i]->Length());
-  paPrices.resize(aDataSegments.size());
-  return paPricing.Expression.TryCharges(paPricing.Inputs, figures, paPrices);
-}
-
-std::optional<TPriceKey> TTrafficNet::SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig)
-{
-  if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
-    return std::nullopt;
-  TSegmentPricing pricing = PricingOf(paTrain, paConfig);
-  if (const std::vector<double>* prices = aPriceCache->Find(pricing.Key)) {
-    for (std::size_t i = 0; i < aDataSegments.size(); ++i)
-      aDataSegments[i]->SetPrice((*prices)[i]);
-    return pricing.Key;
-  }
-  std::vector<double> prices;
-  if (TrySegmentPrices(pricing, prices)) {
-    for (std::size_t i = 0; i < aDataSegments.size(); ++i)
-      aDataSegments[i]->SetPrice(prices[i]);
-  } else {  // one by one, so that the failing segment is met as ever
-    prices.clear();
-    for (const auto& segment : aDataSegments) {
-      prices.push_back(SegmentPrice(pricing, *segment));
-      segment->SetPrice(prices.back());
-    }
-  }
-  aPriceCache->Store(pricing.Key, std::move(prices));
-  return pricing.Key;
-}
-
-std::optional<TPriceKey> TTrafficNet::SegmentPriceKey(const TTrain& paTrain, const TConfig& paConfig) const
-{
-  if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
-    return std::nullopt;
-  return PricingOf(paTrain, paConfig).Key;
-}
-
 const std::vector<double>* TTrafficNet::KeptSegmentPrices(const TPriceKey& paKey) { return aPriceCache->Find(paKey); }
-
-std::vector<double> TTrafficNet::EvaluateSegmentPrices(const TTrain& paTrain, const TConfig& paConfig) const
-{
-  TSegmentPricing pricing = PricingOf(paTrain, paConfig);
-  std::vector<double> prices;
-  if (TrySegmentPrices(pricing, prices))
-    return prices;
-  prices.clear();  // one by one, so that the failing segment is met as ever
-  for (const auto& segment : aDataSegments)
-    prices.push_back(SegmentPrice(pricing, *segment));
-  return prices;
-}
 
 void TTrafficNet::KeepSegmentPrices(const TPriceKey& paKey, std::vector<double> paPrices)
 {
   aPriceCache->Store(paKey, std::move(paPrices));
-}
-
-std::vector<double> TTrafficNet::PricesOfSegments(const TTrain& paTrain, const TConfig& paConfig,
-                                                  const std::vector<const TDataSegment*>& paSegments)
-{
-  TSegmentPricing pricing = PricingOf(paTrain, paConfig);
-  std::vector<double> prices;
-  prices.reserve(paSegments.size());
-  for (const TDataSegment* segment : paSegments)
-    prices.push_back(SegmentPrice(pricing, *segment));
-  return prices;
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The railway network read from the exchange files of the outside information system:
-// points (*.db) joined by segments (*.du). It finds shortest and cheapest paths and prices
-// its segments for a train under a rule set.
+// points (*.db) joined by segments (*.du). It finds shortest and cheapest paths and keeps
+// the prices its segments were given for a train under a rule set.
 #include "network/Unit_TDataPoint.h"
 #include "network/Unit_TBinaryHeap.h"
 #include "network/Unit_TDataSegment.h"
 #include "network/Unit_TPriceCache.h"
+#include "network/Unit_TRouteType.h"
 #include "platform/Unit_FormatSettings.h"
-#include "trains/Unit_TRoute.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,9 +16,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-class TConfig;
-class TTrain;
 
 // The bounding box of the points' coordinates with the map's margins.
 struct TMapBoundaries
@@ -93,25 +90,10 @@ public:
   // Whether a chain of segments joins the two points (a point is joined to itself).
   bool ExistsPathBetween(const TDataPoint* paDataPointStart, const TDataPoint* paDataPointTarget) const;
 
-  // Sets every segment's price to the charge of the rule set for the train with a route of
-  // that segment alone, when the train's route is one on the network, and returns what
-  // the prices were worked out for. Passes on the evaluator's error; the segments before
-  // the failing one keep their new prices. Prices worked out before for the same inputs
-  // are copied back rather than evaluated again.
-  std::optional<TPriceKey> SetDataSegmentPrices(const TTrain& paTrain, const TConfig& paConfig);
-  // For pricing ahead, on other threads: what SetDataSegmentPrices would price by (none
-  // unless the train's route is one on the network), the prices kept for it, the prices it
-  // would set, worked out without changing the network, and keeping prices so worked out.
-  // The first and the third pass on the evaluator's error.
-  std::optional<TPriceKey> SegmentPriceKey(const TTrain& paTrain, const TConfig& paConfig) const;
+  // The store of segment prices that trains/Unit_SegmentPricing works out: the prices kept
+  // for a key, or none, and keeping prices for a key.
   const std::vector<double>* KeptSegmentPrices(const TPriceKey& paKey);
-  std::vector<double> EvaluateSegmentPrices(const TTrain& paTrain, const TConfig& paConfig) const;
   void KeepSegmentPrices(const TPriceKey& paKey, std::vector<double> paPrices);
-  // The prices of the given segments, in their order, for the train under the rule set,
-  // worked out as SetDataSegmentPrices prices each segment (also for a train whose route
-  // is not on the network). Throws EEvaluationError.
-  static std::vector<double> PricesOfSegments(const TTrain& paTrain, const TConfig& paConfig,
-                                              const std::vector<const TDataSegment*>& paSegments);
 
   // Unique among all networks loaded, so that what was computed on one network is never
   // taken for another one loaded at the same address.
@@ -156,13 +138,6 @@ private:
   void SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, const TWeight& paWeight,
                        TSearchArrays& paArrays) const;
   TPath PathTo(std::int32_t paTarget, const TSearchArrays& paArrays) const;
-  // The formula, the inputs and the key of pricing the segments for a train under a rule set.
-  struct TSegmentPricing;
-  static TSegmentPricing PricingOf(const TTrain& paTrain, const TConfig& paConfig);
-  static double SegmentPrice(TSegmentPricing& paPricing, const TDataSegment& paSegment);
-  // The prices of all segments in one pass of the formula over them; false when any fails.
-  bool TrySegmentPrices(const TSegmentPricing& paPricing, std::vector<double>& paPrices) const;
-
   // The arrays of the searches of the thread that shows the network.
   mutable TSearchArrays aSearch;
 };

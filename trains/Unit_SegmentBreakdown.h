@@ -1,11 +1,26 @@
 #pragma once
 // Where along a route on the network the charge arises: each segment's own charge.
+#include <cstddef>
 #include <vector>
 
 class TConfig;
 class TDataPoint;
 class TDataSegment;
+class TRouteOnNet;
 class TTrain;
+
+// A segment of the complete route with its ends in travel direction.
+struct TTravelledSegment
+{
+  const TDataSegment* Segment;
+  const TDataPoint* From;
+  const TDataPoint* To;
+  std::size_t Step;  // From's position in the complete route; To follows it
+};
+
+// The segments of the complete route in travel order. A step without a segment (after a
+// leg that found no way) is passed over.
+std::vector<TTravelledSegment> TravelledSegments(const TRouteOnNet& paRoute);
 
 struct TSegmentCharge
 {

@@ -2,6 +2,7 @@
 
 #include "charging/Unit_TConfig.h"
 #include "network/Unit_TTrafficNet.h"
+#include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TTrain.h"
 
 #include "platform/Unit_Notice.h"
@@ -203,6 +204,25 @@ void TRouteOnNet::SetUserDefinedDataPoints(std::vector<const TDataPoint*> paPoin
   UserPointsChanged();
 }
 
+bool TRouteOnNet::PutsPointTwiceInARow(TRouteEdit paEdit, int paPosition, const TDataPoint* paPoint) const
+{
+  const auto& points = aUserDefinedDataPointsOfRoute;
+  const int n = static_cast<int>(points.size());
+  const int s = paPosition;
+  switch (paEdit) {
+    case TRouteEdit::AddFirst: return n > 0 && points.front() == paPoint;
+    case TRouteEdit::AddLast: return n > 0 && points.back() == paPoint;
+    case TRouteEdit::AddBefore:
+    case TRouteEdit::AddAfter: return points[s] == paPoint;
+    case TRouteEdit::Replace: return (s > 0 && points[s - 1] == paPoint) || (s + 1 < n && points[s + 1] == paPoint);
+    case TRouteEdit::MoveBackward:
+      return (s > 1 && points[s - 2] == points[s]) || (s + 1 < n && points[s - 1] == points[s + 1]);
+    case TRouteEdit::MoveForward:
+      return (s + 2 < n && points[s + 2] == points[s]) || (s > 0 && points[s + 1] == points[s - 1]);
+  }
+  return false;
+}
+
 TRouteFigures TRouteOnNet::Figures() const
 {
   TRouteFigures figures;
@@ -231,20 +251,6 @@ std::string RouteText(TRouteType paRouteType, const std::vector<std::string>& pa
   return FormatText(paRouteType == TRouteType::Cheapest ? Translate("Route", "Nejlevnější: %1")
                                                         : Translate("Route", "Nejkratší: %1"),
                     {points});
-}
-
-void TTrain::RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet)
-{
-  // Without a network no route has points, so there is nothing to lay.
-  if (!paNet)
-    return;
-  auto* route = dynamic_cast<TRouteOnNet*>(Route());
-  if (!route)
-    return;
-  TRouteWeights weights{paNet->Generation(), route->RouteType(), std::nullopt};
-  if (route->RouteType() == TRouteType::Cheapest)
-    weights.Prices = paNet->SetDataSegmentPrices(*this, paConfig);
-  route->CalculateRoute(*paNet, weights);
 }
 
 namespace {
@@ -305,7 +311,7 @@ private:
   void AddCheapestWay(TTrainAhead& paAhead, const TTrain& paTrain, const TConfig& paConfig, TTrafficNet& paNet)
   {
     try {
-      const TRouteWeights weights{paNet.Generation(), TRouteType::Cheapest, paNet.SegmentPriceKey(paTrain, paConfig)};
+      const TRouteWeights weights{paNet.Generation(), TRouteType::Cheapest, SegmentPriceKey(paTrain, paConfig)};
       if (paAhead.Route->HasLaidRoute(weights))
         return;
       const std::vector<double>* kept = paNet.KeptSegmentPrices(*weights.Prices);
@@ -371,7 +377,7 @@ void LayRoutesAhead(const std::vector<std::unique_ptr<TTrain>>& paTrains,
   ShareOut(work.Pricings.size(), [&](std::size_t paIndex, TTrafficNet::TSearchArrays&) {
     TPricingAhead& pricing = work.Pricings[paIndex];
     try {
-      pricing.Prices = paNet->EvaluateSegmentPrices(*pricing.Train, *pricing.Config);
+      pricing.Prices = EvaluateSegmentPrices(*paNet, *pricing.Train, *pricing.Config);
       pricing.IsPriced = true;
     } catch (...) {
       // Met again by RecalculateRoute, in its place among the messages.

@@ -27,6 +27,9 @@ struct TRouteWeights
   bool operator==(const TRouteWeights&) const = default;
 };
 
+// The editing commands of a route, as they name the point added, replaced or moved.
+enum class TRouteEdit { AddFirst, AddLast, AddBefore, AddAfter, Replace, MoveBackward, MoveForward };
+
 class TRouteOnNet : public TRoute
 {
 public:
@@ -74,6 +77,16 @@ public:
   // has checked them as the editing operations would and lays the route afterwards, so
   // that reading a route of n points costs one search per leg, not one per point added.
   void SetUserDefinedDataPoints(std::vector<const TDataPoint*> paPoints);
+
+  // Whether the edit would put the same point twice in a row, which the editing commands
+  // refuse (kPointTwiceInARow) before they edit. A point added first or last is compared
+  // with the route's first or last point, one added before or after paPosition with the
+  // point there only; a replacing point with both neighbours of paPosition; a move with
+  // both new pairs of neighbours that the exchange with the point before or after
+  // paPosition creates. paPoint is the point added or replacing (none for a move);
+  // paPosition one the edit can take (for a move backward not the first, forward not the
+  // last), unused for AddFirst and AddLast.
+  bool PutsPointTwiceInARow(TRouteEdit paEdit, int paPosition, const TDataPoint* paPoint) const;
 
   // Sums over CompleteRouteOfSegments in list order.
   TRouteFigures Figures() const override;

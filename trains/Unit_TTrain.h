@@ -1,5 +1,6 @@
 #pragma once
 // Trains: what the program charges for.
+#include "charging/Unit_TExpressionTree.h"
 #include "trains/Unit_TRoute.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 class TConfig;
 class TTrafficNet;
 
-class TTrain
+class TTrain : public TFormulaSubject
 {
 public:
   virtual ~TTrain() = default;
@@ -25,6 +26,11 @@ public:
   // loaded network first prices the network's segments for this train. Any other route
   // is left alone. paNet may be none (no network loaded).
   void RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet);
+
+  // The rule set's prices for the train's kind (regional ones for a regional train under a
+  // rule set with the discount, which also cancels E), its own coefficients, its route's
+  // figures. Throws EEvaluationError for a rule set without prices or coefficients.
+  TFormulaInputs FormulaInputs(const TConfig& paConfig) const override;
 
   std::int32_t Weight() const { return aWeight; }
   void SetWeight(std::int32_t paValue) { aWeight = paValue; }

@@ -862,6 +862,34 @@ Press Esc to restore the previous value.</translation>
         <source>Aktuální nastavení:</source>
         <translation>Current rule set:</translation>
     </message>
+    <message>
+        <source>Uložit obrázek...</source>
+        <translation>Save picture...</translation>
+    </message>
+    <message>
+        <source>Viditelný výřez...</source>
+        <translation>Visible window...</translation>
+    </message>
+    <message>
+        <source>Celá síť v tomto zvětšení...</source>
+        <translation>Whole network at this zoom...</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png);;Obrázek SVG (*.svg)</source>
+        <translation>PNG picture (*.png);;SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Obrázek mapy lze uložit jen jako PNG (.png) nebo SVG (.svg).</source>
+        <translation>The map can be saved only as a PNG (.png) or SVG (.svg) picture.</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Ukládá se obrázek mapy...</source>
+        <translation>Saving the map picture...</translation>
+    </message>
 </context>
 <context>
     <name>TTabSheetRoute</name>

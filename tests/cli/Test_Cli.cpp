@@ -252,8 +252,10 @@ TEST(Cli, RouteThroughThePointsWithItsFiguresAndCharges)
            "\"points\": [{\"number\": 1, \"district\": 1, \"name\": \"Alfa nádraží\"}, {\"number\": 3, ",
            "{\"number\": 2, \"district\": 1, \"name\": \"Beta\", \"user\": false}",
            // the first segment is stored from B to A and travelled from A to B
-           "{\"from\": \"1-01\", \"to\": \"2-01\", \"length\": 12.5, \"category\": \"C\", \"electrified\": true}",
-           "{\"from\": \"2-01\", \"to\": \"3-123\", \"length\": 3, \"category\": \"R\", \"electrified\": false}",
+           "{\"from\": \"1-01\", \"to\": \"2-01\", \"length\": 12.5, \"category\": \"C\", \"electrified\": true, "
+           "\"charges\": [{\"index\": 0, \"name\": \"Poplatky 2011\", \"charge\": ",
+           "{\"from\": \"2-01\", \"to\": \"3-123\", \"length\": 3, \"category\": \"R\", \"electrified\": false, "
+           "\"charges\": [{\"index\": 0, ",
            "\"LCE\": 12.5", "\"LRD\": 3", "\"L\": 15.5",
            "\"text\": \"Nejkratší: Alfa nádraží - Gama\"",
            "{\"index\": 3, \"name\": \"Poplatky 2013\", \"charge\": ",
@@ -572,17 +574,20 @@ TEST(Cli, FileTextsReachTheTerminalWithoutControlCharacters)
 namespace {
 
 // The "charges" array of a route --json or charge --json output, from the given position.
+// The route's own charges follow its segments' (RouteChargesAt).
 std::string ChargesPart(const std::string& paJson, std::size_t paFrom = 0)
 {
   const std::size_t start = paJson.find("\"charges\": [", paFrom);
   return start == std::string::npos ? std::string() : paJson.substr(start, paJson.find(']', start) - start + 1);
 }
 
+std::size_t RouteChargesAt(const std::string& paRouteJson) { return paRouteJson.find("\n \"charges\""); }
+
 // The charge texts of a route --json output, as the batch appends them.
 std::string ChargeTexts(const std::string& paJson)
 {
   std::string texts;
-  for (std::size_t at = paJson.find("\"text\": \"", paJson.find("\"charges\"")); at != std::string::npos;
+  for (std::size_t at = paJson.find("\"text\": \"", RouteChargesAt(paJson)); at != std::string::npos;
        at = paJson.find("\"text\": \"", at + 1)) {
     texts += ';';
     texts += paJson.substr(at + 9, paJson.find('"', at + 9) - at - 9);
@@ -593,6 +598,55 @@ std::string ChargeTexts(const std::string& paJson)
 const std::string kNetTrain = "Os;1;0;0;0;0;0;0;0;300;0;0;0;0;0;0";
 
 }  // namespace
+
+TEST(Cli, RouteSegmentsChargedEachAsARouteOfItsOwn)
+{
+  const TRouteNetwork net;
+  const auto route = [&](const std::vector<std::string>& paOptions, const std::string& paFrom, const std::string& paTo) {
+    std::vector<std::string> arguments{"route", "--db", net.Points, "--du", net.Segments, "--json"};
+    arguments.insert(arguments.end(), paOptions.begin(), paOptions.end());
+    arguments.insert(arguments.end(), {paFrom, paTo});
+    const TRun run = Cli(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run.out;
+  };
+  const std::vector<std::string> freight = {"--train", "Nex;0;0;0;0;0;0;0;0;1000;0;0;0;0;0;0"};
+  const std::vector<std::string> cheapest = {"--cheapest", "--train", "Nex;0;0;0;0;0;0;0;0;1000;0;0;0;0;0;0"};
+  const struct { std::vector<std::string> options; const char *from, *to, *middle; } cases[] = {
+      {{"--train", kNetTrain}, "1-01", "3-123", "2-01"},
+      {freight, "3-123", "1-01", "2-01"},  // against the files' direction
+      {cheapest, "3-123", "1-01", "2-01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.front() + " from " + c.from);
+    const std::string whole = route(c.options, c.from, c.to);
+    const std::size_t second = whole.find("\"from\": \"" + std::string(c.middle) + "\"");
+    ASSERT_NE(second, std::string::npos) << whole;
+    const std::string first = route(c.options, c.from, c.middle), last = route(c.options, c.middle, c.to);
+    EXPECT_EQ(ChargesPart(whole), ChargesPart(first, RouteChargesAt(first)));
+    EXPECT_EQ(ChargesPart(whole, second), ChargesPart(last, RouteChargesAt(last)));
+    EXPECT_NE(ChargesPart(whole, second), ChargesPart(whole));
+  }
+  // Without a train there is nothing to charge.
+  EXPECT_EQ(route({}, "1-01", "3-123").find("\"charges\""), std::string::npos);
+}
+
+TEST(Cli, RouteSegmentThatCannotBeChargedAlone)
+{
+  const TRouteNetwork net;
+  // Defined for a route with regional lines: the whole route, not its national segment. A rule set's
+  // segments are charged all or none, the failure told once.
+  WriteBytes(net.Folder.File("r.dat"), EncodeCp1250(RuleSetText("Jen regionální", "LCE/LR")));
+  const TRun run = Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "--rules", net.Folder.File("r.dat"),
+                        "--train", kNetTrain, "1-01", "3-123"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "Výpočetní vzorec nelze spočíst!\n");
+  const std::string failed =
+      "\"charges\": [{\"index\": 0, \"name\": \"Jen regionální\", \"charge\": null, \"text\": \"Nelze spočíst...\"}]";
+  EXPECT_EQ(ChargesPart(run.out), failed);
+  EXPECT_EQ(ChargesPart(run.out, run.out.find("\"from\": \"2-01\"")), failed);
+  EXPECT_NE(ChargesPart(run.out, RouteChargesAt(run.out)).find("\"text\": \"4,17\""), std::string::npos) << run.out;
+}
 
 TEST(Cli, RouteTakesTheKthPointOfAKey)
 {
@@ -653,7 +707,7 @@ TEST(Cli, ChargeOfAWorkingSet)
   EXPECT_TRUE(json.out.starts_with("{\"trains_on_network\": [{\"name\": \"Os\", \"route\": \"Nejkratší: Alfa nádraží "
                                    "- Gama\", \"figures\": {\"LEE\": 0, "))
       << json.out;
-  EXPECT_EQ(ChargesPart(json.out), ChargesPart(route.out));
+  EXPECT_EQ(ChargesPart(json.out), ChargesPart(route.out, RouteChargesAt(route.out)));
   const std::size_t lost = json.out.find("{\"name\": \"Ztracený\", \"route\": \"Nejkratší: 1-01 - 9-01\", "
                                          "\"figures\": null, \"charges\": [{\"index\": 0, \"name\": \"Poplatky 2011\", "
                                          "\"charge\": null, \"text\": \"Nelze spočíst...\"}");
@@ -708,7 +762,7 @@ TEST(Cli, ChargeAndBatchOnTheNationalNetwork)
   EXPECT_EQ(charge.err, "");
   EXPECT_NE(charge.out.find("\"route\": \"Nejlevnější: Praha hlavní nádraží - Kolín - Brno hlavní nádraží\""),
             std::string::npos) << charge.out;
-  EXPECT_EQ(ChargesPart(charge.out), ChargesPart(route.out));
+  EXPECT_EQ(ChargesPart(charge.out), ChargesPart(route.out, RouteChargesAt(route.out)));
 }
 
 TEST(Cli, SpeaksTheLanguageOfTheLocaleOrOfRovekLang)

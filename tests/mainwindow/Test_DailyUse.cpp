@@ -200,29 +200,30 @@ void TestDailyUse::ctrlTabSwitchesThePagesFromAnywhere()
   auto form = ActiveFormMain();
   auto* main = Find<QTabWidget>(form.get(), "PageControl_Main");
   auto* sub = Find<QTabWidget>(form.get(), "PageControl_TrainsOnNet");
-  const auto page = [&] { return QPair<int, int>(main->currentIndex(), sub->currentIndex()); };
+  using TPage = QPair<int, int>;
+  const auto page = [&] { return TPage(main->currentIndex(), sub->currentIndex()); };
   const auto press = [](Qt::KeyboardModifiers paModifiers) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | paModifiers);
   };
   QCOMPARE(FocusName(), QString("StringGrid_TrainsOnNet"));  // from a grid
   press(Qt::NoModifier);
-  QCOMPARE(page(), QPair(0, 1));
+  QCOMPARE(page(), TPage(0, 1));
   press(Qt::NoModifier);
   press(Qt::NoModifier);
-  QCOMPARE(page(), QPair(1, 2));
+  QCOMPARE(page(), TPage(1, 2));
   QCOMPARE(FocusName(), QString("StringGrid_TrainsWithoutNet"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from a button
   QCOMPARE(FocusName(), QString("Button_AddTrainWithoutNet"));
   press(Qt::NoModifier);
   QCOMPARE(main->currentIndex(), 2);
   press(Qt::NoModifier);  // round to the first page
-  QCOMPARE(page(), QPair(0, 0));
+  QCOMPARE(page(), TPage(0, 0));
   QCOMPARE(FocusName(), QString("StringGrid_TrainsOnNet"));
   press(Qt::ShiftModifier);
   QCOMPARE(main->currentIndex(), 2);
   press(Qt::ShiftModifier);
   press(Qt::ShiftModifier);
-  QCOMPARE(page(), QPair(0, 2));
+  QCOMPARE(page(), TPage(0, 2));
   QVERIFY(sub->currentWidget()->isAncestorOf(QApplication::focusWidget()));  // the focus came along
 }
 

@@ -2,24 +2,6 @@
 // The map, the route editor and the load command.
 #include <QObject>
 
-class TestMapGeometry : public QObject
-{
-  Q_OBJECT
-private slots:
-  void transformsRoundHalvesToEvenAndGoBack();
-  void setMapSizeFitsTheNetworkIntoTheBox_data();
-  void setMapSizeFitsTheNetworkIntoTheBox();
-  void zoomKeepsTheMapPointUnderTheCentre();
-  void offsetKeepsTheViewFilledOrTheMapInside_data();
-  void offsetKeepsTheViewFilledOrTheMapInside();
-  void selectionTakesTheViewsShape_data();
-  void selectionTakesTheViewsShape();
-  void zoomStepsKeepTheSelectionNarrowerThanTheView_data();
-  void zoomStepsKeepTheSelectionNarrowerThanTheView();
-  void nearestPointIsTheOneThePlainWalkFinds();
-  void visibleItemsIncludeEverythingInTheWindow();
-};
-
 class TestTabSheetRoute : public QObject
 {
   Q_OBJECT
@@ -48,6 +30,11 @@ private slots:
   void panFollowsTheMouseWithinTheMap();
   void pictureHasTheNetworksColours();
   void hoversLeaveThePictureAFreshPaintDraws();
+  void namesAreThoseOfTheNetworkDrawnNotOfOneFreedAtItsPlace();
+  void savedPicturesShowTheVisibleWindow();
+  void savedPicturesOfTheWholeNetworkAtTheZoomLevel();
+  void savingAPictureRefusesOtherFormatsAndTellsFailures();
+  void pngWrittenRowByRowReadsBack();
 };
 
 class TestLoadNet : public QObject

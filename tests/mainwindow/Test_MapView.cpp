@@ -1,12 +1,21 @@
 // The map driven with the mouse, the wheel and its tool bar, on the small network.
+#include "mainwindow/Unit_Export.h"
+#include "mainwindow/Unit_MapImage.h"
+#include "mainwindow/Unit_PngWriter.h"
 #include "mainwindow/Unit_TabSheetMap.h"
+#include "platform/Unit_Errors.h"
 #include "tests/mainwindow/MapFixture.h"
 #include "tests/mainwindow/Test_Map.h"
 
 #include <QComboBox>
 #include <QMenu>
+#include <QPainter>
 #include <QSlider>
+#include <QSvgRenderer>
 #include <QWheelEvent>
+#include <QXmlStreamReader>
+
+#include <optional>
 
 namespace {
 // The map tab with the small network shown, its paint box 1200 x 400.
@@ -288,4 +297,210 @@ void TestMapView::hoversLeaveThePictureAFreshPaintDraws()
         }
       }
     }
+}
+
+void TestMapView::namesAreThoseOfTheNetworkDrawnNotOfOneFreedAtItsPlace()
+{
+  // A network loaded into the memory of a freed one is another network: the painter that
+  // drew the first must draw the second's names, as a painter that never saw the first.
+  TMapTab tab;
+  tab.View().SetNamesOfDataPointsShowed(true);
+  const auto files = [](const std::string& paPrefix) {
+    return TNetworkFiles(PointLine(1001, 1, paPrefix + "Alfa", 0, 0) + PointLine(1002, 1, paPrefix + "Beta", 1000, 0) +
+                             PointLine(1003, 1, paPrefix + "Cyril", 2000, 1000),
+                         SegmentLine(1001, 1, 1002, 1, "10", "E", "1") + SegmentLine(1002, 1, 1003, 1, "20", "C", "0"));
+  };
+  const TNetworkFiles first = files(""), second = files("Nové ");
+  std::optional<TTrafficNet> net;
+  const auto draw = [&](TMapPainter& paPainter) {
+    const TMapSpatialIndex index(*net);
+    const TMapScene scene{*net, index, tab.View().Map(), nullptr, true, Qt::white};
+    QImage picture(400, 300, QImage::Format_RGB32);
+    paPainter.DrawMap(picture, scene, -1);
+    return picture;
+  };
+  TMapPainter painter;
+  net.emplace(first.PointsFile(), first.SegmentsFile(), CzechFormatSettings());
+  draw(painter);
+  net.reset();
+  net.emplace(second.PointsFile(), second.SegmentsFile(), CzechFormatSettings());
+  TMapPainter fresh;
+  QCOMPARE(draw(painter), draw(fresh));
+}
+
+namespace {
+// The picture saved through the map's tool bar into the named file.
+void SaveImage(TMapTab& paTab, bool paIsWholeMap, const QString& paFileName)
+{
+  TFileDialog::SetNextFileName(paFileName);
+  Find<QAction>(&paTab.Page, paIsWholeMap ? "SaveWholeImage" : "SaveVisibleImage")->trigger();
+}
+
+QImage SvgPicture(const QString& paFileName, QSize paSize)
+{
+  QSvgRenderer svg(paFileName);
+  QImage picture(paSize, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  svg.render(&painter);
+  return picture;
+}
+
+// The page's size: millimetres, shown at 96 pixels to the inch as pixels, and the view box.
+void CheckSvgSize(const QString& paFileName, QSize paSize)
+{
+  QFile file(paFileName);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader svg(&file);
+  QVERIFY(svg.readNextStartElement());
+  QCOMPARE(svg.name(), QString("svg"));
+  const auto pixels = [&](const char* paAttribute) {
+    const QString millimetres = svg.attributes().value(paAttribute).toString();
+    return millimetres.endsWith("mm") ? qRound(millimetres.chopped(2).toDouble() / 25.4 * 96) : -1;
+  };
+  QCOMPARE(QSize(pixels("width"), pixels("height")), paSize);
+  QCOMPARE(QSvgRenderer(paFileName).viewBox(), QRect(QPoint(0, 0), paSize));
+}
+
+QByteArray FileBytes(const QString& paFileName)
+{
+  QFile file(paFileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QColor kYellow(255, 255, 0);
+}
+
+void TestMapView::savedPicturesShowTheVisibleWindow()
+{
+  TMapTab tab;
+  tab.LeftClick(tab.At("Beta"));
+  tab.LeftClick(tab.At("Delta"));
+  tab.View().Zoom(5, {tab.At("Cyril").x(), tab.At("Cyril").y()});
+  tab.Move(Qt::NoButton, kEmptyMap);
+  const QPoint routeBeside = (tab.At("Beta") + tab.At("Cyril")) / 2 + QPoint(0, 3);
+  QCOMPARE(tab.PixelAt(routeBeside), kYellow);
+  const TTemporaryFolder folder;
+
+  // A PNG drawn in strips is the picture on the screen, pixel for pixel.
+  const QString png = QString::fromStdString(folder.File("mapa.png"));
+  SaveImage(tab, false, png);
+  QCOMPARE(TFileDialog::Requests().size(), 1);
+  QCOMPARE(TFileDialog::Requests()[0].Filter, QString("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"));
+  QCOMPARE(TFileDialog::Requests()[0].DefaultSuffix, QString("png"));
+  const QImage saved(png);
+  QCOMPARE(saved.size(), tab.View().size());
+  QVERIFY(tab.View().height() > kMapImageStripRows);
+  QVERIFY(saved.convertToFormat(QImage::Format_RGB32) == tab.View().Picture());
+
+  // An SVG of the same window: the route's yellow where the screen has it, the names as text.
+  const QString svg = QString::fromStdString(folder.File("mapa.SVG"));
+  SaveImage(tab, false, svg);
+  QVERIFY(QSvgRenderer(svg).isValid());
+  CheckSvgSize(svg, tab.View().size());
+  const QByteArray text = FileBytes(svg);
+  QVERIFY(text.contains("#ffff00"));
+  QVERIFY(text.contains(">Cyril<"));
+  QVERIFY(!text.contains("<image"));
+  QCOMPARE(SvgPicture(svg, tab.View().size()).pixelColor(routeBeside), kYellow);
+  QVERIFY(TMessageBox::Shown().isEmpty());
+}
+
+void TestMapView::savedPicturesOfTheWholeNetworkAtTheZoomLevel()
+{
+  TMapTab tab;
+  tab.LeftClick(tab.At("Beta"));
+  tab.LeftClick(tab.At("Delta"));
+  tab.View().Zoom(kMaxZoomLevel, {tab.At("Alfa").x(), tab.At("Alfa").y()});
+  const TMapState map = tab.View().Map();
+  const QSize whole(map.BitmapWidth, map.BitmapHeight);
+  QVERIFY(whole.width() > 4 * tab.View().width() && whole.height() > 4 * tab.View().height());
+  // Where a point is in the whole map.
+  const auto at = [&](const char* paName) {
+    const TDataPoint& point = *PointNamed(*tab.Fixture.State.TrafficNet, paName);
+    return QPoint(NetToMapX(map, point.XCoordinate()), NetToMapY(map, point.YCoordinate()));
+  };
+  const QPoint route[] = {(at("Beta") + at("Cyril")) / 2 + QPoint(0, 8), (at("Cyril") + at("Delta")) / 2 + QPoint(8, 0)};
+  const QPoint european = (at("Alfa") + at("Beta")) / 2;
+  const TTemporaryFolder folder;
+
+  const QString png = QString::fromStdString(folder.File("síť.png"));
+  SaveImage(tab, true, png);
+  const QImage saved(png);
+  QCOMPARE(saved.size(), whole);
+  for (const QPoint point : route)
+    QCOMPARE(saved.pixelColor(point), kYellow);
+  QCOMPARE(saved.pixelColor(european), QColor(255, 0, 0));
+
+  const QString svg = QString::fromStdString(folder.File("síť.svg"));
+  SaveImage(tab, true, svg);
+  CheckSvgSize(svg, whole);
+  const QImage drawn = SvgPicture(svg, whole);
+  for (const QPoint point : route)
+    QCOMPARE(drawn.pixelColor(point), kYellow);
+  QVERIFY(TMessageBox::Shown().isEmpty());
+  // The view is as it was.
+  QCOMPARE(tab.View().Map(), map);
+}
+
+void TestMapView::savingAPictureRefusesOtherFormatsAndTellsFailures()
+{
+  TMapTab tab;
+  const TTemporaryFolder folder;
+  const QString jpeg = QString::fromStdString(folder.File("mapa.jpg"));
+  SaveImage(tab, false, jpeg);
+  QCOMPARE(TMessageBox::Shown(), QStringList{"Obrázek mapy lze uložit jen jako PNG (.png) nebo SVG (.svg)."});
+  QVERIFY(!QFile::exists(jpeg));
+
+  // A file that cannot be written: the export's message, and nothing left behind.
+  TMessageBox::ClearShown();
+  for (const char* name : {"chybí/mapa.png", "chybí/mapa.svg"}) {
+    SaveImage(tab, false, QString::fromStdString(folder.File(name)));
+    QCOMPARE(TMessageBox::Shown(), QStringList{kSaveFailed});
+    QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>{TMessageKind::Error});
+    TMessageBox::ClearShown();
+  }
+  QVERIFY(QDir(QString::fromStdString(folder.File(""))).isEmpty());
+
+  // Cancelled: nothing.
+  Find<QAction>(&tab.Page, "SaveVisibleImage")->trigger();
+  QVERIFY(TMessageBox::Shown().isEmpty());
+}
+
+void TestMapView::pngWrittenRowByRowReadsBack()
+{
+  const TTemporaryFolder folder;
+  const std::string name = folder.File("řádky.png");
+  // Noise, so that deflate's output runs over several chunks, in an odd width.
+  const QSize size(301, 257);
+  QImage expected(size, QImage::Format_RGB32);
+  std::uint32_t noise = 12345;
+  {
+    TPngWriter writer(name, size.width(), size.height());
+    std::vector<std::uint8_t> row(3 * size.width());
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        for (int c = 0; c < 3; ++c) {
+          noise = noise * 1103515245u + 12345u;
+          row[3 * x + c] = static_cast<std::uint8_t>(noise >> 24);
+        }
+        expected.setPixel(x, y, qRgb(row[3 * x], row[3 * x + 1], row[3 * x + 2]));
+      }
+      writer.AppendRow(row.data());
+    }
+    writer.Finish();
+  }
+  QVERIFY(QFileInfo(QString::fromStdString(name)).size() > 3 * (1 << 16));
+  const QImage read(QString::fromStdString(name));
+  QCOMPARE(read.size(), size);
+  QVERIFY(read.convertToFormat(QImage::Format_RGB32) == expected);
+
+  // Rows missing or too many: no picture.
+  const std::vector<std::uint8_t> row(9);
+  TPngWriter short_(folder.File("krátký.png"), 3, 2);
+  short_.AppendRow(row.data());
+  QVERIFY_THROWS_EXCEPTION(EInOutError, short_.Finish());
+  TPngWriter tall(folder.File("vysoký.png"), 3, 1);
+  tall.AppendRow(row.data());
+  QVERIFY_THROWS_EXCEPTION(EInOutError, tall.AppendRow(row.data()));
 }

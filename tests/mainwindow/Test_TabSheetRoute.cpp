@@ -98,6 +98,8 @@ void TestTabSheetRoute::pointListsShowTextsInCzechOrder()
 
 void TestTabSheetRoute::editingCommandsAndTheirRefusals_data()
 {
+  // One row a line.
+  // clang-format off
   QTest::addColumn<QString>("script");
   QTest::addColumn<QString>("route");
   QTest::addColumn<QStringList>("messages");
@@ -129,6 +131,7 @@ void TestTabSheetRoute::editingCommandsAndTheirRefusals_data()
   QTest::newRow("down the last") << "last Alfa; last Beta; down 1" << "Alfa Beta" << none;
   QTest::newRow("down next to itself") << "last Beta; last Alfa; last Beta; last Delta; down 1"
                                        << "Beta Alfa Beta Delta" << QStringList{kPointTwiceInARow};
+  // clang-format on
 }
 
 void TestTabSheetRoute::editingCommandsAndTheirRefusals()

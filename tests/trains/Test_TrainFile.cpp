@@ -372,8 +372,9 @@ std::string GeneratedBatchText()
       line.append(";").append(flags[next(std::size(flags))]);
     line.append(next(9) == 0 ? "; " : ";").append(std::to_string(next(4000)));
     for (int distance = 0; distance < 6; ++distance) {
-      std::snprintf(field, sizeof field, distances[next(std::size(distances))],
-                    static_cast<int>(next(distance == 0 ? 900 : 300)));
+      // Drawn one after the other: the order of a call's arguments is the compiler's.
+      const int value = static_cast<int>(next(distance == 0 ? 900 : 300));
+      std::snprintf(field, sizeof field, distances[next(std::size(distances))], value);
       line.append(";").append(field);
     }
     if (next(10) == 0)

@@ -1,4 +1,4 @@
-#include "mainwindow/Unit_MapSpatialIndex.h"
+#include "map/Unit_MapSpatialIndex.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
 #include "tests/network/NetworkFixture.h"
+#include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
 
@@ -70,7 +71,7 @@ TEST_F(PricingFixture, EachPriceIsTheChargeForThatSegmentAlone)
 {
   const auto train = Train(TRouteType::Shortest);
   const TRouteFigures before = train->Route()->Figures();
-  aNet->SetDataSegmentPrices(*train, aConfig);
+  SetDataSegmentPrices(*aNet, *train, aConfig);
   for (const auto& segment : aNet->DataSegments()) {
     const TFreightTrain twin(1000, false, true, false, false, true, false, false, "Twin",
                              std::make_unique<TRouteWithoutNet>(OneSegmentRoute(*segment)));
@@ -87,8 +88,8 @@ TEST_F(PricingFixture, OnlyRoutesOnTheNetworkArePriced)
   const TFreightTrain typedIn(1000, false, false, false, false, false, false, false, "",
                               std::make_unique<TRouteWithoutNet>(1, 2, 3, 4, 5, 6));
   const TFreightTrain withoutRoute(1000, false, false, false, false, false, false, false, "", nullptr);
-  aNet->SetDataSegmentPrices(typedIn, aConfig);
-  aNet->SetDataSegmentPrices(withoutRoute, aConfig);
+  SetDataSegmentPrices(*aNet, typedIn, aConfig);
+  SetDataSegmentPrices(*aNet, withoutRoute, aConfig);
   EXPECT_EQ(Prices(), (std::vector<double>{0, 0, 0, 0}));
 
   TFreightTrain recalculated(1000, false, false, false, false, false, false, false, "",
@@ -146,6 +147,6 @@ TEST_F(PricingFixture, FailedEvaluationStopsAtTheFailingSegment)
 
   TConfig withoutFormula(aConfig);
   withoutFormula.SetExpression(nullptr);
-  EXPECT_THROW(aNet->SetDataSegmentPrices(*train, withoutFormula), EEvaluationError);
+  EXPECT_THROW(SetDataSegmentPrices(*aNet, *train, withoutFormula), EEvaluationError);
   EXPECT_EQ(notices.Messages.size(), 2u);
 }

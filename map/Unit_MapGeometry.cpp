@@ -1,4 +1,4 @@
-#include "mainwindow/Unit_MapGeometry.h"
+#include "map/Unit_MapGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The map's arithmetic without widgets: transforms, fitting, zoom, offset clamping, the
 // selection zoom and the spatial index against a plain walk over the network.
-#include "mainwindow/Unit_MapGeometry.h"
-#include "mainwindow/Unit_MapSpatialIndex.h"
-#include "tests/mainwindow/Test_Map.h"
+#include "map/Unit_MapGeometry.h"
+#include "map/Unit_MapSpatialIndex.h"
+#include "tests/map/Test_MapGeometry.h"
 #include "tests/network/NetworkFixture.h"
 
 #include <QTest>

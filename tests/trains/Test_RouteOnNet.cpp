@@ -200,6 +200,44 @@ TEST_F(RouteFixture, PositionsOutsideTheRouteStopABuildWithAssertions)
   }
 }
 
+// Of the route A B A C (or none): an added point meets only the one point the command
+// names, so some edits that put a point twice in a row pass; a replacing point meets both
+// neighbours, a move both pairs of neighbours the exchange makes.
+TEST_F(RouteFixture, WhichEditsPutAPointTwiceInARow)
+{
+  struct TCase
+  {
+    bool empty;
+    TRouteEdit edit;
+    int position;
+    const char* point;  // none for a move
+    bool twice;
+  };
+  const TCase cases[] = {
+      {false, TRouteEdit::AddFirst, 0, "A", true},      {false, TRouteEdit::AddFirst, 0, "C", false},
+      {true, TRouteEdit::AddFirst, 0, "A", false},      {false, TRouteEdit::AddLast, 0, "C", true},
+      {false, TRouteEdit::AddLast, 0, "A", false},      {true, TRouteEdit::AddLast, 0, "C", false},
+      {false, TRouteEdit::AddBefore, 1, "B", true},     {false, TRouteEdit::AddBefore, 1, "A", false},
+      {false, TRouteEdit::AddAfter, 2, "A", true},      {false, TRouteEdit::AddAfter, 0, "B", false},
+      {false, TRouteEdit::Replace, 1, "A", true},       {false, TRouteEdit::Replace, 0, "B", true},
+      {false, TRouteEdit::Replace, 3, "A", true},       {false, TRouteEdit::Replace, 3, "B", false},
+      {false, TRouteEdit::Replace, 1, "B", false},      {false, TRouteEdit::Replace, 0, "C", false},
+      {false, TRouteEdit::MoveBackward, 1, nullptr, true},  // B A A C
+      {false, TRouteEdit::MoveBackward, 2, nullptr, true},  // A A B C
+      {false, TRouteEdit::MoveBackward, 3, nullptr, false}, // A B C A
+      {false, TRouteEdit::MoveForward, 0, nullptr, true},   // B A A C
+      {false, TRouteEdit::MoveForward, 1, nullptr, true},   // A A B C
+      {false, TRouteEdit::MoveForward, 2, nullptr, false},  // A B C A
+  };
+  for (const TCase& c : cases) {
+    TRouteOnNet route(TRouteType::Shortest);
+    if (!c.empty)
+      route.SetUserDefinedDataPoints({At("A"), At("B"), At("A"), At("C")});
+    EXPECT_EQ(route.PutsPointTwiceInARow(c.edit, c.position, c.point ? At(c.point) : nullptr), c.twice)
+        << static_cast<int>(c.edit) << " at " << c.position << " of " << (c.point ? c.point : "the route");
+  }
+}
+
 TEST_F(RouteFixture, PointsOfAnotherPartAreRefused)
 {
   TRouteOnNet route = RouteThrough({"A", "B"});

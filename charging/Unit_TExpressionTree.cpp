@@ -91,7 +91,8 @@ double TRouteFigures::*FigureOf(TOperand paOperand)
 // place unused). A distance is there whether the train has a route or not.
 TOperandValues VariableValues(const TFormulaInputs& paInputs)
 {
-  TOperandValues values{};
+  TOperandValues values;  // every place set below, not filled with zeros first
+  values[static_cast<std::size_t>(TOperand::Number)] = 0;
   const auto set = [&](TOperand paOperand, double paValue) { values[static_cast<std::size_t>(paOperand)] = paValue; };
   set(TOperand::S1E, paInputs.S1E);
   set(TOperand::S2E, paInputs.S2E);
@@ -370,7 +371,7 @@ bool TExpressionTree::TryBlockCharges(const TFormulaInputs& paInputs, const TOpe
 double TExpressionTree::Evaluated(const TFormulaInputs& paInputs) const
 {
   constexpr std::size_t kOnStack = 32;
-  double onStack[kOnStack] = {};
+  double onStack[kOnStack];  // every value is pushed before it is read
   std::vector<double> large(aStackSize > kOnStack ? aStackSize : 0);
   double* const values = large.empty() ? onStack : large.data();
   if (aReadsDistances && !paInputs.HasRoute)

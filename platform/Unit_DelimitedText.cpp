@@ -14,33 +14,34 @@ void SkipBlanks(std::string_view paLine, std::size_t& paPosition)
     ++paPosition;
 }
 
-// A quoted field from its opening mark; an unclosed one runs to the end of the line.
-std::string TakeQuotedField(std::string_view paLine, std::size_t& paPosition)
+// A quoted field from its opening mark, into paField; an unclosed one runs to the end
+// of the line.
+void TakeQuotedField(std::string_view paLine, std::size_t& paPosition, std::string& paField)
 {
-  std::string field;
+  paField.clear();
   ++paPosition;
   for (;;) {
     const std::size_t quote = paLine.find('"', paPosition);
     if (quote == std::string_view::npos) {
-      field.append(paLine.substr(paPosition));
+      paField.append(paLine.substr(paPosition));
       paPosition = paLine.size();
-      return field;
+      return;
     }
-    field.append(paLine.substr(paPosition, quote - paPosition));
+    paField.append(paLine.substr(paPosition, quote - paPosition));
     paPosition = quote + 1;
     if (paPosition >= paLine.size() || paLine[paPosition] != '"')
-      return field;
-    field += '"';
+      return;
+    paField += '"';
     ++paPosition;
   }
 }
 
-std::string TakePlainField(std::string_view paLine, char paDelimiter, std::size_t& paPosition)
+void TakePlainField(std::string_view paLine, char paDelimiter, std::size_t& paPosition, std::string& paField)
 {
   const std::size_t start = paPosition;
   while (paPosition < paLine.size() && paLine[paPosition] != paDelimiter && !IsBlank(paLine[paPosition]))
     ++paPosition;
-  return std::string(paLine.substr(start, paPosition - start));
+  paField.assign(paLine.substr(start, paPosition - start));
 }
 
 // Replaces every paWhat, scanning from the left, in one pass.
@@ -60,20 +61,30 @@ std::string ReplaceAll(std::string_view paText, std::string_view paWhat, std::st
 
 void SplitDelimitedText(std::string_view paLine, char paDelimiter, std::vector<std::string>& paFields)
 {
-  paFields.clear();
+  // The fields are written over the strings already there, so that a vector kept from
+  // line to line keeps their room.
+  std::size_t count = 0;
+  const auto nextField = [&]() -> std::string& {
+    if (count == paFields.size())
+      paFields.emplace_back();
+    return paFields[count++];
+  };
   std::size_t position = 0;
   SkipBlanks(paLine, position);
   while (position < paLine.size()) {
-    paFields.push_back(paLine[position] == '"' ? TakeQuotedField(paLine, position)
-                                               : TakePlainField(paLine, paDelimiter, position));
+    if (paLine[position] == '"')
+      TakeQuotedField(paLine, position, nextField());
+    else
+      TakePlainField(paLine, paDelimiter, position, nextField());
     SkipBlanks(paLine, position);
     if (position < paLine.size() && paLine[position] == paDelimiter) {
       if (position + 1 == paLine.size())
-        paFields.emplace_back();  // a delimiter that ends the line opens one more, empty field
+        nextField().clear();  // a delimiter that ends the line opens one more, empty field
       ++position;
       SkipBlanks(paLine, position);
     }
   }
+  paFields.resize(count);
 }
 
 void SplitDelimitedTextKeepingSpaces(std::string_view paLine, char paDelimiter, std::vector<std::string>& paFields)

@@ -3,9 +3,11 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Translation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -158,6 +160,93 @@ std::string NonFiniteText(double paValue)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr int kExponentBeyondAny = 100000;  // far past any double's, and no overflow
+
+// A decimal number read as Mantissa x 10^Exponent, the mantissa kept while it is exact.
+struct TDecimalText
+{
+  bool Negative = false;
+  std::uint64_t Mantissa = 0;
+  bool IsMantissaCut = false;  // more digits than an integer holds
+  int Exponent = 0;
+
+  void AddDigit(char paDigit)
+  {
+    if (Mantissa < kMantissaLimit)
+      Mantissa = Mantissa * 10 + static_cast<std::uint64_t>(paDigit - '0');
+    else
+      IsMantissaCut = true;
+  }
+
+  // A mantissa and a power of ten that doubles hold exactly make a correctly rounded
+  // product or quotient, the double that the full conversion gives too.
+  bool TryExactValue(double& paValue) const
+  {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kLargestPower = static_cast<int>(std::size(kPowers)) - 1;
+    if (IsMantissaCut || Mantissa > kLargestExactInteger || Exponent < -kLargestPower || Exponent > kLargestPower)
+      return false;
+    const auto mantissa = static_cast<double>(Mantissa);
+    const double value = Exponent < 0 ? mantissa / kPowers[-Exponent] : mantissa * kPowers[Exponent];
+    paValue = Negative ? -value : value;
+    return true;
+  }
+
+  static constexpr std::uint64_t kMantissaLimit = std::numeric_limits<std::uint64_t>::max() / 10 - 9;
+  static constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << std::numeric_limits<double>::digits;
+};
+
+// The whole cents of |paValue| that rounding its shortest form to 12 significant digits
+// and then to two decimals gives, found without the decimal digits where that is sure:
+// the digits lie within 5e-12 of the value (relatively) and the product below within
+// 2^-53, so a fraction of a cent farther than 1e-11 of the cents from a half cannot round
+// differently. False near a half, and from 10^8 on (where 12 digits reach the cents).
+bool TryRoundedCents(double paValue, std::uint64_t& paCents)
+{
+  const double cents = std::fabs(paValue) * 100;
+  if (!(cents < 1e10))
+    return false;
+  const double whole = std::floor(cents);
+  const double fraction = cents - whole;  // exact
+  const double margin = cents * 1e-11;
+  if (std::fabs(fraction - 0.5) <= margin)
+    return false;
+  paCents = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  return true;
+}
+
+// The number style's text of a number of whole cents below 10^10, written from its last
+// digit back into a buffer; false for separators longer than its room for them.
+bool TryAppendCents(std::string& paText, bool paNegative, std::uint64_t paCents, const TFormatSettings& paSettings)
+{
+  constexpr std::size_t kSeparatorRoom = 4;
+  const std::string_view decimalSeparator = paSettings.DecimalSeparator;
+  const std::string_view thousandSeparator = paSettings.ThousandSeparator;
+  if (decimalSeparator.size() > kSeparatorRoom || thousandSeparator.size() > kSeparatorRoom)
+    return false;
+  char text[1 + 8 + 2 * kSeparatorRoom + kSeparatorRoom + 2];  // sign, digits, separators, cents
+  char* const end = text + sizeof text;
+  char* at = end;
+  const auto put = [&at](std::string_view paPart) {
+    for (auto byte = paPart.rbegin(); byte != paPart.rend(); ++byte)
+      *--at = *byte;
+  };
+  *--at = static_cast<char>('0' + paCents % 10);
+  *--at = static_cast<char>('0' + paCents / 10 % 10);
+  put(decimalSeparator);
+  std::uint64_t integer = paCents / 100;
+  for (int digits = 0; digits == 0 || integer != 0; ++digits, integer /= 10) {
+    if (digits > 0 && digits % 3 == 0)
+      put(thousandSeparator);
+    *--at = static_cast<char>('0' + integer % 10);
+  }
+  if (paNegative && paCents != 0)
+    *--at = '-';
+  paText.append(at, end);
+  return true;
+}
+
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view paText)
@@ -183,6 +272,9 @@ void AppendNumberStyle(std::string& paText, double paValue, const TFormatSetting
     paText += NonFiniteText(paValue);
     return;
   }
+  std::uint64_t cents = 0;
+  if (TryRoundedCents(paValue, cents) && TryAppendCents(paText, std::signbit(paValue), cents, paSettings))
+    return;
   TDecimalDigits number = ShortestDigits(paValue);
   RoundToSignificant(number, 12);
   RoundToDecimals(number, 2);
@@ -236,36 +328,48 @@ std::string FormatFixedFiveDigits(double paValue, int paDecimals, std::string_vi
 bool TryStrToFloat(std::string_view paText, std::string_view paDecimalSeparator, double& paValue)
 {
   const std::string_view text = TrimBlanks(paText);
-  std::string plain;  // the number in the form std::from_chars reads
+  TDecimalText number;
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-    plain += text[i++] == '-' ? "-" : "";
+    number.Negative = text[i++] == '-';
+  const std::size_t digitsStart = i;
   std::size_t mantissaDigits = 0;
   for (; i < text.size() && IsDigit(text[i]); ++i, ++mantissaDigits)
-    plain += text[i];
+    number.AddDigit(text[i]);
+  std::size_t separatorAt = std::string_view::npos;
   if (!paDecimalSeparator.empty() && text.substr(i).starts_with(paDecimalSeparator)) {
+    separatorAt = i;
     i += paDecimalSeparator.size();
-    plain += '.';
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++mantissaDigits)
-      plain += text[i];
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++mantissaDigits, --number.Exponent)
+      number.AddDigit(text[i]);
   }
   if (mantissaDigits == 0)
     return false;
   bool negativeExponent = false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    plain += text[i++];
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      plain += text[i++];
-    }
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+      negativeExponent = text[i++] == '-';
+    int exponent = 0;
     std::size_t exponentDigits = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits)
-      plain += text[i];
+      exponent = std::min(exponent * 10 + (text[i] - '0'), kExponentBeyondAny);
     if (exponentDigits == 0)
       return false;
+    number.Exponent += negativeExponent ? -exponent : exponent;
   }
   if (i != text.size())
     return false;
+  if (number.TryExactValue(paValue))
+    return true;
+  // The number in the form std::from_chars reads: no plus sign, a decimal point.
+  std::string plain = number.Negative ? "-" : "";
+  if (separatorAt == std::string_view::npos) {
+    plain += text.substr(digitsStart);
+  } else {
+    plain.append(text.substr(digitsStart, separatorAt - digitsStart)).append(".");
+    plain += text.substr(separatorAt + paDecimalSeparator.size());
+  }
   double value = 0;
   auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (ec == std::errc::result_out_of_range) {

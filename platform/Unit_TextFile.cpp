@@ -250,7 +250,14 @@ const std::vector<char>& UnicodeToCp1250()
 // encoding here, so they are copied as they are.
 std::size_t AsciiPrefix(std::string_view paBytes)
 {
+  // Eight bytes at a time while none of them has its high bit set.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   std::size_t length = 0;
+  for (std::uint64_t word; length + sizeof word <= paBytes.size(); length += sizeof word) {
+    std::memcpy(&word, paBytes.data() + length, sizeof word);
+    if ((word & kHighBits) != 0)
+      break;
+  }
   while (length < paBytes.size() && static_cast<unsigned char>(paBytes[length]) < 0x80)
     ++length;
   return length;
@@ -331,21 +338,41 @@ void AppendUtf16Encoded(std::string& paBytes, std::string_view paUtf8, bool paIs
   }
 }
 
-// Runs of ASCII are copied whole; a character the code page lacks becomes '?'.
+// NextCodePoint, the sequences of two bytes (Czech letters, the no-break space of
+// numbers) read at once.
+char32_t NextTwoByteCodePoint(std::string_view paText, std::size_t& paPosition)
+{
+  if (paPosition + 1 < paText.size()) {
+    const auto lead = static_cast<unsigned char>(paText[paPosition]);
+    const auto next = static_cast<unsigned char>(paText[paPosition + 1]);
+    if (lead >= 0xC2 && lead <= 0xDF && next >= 0x80 && next <= 0xBF) {
+      paPosition += 2;
+      return static_cast<char32_t>((lead & 0x1F) << 6 | (next & 0x3F));
+    }
+  }
+  return NextCodePoint(paText, paPosition);
+}
+
+// Runs of ASCII are copied whole; a character the code page lacks becomes '?'. Every
+// character, and every invalid sequence, gives one byte: the UTF-8 bytes' room suffices.
 void AppendCp1250Encoded(std::string& paBytes, std::string_view paUtf8)
 {
   const auto& table = UnicodeToCp1250();
+  const std::size_t start = paBytes.size();
+  paBytes.resize(start + paUtf8.size());
+  char* out = paBytes.data() + start;
   std::size_t position = 0;
   while (position < paUtf8.size()) {
     const std::size_t ascii = AsciiPrefix(paUtf8.substr(position));
-    paBytes.append(paUtf8.substr(position, ascii));
+    out = std::copy_n(paUtf8.data() + position, ascii, out);
     position += ascii;
     if (position == paUtf8.size())
-      return;
-    const char32_t code = NextCodePoint(paUtf8, position);
+      break;
+    const char32_t code = NextTwoByteCodePoint(paUtf8, position);
     const char byte = code < table.size() ? table[code] : 0;
-    paBytes += byte != 0 ? byte : '?';
+    *out++ = byte != 0 ? byte : '?';
   }
+  paBytes.resize(static_cast<std::size_t>(out - paBytes.data()));
 }
 
 // Appends the text in the encoding.

@@ -17,18 +17,17 @@ namespace {
 constexpr std::size_t kFieldsOfAnyLine = 7;
 constexpr std::size_t kFieldsOfTrainLine = 16;
 
-const std::string& Field(const std::vector<std::string>& paFields, std::size_t paIndex)
+// Checked once for all the fields that a part of the line needs, rather than field by
+// field: a batch reads millions of lines.
+void RequireFields(const std::vector<std::string>& paFields, std::size_t paCount)
 {
-  if (paIndex >= paFields.size())
-    throw EConvertError(
-        FormatText(Translate("TrainFile", "řádek má jen %1 polí, vlak jich potřebuje %2"),
-                   {std::to_string(paFields.size()),
-                    std::to_string(paIndex < kFieldsOfAnyLine ? kFieldsOfAnyLine : kFieldsOfTrainLine)}));
-  return paFields[paIndex];
+  if (paFields.size() < paCount)
+    throw EConvertError(FormatText(Translate("TrainFile", "řádek má jen %1 polí, vlak jich potřebuje %2"),
+                                   {std::to_string(paFields.size()), std::to_string(paCount)}));
 }
 
 // A flag is cleared only by the text "0".
-bool Flag(const std::vector<std::string>& paFields, std::size_t paIndex) { return Field(paFields, paIndex) != "0"; }
+bool Flag(const std::string& paField) { return paField != "0"; }
 
 // Runs paWork for one line; a conversion error is passed on with the line's number.
 template <typename TWork>
@@ -59,35 +58,123 @@ std::vector<std::string> SplitTrainLine(const std::string& paLine)
   return fields;
 }
 
-std::unique_ptr<TTrain> ParseTrainLine(const std::string& paLine, const TFormatSettings& paSettings)
+namespace {
+
+// What a train line says, read before it is given to a train.
+struct TTrainLine
+{
+  bool IsPassenger = false;
+  bool IsTilting = false;
+  bool IsIndependentTraction = false;
+  bool IsEURO2 = false;
+  bool IsNonStandard = false;
+  bool IsNostalgic = false;
+  bool OwnFlag1 = false;  // fields 7 and 8, which each kind reads as its own flags
+  bool OwnFlag2 = false;
+  std::int32_t Weight = 0;
+  const std::string* Name = nullptr;  // among the fields of the line read last
+  double Distances[6] = {};
+};
+
+// False for a line skipped for its kind.
+bool ReadTrainLine(const std::string& paLine, const TFormatSettings& paSettings, TTrainLine& paTrain)
 {
   // Kept from line to line: a batch reads millions, and the fields' room is reused.
   thread_local std::vector<std::string> fields;
   SplitDelimitedTextKeepingSpaces(paLine, ';', fields);
-  const bool isNonStandard = Flag(fields, 5);
-  const bool isIndependentTraction = Flag(fields, 3);
-  const bool isEURO2 = Flag(fields, 4);
-  const bool isTilting = Flag(fields, 2);
-  const bool isNostalgic = Flag(fields, 6);
-  const std::string& kind = Field(fields, 1);
+  RequireFields(fields, kFieldsOfAnyLine);  // enough to tell a line skipped for its kind
+  const std::string& kind = fields[1];
   if (kind != "1" && kind != "0")
-    return nullptr;
-  const bool ownFlag1 = Flag(fields, 7);
-  const bool ownFlag2 = Flag(fields, 8);
+    return false;
+  RequireFields(fields, kFieldsOfTrainLine);
+  paTrain.IsPassenger = kind == "1";
+  paTrain.IsTilting = Flag(fields[2]);
+  paTrain.IsIndependentTraction = Flag(fields[3]);
+  paTrain.IsEURO2 = Flag(fields[4]);
+  paTrain.IsNonStandard = Flag(fields[5]);
+  paTrain.IsNostalgic = Flag(fields[6]);
+  paTrain.OwnFlag1 = Flag(fields[7]);
+  paTrain.OwnFlag2 = Flag(fields[8]);
   // Blanks around a number are no part of it, on either side (the distances read so too).
-  const std::int32_t weight = StrToInt(TrimBlanks(Field(fields, 9)));
-  const std::string& name = Field(fields, 0);
+  paTrain.Weight = StrToInt(TrimBlanks(fields[9]));
+  paTrain.Name = &fields[0];
   const std::string separator = FileDecimalSeparator(paSettings);
-  double distances[6];
   for (std::size_t i = 0; i < 6; ++i)
-    distances[i] = StrToFloat(Field(fields, 10 + i), separator);
-  auto route = std::make_unique<TRouteWithoutNet>(distances[0], distances[1], distances[2], distances[3],
-                                                  distances[4], distances[5]);
-  if (kind == "1")
-    return std::make_unique<TPassengerTrain>(weight, isNonStandard, isIndependentTraction, isEURO2, isTilting,
-                                             isNostalgic, ownFlag2, ownFlag1, name, std::move(route));
-  return std::make_unique<TFreightTrain>(weight, isNonStandard, isIndependentTraction, isEURO2, isTilting,
-                                         isNostalgic, ownFlag1, ownFlag2, name, std::move(route));
+    paTrain.Distances[i] = StrToFloat(fields[10 + i], separator);
+  return true;
+}
+
+// A train of the kind with a route without the network, for GiveLine to fill.
+std::unique_ptr<TTrain> MakeTrain(bool paIsPassenger)
+{
+  auto route = std::make_unique<TRouteWithoutNet>(0, 0, 0, 0, 0, 0);
+  if (paIsPassenger)
+    return std::make_unique<TPassengerTrain>(0, false, false, false, false, false, false, false, "", std::move(route));
+  return std::make_unique<TFreightTrain>(0, false, false, false, false, false, false, false, "", std::move(route));
+}
+
+// Gives a train made by MakeTrain for the line's kind everything the line says.
+void GiveLine(TTrain& paTrain, const TTrainLine& paLine)
+{
+  paTrain.SetWeight(paLine.Weight);
+  paTrain.SetIsNonStandard(paLine.IsNonStandard);
+  paTrain.SetIsIndependentTraction(paLine.IsIndependentTraction);
+  paTrain.SetIsEURO2(paLine.IsEURO2);
+  paTrain.SetIsTilting(paLine.IsTilting);
+  paTrain.SetIsNostalgic(paLine.IsNostalgic);
+  paTrain.SetName(*paLine.Name);
+  if (paLine.IsPassenger) {
+    auto& passenger = static_cast<TPassengerTrain&>(paTrain);
+    passenger.SetIsForRegion(paLine.OwnFlag1);
+    passenger.SetIsCharity(paLine.OwnFlag2);
+  } else {
+    auto& freight = static_cast<TFreightTrain&>(paTrain);
+    freight.SetIsIndividualLoads(paLine.OwnFlag1);
+    freight.SetIsCombinedTransport(paLine.OwnFlag2);
+  }
+  auto& route = static_cast<TRouteWithoutNet&>(*paTrain.Route());
+  route.SetLEE(paLine.Distances[0]);
+  route.SetLED(paLine.Distances[1]);
+  route.SetLCE(paLine.Distances[2]);
+  route.SetLCD(paLine.Distances[3]);
+  route.SetLRE(paLine.Distances[4]);
+  route.SetLRD(paLine.Distances[5]);
+}
+
+// The trains of a batch's lines: one of each kind, made once and given every line of its
+// kind, rather than made and freed a million times.
+class TBatchTrains
+{
+public:
+  // The train of the line as ParseTrainLine reads it, valid until the next line is
+  // read; none for a line skipped.
+  TTrain* Read(const std::string& paLine, const TFormatSettings& paSettings)
+  {
+    TTrainLine line;
+    if (!ReadTrainLine(paLine, paSettings, line))
+      return nullptr;
+    std::unique_ptr<TTrain>& train = line.IsPassenger ? aPassenger : aFreight;
+    if (!train)
+      train = MakeTrain(line.IsPassenger);
+    GiveLine(*train, line);
+    return train.get();
+  }
+
+private:
+  std::unique_ptr<TTrain> aPassenger;
+  std::unique_ptr<TTrain> aFreight;
+};
+
+}  // namespace
+
+std::unique_ptr<TTrain> ParseTrainLine(const std::string& paLine, const TFormatSettings& paSettings)
+{
+  TTrainLine line;
+  if (!ReadTrainLine(paLine, paSettings, line))
+    return nullptr;
+  auto train = MakeTrain(line.IsPassenger);
+  GiveLine(*train, line);
+  return train;
 }
 
 namespace {
@@ -139,10 +226,16 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
   const TFormatSettings output = BatchOutputSettings(paSettings);
   std::string line;
   std::string written;
+  TBatchTrains trains;
+  std::unique_ptr<TTrain> readTrain;  // the last one paReadTrain gave
   TBatchOutcome outcome;
   while (reader.ReadLine(line)) {
-    const auto train =
-        ForLine(reader.LineNumber(), [&] { return paReadTrain ? paReadTrain(line) : ParseTrainLine(line, paSettings); });
+    TTrain* const train = ForLine(reader.LineNumber(), [&]() -> TTrain* {
+      if (!paReadTrain)
+        return trains.Read(line, paSettings);
+      readTrain = paReadTrain(line);
+      return readTrain.get();
+    });
     if (train) {
       written = line;
       for (const auto& config : paConfigs) {

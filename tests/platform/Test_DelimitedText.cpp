@@ -49,6 +49,12 @@ TEST(DelimitedText, SeparatorsBlanksAndQuotes)
   };
   for (const auto& c : cases)
     EXPECT_EQ(SegmentFields(c.Line), c.Expected) << "line: " << c.Line;
+  // A vector kept from line to line holds the fields of the last line alone.
+  Fields kept{"\"a field of the line before\"", "x", "y", "z", "w", "v"};
+  for (const auto& c : cases) {
+    SplitDelimitedText(c.Line, '|', kept);
+    EXPECT_EQ(kept, c.Expected) << "line: " << c.Line;
+  }
 }
 
 TEST(DelimitedText, PointsFileKeepsSpacesInsideFields)

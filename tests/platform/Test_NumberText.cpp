@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -28,6 +29,10 @@ TEST(NumberStyle, RoundsHalvesAwayFromZeroAndGroupsThousands)
     EXPECT_EQ(FormatNumberStyle(c.value, kCzech), c.czech) << c.value;
   EXPECT_EQ(FormatNumberStyle(1234.5, kEnglish), "1,234.50");
   EXPECT_EQ(FormatNumberStyle(1234.5, TFormatSettings{",", ""}), "1234,50");
+  // Separators of several bytes, as long as a user may set them.
+  EXPECT_EQ(FormatNumberStyle(-1234567.5, TFormatSettings{"\u066B", "\u202F"}), "-1\u202F234\u202F567\u066B50");
+  EXPECT_EQ(FormatNumberStyle(-1234567.5, TFormatSettings{"<dec>", "<thousand>"}),
+            "-1<thousand>234<thousand>567<dec>50");
 }
 
 TEST(NumberStyle, RoundsFloatingNoiseAtTwelveDigitsFirst)
@@ -35,6 +40,22 @@ TEST(NumberStyle, RoundsFloatingNoiseAtTwelveDigitsFirst)
   // 0.3 * 43.34 * 100 and friends carry noise in the last bits; a charge that is meant
   // to end in a half cent rounds as the half it stands for.
   EXPECT_EQ(FormatNumberStyle(2.1249999999999996, kCzech), "2,13");
+  // Noise within the twelve digits next to a half cent, and numbers whose twelve digits
+  // reach the cents or stop before them.
+  const struct { double value; const char* czech; } cases[] = {
+      {0.014999999999957147, "0,02"},
+      {0.0149999999, "0,01"},
+      {9187.3749999951779, "9\u00A0187,38"},
+      {-9187.3749999951779, "-9\u00A0187,38"},
+      {99999999.995, "100\u00A0000\u00A0000,00"},
+      {99999999.994, "99\u00A0999\u00A0999,99"},
+      {123456789.125, "123\u00A0456\u00A0789,13"},
+      {1234567890.125, "1\u00A0234\u00A0567\u00A0890,13"},
+      {-0.0, "0,00"},
+      {-0.004999, "0,00"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatNumberStyle(c.value, kCzech), c.czech) << c.value;
 }
 
 TEST(GeneralFormat, ShortestFormUpToFifteenDigits)
@@ -85,6 +106,37 @@ TEST(StrToFloat, StrictSyntax)
   } catch (const EConvertError& e) {
     EXPECT_NE(std::string(e.what()).find("'x1'"), std::string::npos);
   }
+}
+
+// Exactly the double nearest to the decimal number, however many digits it has.
+TEST(StrToFloat, GivesTheNearestDouble)
+{
+  const struct { const char* text; double value; } cases[] = {
+      {"0,1", 0.1},
+      {"4,35", 4.35},
+      {"2,5E-1", 0.25},
+      {"9007199254740992", 9007199254740992.0},
+      {"9007199254740993", 9007199254740993.0},
+      {"9007199254740995", 9007199254740995.0},
+      {"123456789012345678901234567890", 123456789012345678901234567890.0},
+      {"0,1234567890123456789", 0.1234567890123456789},
+      {"1E22", 1e22},
+      {"1E23", 1e23},
+      {"3E-22", 3e-22},
+      {"3E-23", 3e-23},
+      {"0,000000000000000000000001", 1e-24},
+      {"1E0022", 1e22},
+      {"2,2250738585072014E-308", 2.2250738585072014e-308},
+      {"1,7976931348623157e308", 1.7976931348623157e308},
+  };
+  for (const auto& c : cases) {
+    double value = 0;
+    EXPECT_TRUE(TryStrToFloat(c.text, ",", value)) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+  double zero = 0;
+  EXPECT_TRUE(TryStrToFloat("-0,0", ",", zero));
+  EXPECT_TRUE(std::signbit(zero));
 }
 
 TEST(StrToInt, DecimalWithOptionalSign)

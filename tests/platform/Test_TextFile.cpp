@@ -36,6 +36,22 @@ TEST(TextFile, DecodesCodePageAndByteOrderMarks)
   EXPECT_EQ(EncodeCp1250("a€b→c"), "a\x80" "b?c");  // no arrow in the code page
 }
 
+// Runs of ASCII are taken many bytes at a time: a character outside ASCII is found at
+// every place within and after such a run, and an invalid byte too.
+TEST(TextFile, CharactersOutsideAsciiAreFoundAtEveryPlaceOfALine)
+{
+  for (std::size_t before = 0; before <= 17; ++before)
+    for (const std::size_t after : {0, 1, 7, 8, 9}) {
+      const std::string text = std::string(before, 'a') + "ž" + std::string(after, 'b');
+      const std::string cp1250 = std::string(before, 'a') + "\x9E" + std::string(after, 'b');
+      EXPECT_EQ(EncodeCp1250(text), cp1250) << before << ' ' << after;
+      EXPECT_EQ(DecodeCp1250(cp1250), text) << before << ' ' << after;
+      EXPECT_EQ(ValidUtf8(std::string(before, 'a') + "\xFF" + std::string(after, 'b')),
+                std::string(before, 'a') + "\uFFFD" + std::string(after, 'b'))
+          << before << ' ' << after;
+    }
+}
+
 TEST(TextFile, ReaderStreamsAcrossBlocks)
 {
   TTemporaryFolder folder;
@@ -218,6 +234,7 @@ TEST(TextFile, InvalidUtf8BecomesTheReplacementCharacter)
   }
   // The encoders read no overlong form as the character it would spell.
   EXPECT_EQ(EncodeCp1250("a\xC0\x8A\xC0\x8D\xC0\xBB" "b"), "a??????b");
+  EXPECT_EQ(EncodeCp1250("\xC5" "b\xC5\xC5\xBE"), "?b?\x9E");  // a lead byte without its second one
   EXPECT_EQ(EncodeText("\xC0\xBB", TTextEncoding::Utf16LE), "\xFD\xFF\xFD\xFF");
 }
 

@@ -93,6 +93,26 @@ TEST(TrainFile, FlagsKindsAndShortLines)
     EXPECT_THROW(ParseTrainLine(line, kCzech), EConvertError) << line;
 }
 
+// Seven fields tell the kind of a line; a train's line needs all sixteen.
+TEST(TrainFile, ShortLinesTellHowManyFieldsTheyHaveAndNeed)
+{
+  const struct { const char* line; const char* message; } cases[] = {
+      {"", "řádek má jen 0 polí, vlak jich potřebuje 7"},
+      {"x;1;0;0;0;0", "řádek má jen 6 polí, vlak jich potřebuje 7"},
+      {"x;2;0;0;0;0", "řádek má jen 6 polí, vlak jich potřebuje 7"},
+      {"x;1;0;0;0;0;0", "řádek má jen 7 polí, vlak jich potřebuje 16"},
+      {"x;0;0;0;0;0;0;0;0;1;0;0;0;0;0", "řádek má jen 15 polí, vlak jich potřebuje 16"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseTrainLine(c.line, kCzech);
+      ADD_FAILURE() << c.line;
+    } catch (const EConvertError& e) {
+      EXPECT_STREQ(e.what(), c.message) << c.line;
+    }
+  }
+}
+
 TEST(TrainFile, NumbersReadWithBlanksOnEitherSide)
 {
   // A freight train of weight 1 without distances, with field paField replaced.
@@ -157,6 +177,27 @@ TEST(TrainFile, BatchAppendsTheChargesToEveryTrainLine)
     EXPECT_EQ(lines[1], named + ";6\u00A0695,59;4\u00A0193,66;4\u00A0193,66;4\u00A0062,51");
   }
   EXPECT_TRUE(ReadBytes(folder.File("out.csv")).ends_with("\r\n"));
+}
+
+// Each line is charged by what it says alone, whatever the lines before it said: every
+// flag, the weight and the distances set, then cleared, for both kinds.
+TEST(TrainFile, BatchChargesEveryLineAsIfItWereAlone)
+{
+  TTemporaryFolder folder;
+  const std::string lines[] = {
+      "Os 1;1;1;1;1;1;1;1;1;900;10;20;30;40;50;60", "Os 2;1;0;0;0;0;0;0;0;100;1;0;0;0;0;0",
+      "Pn 3;0;1;1;1;1;1;1;1;900;10;20;30;40;50;60", "Pn 4;0;0;0;0;0;0;0;0;100;1;0;0;0;0;0",
+      "Os 5;1;0;1;0;1;0;1;0;500;0;5;0;5;0;5",       "Pn 6;0;1;0;1;0;1;0;1;500;5;0;5;0;5;0",
+  };
+  const auto charged = [&](const std::string& paText) {
+    WriteBytes(folder.File("in.csv"), paText);
+    ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech);
+    return ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed);
+  };
+  std::vector<std::string> alone;
+  for (const std::string& line : lines)
+    alone.push_back(charged(line + "\r\n").at(0));
+  EXPECT_EQ(charged(Lines({lines[0], lines[1], lines[2], lines[3], lines[4], lines[5]})), alone);
 }
 
 TEST(TrainFile, BatchKeepsWhatItWroteBeforeAFailureOrACancel)

@@ -14,7 +14,7 @@ const char* const kStyleSheet = ":/style/EmeraldLightSlate.qss";
 
 QPalette EmeraldLightSlatePalette()
 {
-  const QColor window(0xF1, 0xF5, 0xF9);     // slate 100
+  const QColor window(0xF1, 0xF5, 0xF9);  // slate 100
   const QColor base(0xFF, 0xFF, 0xFF);
   const QColor alternate(0xF8, 0xFA, 0xFC);  // slate 50
   const QColor text(0x1E, 0x29, 0x3B);       // slate 800

@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.addPositionalArgument("FILE.rovek",
-                                   QCoreApplication::translate("main", "pracovní sada, která se otevře při spuštění"));
+                                    QCoreApplication::translate("main", "pracovní sada, která se otevře při spuštění"));
     arguments.process(reading);
   }
   TApplication application(argc, argv);
@@ -46,7 +46,8 @@ int main(int argc, char** argv)
       RunGuarded([&] { formMain.OpenWorkingSet(arguments.positionalArguments().first()); });
     return QApplication::exec();
   } catch (const std::exception& error) {
-    TMessageBox::ShowError(QCoreApplication::translate("main", "Došlo k chybě: %1").arg(QString::fromUtf8(error.what())));
+    TMessageBox::ShowError(
+        QCoreApplication::translate("main", "Došlo k chybě: %1").arg(QString::fromUtf8(error.what())));
     return 1;
   }
 }

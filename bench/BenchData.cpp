@@ -61,8 +61,8 @@ TNetworkFileNames GenerateNetwork(const std::string& paName, int paWidth, int pa
   const char* categories[] = {"E", "C", "C", "R", "R", "K", "H"};
   std::ofstream segments(files.Segments, std::ios::binary);
   for (const auto& [from, to] : ends)
-    segments << "0054|" << number(from) << "|0054|" << number(to) << "|" << 1 + random() % 9 << "."
-             << random() % 1000 << "|" << categories[random() % 7] << "|" << random() % 2 << "\r\n";
+    segments << "0054|" << number(from) << "|0054|" << number(to) << "|" << 1 + random() % 9 << "." << random() % 1000
+             << "|" << categories[random() % 7] << "|" << random() % 2 << "\r\n";
   return files;
 }
 

@@ -19,8 +19,7 @@ const TFormatSettings kSettings = CzechFormatSettings();
 
 std::string TemporaryFile(const std::string& paName)
 {
-  return (std::filesystem::temp_directory_path() / ("rovek-bench-" + std::to_string(getpid()) + "-" + paName))
-      .string();
+  return (std::filesystem::temp_directory_path() / ("rovek-bench-" + std::to_string(getpid()) + "-" + paName)).string();
 }
 
 // A file of passenger and freight trains with varied flags, weights and distances.

@@ -43,7 +43,10 @@ std::unique_ptr<TRouteOnNet> LongRoute(const TTrafficNet& paNet)
   return route;
 }
 
-std::string MiB(double paBytes) { return std::to_string(static_cast<int>(paBytes / (1 << 20) * 10 + 0.5) / 10.0).substr(0, 5); }
+std::string MiB(double paBytes)
+{
+  return std::to_string(static_cast<int>(paBytes / (1 << 20) * 10 + 0.5) / 10.0).substr(0, 5);
+}
 
 void MapHover(benchmark::State& paState, int paZoom)
 {

@@ -26,8 +26,7 @@ const TFormatSettings kSettings = CzechFormatSettings();
 
 std::string TemporaryFile(const std::string& paName)
 {
-  return (std::filesystem::temp_directory_path() / ("rovek-bench-" + std::to_string(getpid()) + "-" + paName))
-      .string();
+  return (std::filesystem::temp_directory_path() / ("rovek-bench-" + std::to_string(getpid()) + "-" + paName)).string();
 }
 
 struct TFilesCleanUp

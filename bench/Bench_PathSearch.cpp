@@ -41,8 +41,8 @@ const TBoostGraph& BoostGraph()
     const TTrafficNet& net = NationalNetwork();
     TBoostGraph result(net.DataPoints().size());
     for (const auto& segment : net.DataSegments())
-      boost::add_edge(segment->DataPoint1()->IndexOfArray(), segment->DataPoint2()->IndexOfArray(),
-                      segment->Length(), result);
+      boost::add_edge(segment->DataPoint1()->IndexOfArray(), segment->DataPoint2()->IndexOfArray(), segment->Length(),
+                      result);
     return result;
   }();
   return graph;

@@ -52,8 +52,8 @@ std::unique_ptr<TTrain> TrainOnNet(int paIndex, TRouteType paType, int paPoints,
     route->SetLastDataPointOfRoute(net, part[paRandom() % part.size()]);
   const std::string name = "Vlak " + std::to_string(paIndex);
   if (paIndex % 2 == 0)
-    return std::make_unique<TFreightTrain>(500 + paIndex * 20, false, paIndex % 3 == 0, paIndex % 4 == 0, false,
-                                           false, paIndex % 5 == 0, false, name, std::move(route));
+    return std::make_unique<TFreightTrain>(500 + paIndex * 20, false, paIndex % 3 == 0, paIndex % 4 == 0, false, false,
+                                           paIndex % 5 == 0, false, name, std::move(route));
   return std::make_unique<TPassengerTrain>(100 + paIndex * 5, false, false, false, paIndex % 3 == 0, false, false,
                                            paIndex % 5 == 1, name, std::move(route));
 }
@@ -144,7 +144,8 @@ void RefillFirst(benchmark::State& paState)
   benchmark::RegisterBenchmark("refill-cz", Refill)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("refill-cz/first", RefillFirst)->Unit(benchmark::kMillisecond);
   CompareBenchmarks("price-cz", "price-cz/ours", "price-cz/plain");
-  ReportBenchmarkTime("refill-cz", "refill-cz", "per refill of 100 trains (50 cheapest, 5 points each) under 4 rule sets");
+  ReportBenchmarkTime("refill-cz", "refill-cz",
+                      "per refill of 100 trains (50 cheapest, 5 points each) under 4 rule sets");
   ReportBenchmarkTime("refill-cz first", "refill-cz/first",
                       "for the first refill of the same, every way searched and every price worked out");
   return true;

@@ -121,7 +121,9 @@ void RefillWithoutNet(benchmark::State& paState)
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-  benchmark::RegisterBenchmark("refill-grid-cz/new-trains", RefillNewTrains)->Unit(benchmark::kMillisecond)->Iterations(5);
+  benchmark::RegisterBenchmark("refill-grid-cz/new-trains", RefillNewTrains)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(5);
   benchmark::RegisterBenchmark("refill-grid-cz/shown-trains", RefillShownTrains)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("refill-grid-without-net", RefillWithoutNet)->Unit(benchmark::kMillisecond);
   CompareBenchmarks("refill-grid-cz (shown trains against the first refill of new ones)", "refill-grid-cz/shown-trains",

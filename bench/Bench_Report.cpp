@@ -28,8 +28,8 @@ TWorkingState& ReportState()
     TWorkingState made;
     made.Settings = CzechFormatSettings();
     made.Configs = BuiltInConfigs(made.Settings);
-    made.TrafficNet = std::make_unique<TTrafficNet>(NationalNetworkFiles().Points, NationalNetworkFiles().Segments,
-                                                    made.Settings);
+    made.TrafficNet =
+        std::make_unique<TTrafficNet>(NationalNetworkFiles().Points, NationalNetworkFiles().Segments, made.Settings);
     const auto& points = made.TrafficNet->DataPoints();
     std::mt19937 random(13);
     while (made.TrainsOnNet.size() < kTrains) {

@@ -51,7 +51,6 @@ void BM_ReadShortLines(benchmark::State& paState)
 }
 BENCHMARK(BM_ReadShortLines)->Unit(benchmark::kMillisecond);
 
-const bool kCompared =
-    (CompareBenchmarks("read-16MB-one-line", "BM_ReadOneLongLine", "BM_ReadShortLines"), true);
+const bool kCompared = (CompareBenchmarks("read-16MB-one-line", "BM_ReadOneLongLine", "BM_ReadShortLines"), true);
 
 }  // namespace

@@ -62,9 +62,9 @@ private:
 class TCoefficients
 {
 public:
-  TCoefficients(double paCoef_IndividualLoads, double paCoef_CombinedTransport,
-                double paCoef_IndependentTractionEURO2, double paCoef_IndependentTractionNotEURO2,
-                double paCoef_Nostalgic, double paCoef_Charity, double paCoef_Tilting, double paCoef_NonStandard);
+  TCoefficients(double paCoef_IndividualLoads, double paCoef_CombinedTransport, double paCoef_IndependentTractionEURO2,
+                double paCoef_IndependentTractionNotEURO2, double paCoef_Nostalgic, double paCoef_Charity,
+                double paCoef_Tilting, double paCoef_NonStandard);
 
   double Coef_IndividualLoads() const { return aCoef_IndividualLoads; }
   double Coef_CombinedTransport() const { return aCoef_CombinedTransport; }
@@ -144,8 +144,8 @@ private:
 };
 
 // The names of the built-in rule sets, in the order the program reads them at start.
-inline constexpr std::array<const char*, 4> kBuiltInRuleSets = {
-    "rules_and_prices_2011", "rules_and_prices_2012_1", "rules_and_prices_2012_2", "rules_and_prices_2013"};
+inline constexpr std::array<const char*, 4> kBuiltInRuleSets = {"rules_and_prices_2011", "rules_and_prices_2012_1",
+                                                                "rules_and_prices_2012_2", "rules_and_prices_2013"};
 
 using TConfigList = std::vector<std::unique_ptr<TConfig>>;
 

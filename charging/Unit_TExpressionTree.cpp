@@ -115,9 +115,18 @@ bool AppliedToColumns(char paOperator, double* paLeft, const double* paRight, st
 {
   bool isDividedByZero = false;
   switch (paOperator) {
-    case '+': for (std::size_t i = 0; i < paCount; ++i) paLeft[i] += paRight[i]; break;
-    case '-': for (std::size_t i = 0; i < paCount; ++i) paLeft[i] -= paRight[i]; break;
-    case '*': for (std::size_t i = 0; i < paCount; ++i) paLeft[i] *= paRight[i]; break;
+    case '+':
+      for (std::size_t i = 0; i < paCount; ++i)
+        paLeft[i] += paRight[i];
+      break;
+    case '-':
+      for (std::size_t i = 0; i < paCount; ++i)
+        paLeft[i] -= paRight[i];
+      break;
+    case '*':
+      for (std::size_t i = 0; i < paCount; ++i)
+        paLeft[i] *= paRight[i];
+      break;
     case '/':
       for (std::size_t i = 0; i < paCount; ++i) {
         isDividedByZero = isDividedByZero || paRight[i] == 0;
@@ -161,7 +170,6 @@ double ReportingFailure(TCompute&& paCompute)
     throw;
   }
 }
-
 
 }  // namespace
 

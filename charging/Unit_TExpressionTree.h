@@ -36,7 +36,7 @@ struct TFormulaInputs
 {
   double S1E = 0, S2E = 0, S1C = 0, S2C = 0, S1R = 0, S2R = 0;
   double Q = 0, N = 1, E = 1;
-  bool HasRoute = false;   // a distance variable of a train without a route cannot be read
+  bool HasRoute = false;  // a distance variable of a train without a route cannot be read
   TRouteFigures Figures;
   // What multiplies the formula's value, in order: the charity, single-wagon, combined
   // transport, nostalgic and non-standard coefficients, 1 where the train's flag is clear

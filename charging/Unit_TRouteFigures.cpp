@@ -5,9 +5,18 @@ void AddSegmentToFigures(TRouteFigures& paFigures, char16_t paCategory, bool paE
   double* basic = nullptr;
   double* category = nullptr;
   switch (paCategory) {
-    case u'E': basic = paElectrified ? &paFigures.LEE : &paFigures.LED; category = &paFigures.LE; break;
-    case u'C': basic = paElectrified ? &paFigures.LCE : &paFigures.LCD; category = &paFigures.LC; break;
-    case u'R': basic = paElectrified ? &paFigures.LRE : &paFigures.LRD; category = &paFigures.LR; break;
+    case u'E':
+      basic = paElectrified ? &paFigures.LEE : &paFigures.LED;
+      category = &paFigures.LE;
+      break;
+    case u'C':
+      basic = paElectrified ? &paFigures.LCE : &paFigures.LCD;
+      category = &paFigures.LC;
+      break;
+    case u'R':
+      basic = paElectrified ? &paFigures.LRE : &paFigures.LRD;
+      category = &paFigures.LR;
+      break;
     default: return;
   }
   *basic += paLength;

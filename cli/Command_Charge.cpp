@@ -47,12 +47,17 @@ TTrainRow RowOf(TTrain& paTrain, TTrafficNet* paNet, const TOpenedWorkingSet& pa
 TTrainRow UnrestoredRow(const TStoredTrainOnNet& paStored, const TConfigList& paConfigs,
                         const TFormatSettings& paSettings)
 {
-  TTrainRow row{paStored.Train.substr(0, paStored.Train.find(';')), "", "", "", StoredRouteText(paStored),
-                std::nullopt, {}};
+  TTrainRow row{
+      paStored.Train.substr(0, paStored.Train.find(';')), "", "", "", StoredRouteText(paStored), std::nullopt, {}};
   try {
     if (const auto train = ParseTrainFields(paStored.Train, paSettings))
-      row = {train->Name(), train->GetTypeOfTrain(), train->GetTrainAsString(), std::to_string(train->Weight()),
-             row.Route, std::nullopt, {}};
+      row = {train->Name(),
+             train->GetTypeOfTrain(),
+             train->GetTrainAsString(),
+             std::to_string(train->Weight()),
+             row.Route,
+             std::nullopt,
+             {}};
   } catch (const ERovekError&) {
     // the line is shown as far as it goes
   }
@@ -108,9 +113,9 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
   try {
     const std::string& name = arguments.Positional()[0];
     // From standard input, the network's relative paths are taken from the current folder.
-    file = name == "-" ? ReadWorkingSetText(std::string(std::istreambuf_iterator<char>(std::cin), {}),
-                                            "-", ".", problems)
-                       : ReadWorkingSetFile(name, problems);
+    file = name == "-"
+               ? ReadWorkingSetText(std::string(std::istreambuf_iterator<char>(std::cin), {}), "-", ".", problems)
+               : ReadWorkingSetFile(name, problems);
   } catch (const ERovekError& e) {
     std::cerr << e.what() << '\n';
     return 1;
@@ -128,8 +133,8 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
     withoutNet.push_back(RowOf(*train, nullptr, set, paSettings));
   if (arguments.Has("--json")) {
     std::cout << "{\"trains_on_network\": " << RowsJson(onNet, paSettings)
-              << ",\n \"trains_without_network\": " << RowsJson(withoutNet, paSettings) << ",\n "
-              << kJsonFormatVersion << "}\n";
+              << ",\n \"trains_without_network\": " << RowsJson(withoutNet, paSettings) << ",\n " << kJsonFormatVersion
+              << "}\n";
   } else {
     const TTerminalStream terminal(std::cout);
     PrintTable(QT_TRANSLATE_NOOP("Cli", "Vlaky na síti:"), QT_TRANSLATE_NOOP("Cli", "Trasa"), onNet, set, paSettings);

@@ -80,16 +80,16 @@ std::vector<std::vector<TCharge>> SegmentCharges(const TTrain& paTrain, const TC
       // every segment's charge stays empty
     }
     for (std::size_t s = 0; s < charges.size(); ++s)
-      charges[s].push_back({paConfigs[i]->Name(), s < breakdown.size() ? std::optional(breakdown[s].Charge)
-                                                                       : std::nullopt});
+      charges[s].push_back(
+          {paConfigs[i]->Name(), s < breakdown.size() ? std::optional(breakdown[s].Charge) : std::nullopt});
   }
   return charges;
 }
 
 std::string PointJson(const TDataPoint& paPoint)
 {
-  return "{\"number\": " + std::to_string(paPoint.Number()) + ", \"district\": " +
-         std::to_string(paPoint.DistrictCode()) + ", \"name\": " + JsonString(paPoint.Name());
+  return "{\"number\": " + std::to_string(paPoint.Number()) +
+         ", \"district\": " + std::to_string(paPoint.DistrictCode()) + ", \"name\": " + JsonString(paPoint.Name());
 }
 
 void PrintJson(const TRouteOnNet& paRoute, const TRouteCharges* paCharges, const TFormatSettings& paSettings)

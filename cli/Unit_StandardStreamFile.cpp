@@ -20,7 +20,7 @@ TStandardStreamFile TStandardStreamFile::Input(const std::string& paArgument)
   TStandardStreamFile file(TemporaryName(), true);
   std::ofstream copy(FilePath(file.aName), std::ios::binary);
   if (std::cin.peek() != std::istream::traits_type::eof())  // << of an empty buffer fails the stream
-    copy << std::cin.rdbuf();  // UseUtf8Console keeps the bytes unchanged on Windows too
+    copy << std::cin.rdbuf();                               // UseUtf8Console keeps the bytes unchanged on Windows too
   if (!copy.flush())
     throw ERovekError(
         FormatText(Translate("Cli", "Standardní vstup nelze uložit do dočasného souboru %1."), {file.aName}));
@@ -34,7 +34,7 @@ TStandardStreamFile TStandardStreamFile::Output(const std::string& paArgument)
 }
 
 TStandardStreamFile::TStandardStreamFile(TStandardStreamFile&& paOther) noexcept
-  : aName(std::move(paOther.aName)), aIsTemporary(paOther.aIsTemporary)
+    : aName(std::move(paOther.aName)), aIsTemporary(paOther.aIsTemporary)
 {
   paOther.aIsTemporary = false;
 }

@@ -88,7 +88,7 @@ private:
 };
 
 TTerminalStream::TTerminalStream(std::ostream& paStream)
-  : aStream(paStream), aTarget(paStream.rdbuf()), aBuffer(std::make_unique<TBuffer>(aTarget))
+    : aStream(paStream), aTarget(paStream.rdbuf()), aBuffer(std::make_unique<TBuffer>(aTarget))
 {
   aStream.rdbuf(aBuffer.get());
 }

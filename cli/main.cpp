@@ -25,8 +25,8 @@ namespace {
 const char* const kIntro =
     QT_TRANSLATE_NOOP("Cli", "rovek-cli – výpočet poplatků za použití dopravní cesty z příkazové řádky\n");
 
-const char* const kBatchUsage = QT_TRANSLATE_NOOP(
-    "Cli", R"(  rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
+const char* const kBatchUsage =
+    QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
       Dávkové zpracování souboru vlaků bez sítě: ke každému řádku vlaku připíše
       jeho cenu podle každé sady nastavení a zapíše jej do souboru VYSTUP.csv.
   rovek-cli batch --db BODY.db --du USEKY.du [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
@@ -42,14 +42,14 @@ const char* const kChargeUsage = QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli charge 
       vypíše na chybový výstup. Místo SOUBOR.rovek může stát - pro standardní vstup.
 )");
 
-const char* const kRulesUsage = QT_TRANSLATE_NOOP(
-    "Cli", R"(  rovek-cli rules [--rules SOUBOR.dat]... [--json] [--save-dir ADRESÁŘ]
+const char* const kRulesUsage =
+    QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli rules [--rules SOUBOR.dat]... [--json] [--save-dir ADRESÁŘ]
       Vypíše sady nastavení jako tabulka nastavení (s --json jako JSON);
       s --save-dir uloží sadu i (od 1) do souboru ADRESÁŘ/i.dat.
 )");
 
-const char* const kRouteUsage = QT_TRANSLATE_NOOP(
-    "Cli", R"(  rovek-cli route --db BODY.db --du USEKY.du [--cheapest] [--rules SOUBOR.dat]...
+const char* const kRouteUsage =
+    QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli route --db BODY.db --du USEKY.du [--cheapest] [--rules SOUBOR.dat]...
                   [--config I] [--train ŘÁDEK] [--json] BOD BOD...
       Položí trasu dopravní sítí přes zadané body (ČÍSLO-OBVOD, např. 5457-03;
       k-tý bod téhož čísla a obvodu jako 5457-03#k) a vypíše ji s ujetými

@@ -20,19 +20,22 @@ struct TCoefficientField
 };
 
 constexpr std::array<TCoefficientField, 8> kCoefficientFields = {{
-    {"MaskEdit_IndividualLoad", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Vlak přepravující vozové zásilky :"), &TCoefficients::Coef_IndividualLoads,
-     &TCoefficients::SetCoef_IndividualLoads},
-    {"MaskEdit_CombinedTransport", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Ucelený vlak kombinované dopravy :"), &TCoefficients::Coef_CombinedTransport,
-     &TCoefficients::SetCoef_CombinedTransport},
+    {"MaskEdit_IndividualLoad", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Vlak přepravující vozové zásilky :"),
+     &TCoefficients::Coef_IndividualLoads, &TCoefficients::SetCoef_IndividualLoads},
+    {"MaskEdit_CombinedTransport", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Ucelený vlak kombinované dopravy :"),
+     &TCoefficients::Coef_CombinedTransport, &TCoefficients::SetCoef_CombinedTransport},
     {"MaskEdit_EURO2", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Vlak nezávislé trakce splňující EURO2 normu :"),
      &TCoefficients::Coef_IndependentTractionEURO2, &TCoefficients::SetCoef_IndependentTractionEURO2},
     {"MaskEdit_notEURO2", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Vlak nezávislé trakce nesplňující EURO2 normu :"),
      &TCoefficients::Coef_IndependentTractionNotEURO2, &TCoefficients::SetCoef_IndependentTractionNotEURO2},
-    {"MaskEdit_Nostalgic", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Nostalgický vlak :"), &TCoefficients::Coef_Nostalgic, &TCoefficients::SetCoef_Nostalgic},
-    {"MaskEdit_Charity", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Charitativní vlak :"), &TCoefficients::Coef_Charity, &TCoefficients::SetCoef_Charity},
-    {"MaskEdit_Tilting", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Naklápěcí vlak :"), &TCoefficients::Coef_Tilting, &TCoefficients::SetCoef_Tilting},
-    {"MaskEdit_NonStandard", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Nestandardní vlak :"), &TCoefficients::Coef_NonStandard,
-     &TCoefficients::SetCoef_NonStandard},
+    {"MaskEdit_Nostalgic", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Nostalgický vlak :"), &TCoefficients::Coef_Nostalgic,
+     &TCoefficients::SetCoef_Nostalgic},
+    {"MaskEdit_Charity", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Charitativní vlak :"), &TCoefficients::Coef_Charity,
+     &TCoefficients::SetCoef_Charity},
+    {"MaskEdit_Tilting", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Naklápěcí vlak :"), &TCoefficients::Coef_Tilting,
+     &TCoefficients::SetCoef_Tilting},
+    {"MaskEdit_NonStandard", QT_TRANSLATE_NOOP("TDlg_Coefficients", "Nestandardní vlak :"),
+     &TCoefficients::Coef_NonStandard, &TCoefficients::SetCoef_NonStandard},
 }};
 }
 

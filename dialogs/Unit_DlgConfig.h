@@ -56,4 +56,5 @@ bool EditConfigExpression(QWidget* paOwner, TConfig& paConfig, const TFormatSett
 inline const char* const kTaxRateNotNumber = QT_TRANSLATE_NOOP("TDlg_Config", "Výše daně musí být číselná hodnota!");
 inline const char* const kPricesMissing = QT_TRANSLATE_NOOP("TDlg_Config", "Nebyly stanoveny ceny!");
 inline const char* const kCoefficientsMissing = QT_TRANSLATE_NOOP("TDlg_Config", "Nebyly stanoveny koeficienty!");
-inline const char* const kExpressionMissingInConfig = QT_TRANSLATE_NOOP("TDlg_Config", "Nebyl stanoven výpočetní vzorec!");
+inline const char* const kExpressionMissingInConfig =
+    QT_TRANSLATE_NOOP("TDlg_Config", "Nebyl stanoven výpočetní vzorec!");

@@ -15,20 +15,19 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-const char* const kNewExpressionPrompt = QT_TRANSLATE_NOOP(
-    "TDlg_Expression",
-    "Lze zadat operátory   +   -   *   /\r"
-    "\r"
-    "Jako operandy lze zadat číselné hodnoty\r"
-    "nebo tyto proměnné:\r"
-    "\r"
-    "Ceny  S1E  S2E  S1C  S2C  S1R  S2R\r"
-    "Koeficienty  N  E\r"
-    "Hmotnost vlaku  Q\r"
-    "Vzdálenosti  LEE  LED  LE  LCE  LCD  LC\r"
-    "Vzdálenosti  LRE  LRD  LR  L_E  L_D  L\r"
-    "\r"
-    "Mohou se neomezeně vnořovat závorky.\r");
+const char* const kNewExpressionPrompt = QT_TRANSLATE_NOOP("TDlg_Expression",
+                                                           "Lze zadat operátory   +   -   *   /\r"
+                                                           "\r"
+                                                           "Jako operandy lze zadat číselné hodnoty\r"
+                                                           "nebo tyto proměnné:\r"
+                                                           "\r"
+                                                           "Ceny  S1E  S2E  S1C  S2C  S1R  S2R\r"
+                                                           "Koeficienty  N  E\r"
+                                                           "Hmotnost vlaku  Q\r"
+                                                           "Vzdálenosti  LEE  LED  LE  LCE  LCD  LC\r"
+                                                           "Vzdálenosti  LRE  LRD  LR  L_E  L_D  L\r"
+                                                           "\r"
+                                                           "Mohou se neomezeně vnořovat závorky.\r");
 
 TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSettings)
     : TDialogFilledOnShow(paOwner), aSettings(paSettings)
@@ -126,7 +125,8 @@ void TDlg_Expression::ShowTree(const TExpressionTree* paTree)
 
 void TDlg_Expression::Button_NewExpressionClick()
 {
-  const std::optional<QString> text = TInputBox::InputQuery(tr("Zadání vlastního vzorce"), tr(kNewExpressionPrompt), "");
+  const std::optional<QString> text =
+      TInputBox::InputQuery(tr("Zadání vlastního vzorce"), tr(kNewExpressionPrompt), "");
   if (!text || text->isEmpty())
     return;
   auto tree = std::make_unique<TExpressionTree>(text->toStdString(), UserFormulaSeparators(aSettings));

@@ -40,11 +40,10 @@ TDlgLoadNet::TDlgLoadNet(QWidget* paOwner) : QDialog(paOwner)
     QLineEdit*& Edit;
     void (TDlgLoadNet::*Click)();
   };
-  const TRow design[] = {
-      {"LabeledEdit_FindDB", "Button_FindDB", QT_TR_NOOP("Soubor datových bodů (*.db)"), LabeledEdit_FindDB,
-       &TDlgLoadNet::Button_FindDBClick},
-      {"LabeledEdit_FindDU", "Button_FindDU", QT_TR_NOOP("Soubor datových úseků (*.du)"), LabeledEdit_FindDU,
-       &TDlgLoadNet::Button_FindDUClick}};
+  const TRow design[] = {{"LabeledEdit_FindDB", "Button_FindDB", QT_TR_NOOP("Soubor datových bodů (*.db)"),
+                          LabeledEdit_FindDB, &TDlgLoadNet::Button_FindDBClick},
+                         {"LabeledEdit_FindDU", "Button_FindDU", QT_TR_NOOP("Soubor datových úseků (*.du)"),
+                          LabeledEdit_FindDU, &TDlgLoadNet::Button_FindDUClick}};
   int row = 0;
   for (const TRow& entry : design) {
     auto* label = new QLabel(tr(entry.Label), bevel);
@@ -79,15 +78,9 @@ void TDlgLoadNet::Browse(QLineEdit& paEdit, const QString& paFilter, const QStri
     paEdit.setText(QDir::toNativeSeparators(*fileName));
 }
 
-void TDlgLoadNet::Button_FindDBClick()
-{
-  Browse(*LabeledEdit_FindDB, tr("Výměnný soubor IS VELT (*.db)"), "db");
-}
+void TDlgLoadNet::Button_FindDBClick() { Browse(*LabeledEdit_FindDB, tr("Výměnný soubor IS VELT (*.db)"), "db"); }
 
-void TDlgLoadNet::Button_FindDUClick()
-{
-  Browse(*LabeledEdit_FindDU, tr("Výměnný soubor IS VELT (*.du)"), "du");
-}
+void TDlgLoadNet::Button_FindDUClick() { Browse(*LabeledEdit_FindDU, tr("Výměnný soubor IS VELT (*.du)"), "du"); }
 
 void TDlgLoadNet::done(int paResult)
 {

@@ -19,10 +19,12 @@ struct TPriceField
   void (TPriceSet::*Set)(double);
 };
 
-constexpr std::array<TPriceField, 6> kPriceFields = {{
-    {"S1E", &TPriceSet::S1E, &TPriceSet::SetS1E}, {"S1C", &TPriceSet::S1C, &TPriceSet::SetS1C},
-    {"S1R", &TPriceSet::S1R, &TPriceSet::SetS1R}, {"S2E", &TPriceSet::S2E, &TPriceSet::SetS2E},
-    {"S2C", &TPriceSet::S2C, &TPriceSet::SetS2C}, {"S2R", &TPriceSet::S2R, &TPriceSet::SetS2R}}};
+constexpr std::array<TPriceField, 6> kPriceFields = {{{"S1E", &TPriceSet::S1E, &TPriceSet::SetS1E},
+                                                      {"S1C", &TPriceSet::S1C, &TPriceSet::SetS1C},
+                                                      {"S1R", &TPriceSet::S1R, &TPriceSet::SetS1R},
+                                                      {"S2E", &TPriceSet::S2E, &TPriceSet::SetS2E},
+                                                      {"S2C", &TPriceSet::S2C, &TPriceSet::SetS2C},
+                                                      {"S2R", &TPriceSet::S2R, &TPriceSet::SetS2R}}};
 constexpr int kFirstOperationField = 0;  // S1: running the line
 constexpr int kFirstUpkeepField = 3;     // S2: keeping the line in service
 }

@@ -37,7 +37,8 @@ TDlg_RouteWithoutNet::TDlg_RouteWithoutNet(QWidget* paOwner, const TFormatSettin
   setWindowTitle(tr("Ujeté vzdálenosti vlaku"));
 
   auto* grid = new QGridLayout;
-  const char* const columnHeaders[] = {QT_TR_NOOP("Elektrifikované:"), QT_TR_NOOP("Neelektrifikované:"), QT_TR_NOOP("Celkem:")};
+  const char* const columnHeaders[] = {QT_TR_NOOP("Elektrifikované:"), QT_TR_NOOP("Neelektrifikované:"),
+                                       QT_TR_NOOP("Celkem:")};
   for (int column = 0; column < 3; ++column)
     grid->addWidget(new QLabel(tr(columnHeaders[column])), 0, column * 2 + 2);
   const char* const rowHeaders[] = {QT_TR_NOOP("Evropské tratě:"), QT_TR_NOOP("Celostátní tratě:"),

@@ -49,4 +49,5 @@ private:
   QLineEdit* Edit_L = nullptr;
 };
 
-inline const char* const kDistanceNotValid = QT_TRANSLATE_NOOP("TDlg_RouteWithoutNet", "Vzdálenost musí být nezáporné číslo!");
+inline const char* const kDistanceNotValid =
+    QT_TRANSLATE_NOOP("TDlg_RouteWithoutNet", "Vzdálenost musí být nezáporné číslo!");

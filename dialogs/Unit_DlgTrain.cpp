@@ -278,7 +278,7 @@ std::unique_ptr<TTrain> TDlgTrain::BuildNewTrain() const
         CheckBox_EURO2->isChecked(), CheckBox_Tilting->isChecked(), CheckBox_Nostalgic->isChecked(),
         CheckBox_Charity->isChecked(), CheckBox_ForRegion->isChecked(), name, std::move(route));
   return std::make_unique<TFreightTrain>(
-      weight, CheckBox_NonStandard->isChecked(), CheckBox_IndependentTraction->isChecked(),
-      CheckBox_EURO2->isChecked(), CheckBox_Tilting->isChecked(), CheckBox_Nostalgic->isChecked(),
-      CheckBox_IndividualLoads->isChecked(), CheckBox_CombinedTransport->isChecked(), name, std::move(route));
+      weight, CheckBox_NonStandard->isChecked(), CheckBox_IndependentTraction->isChecked(), CheckBox_EURO2->isChecked(),
+      CheckBox_Tilting->isChecked(), CheckBox_Nostalgic->isChecked(), CheckBox_IndividualLoads->isChecked(),
+      CheckBox_CombinedTransport->isChecked(), name, std::move(route));
 }

@@ -55,8 +55,8 @@ void TMaskEdit::SetNumber(double paValue)
   aNegativeNumber.reset();
   if (paValue < 0)
     aNegativeNumber = paValue;
-  const QString text = QString::fromStdString(
-      FormatFixedFiveDigits(std::fabs(paValue), aMask.Decimals, aSeparator.toStdString()));
+  const QString text =
+      QString::fromStdString(FormatFixedFiveDigits(std::fabs(paValue), aMask.Decimals, aSeparator.toStdString()));
   const qsizetype separator = text.indexOf(aSeparator);
   const QString whole = text.left(separator);
   // A number read from a file may be larger than the dialogs let one type: the field

@@ -12,10 +12,7 @@
 namespace {
 
 // Whole Unicode survives these encodings, so their lines must read back exactly.
-bool KeepsEveryCharacter(TTextEncoding paEncoding)
-{
-  return paEncoding != TTextEncoding::Cp1250;
-}
+bool KeepsEveryCharacter(TTextEncoding paEncoding) { return paEncoding != TTextEncoding::Cp1250; }
 
 void CheckWrittenLinesReadBack(const std::vector<std::string>& paLines, TTextEncoding paEncoding,
                                TLineBreaks paLineBreaks)

@@ -25,7 +25,10 @@ constexpr int kMapMargin = 30, kMapNamesRoom = 170;
 
 QString Text(const std::string& paText) { return QString::fromStdString(paText); }
 
-QString Number(double paValue, const TFormatSettings& paSettings) { return Text(FormatNumberStyle(paValue, paSettings)); }
+QString Number(double paValue, const TFormatSettings& paSettings)
+{
+  return Text(FormatNumberStyle(paValue, paSettings));
+}
 
 QString General(double paValue, const TFormatSettings& paSettings) { return Text(FormatGeneral(paValue, paSettings)); }
 
@@ -240,22 +243,22 @@ void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& pa
   if (!route || !HasCompleteRoute(paTrain))
     return;
   paReport.BreakdownTitle = tr("Rozpis po úsecích (sada nastavení %1)").arg(Text(paConfig.Name()));
-  paReport.BreakdownNote = tr("Součet cen úseků se rovná ceně trasy jen u vzorce, který je v délkách lineární "
-                              "(takové jsou vestavěné vzorce). Celková cena je spočtena z celé trasy.");
-  paReport.Breakdown.Header = QStringList{tr("Z"), tr("Do"), tr("Délka v km"), tr("Kategorie tratě"),
-                                          tr("Elektrifikováno"), tr("Cena")};
+  paReport.BreakdownNote =
+      tr("Součet cen úseků se rovná ceně trasy jen u vzorce, který je v délkách lineární "
+         "(takové jsou vestavěné vzorce). Celková cena je spočtena z celé trasy.");
+  paReport.Breakdown.Header =
+      QStringList{tr("Z"), tr("Do"), tr("Délka v km"), tr("Kategorie tratě"), tr("Elektrifikováno"), tr("Cena")};
   try {
     for (const TSegmentCharge& part : SegmentBreakdown(paTrain, paConfig))
-      paReport.Breakdown.Rows.push_back({Text(part.From->Name()), Text(part.To->Name()),
-                                         General(part.Segment->Length(), aState.Settings),
-                                         QString(QChar(part.Segment->Category())),
-                                         part.Segment->Electrification() ? "A" : "N",
-                                         Number(part.Charge, aState.Settings)});
+      paReport.Breakdown.Rows.push_back(
+          {Text(part.From->Name()), Text(part.To->Name()), General(part.Segment->Length(), aState.Settings),
+           QString(QChar(part.Segment->Category())), part.Segment->Electrification() ? "A" : "N",
+           Number(part.Charge, aState.Settings)});
   } catch (const EEvaluationError&) {
     paReport.Breakdown.Rows.clear();
   }
   const std::optional<double> total = ComputedCharge(paTrain, paConfig);
-  paReport.Breakdown.Rows.push_back({tr("Celkem"), QString(), General(FiguresAsShown(route->Figures()).back(),
-                                                                      aState.Settings),
-                                     QString(), QString(), total ? Number(*total, aState.Settings) : kCannotCompute});
+  paReport.Breakdown.Rows.push_back({tr("Celkem"), QString(),
+                                     General(FiguresAsShown(route->Figures()).back(), aState.Settings), QString(),
+                                     QString(), total ? Number(*total, aState.Settings) : kCannotCompute});
 }

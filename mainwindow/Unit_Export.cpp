@@ -7,7 +7,6 @@
 
 #include <xlsxwriter.h>
 
-
 void ThrowSaveFailed(const std::string& paFileName, const std::string& paReason)
 {
   throw EInOutError("Soubor " + paFileName + " nelze uložit: " + paReason);

@@ -253,8 +253,8 @@ QWidget* TFormMain::CreateTrainsWithoutNetPage()
         [this] { Button_ExportTrainsWithoutNetToCSVClick(); }},
        {"Button_PrintTrainWithoutNet", tr("Tisk..."), [this] { Button_PrintTrainWithoutNetClick(); },
         tr("Vytisknout sestavu cen vybraného vlaku")},
-       {"Button_ExportTrainWithoutNetToPdf", tr("Export do PDF..."), [this] { Button_ExportTrainWithoutNetToPdfClick(); },
-        tr("Uložit sestavu cen vybraného vlaku do souboru PDF")},
+       {"Button_ExportTrainWithoutNetToPdf", tr("Export do PDF..."),
+        [this] { Button_ExportTrainWithoutNetToPdfClick(); }, tr("Uložit sestavu cen vybraného vlaku do souboru PDF")},
        {"Button_ExportTrainsWithoutNetToPdf", tr("Export všech do PDF..."),
         [this] { Button_ExportTrainsWithoutNetToPdfClick(); },
         tr("Uložit přehled a sestavy cen všech vlaků do souboru PDF")}},
@@ -343,7 +343,7 @@ bool TFormMain::eventFilter(QObject* paWatched, QEvent* paEvent)
 }
 
 TTrain* TFormMain::ChangeSelectedTrain(const QTableWidget& paGrid, std::vector<std::unique_ptr<TTrain>>& paTrains,
-                                      bool paIsOnNet)
+                                       bool paIsOnNet)
 {
   const int row = SelectedRow(paGrid);
   if (!IsTrainRow(paGrid, row))
@@ -362,8 +362,8 @@ void TFormMain::ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool 
 {
   if (paIsListEmpty)
     return;
-  const std::optional<QString> fileName =
-      TFileDialog::GetSaveFileName(this, tr(paIsSpreadsheet ? kXlsxFilter : kCsvFilter), paIsSpreadsheet ? "xlsx" : "csv");
+  const std::optional<QString> fileName = TFileDialog::GetSaveFileName(
+      this, tr(paIsSpreadsheet ? kXlsxFilter : kCsvFilter), paIsSpreadsheet ? "xlsx" : "csv");
   if (!fileName)
     return;
   try {

@@ -148,5 +148,3 @@ private:
   TChargeFailures aFailuresWithoutNet;
   QCheckBox* CheckBox_ViewPriceWithTaxWithoutNet = nullptr;
 };
-
-

@@ -153,12 +153,9 @@ bool TFormMain::AskToSaveChanges()
   if (!IsWorkingSetModified())
     return true;
   switch (AskSaveChanges(tr(kSaveChanges))) {
-  case TSaveChangesAnswer::Save:
-    return SaveWorkingSetAs(OwnFileName(aWorkingSetFileName));
-  case TSaveChangesAnswer::Discard:
-    return true;
-  case TSaveChangesAnswer::Cancel:
-    break;
+    case TSaveChangesAnswer::Save: return SaveWorkingSetAs(OwnFileName(aWorkingSetFileName));
+    case TSaveChangesAnswer::Discard: return true;
+    case TSaveChangesAnswer::Cancel: break;
   }
   return false;
 }
@@ -194,14 +191,12 @@ void TFormMain::Action_OpenClick()
 {
   if (!AskToSaveChanges())
     return;
-  if (const std::optional<QString> fileName = TFileDialog::GetOpenFileName(this, tr(kWorkingSetFilter), kWorkingSetSuffix))
+  if (const std::optional<QString> fileName =
+          TFileDialog::GetOpenFileName(this, tr(kWorkingSetFilter), kWorkingSetSuffix))
     OpenWorkingSet(*fileName);
 }
 
-void TFormMain::Action_SaveClick()
-{
-  SaveWorkingSetAs(OwnFileName(aWorkingSetFileName));
-}
+void TFormMain::Action_SaveClick() { SaveWorkingSetAs(OwnFileName(aWorkingSetFileName)); }
 
 void TFormMain::Action_SaveAsClick() { SaveWorkingSetAs(std::nullopt); }
 
@@ -210,10 +205,11 @@ void TFormMain::OpenWorkingSet(const QString& paFileName)
   std::vector<std::string> problems;
   TWorkingSetFile file;
   std::unique_ptr<TTrafficNet> net;
-  RunAside(this, {"ProgressDialog_OpenWorkingSet", tr("Otevřít pracovní sadu"), tr("Otevírá se pracovní sada...")}, [&] {
-    file = ReadWorkingSetFile(paFileName.toStdString(), problems);
-    net = LoadWorkingSetNetwork(file, aState.Settings, problems);
-  });
+  RunAside(this, {"ProgressDialog_OpenWorkingSet", tr("Otevřít pracovní sadu"), tr("Otevírá se pracovní sada...")},
+           [&] {
+             file = ReadWorkingSetFile(paFileName.toStdString(), problems);
+             net = LoadWorkingSetNetwork(file, aState.Settings, problems);
+           });
   TOpenedWorkingSet opened = RestoreWorkingSet(file, net.get(), aState.Settings, std::move(problems));
   problems = std::move(opened.Problems);
   const bool showTax = opened.ShowTax;

@@ -218,8 +218,16 @@ void TMapPainter::DrawPoints(QPainter& paPainter, const TMapScene& paScene, cons
 TMapPainter::TDrawnScene TMapPainter::SceneOf(const QImage& paWindow, const TMapScene& paScene,
                                               int paNearestPoint) const
 {
-  TDrawnScene scene{&paScene.Net, paScene.Net.Generation(), paScene.Map, paScene.Route, {}, {},
-                    paScene.IsNamesOfDataPointsShowed, paScene.Background, paWindow.size(), paWindow.cacheKey(),
+  TDrawnScene scene{&paScene.Net,
+                    paScene.Net.Generation(),
+                    paScene.Map,
+                    paScene.Route,
+                    {},
+                    {},
+                    paScene.IsNamesOfDataPointsShowed,
+                    paScene.Background,
+                    paWindow.size(),
+                    paWindow.cacheKey(),
                     paNearestPoint};
   if (paScene.Route) {
     scene.RouteSegments = paScene.Route->CompleteRouteOfSegments();
@@ -231,13 +239,13 @@ TMapPainter::TDrawnScene TMapPainter::SceneOf(const QImage& paWindow, const TMap
 QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int paNearestPoint)
 {
   const TRouteOnNet* route = paScene.Route;
-  const bool isSameScene =
-      aDrawn.Net == &paScene.Net && aDrawn.NetGeneration == paScene.Net.Generation() && aDrawn.Map == paScene.Map &&
-      aDrawn.Route == route && (!route || (aDrawn.RouteSegments == route->CompleteRouteOfSegments() &&
-                                           aDrawn.RoutePoints == route->UserDefinedDataPointsOfRoute())) &&
-      aDrawn.IsNamesOfDataPointsShowed == paScene.IsNamesOfDataPointsShowed &&
-      aDrawn.Background == paScene.Background && aDrawn.Size == paWindow.size() &&
-      aDrawn.WindowKey == paWindow.cacheKey() && aLines.size() == paWindow.size();
+  const bool isSameScene = aDrawn.Net == &paScene.Net && aDrawn.NetGeneration == paScene.Net.Generation() &&
+                           aDrawn.Map == paScene.Map && aDrawn.Route == route &&
+                           (!route || (aDrawn.RouteSegments == route->CompleteRouteOfSegments() &&
+                                       aDrawn.RoutePoints == route->UserDefinedDataPointsOfRoute())) &&
+                           aDrawn.IsNamesOfDataPointsShowed == paScene.IsNamesOfDataPointsShowed &&
+                           aDrawn.Background == paScene.Background && aDrawn.Size == paWindow.size() &&
+                           aDrawn.WindowKey == paWindow.cacheKey() && aLines.size() == paWindow.size();
   if (!isSameScene) {
     DrawMap(paWindow, paScene, paNearestPoint);
     return QRegion(paWindow.rect());
@@ -290,8 +298,7 @@ void TMapPainter::RedrawArea(QImage& paWindow, const TMapScene& paScene, int paN
   painter.setClipRect(inMap, Qt::IntersectClip);
   // Of the points the full picture draws, those whose drawing may reach into the area.
   const int reach = aWidestLabel + map.MapZoomLevel + 8;
-  const TMapRect area{inMap.left() - reach, inMap.top() - reach, inMap.right() + 1 + reach,
-                      inMap.bottom() + 1 + reach};
+  const TMapRect area{inMap.left() - reach, inMap.top() - reach, inMap.right() + 1 + reach, inMap.bottom() + 1 + reach};
   DrawOrdinaryPoints(painter, paScene, Intersection(VisibleRect(map, paWindow.size()), area), paNearestPoint);
   DrawEmphasisedPoints(painter, paScene, paNearestPoint);
 }

@@ -73,8 +73,7 @@ private:
   void DrawPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible, int paNearestPoint);
   void DrawSegments(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible);
   // The ordinary points among those whose circle or name may reach into paReach (map pixels).
-  void DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paReach,
-                          int paNearestPoint);
+  void DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paReach, int paNearestPoint);
   // The window pixels that a point's drawing, ordinary or emphasised, may cover.
   QRect AreaOf(const TMapScene& paScene, int paPoint) const;
   // Draws the part of the picture in paArea (window pixels) anew, as DrawMap draws it.

@@ -52,8 +52,9 @@ std::unique_ptr<TTrafficNet> LoadTrafficNet(QWidget* paParent, const QString& pa
                                             const TFormatSettings& paSettings)
 {
   std::unique_ptr<TTrafficNet> net;
-  RunAside(paParent, {"ProgressDialog_LoadNet", QCoreApplication::translate("LoadNetCommand", "Načíst dopravní síť"),
-                       QCoreApplication::translate("LoadNetCommand", "Načítá se dopravní síť...")},
+  RunAside(paParent,
+           {"ProgressDialog_LoadNet", QCoreApplication::translate("LoadNetCommand", "Načíst dopravní síť"),
+            QCoreApplication::translate("LoadNetCommand", "Načítá se dopravní síť...")},
            [&, pathDB = paPathDB.toStdString(), pathDU = paPathDU.toStdString()] {
              net = std::make_unique<TTrafficNet>(pathDB, pathDU, paSettings);
            });

@@ -107,8 +107,8 @@ void TMapView::PaintMap(int paNearestPoint)
 
 TMapScene TMapView::Scene(const TMapSpatialIndex& paIndex, const TMapState& paMap) const
 {
-  return {*aState.TrafficNet, paIndex, paMap, ActualRoute(), isNamesOfDataPointsShowed,
-          palette().color(QPalette::Button)};
+  return {
+      *aState.TrafficNet, paIndex, paMap, ActualRoute(), isNamesOfDataPointsShowed, palette().color(QPalette::Button)};
 }
 
 void TMapView::Zoom(int paNewZoom, TMapPoint paCentre)

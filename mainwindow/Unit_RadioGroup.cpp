@@ -22,9 +22,9 @@ TRadioGroup::TRadioGroup(const QString& paObjectName, const QString& paCaption, 
   }
   SetItemIndex(0);
   connect(aButtons, &QButtonGroup::idClicked, this, Guarded([this] {
-    if (aClick)
-      aClick();
-  }));
+            if (aClick)
+              aClick();
+          }));
 }
 
 int TRadioGroup::ItemIndex() const { return aButtons->checkedId(); }

@@ -195,8 +195,7 @@ private:
   int CellPadding() const { return Mm(0.8); }
 
   // Returns whether the row began a new page.
-  bool Row(const QStringList& paCells, const TColumns& paColumns, const QFont& paFont, bool paIsHeader,
-           bool paIsFilled)
+  bool Row(const QStringList& paCells, const TColumns& paColumns, const QFont& paFont, bool paIsHeader, bool paIsFilled)
   {
     const std::vector<int> lefts = ColumnEdges(paColumns);
     const int padding = CellPadding();
@@ -233,8 +232,7 @@ void PaintHeader(TPageFlow& paFlow, const TChargeReport& paReport)
 {
   const QFont font = ReportFont(9);
   paFlow.Paragraph(TReportLayout::tr("Vytvořeno %1 programem ROVEK %2").arg(paReport.Date, paReport.Version), font);
-  paFlow.Paragraph(TReportLayout::tr("Sady nastavení: %1").arg(paReport.ConfigNames.join(", ")), font,
-                   paFlow.Mm(2));
+  paFlow.Paragraph(TReportLayout::tr("Sady nastavení: %1").arg(paReport.ConfigNames.join(", ")), font, paFlow.Mm(2));
 }
 
 void PaintSummary(TPageFlow& paFlow, const TChargeReport& paReport)
@@ -270,8 +268,8 @@ void PaintTrain(TPageFlow& paFlow, const TChargeReport& paReport, const TTrainRe
 
   paFlow.Heading(TReportLayout::tr("Ceny"));
   TReportTable charges;
-  charges.Header =
-      QStringList{TReportLayout::tr("Sada nastavení"), TReportLayout::tr("Cena bez daně"), TReportLayout::tr("Cena s daní")};
+  charges.Header = QStringList{TReportLayout::tr("Sada nastavení"), TReportLayout::tr("Cena bez daně"),
+                               TReportLayout::tr("Cena s daní")};
   for (const TReportCharge& charge : paTrain.Charges)
     charges.Rows.push_back({charge.ConfigName, charge.Charge, charge.ChargeWithTax});
   paFlow.Table(charges, {{3, 1.5, 1.5}, {false, true, true}}, 9);

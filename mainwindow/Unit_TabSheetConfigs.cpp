@@ -25,16 +25,24 @@
 
 namespace {
 constexpr int kColumnWidths[] = {181, 122, 75, 328, 459, 376};
-enum TConfigColumn { kColumnName, kColumnDiscount, kColumnTaxRate, kColumnPrices, kColumnCoefficients, kColumnExpression };
+enum TConfigColumn {
+  kColumnName,
+  kColumnDiscount,
+  kColumnTaxRate,
+  kColumnPrices,
+  kColumnCoefficients,
+  kColumnExpression
+};
 const char* const kConfigFilter = QT_TRANSLATE_NOOP("TTabSheetConfigs", "Soubor *.dat (*.dat)");
 const QString kConfigSuffix = "dat";
 
 QTableWidget* NewConfigsGrid(QWidget* paParent)
 {
   QTableWidget* grid = CreateStringGrid(paParent, "StringGrid_Configs", kColumnWidths);
-  grid->setHorizontalHeaderLabels(
-      {TTabSheetConfigs::tr("Uživatelský název"), TTabSheetConfigs::tr("Sleva na vlaky ZDO"), TTabSheetConfigs::tr("Výše DPH"),
-       TTabSheetConfigs::tr("Ceny"), TTabSheetConfigs::tr("Koeficienty"), TTabSheetConfigs::tr("Výpočetní vzorec")});
+  grid->setHorizontalHeaderLabels({TTabSheetConfigs::tr("Uživatelský název"),
+                                   TTabSheetConfigs::tr("Sleva na vlaky ZDO"), TTabSheetConfigs::tr("Výše DPH"),
+                                   TTabSheetConfigs::tr("Ceny"), TTabSheetConfigs::tr("Koeficienty"),
+                                   TTabSheetConfigs::tr("Výpočetní vzorec")});
   WidenColumnsToTexts(*grid);
   return grid;
 }
@@ -76,7 +84,8 @@ TTabSheetConfigs::TTabSheetConfigs(TWorkingState& paState, QWidget* paParent) : 
     void (TTabSheetConfigs::*Run)();
   };
   const TCommand commands[] = {
-      {"Button_AddNewConfig", QT_TR_NOOP("Přidat novou sadu nastavení..."), &TTabSheetConfigs::Button_AddNewConfigClick},
+      {"Button_AddNewConfig", QT_TR_NOOP("Přidat novou sadu nastavení..."),
+       &TTabSheetConfigs::Button_AddNewConfigClick},
       {"Button_AddDerivedConfig", QT_TR_NOOP("Přidat odvozenou sadu nastavení..."),
        &TTabSheetConfigs::Button_AddDerivedConfigClick},
       {"ButtonLoad", QT_TR_NOOP("Načíst sadu nastavení..."), &TTabSheetConfigs::ButtonLoadClick},
@@ -152,10 +161,10 @@ void TTabSheetConfigs::StringGrid_ConfigsDblClick()
     return;
   }
   switch (SelectedColumn(*StringGrid_Configs)) {
-  case kColumnPrices: Button_ModifyPricesClick(); break;
-  case kColumnCoefficients: Button_ModifyCoefsClick(); break;
-  case kColumnExpression: Button_ModifyExpressionClick(); break;
-  default: Button_ModifyConfigClick(); break;
+    case kColumnPrices: Button_ModifyPricesClick(); break;
+    case kColumnCoefficients: Button_ModifyCoefsClick(); break;
+    case kColumnExpression: Button_ModifyExpressionClick(); break;
+    default: Button_ModifyConfigClick(); break;
   }
 }
 
@@ -233,7 +242,8 @@ void TTabSheetConfigs::Button_DeleteConfigClick()
     TMessageBox::ShowWarning(tr(kCannotDeleteOnlyConfig));
     return;
   }
-  std::erase_if(aState.Configs, [config](const std::unique_ptr<TConfig>& paConfig) { return paConfig.get() == config; });
+  std::erase_if(aState.Configs,
+                [config](const std::unique_ptr<TConfig>& paConfig) { return paConfig.get() == config; });
   if (aState.ActualConfigIndex == static_cast<int>(aState.Configs.size()))
     --aState.ActualConfigIndex;
   FillStringGrid_Configs();

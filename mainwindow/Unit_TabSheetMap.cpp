@@ -103,7 +103,8 @@ QWidget* TTabSheetMap::CreateIconPanel()
   auto* trainLabel = new QLabel(tr("Aktuální vlak:"), panel);
   trainLabel->setObjectName("Label_ActualTrain_Map");
   ComboBox_Map_Trains = NewDropDownList("ComboBox_Map_Trains", panel);
-  RadioGroup_RouteType_Map = new TRadioGroup("RadioGroup_RouteType_Map", tr("Trasa"), {tr("Nejkratší"), tr("Nejlevnější")}, 2, panel);
+  RadioGroup_RouteType_Map =
+      new TRadioGroup("RadioGroup_RouteType_Map", tr("Trasa"), {tr("Nejkratší"), tr("Nejlevnější")}, 2, panel);
   Label_ActualConfig_Map = new QLabel(tr("Aktuální nastavení:"), panel);
   Label_ActualConfig_Map->setObjectName("Label_ActualConfig_Map");
   ComboBox_Map_Configs = NewDropDownList("ComboBox_Map_Configs", panel);

@@ -34,9 +34,9 @@ namespace {
 const char* const kLengthNames[12] = {"LEE", "LED", "LE", "LCE", "LCD", "LC", "LRE", "LRD", "LR", "L_E", "L_D", "L"};
 constexpr int kCompleteRouteColumnWidths[7] = {96, 264, 106, 277, 165, 160, 170};
 const char* const kCompleteRouteHeader[] = {
-    QT_TRANSLATE_NOOP("TTabSheetRoute", "Číslo bodu z"),    QT_TRANSLATE_NOOP("TTabSheetRoute", "Název bodu z"),
-    QT_TRANSLATE_NOOP("TTabSheetRoute", "Číslo bodu do"),   QT_TRANSLATE_NOOP("TTabSheetRoute", "Název bodu do"),
-    QT_TRANSLATE_NOOP("TTabSheetRoute", "Délka v km"),      QT_TRANSLATE_NOOP("TTabSheetRoute", "Kategorie tratě"),
+    QT_TRANSLATE_NOOP("TTabSheetRoute", "Číslo bodu z"),   QT_TRANSLATE_NOOP("TTabSheetRoute", "Název bodu z"),
+    QT_TRANSLATE_NOOP("TTabSheetRoute", "Číslo bodu do"),  QT_TRANSLATE_NOOP("TTabSheetRoute", "Název bodu do"),
+    QT_TRANSLATE_NOOP("TTabSheetRoute", "Délka v km"),     QT_TRANSLATE_NOOP("TTabSheetRoute", "Kategorie tratě"),
     QT_TRANSLATE_NOOP("TTabSheetRoute", "Elektrifikováno")};
 // The complete route's columns and the charge.
 constexpr int kSegmentChargesColumnWidths[8] = {96, 264, 106, 277, 165, 160, 170, 220};
@@ -115,8 +115,8 @@ void SetCell(QTableWidget& paGrid, int paRow, int paColumn, const QString& paTex
 
 // The segment in its row, in the direction of travel whichever way it is stored, its
 // user-defined ends in bold.
-void SetSegmentCells(QTableWidget& paGrid, int paRow, const TTravelledSegment& paSegment,
-                     const TRouteOnNet& paRoute, const TFormatSettings& paSettings)
+void SetSegmentCells(QTableWidget& paGrid, int paRow, const TTravelledSegment& paSegment, const TRouteOnNet& paRoute,
+                     const TFormatSettings& paSettings)
 {
   const TDataSegment& segment = *paSegment.Segment;
   const bool isFromUserDefined = paRoute.IndexesOfUserDefinedPoints()[paSegment.Step];
@@ -167,8 +167,18 @@ TRouteCharges ChargesOf(const TTrain& paTrain, const TConfig& paConfig)
 std::array<double, 12> FiguresAsShown(const TRouteFigures& paFigures)
 {
   const TRouteFigures& f = paFigures;
-  return {f.LEE, f.LED, f.LE,  f.LCE, f.LCD, f.LC, f.LRE, f.LRD, f.LR, f.LEE + f.LCE + f.LRE,
-          f.LED + f.LCD + f.LRD, f.LEE + f.LCE + f.LRE + f.LED + f.LCD + f.LRD};
+  return {f.LEE,
+          f.LED,
+          f.LE,
+          f.LCE,
+          f.LCD,
+          f.LC,
+          f.LRE,
+          f.LRD,
+          f.LR,
+          f.LEE + f.LCE + f.LRE,
+          f.LED + f.LCD + f.LRD,
+          f.LEE + f.LCE + f.LRE + f.LED + f.LCD + f.LRD};
 }
 
 TTabSheetRoute::TTabSheetRoute(TWorkingState& paState, QWidget* paParent)
@@ -203,7 +213,8 @@ QWidget* TTabSheetRoute::CreateTopRow()
   auto* trainLabel = new QLabel(tr("Aktuální vlak:"), row);
   trainLabel->setObjectName("Label_ActualTrain_Route");
   ComboBox_Route_Trains = NewDropDownList("ComboBox_Route_Trains", row);
-  RadioGroup_RouteType_Route = new TRadioGroup("RadioGroup_RouteType_Route", tr("Trasa"), {tr("Nejkratší"), tr("Nejlevnější")}, 2, row);
+  RadioGroup_RouteType_Route =
+      new TRadioGroup("RadioGroup_RouteType_Route", tr("Trasa"), {tr("Nejkratší"), tr("Nejlevnější")}, 2, row);
   Label_ActualConfig_Route = new QLabel(tr("Aktuální nastavení:"), row);
   Label_ActualConfig_Route->setObjectName("Label_ActualConfig_Route");
   ComboBox_Route_Configs = NewDropDownList("ComboBox_Route_Configs", row);
@@ -262,14 +273,15 @@ QWidget* TTabSheetRoute::CreatePointsPanel()
     const char* Caption;
     void (TTabSheetRoute::*Click)();
   };
-  const TButton buttons[] = {{"Button_AddFirst", QT_TR_NOOP("Přidat jako výchozí"), &TTabSheetRoute::Button_AddFirstClick},
-                             {"Button_AddLast", QT_TR_NOOP("Přidat jako koncový"), &TTabSheetRoute::Button_AddLastClick},
-                             {"Button_AddBefore", QT_TR_NOOP("Přidat před"), &TTabSheetRoute::Button_AddBeforeClick},
-                             {"Button_AddAfter", QT_TR_NOOP("Přidat za"), &TTabSheetRoute::Button_AddAfterClick},
-                             {"Button_Delete", QT_TR_NOOP("Odebrat"), &TTabSheetRoute::Button_DeleteClick},
-                             {"Button_Replace", QT_TR_NOOP("Nahradit"), &TTabSheetRoute::Button_ReplaceClick},
-                             {"Button_MoveUp", QT_TR_NOOP("Posunout nahoru"), &TTabSheetRoute::Button_MoveUpClick},
-                             {"Button_MoveDown", QT_TR_NOOP("Posunout dolů"), &TTabSheetRoute::Button_MoveDownClick}};
+  const TButton buttons[] = {
+      {"Button_AddFirst", QT_TR_NOOP("Přidat jako výchozí"), &TTabSheetRoute::Button_AddFirstClick},
+      {"Button_AddLast", QT_TR_NOOP("Přidat jako koncový"), &TTabSheetRoute::Button_AddLastClick},
+      {"Button_AddBefore", QT_TR_NOOP("Přidat před"), &TTabSheetRoute::Button_AddBeforeClick},
+      {"Button_AddAfter", QT_TR_NOOP("Přidat za"), &TTabSheetRoute::Button_AddAfterClick},
+      {"Button_Delete", QT_TR_NOOP("Odebrat"), &TTabSheetRoute::Button_DeleteClick},
+      {"Button_Replace", QT_TR_NOOP("Nahradit"), &TTabSheetRoute::Button_ReplaceClick},
+      {"Button_MoveUp", QT_TR_NOOP("Posunout nahoru"), &TTabSheetRoute::Button_MoveUpClick},
+      {"Button_MoveDown", QT_TR_NOOP("Posunout dolů"), &TTabSheetRoute::Button_MoveDownClick}};
   auto* commands = new QVBoxLayout;
   commands->addStretch();
   for (const TButton& button : buttons) {
@@ -294,9 +306,10 @@ QWidget* TTabSheetRoute::CreateLengthsPanel()
   panel->setObjectName("Panel_Lengths");
   panel->setFont(PixelFont(12));
   auto* layout = new QGridLayout(panel);
-  const char* columnHeadings[] = {QT_TR_NOOP("Elektrifikované:"), QT_TR_NOOP("Neelektrifikované:"), QT_TR_NOOP("Celkem:")};
-  const char* rowHeadings[] = {QT_TR_NOOP("Evropské tratě:"), QT_TR_NOOP("Celostátní tratě:"), QT_TR_NOOP("Regionální tratě:"),
-                               QT_TR_NOOP("Celkem:")};
+  const char* columnHeadings[] = {QT_TR_NOOP("Elektrifikované:"), QT_TR_NOOP("Neelektrifikované:"),
+                                  QT_TR_NOOP("Celkem:")};
+  const char* rowHeadings[] = {QT_TR_NOOP("Evropské tratě:"), QT_TR_NOOP("Celostátní tratě:"),
+                               QT_TR_NOOP("Regionální tratě:"), QT_TR_NOOP("Celkem:")};
   for (int column = 0; column < 3; ++column)
     layout->addWidget(new QLabel(tr(columnHeadings[column]), panel), 0, 1 + 2 * column, 1, 2);
   for (int row = 0; row < 4; ++row) {

@@ -52,10 +52,13 @@ QString BatchOutcomeText(const TBatchOutcome& paOutcome, const QString& paTarget
 {
   const QString target = QDir::toNativeSeparators(paTarget);
   if (paOutcome.Result == TBatchResult::Cancelled)
-    return QCoreApplication::translate("TrainFileCommands", "Zpracování bylo přerušeno. Soubor „%1“ obsahuje úplných řádků: %2.")
+    return QCoreApplication::translate("TrainFileCommands",
+                                       "Zpracování bylo přerušeno. Soubor „%1“ obsahuje úplných řádků: %2.")
         .arg(target)
         .arg(paOutcome.LinesWritten);
-  return QCoreApplication::translate("TrainFileCommands", "Zpracováno vlaků: %1. Ceny jsou uloženy v souboru „%2“.").arg(paOutcome.LinesWritten).arg(target);
+  return QCoreApplication::translate("TrainFileCommands", "Zpracováno vlaků: %1. Ceny jsou uloženy v souboru „%2“.")
+      .arg(paOutcome.LinesWritten)
+      .arg(target);
 }
 }
 

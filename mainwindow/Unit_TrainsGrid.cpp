@@ -45,7 +45,8 @@ QStringList HeaderTexts(const std::vector<std::unique_ptr<TConfig>>& paConfigs, 
                          QCoreApplication::translate("TrainsGrid", "Příznaky"),
                          QCoreApplication::translate("TrainsGrid", "Hmotnost"), paRouteHeader};
   for (const auto& config : paConfigs)
-    headers.append(QCoreApplication::translate("TrainsGrid", "Cena pro %1").arg(QString::fromStdString(config->Name())));
+    headers.append(
+        QCoreApplication::translate("TrainsGrid", "Cena pro %1").arg(QString::fromStdString(config->Name())));
   return headers;
 }
 

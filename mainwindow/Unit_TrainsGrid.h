@@ -46,7 +46,7 @@ void TellNewFailures(const QStringList& paFailures);
 
 struct TTrainsGridFill
 {
-  QString RouteHeader;             // the header of column 4
+  QString RouteHeader;  // the header of column 4
   bool IsWithTax = false;
   bool IsIncompleteRouteRed = false;
   // Run before each charge of a train, with the rule set of that charge; may be none.

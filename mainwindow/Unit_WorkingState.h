@@ -41,4 +41,3 @@ struct TWorkingState
   // The current train's route under the current rule set; nothing without either.
   void RecalculateActualTrain() const;
 };
-

@@ -29,21 +29,23 @@ TMapSpatialIndex::TMapSpatialIndex(const TTrafficNet& paNet) : aNet(paNet)
   aRows = static_cast<std::int32_t>(height / aCellSize) + 1;
 
   const auto& points = paNet.DataPoints();
-  Build(static_cast<std::int32_t>(points.size()),
-        [&](std::int32_t paItem) {
-          const TDataPoint& point = *points[paItem];
-          return CellsOf(point.XCoordinate(), point.YCoordinate(), point.XCoordinate(), point.YCoordinate());
-        },
-        aPointStart, aPointItems);
+  Build(
+      static_cast<std::int32_t>(points.size()),
+      [&](std::int32_t paItem) {
+        const TDataPoint& point = *points[paItem];
+        return CellsOf(point.XCoordinate(), point.YCoordinate(), point.XCoordinate(), point.YCoordinate());
+      },
+      aPointStart, aPointItems);
   const auto& segments = paNet.DataSegments();
-  Build(static_cast<std::int32_t>(segments.size()),
-        [&](std::int32_t paItem) {
-          const TDataPoint& a = *segments[paItem]->DataPoint1();
-          const TDataPoint& b = *segments[paItem]->DataPoint2();
-          return CellsOf(std::min(a.XCoordinate(), b.XCoordinate()), std::min(a.YCoordinate(), b.YCoordinate()),
-                         std::max(a.XCoordinate(), b.XCoordinate()), std::max(a.YCoordinate(), b.YCoordinate()));
-        },
-        aSegmentStart, aSegmentItems);
+  Build(
+      static_cast<std::int32_t>(segments.size()),
+      [&](std::int32_t paItem) {
+        const TDataPoint& a = *segments[paItem]->DataPoint1();
+        const TDataPoint& b = *segments[paItem]->DataPoint2();
+        return CellsOf(std::min(a.XCoordinate(), b.XCoordinate()), std::min(a.YCoordinate(), b.YCoordinate()),
+                       std::max(a.XCoordinate(), b.XCoordinate()), std::max(a.YCoordinate(), b.YCoordinate()));
+      },
+      aSegmentStart, aSegmentItems);
   aSegmentMark.assign(segments.size(), 0);
 }
 

@@ -30,7 +30,6 @@ public:
   // Of points at equal distance the earlier in DataPoints wins.
   std::int32_t FindNearestDataPoint(double paX, double paY) const;
 
-
 private:
   struct TCellRange
   {

@@ -43,8 +43,7 @@ void TBinaryHeapOnArray::BubbleDown(std::int32_t paIndex)
     if (left >= aCount)
       break;
     const std::int32_t right = left + 1;
-    const std::int32_t child =
-        right < aCount && aArray[right]->Priority() < aArray[left]->Priority() ? right : left;
+    const std::int32_t child = right < aCount && aArray[right]->Priority() < aArray[left]->Priority() ? right : left;
     if (!(element->Priority() > aArray[child]->Priority()))
       break;
     Place(aArray[child], paIndex);

@@ -16,8 +16,9 @@ TPointIndex::TPointIndex(const std::vector<std::unique_ptr<TDataPoint>>& paPoint
 
 bool TPointIndex::HasNumber(std::int32_t paNumber) const
 {
-  const auto found = std::lower_bound(aEntries.begin(), aEntries.end(), paNumber,
-                                      [](const TEntry& paEntry, std::int32_t paValue) { return paEntry.Number < paValue; });
+  const auto found =
+      std::lower_bound(aEntries.begin(), aEntries.end(), paNumber,
+                       [](const TEntry& paEntry, std::int32_t paValue) { return paEntry.Number < paValue; });
   return found != aEntries.end() && found->Number == paNumber;
 }
 
@@ -39,8 +40,9 @@ TPointIndex::TRange TPointIndex::PointsWithKey(TPointKey paKey) const
 
 std::int32_t TPointIndex::LastUpTo(TRange paRange, std::int32_t paStop)
 {
-  const auto after = std::upper_bound(paRange.first, paRange.second, paStop,
-                                      [](std::int32_t paValue, const TEntry& paEntry) { return paValue < paEntry.Index; });
+  const auto after =
+      std::upper_bound(paRange.first, paRange.second, paStop,
+                       [](std::int32_t paValue, const TEntry& paEntry) { return paValue < paEntry.Index; });
   return std::prev(after)->Index;
 }
 
@@ -66,8 +68,9 @@ std::optional<std::int32_t> TPointIndex::Find(TPointKey paKey, int paOccurrence)
 std::pair<int, int> TPointIndex::OccurrenceOf(TPointKey paKey, std::int32_t paPosition) const
 {
   const TRange points = PointsWithKey(paKey);
-  const auto point = std::lower_bound(points.first, points.second, paPosition,
-                                      [](const TEntry& paEntry, std::int32_t paValue) { return paEntry.Index < paValue; });
+  const auto point =
+      std::lower_bound(points.first, points.second, paPosition,
+                       [](const TEntry& paEntry, std::int32_t paValue) { return paEntry.Index < paValue; });
   assert(point != points.second && point->Index == paPosition);
   return {static_cast<int>(point - points.first) + 1, static_cast<int>(points.second - points.first)};
 }

@@ -11,8 +11,8 @@ TPriceKey TPriceKey::For(const TExpressionTree& paFormula, const TFormulaInputs&
   for (const std::string& separator : paFormula.DecimalSeparators())
     formula.append(1, '\0').append(separator);
   return {std::move(formula),
-          {paInputs.S1E, paInputs.S2E, paInputs.S1C, paInputs.S2C, paInputs.S1R, paInputs.S2R, paInputs.Q,
-           paInputs.N, paInputs.E, f[0], f[1], f[2], f[3], f[4]}};
+          {paInputs.S1E, paInputs.S2E, paInputs.S1C, paInputs.S2C, paInputs.S1R, paInputs.S2R, paInputs.Q, paInputs.N,
+           paInputs.E, f[0], f[1], f[2], f[3], f[4]}};
 }
 
 bool TPriceKey::operator==(const TPriceKey& paOther) const

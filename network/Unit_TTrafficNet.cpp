@@ -119,8 +119,7 @@ template <typename TSetSlot>
 class TNearestQueue
 {
 public:
-  TNearestQueue(std::vector<TQueued>& paEntries, const TSetSlot& paSetSlot)
-      : aEntries(paEntries), aSetSlot(paSetSlot)
+  TNearestQueue(std::vector<TQueued>& paEntries, const TSetSlot& paSetSlot) : aEntries(paEntries), aSetSlot(paSetSlot)
   {
     aEntries.assign(kChildren, kNone);
   }
@@ -191,8 +190,7 @@ std::uint64_t NextGeneration()
 
 }  // namespace
 
-TTrafficNet::TTrafficNet(const std::string& paPathDB, const std::string& paPathDU,
-                         const TFormatSettings& paSettings)
+TTrafficNet::TTrafficNet(const std::string& paPathDB, const std::string& paPathDU, const TFormatSettings& paSettings)
     : aGeneration(NextGeneration())
 {
   LoadPoints(paPathDB);
@@ -263,8 +261,8 @@ void TTrafficNet::LoadSegments(const std::string& paPathDU, const std::string& p
   }
 }
 
-void TTrafficNet::AddSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength,
-                             char16_t paCategory, char16_t paElectrification)
+void TTrafficNet::AddSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength, char16_t paCategory,
+                             char16_t paElectrification)
 {
   aDataSegments.push_back(
       std::make_unique<TDataSegment>(paDataPoint1, paDataPoint2, paLength, paCategory, paElectrification));
@@ -310,11 +308,11 @@ void TTrafficNet::BuildIncidences()
 
 std::span<const TTrafficNet::TIncidence> TTrafficNet::IncidencesOf(std::int32_t paPoint) const
 {
-  return std::span(aIncidences).subspan(aFirstIncidence[paPoint], aFirstIncidence[paPoint + 1] - aFirstIncidence[paPoint]);
+  return std::span(aIncidences)
+      .subspan(aFirstIncidence[paPoint], aFirstIncidence[paPoint + 1] - aFirstIncidence[paPoint]);
 }
 
-TPath TTrafficNet::FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget,
-                                    TRouteType paRouteType) const
+TPath TTrafficNet::FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget, TRouteType paRouteType) const
 {
   if (paRouteType == TRouteType::Shortest)
     return FindPath(paStart, paTarget, nullptr, aSearch);
@@ -322,12 +320,13 @@ TPath TTrafficNet::FindShortestPath(const TDataPoint* paStart, const TDataPoint*
   return Search(paStart, paTarget, byPrice, aSearch);
 }
 
-TPath TTrafficNet::FindPath(const TDataPoint* paStart, const TDataPoint* paTarget,
-                            const std::vector<double>* paPrices, TSearchArrays& paArrays) const
+TPath TTrafficNet::FindPath(const TDataPoint* paStart, const TDataPoint* paTarget, const std::vector<double>* paPrices,
+                            TSearchArrays& paArrays) const
 {
   assert(!paPrices || paPrices->size() == aDataSegments.size());
   if (!paPrices)
-    return Search(paStart, paTarget, [](const TIncidence& paIncidence) { return paIncidence.Length; }, paArrays);
+    return Search(
+        paStart, paTarget, [](const TIncidence& paIncidence) { return paIncidence.Length; }, paArrays);
   const auto byGivenPrice = [&](const TIncidence& paIncidence) { return (*paPrices)[paIncidence.SegmentIndex]; };
   return Search(paStart, paTarget, byGivenPrice, paArrays);
 }

@@ -76,9 +76,9 @@ public:
       bool IsTied;
     };
     std::vector<TReach> Reach;
-    std::vector<std::int32_t> Reached;  // the points whose entries the last search wrote
+    std::vector<std::int32_t> Reached;                          // the points whose entries the last search wrote
     std::vector<std::pair<std::uint64_t, std::int32_t>> Queue;  // of the points reached
-    std::vector<TBinaryHeapDataElement> Elements;         // of all points, one each
+    std::vector<TBinaryHeapDataElement> Elements;               // of all points, one each
     std::vector<TBinaryHeapDataElement*> Slots;
   };
   // The way FindShortestPath finds, by lengths without paPrices and otherwise by these

@@ -6,7 +6,7 @@
 #ifdef _WIN32
 
 TCNumericLocale::TCNumericLocale()
-  : aPreviousMode(_configthreadlocale(_ENABLE_PER_THREAD_LOCALE)), aPrevious(setlocale(LC_NUMERIC, nullptr))
+    : aPreviousMode(_configthreadlocale(_ENABLE_PER_THREAD_LOCALE)), aPrevious(setlocale(LC_NUMERIC, nullptr))
 {
   setlocale(LC_NUMERIC, "C");
 }
@@ -36,10 +36,7 @@ locale_t NewCNumericLocale(locale_t paCurrent)
 }
 }
 
-TCNumericLocale::TCNumericLocale()
-  : aLocale(NewCNumericLocale(uselocale(locale_t{}))), aPrevious(uselocale(aLocale))
-{
-}
+TCNumericLocale::TCNumericLocale() : aLocale(NewCNumericLocale(uselocale(locale_t{}))), aPrevious(uselocale(aLocale)) {}
 
 TCNumericLocale::~TCNumericLocale()
 {

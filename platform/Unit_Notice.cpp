@@ -12,10 +12,7 @@ TNoticeHandler& Handler()
 thread_local bool isMuted = false;
 }
 
-TNoticeHandler SetNoticeHandler(TNoticeHandler paHandler)
-{
-  return std::exchange(Handler(), std::move(paHandler));
-}
+TNoticeHandler SetNoticeHandler(TNoticeHandler paHandler) { return std::exchange(Handler(), std::move(paHandler)); }
 
 void ShowNotice(const std::string& paMessage)
 {

@@ -62,8 +62,7 @@ TDecimalDigits ShortestDigits(double paValue)
   if (paValue == 0)
     return result;
   char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(paValue),
-                                 std::chars_format::scientific);
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(paValue), std::chars_format::scientific);
   std::string_view text(buffer, end - buffer);  // d.ddde+XX
   const std::size_t ePosition = text.find('e');
   for (char c : text.substr(0, ePosition))
@@ -103,10 +102,7 @@ void RoundToDigits(TDecimalDigits& paNumber, int paKeep)
   StripTrailingZeros(paNumber);
 }
 
-void RoundToSignificant(TDecimalDigits& paNumber, int paSignificant)
-{
-  RoundToDigits(paNumber, paSignificant);
-}
+void RoundToSignificant(TDecimalDigits& paNumber, int paSignificant) { RoundToDigits(paNumber, paSignificant); }
 
 void RoundToDecimals(TDecimalDigits& paNumber, int paDecimals)
 {
@@ -115,9 +111,8 @@ void RoundToDecimals(TDecimalDigits& paNumber, int paDecimals)
 
 char DigitAt(const TDecimalDigits& paNumber, int paPosition)
 {
-  return paPosition >= 0 && static_cast<std::size_t>(paPosition) < paNumber.Digits.size()
-             ? paNumber.Digits[paPosition]
-             : '0';
+  return paPosition >= 0 && static_cast<std::size_t>(paPosition) < paNumber.Digits.size() ? paNumber.Digits[paPosition]
+                                                                                          : '0';
 }
 
 void AppendIntegerPart(std::string& paText, const TDecimalDigits& paNumber, std::string_view paThousandSeparator)

@@ -429,7 +429,11 @@ TTakeResult TakeLine(const std::string& paText, std::size_t& paStart, std::size_
 
 TTextEncoding DetectEncoding(std::string_view paStart, std::size_t& paMarkLength)
 {
-  const struct { std::string_view mark; TTextEncoding encoding; } marks[] = {
+  const struct
+  {
+    std::string_view mark;
+    TTextEncoding encoding;
+  } marks[] = {
       {"\xEF\xBB\xBF", TTextEncoding::Utf8WithMark},
       {"\xFF\xFE", TTextEncoding::Utf16LE},
       {"\xFE\xFF", TTextEncoding::Utf16BE},
@@ -441,7 +445,7 @@ TTextEncoding DetectEncoding(std::string_view paStart, std::size_t& paMarkLength
     }
   paMarkLength = 0;
   return IsMultiByteUtf8(paStart.substr(0, kEncodingWindow), paStart.size() <= kEncodingWindow) ? TTextEncoding::Utf8
-                                                                                                 : TTextEncoding::Cp1250;
+                                                                                                : TTextEncoding::Cp1250;
 }
 
 // Turns blocks of a file's bytes into valid UTF-8, keeping an incomplete sequence at the
@@ -476,7 +480,8 @@ private:
     aCarry += paBytes;
     const bool isBigEndian = aEncoding == TTextEncoding::Utf16BE;
     const auto unit = [&](std::size_t paAt) -> char32_t {
-      const auto first = static_cast<unsigned char>(aCarry[paAt]), second = static_cast<unsigned char>(aCarry[paAt + 1]);
+      const auto first = static_cast<unsigned char>(aCarry[paAt]),
+                 second = static_cast<unsigned char>(aCarry[paAt + 1]);
       return isBigEndian ? (first << 8) | second : (second << 8) | first;
     };
     std::size_t position = 0;

@@ -87,8 +87,8 @@ std::vector<std::string> ReadTextFileLines(const std::string& paFileName, TLineB
 std::vector<std::string> SplitTextLines(std::string_view paBytes, TLineBreaks paLineBreaks);
 
 enum class TWriteMode {
-  Direct,            // the file is created or truncated at once; lines written stay on failure
-  ReplaceWhenDone,   // written to a temporary file that replaces the target on Commit
+  Direct,           // the file is created or truncated at once; lines written stay on failure
+  ReplaceWhenDone,  // written to a temporary file that replaces the target on Commit
 };
 
 // A save replaces a file by renaming a new one onto it. The file a save onto paFileName
@@ -118,8 +118,7 @@ public:
   // Throws EInOutError when the file cannot be created. A Windows-1250 file whose bytes
   // would read back in another encoding (they begin like a byte-order mark, or are
   // valid multi-byte UTF-8) is written as UTF-8 with a mark instead.
-  TTextWriter(const std::string& paFileName, TWriteMode paMode,
-              TTextEncoding paEncoding = TTextEncoding::Cp1250);
+  TTextWriter(const std::string& paFileName, TWriteMode paMode, TTextEncoding paEncoding = TTextEncoding::Cp1250);
   // Without Commit a ReplaceWhenDone file leaves the target untouched; a Direct file
   // keeps the lines written.
   ~TTextWriter();

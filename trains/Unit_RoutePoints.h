@@ -41,8 +41,7 @@ public:
 
 inline const char* const kPointTwiceInARow =
     QT_TRANSLATE_NOOP("Route", "Bod nemůže být v trase zadán dvakrát za sebou!");
-inline const char* const kNoDirectRoute =
-    QT_TRANSLATE_NOOP("Route", "Do zadaného bodu nelze vytvořit přímou trasu!");
+inline const char* const kNoDirectRoute = QT_TRANSLATE_NOOP("Route", "Do zadaného bodu nelze vytvořit přímou trasu!");
 
 // The points of one network by name, and which of them are joined: made once for a
 // network, then asked for many routes.

@@ -26,8 +26,7 @@ std::vector<TSegmentCharge> SegmentBreakdown(const TTrain& paTrain, const TConfi
   const auto* route = dynamic_cast<const TRouteOnNet*>(paTrain.Route());
   if (!route || route->CompleteRouteOfSegments().empty())
     return {};
-  const std::vector<double> charges =
-      PricesOfSegments(paTrain, paConfig, route->CompleteRouteOfSegments());
+  const std::vector<double> charges = PricesOfSegments(paTrain, paConfig, route->CompleteRouteOfSegments());
   const std::vector<TTravelledSegment> travelled = TravelledSegments(*route);
   std::vector<TSegmentCharge> breakdown;
   breakdown.reserve(travelled.size());

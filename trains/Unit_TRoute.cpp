@@ -2,8 +2,7 @@
 
 #include "platform/Unit_NumberText.h"
 
-TRouteWithoutNet::TRouteWithoutNet(double paLEE, double paLED, double paLCE, double paLCD, double paLRE,
-                                   double paLRD)
+TRouteWithoutNet::TRouteWithoutNet(double paLEE, double paLED, double paLCE, double paLCD, double paLRE, double paLRD)
     : aLEE(paLEE), aLED(paLED), aLCE(paLCE), aLCD(paLCD), aLRE(paLRE), aLRD(paLRD)
 {
 }

@@ -32,10 +32,7 @@ constexpr std::size_t kLaidRoutesKept = 8;
 }
 }
 
-void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet)
-{
-  Lay(paNet);
-}
+void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet) { Lay(paNet); }
 
 void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& paWeights)
 {
@@ -248,9 +245,9 @@ std::string RouteText(TRouteType paRouteType, const std::vector<std::string>& pa
   std::string points;
   for (std::size_t i = 0; i < paPoints.size(); ++i)
     points += (i == 0 ? "" : " - ") + paPoints[i];
-  return FormatText(paRouteType == TRouteType::Cheapest ? Translate("Route", "Nejlevnější: %1")
-                                                        : Translate("Route", "Nejkratší: %1"),
-                    {points});
+  return FormatText(
+      paRouteType == TRouteType::Cheapest ? Translate("Route", "Nejlevnější: %1") : Translate("Route", "Nejkratší: %1"),
+      {points});
 }
 
 namespace {

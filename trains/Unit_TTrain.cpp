@@ -102,8 +102,8 @@ TFormulaInputs TTrain::FormulaInputs(const TConfig& paConfig) const
   inputs.Q = Weight();
   inputs.N = IsTilting() ? coefficients.Coef_Tilting() : 1;
   if (IsIndependentTraction() && !discount)
-    inputs.E = IsEURO2() ? coefficients.Coef_IndependentTractionEURO2()
-                         : coefficients.Coef_IndependentTractionNotEURO2();
+    inputs.E =
+        IsEURO2() ? coefficients.Coef_IndependentTractionEURO2() : coefficients.Coef_IndependentTractionNotEURO2();
   if (const TRoute* route = Route()) {
     inputs.HasRoute = true;
     inputs.Figures = route->Figures();
@@ -140,9 +140,9 @@ std::string TPassengerTrain::KindFlagsAsString() const
                     {aIsCharity, QT_TRANSLATE_NOOP("Train", "charitativní")}});
 }
 
-TFreightTrain::TFreightTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction,
-                             bool paIsEURO2, bool paIsTilting, bool paIsNostalgic, bool paIsIndividualLoads,
-                             bool paIsCombinedTransport, std::string paName, std::unique_ptr<TRoute> paRoute)
+TFreightTrain::TFreightTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction, bool paIsEURO2,
+                             bool paIsTilting, bool paIsNostalgic, bool paIsIndividualLoads, bool paIsCombinedTransport,
+                             std::string paName, std::unique_ptr<TRoute> paRoute)
     : TTrain(paWeight, paIsNonStandard, paIsIndependentTraction, paIsEURO2, paIsTilting, paIsNostalgic,
              std::move(paName), std::move(paRoute)),
       aIsIndividualLoads(paIsIndividualLoads),

@@ -53,8 +53,8 @@ public:
   std::unique_ptr<TRoute> SetRoute(std::unique_ptr<TRoute> paRoute);
 
 protected:
-  TTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction, bool paIsEURO2,
-         bool paIsTilting, bool paIsNostalgic, std::string paName, std::unique_ptr<TRoute> paRoute);
+  TTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction, bool paIsEURO2, bool paIsTilting,
+         bool paIsNostalgic, std::string paName, std::unique_ptr<TRoute> paRoute);
 
   // The words of this kind's own flags, in order.
   virtual std::string KindFlagsAsString() const = 0;

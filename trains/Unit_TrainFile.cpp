@@ -193,7 +193,8 @@ void AppendTrainsOfFile(const std::string& paFileName, std::vector<std::unique_p
 void LoadTrainFile(const std::string& paFileName, std::vector<std::unique_ptr<TTrain>>& paTrains,
                    const TFormatSettings& paSettings)
 {
-  AppendTrainsOfFile(paFileName, paTrains, [&](const std::string& paLine) { return ParseTrainLine(paLine, paSettings); });
+  AppendTrainsOfFile(paFileName, paTrains,
+                     [&](const std::string& paLine) { return ParseTrainLine(paLine, paSettings); });
 }
 
 void LoadTrainOnNetFile(const std::string& paFileName, std::vector<std::unique_ptr<TTrain>>& paTrains,
@@ -321,10 +322,10 @@ std::string FormatTrainFields(const TTrain& paTrain)
   const bool flag7 = passenger ? passenger->IsForRegion() : freight->IsIndividualLoads();
   const bool flag8 = passenger ? passenger->IsCharity() : freight->IsCombinedTransport();
   std::string line = NeedsQuotes(paTrain.Name()) ? QuotedField(paTrain.Name()) : paTrain.Name();
-  for (const char* field : {passenger ? "1" : "0", FlagText(paTrain.IsTilting()),
-                            FlagText(paTrain.IsIndependentTraction()), FlagText(paTrain.IsEURO2()),
-                            FlagText(paTrain.IsNonStandard()), FlagText(paTrain.IsNostalgic()), FlagText(flag7),
-                            FlagText(flag8)})
+  for (const char* field :
+       {passenger ? "1" : "0", FlagText(paTrain.IsTilting()), FlagText(paTrain.IsIndependentTraction()),
+        FlagText(paTrain.IsEURO2()), FlagText(paTrain.IsNonStandard()), FlagText(paTrain.IsNostalgic()),
+        FlagText(flag7), FlagText(flag8)})
     line += std::string(";") + field;
   return line + ";" + std::to_string(paTrain.Weight());
 }

@@ -57,7 +57,10 @@ std::string PathRead(const std::string& paPath, const fs::path& paFolder)
   return path.is_absolute() ? paPath : FileNameText((paFolder / path).lexically_normal());
 }
 
-fs::path FolderOf(const std::string& paFileName) { return fs::absolute(FilePath(paFileName)).lexically_normal().parent_path(); }
+fs::path FolderOf(const std::string& paFileName)
+{
+  return fs::absolute(FilePath(paFileName)).lexically_normal().parent_path();
+}
 
 std::vector<std::string> StringList(const TJson& paJson)
 {
@@ -99,17 +102,18 @@ void ForEachItem(const TJson& paDocument, const char* paKey, const char* paWhat,
 void CheckFormat(const TJson& paDocument, const std::string& paFileName)
 {
   if (!paDocument.is_object() || paDocument.value("format", std::string()) != kWorkingSetFormat)
-    throw EConvertError(FormatText(
-        Translate("WorkingSet", "Soubor %1 není pracovní sada programu ROVEK (chybí \"format\": \"%2\")."),
-        {paFileName, kWorkingSetFormat}));
+    throw EConvertError(
+        FormatText(Translate("WorkingSet", "Soubor %1 není pracovní sada programu ROVEK (chybí \"format\": \"%2\")."),
+                   {paFileName, kWorkingSetFormat}));
   const TJson& version = paDocument.contains("version") ? paDocument["version"] : TJson();
   if (!version.is_number_integer() || version.get<long long>() < 1)
     throw EConvertError(FormatText(Translate("WorkingSet", "Pracovní sada %1 nemá platné číslo verze."), {paFileName}));
   if (version.get<long long>() > kWorkingSetVersion)
-    throw EConvertError(FormatText(Translate("WorkingSet", "Pracovní sadu %1 uložila novější verze programu (verze "
-                                                           "souboru %2); tato verze umí otevřít jen verzi %3."),
-                                   {paFileName, std::to_string(version.get<long long>()),
-                                    std::to_string(kWorkingSetVersion)}));
+    throw EConvertError(
+        FormatText(Translate("WorkingSet",
+                             "Pracovní sadu %1 uložila novější verze programu (verze "
+                             "souboru %2); tato verze umí otevřít jen verzi %3."),
+                   {paFileName, std::to_string(version.get<long long>()), std::to_string(kWorkingSetVersion)}));
 }
 
 TRouteType RouteTypeOf(const std::string& paText)
@@ -183,8 +187,7 @@ void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const
   }
 }
 
-void RestoreTrainsWithoutNet(const TWorkingSetFile& paFile, const TFormatSettings& paSettings,
-                             TOpenedWorkingSet& paSet)
+void RestoreTrainsWithoutNet(const TWorkingSetFile& paFile, const TFormatSettings& paSettings, TOpenedWorkingSet& paSet)
 {
   int number = 0;
   for (const std::string& line : paFile.TrainsWithoutNetwork) {
@@ -216,9 +219,9 @@ TWorkingSetFile ReadWorkingSetText(const std::string& paText, const std::string&
   try {
     document = TJson::parse(paText);
   } catch (const nlohmann::json::parse_error& e) {
-    throw EConvertError(FormatText(
-        Translate("WorkingSet", "Soubor %1 není pracovní sada programu ROVEK (není to platný JSON: %2)."),
-        {paFileName, e.what()}));
+    throw EConvertError(
+        FormatText(Translate("WorkingSet", "Soubor %1 není pracovní sada programu ROVEK (není to platný JSON: %2)."),
+                   {paFileName, e.what()}));
   }
   CheckFormat(document, paFileName);
   const fs::path folder = FilePath(paFolder);
@@ -238,13 +241,11 @@ TWorkingSetFile ReadWorkingSetText(const std::string& paText, const std::string&
     content.SegmentsFile = PathRead(network.at("segments").get<std::string>(), folder);
   });
   ForEachItem(document, "rule_sets", QT_TRANSLATE_NOOP("WorkingSet", "Sada nastavení %1 není zapsán(a) správně."),
-              paProblems,
-              [&](const TJson& paItem) { content.RuleSets.push_back(StringList(paItem.at("lines"))); });
+              paProblems, [&](const TJson& paItem) { content.RuleSets.push_back(StringList(paItem.at("lines"))); });
   part("current_rule_set", [&] { content.CurrentRuleSet = document.value("current_rule_set", 0); });
   part("show_tax", [&] { content.ShowTax = document.value("show_tax", false); });
   ForEachItem(document, "trains_on_network", QT_TRANSLATE_NOOP("WorkingSet", "Vlak na síti %1 není zapsán(a) správně."),
-              paProblems,
-              [&](const TJson& paItem) { content.TrainsOnNetwork.push_back(StoredTrainOf(paItem)); });
+              paProblems, [&](const TJson& paItem) { content.TrainsOnNetwork.push_back(StoredTrainOf(paItem)); });
   ForEachItem(document, "trains_without_network",
               QT_TRANSLATE_NOOP("WorkingSet", "Vlak bez sítě %1 není zapsán(a) správně."), paProblems,
               [&](const TJson& paItem) { content.TrainsWithoutNetwork.push_back(paItem.get<std::string>()); });
@@ -276,7 +277,7 @@ void WriteWorkingSetFile(const std::string& paFileName, const TWorkingSetFile& p
 }
 
 std::unique_ptr<TTrafficNet> LoadWorkingSetNetwork(const TWorkingSetFile& paFile, const TFormatSettings& paSettings,
-                                                    std::vector<std::string>& paProblems)
+                                                   std::vector<std::string>& paProblems)
 {
   if (paFile.PointsFile.empty() && paFile.SegmentsFile.empty())
     return nullptr;
@@ -305,8 +306,8 @@ TOpenedWorkingSet RestoreWorkingSet(const TWorkingSetFile& paFile, TTrafficNet* 
 TStoredTrainOnNet StoreTrainOnNet(const TTrain& paTrain, const TNetworkPoints* paPoints)
 {
   const auto& route = dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
-  TStoredTrainOnNet stored{FormatTrainFields(paTrain), route.RouteType() == TRouteType::Cheapest ? kCheapest : kShortest,
-                           {}};
+  TStoredTrainOnNet stored{
+      FormatTrainFields(paTrain), route.RouteType() == TRouteType::Cheapest ? kCheapest : kShortest, {}};
   for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute())
     stored.Points.push_back(paPoints->ReferenceTo(*point));
   return stored;

@@ -78,7 +78,7 @@ struct TOpenedWorkingSet
 // The network of the file, or none for a file without one or when it cannot be loaded
 // (noted in paProblems).
 std::unique_ptr<TTrafficNet> LoadWorkingSetNetwork(const TWorkingSetFile& paFile, const TFormatSettings& paSettings,
-                                                    std::vector<std::string>& paProblems);
+                                                   std::vector<std::string>& paProblems);
 // Everything else of the file, on the network loaded for it (none when it was not):
 // rule sets read from their lines, trains read from theirs, routes laid under the current
 // rule set. Whatever cannot be restored is noted in Problems and the rest is restored.

@@ -22,10 +22,8 @@ struct TMissingText
   const char* Czech;
 };
 const TMissingText kMissingTexts[] = {
-    {"QAbstractFileIconProvider", "Folder", "Složka"},
-    {"QAbstractFileIconProvider", "File Folder", "Složka"},
-    {"QAbstractFileIconProvider", "Drive", "Jednotka"},
-    {"QAbstractFileIconProvider", "Shortcut", "Zástupce"},
+    {"QAbstractFileIconProvider", "Folder", "Složka"},  {"QAbstractFileIconProvider", "File Folder", "Složka"},
+    {"QAbstractFileIconProvider", "Drive", "Jednotka"}, {"QAbstractFileIconProvider", "Shortcut", "Zástupce"},
     {"QAbstractFileIconProvider", "File", "Soubor"},
 };
 

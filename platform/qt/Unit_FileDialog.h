@@ -11,8 +11,8 @@ class QWidget;
 struct TFileDialogRequest
 {
   bool IsSave = false;
-  QString Filter;         // in Qt's form, "Soubor *.csv (*.csv)"
-  QString DefaultSuffix;  // appended to a name typed without one
+  QString Filter;            // in Qt's form, "Soubor *.csv (*.csv)"
+  QString DefaultSuffix;     // appended to a name typed without one
   QString ProposedFileName;  // shown as the file's name when the dialog opens
 };
 

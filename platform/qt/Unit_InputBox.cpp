@@ -13,7 +13,7 @@ QStringList gPrompts;
 }
 
 std::optional<QString> TInputBox::InputQuery(const QString& paCaption, const QString& paPrompt,
-                                              const QString& paInitialText)
+                                             const QString& paInitialText)
 {
   if (gIsScripted) {
     gCaptions.append(paCaption);

@@ -18,14 +18,10 @@ std::deque<TSaveChangesAnswer> gSaveChangesAnswers;
 QMessageBox::Icon IconOf(TMessageKind paKind)
 {
   switch (paKind) {
-  case TMessageKind::Warning:
-    return QMessageBox::Warning;
-  case TMessageKind::Error:
-    return QMessageBox::Critical;
-  case TMessageKind::Question:
-    return QMessageBox::Question;
-  default:
-    return QMessageBox::Information;
+    case TMessageKind::Warning: return QMessageBox::Warning;
+    case TMessageKind::Error: return QMessageBox::Critical;
+    case TMessageKind::Question: return QMessageBox::Question;
+    default: return QMessageBox::Information;
   }
 }
 
@@ -84,7 +80,8 @@ TSaveChangesAnswer AskSaveChanges(const QString& paText)
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   QPushButton* save = box.addButton(QCoreApplication::translate("MessageBox", "Uložit"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QCoreApplication::translate("MessageBox", "Neukládat"), QMessageBox::DestructiveRole);
+  QPushButton* discard =
+      box.addButton(QCoreApplication::translate("MessageBox", "Neukládat"), QMessageBox::DestructiveRole);
   box.addButton(QCoreApplication::translate("MessageBox", "Storno"), QMessageBox::RejectRole);
   box.setDefaultButton(save);
   box.exec();

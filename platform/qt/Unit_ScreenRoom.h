@@ -11,7 +11,10 @@ inline constexpr QSize kWindowFrame(16, 48);
 // The design size of a window's client area, made smaller where a screen whose room
 // beside its panels is paAvailable, less the window's title bar and frame, has no room
 // for it.
-inline QSize SizeWithin(QSize paDesignSize, QSize paAvailable) { return paDesignSize.boundedTo(paAvailable - kWindowFrame); }
+inline QSize SizeWithin(QSize paDesignSize, QSize paAvailable)
+{
+  return paDesignSize.boundedTo(paAvailable - kWindowFrame);
+}
 
 // The same on the screen that the window opens on.
 inline QSize SizeWithinScreen(const QWidget& paWindow, QSize paDesignSize)

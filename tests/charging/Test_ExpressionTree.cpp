@@ -58,12 +58,15 @@ TEST(ExpressionTree, ParsesPrecedenceAssociativityAndParentheses)
 {
   TNoticeRecorder notices;
   EXPECT_EQ(Shape(Parse("S1E*LE+S1C*LC").Root()), "+(*(S1E, LE), *(S1C, LC))");
-  EXPECT_EQ(Shape(Parse("Q/1000*(S2E*LEE+S2C*LCE)*N").Root()),
-            "*(*(/(Q, 1000), +(*(S2E, LEE), *(S2C, LCE))), N)");
+  EXPECT_EQ(Shape(Parse("Q/1000*(S2E*LEE+S2C*LCE)*N").Root()), "*(*(/(Q, 1000), +(*(S2E, LEE), *(S2C, LCE))), N)");
   const auto train = Passenger(300, Route(100));
-  const struct { const char* text; double value; } cases[] = {
-      {"2-3-4", -5}, {"8/4/2", 1}, {"2*(3+4)", 14}, {"((((Q))))", 300}, {" Q / 1000 ", 0.3},
-      {"1,5*2", 3},  {"1E3", 1000}, {"LEE-L", 0},   {"L_E+L_D", 100},
+  const struct
+  {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"2-3-4", -5}, {"8/4/2", 1},  {"2*(3+4)", 14}, {"((((Q))))", 300}, {" Q / 1000 ", 0.3},
+      {"1,5*2", 3},  {"1E3", 1000}, {"LEE-L", 0},    {"L_E+L_D", 100},
   };
   for (const auto& c : cases) {
     const TExpressionTree tree = Parse(c.text);
@@ -78,14 +81,13 @@ TEST(ExpressionTree, RefusesWhatIsNotOneCompleteFormula)
 {
   // Besides the grammar's failures: two trees side by side, an unclosed parenthesis and
   // a lone operator or parenthesis are refused when parsed.
-  for (const char* text : {"", "   ", "-5", "Q*", "(Q", "Q)", "Q+*2", "q", "S1 E", "Q/1000x", "()", "(2)3",
-                           "(S1E)(LE)", "S1E(LE", "+", "(", ")", "1E-5", "1.5", "Q 2"}) {
+  for (const char* text : {"",   "   ",  "-5",        "Q*",     "(Q", "Q)", "Q+*2", "q",    "S1 E", "Q/1000x",
+                           "()", "(2)3", "(S1E)(LE)", "S1E(LE", "+",  "(",  ")",    "1E-5", "1.5",  "Q 2"}) {
     TNoticeRecorder notices;
     const TExpressionTree tree = Parse(text);
     EXPECT_TRUE(tree.IsEmpty()) << text;
     EXPECT_EQ(tree.Expression(), "") << text;
-    EXPECT_EQ(notices.Messages, std::vector<std::string>{"Ze zadaného výrazu se nepodařilo sestrojit vzorec!"})
-        << text;
+    EXPECT_EQ(notices.Messages, std::vector<std::string>{"Ze zadaného výrazu se nepodařilo sestrojit vzorec!"}) << text;
   }
 }
 
@@ -95,7 +97,12 @@ TEST(ExpressionTree, TreesDeeperThanTheLimitAreRefusedDeepParenthesesAreNot)
   // message, and its empty tree copies as empty and fails to evaluate.
   const auto train = Passenger(300, Route(100));
   const std::size_t limit = kFormulaDepthLimit;
-  const struct { const char* shape; std::string text; std::optional<double> value; } cases[] = {
+  const struct
+  {
+    const char* shape;
+    std::string text;
+    std::optional<double> value;
+  } cases[] = {
       {"left chain at the limit", LeftChain(limit - 1), limit},
       {"right nesting at the limit", RightNesting(limit - 1), limit},
       {"left chain past the limit", LeftChain(limit), std::nullopt},
@@ -147,8 +154,11 @@ TEST(ExpressionTree, VariablesNAndE)
   const TExpressionTree n = Parse("N");
   const TExpressionTree e = Parse("E");
   auto train = Freight(100, Route(1));
-  const struct { bool traction, euro2; double e2012; } tractions[] = {
-      {true, true, 1.06}, {true, false, 1.25}, {false, true, 1}, {false, false, 1}};
+  const struct
+  {
+    bool traction, euro2;
+    double e2012;
+  } tractions[] = {{true, true, 1.06}, {true, false, 1.25}, {false, true, 1}, {false, false, 1}};
   for (const auto& c : tractions) {
     train.SetIsIndependentTraction(c.traction);
     train.SetIsEURO2(c.euro2);
@@ -166,14 +176,35 @@ TEST(ExpressionTree, CoefficientsAfterTheFormulaByKindOfTrain)
   // Under "Q" the charge is the weight times the coefficients of the train's flags.
   const TExpressionTree q = Parse("Q");
   const TConfig& config = Config2011();  // individual 0.85, combined 0.6, nostalgic 0.5, charity 0.25, non-standard 2
-  const struct { const char* what; std::function<void(TPassengerTrain&)> passenger;
-                 std::function<void(TFreightTrain&)> freight; double passengerValue, freightValue; } cases[] = {
+  const struct
+  {
+    const char* what;
+    std::function<void(TPassengerTrain&)> passenger;
+    std::function<void(TFreightTrain&)> freight;
+    double passengerValue, freightValue;
+  } cases[] = {
       {"no flags", [](auto&) {}, [](auto&) {}, 100, 100},
       {"kind flags", [](auto& t) { t.SetIsCharity(true); },
-       [](auto& t) { t.SetIsIndividualLoads(true); t.SetIsCombinedTransport(true); }, 25, 100 * 0.85 * 0.6},
-      {"common flags", [](auto& t) { t.SetIsNostalgic(true); t.SetIsNonStandard(true); },
-       [](auto& t) { t.SetIsNostalgic(true); t.SetIsNonStandard(true); }, 100, 100},
-      {"regional discount keeps them", [](auto& t) { t.SetIsForRegion(true); t.SetIsNostalgic(true); },
+       [](auto& t) {
+         t.SetIsIndividualLoads(true);
+         t.SetIsCombinedTransport(true);
+       },
+       25, 100 * 0.85 * 0.6},
+      {"common flags",
+       [](auto& t) {
+         t.SetIsNostalgic(true);
+         t.SetIsNonStandard(true);
+       },
+       [](auto& t) {
+         t.SetIsNostalgic(true);
+         t.SetIsNonStandard(true);
+       },
+       100, 100},
+      {"regional discount keeps them",
+       [](auto& t) {
+         t.SetIsForRegion(true);
+         t.SetIsNostalgic(true);
+       },
        [](auto&) {}, 50, 100},
   };
   for (const auto& c : cases) {
@@ -190,8 +221,12 @@ TEST(ExpressionTree, PricesOfTheRegionalDiscount)
 {
   auto train = Passenger(100, Route(1));
   train.SetIsForRegion(true);
-  const struct { const char* variable; double with, without; } cases[] = {
-      {"S1E", 5.20, 7.38}, {"S1C", 5.20, 6.14}, {"S1R", 5.20, 5.20},
+  const struct
+  {
+    const char* variable;
+    double with, without;
+  } cases[] = {
+      {"S1E", 5.20, 7.38},   {"S1C", 5.20, 6.14},   {"S1R", 5.20, 5.20},
       {"S2E", 28.54, 42.37}, {"S2C", 28.54, 33.67}, {"S2R", 28.54, 28.54},
   };
   TConfig withoutDiscount(Config2011());
@@ -207,11 +242,14 @@ TEST(ExpressionTree, EvaluationFailuresAreReportedAndThrown)
 {
   const auto train = Passenger(300, Route(100));
   const auto noRoute = Passenger(300, nullptr);
-  const struct { const char* what; const char* formula; const TTrain* train; } failures[] = {
-      {"division by zero", "2/0", &train},
-      {"zero by zero", "0/0", &train},
-      {"overflow", "1E300*1E300", &train},
-      {"distance without a route", "Q*L", &noRoute},
+  const struct
+  {
+    const char* what;
+    const char* formula;
+    const TTrain* train;
+  } failures[] = {
+      {"division by zero", "2/0", &train}, {"zero by zero", "0/0", &train},
+      {"overflow", "1E300*1E300", &train}, {"distance without a route", "Q*L", &noRoute},
       {"empty tree", "Q*", &train},
   };
   for (const auto& f : failures) {
@@ -254,7 +292,11 @@ TEST(ExpressionTree, ChargesOfManyFiguresAtOnceAreTheChargesOneByOne)
   std::vector<TRouteFigures> figures(150);
   for (std::size_t i = 0; i < figures.size(); ++i)
     AddSegmentToFigures(figures[i], u"ECRX"[i % 4], i % 3 != 0, 0.37 * static_cast<double>(i) + 0.1);
-  const struct { std::string formula; bool fails; } cases[] = {
+  const struct
+  {
+    std::string formula;
+    bool fails;
+  } cases[] = {
       {Config2013().Expression()->Expression(), false},
       {"(S1E*LE-S2C/3)/(Q+N*E)*LEE-LRD", false},
       {RightNesting(100) + "*L", false},  // more values held than the evaluation keeps at hand

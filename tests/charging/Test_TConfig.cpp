@@ -16,8 +16,9 @@ const std::string kFormula =
 // The lines of a rule-set file like the built-in 2013 one.
 std::vector<std::string> RuleSetLines()
 {
-  return {"Poplatky 2013", "21", "0", "43,63", "39,66", "35,69", "57,81", "48,17", "36,13", "7,56", "6,28", "5,32",
-          "43,34", "34,45", "29,20", "0,55", "0,55", "1", "1,075", "0,5", "0,25", "1", "2", kFormula};
+  return {"Poplatky 2013", "21",   "0",     "43,63", "39,66", "35,69", "57,81", "48,17",
+          "36,13",         "7,56", "6,28",  "5,32",  "43,34", "34,45", "29,20", "0,55",
+          "0,55",          "1",    "1,075", "0,5",   "0,25",  "1",     "2",     kFormula};
 }
 
 std::string Join(const std::vector<std::string>& paLines, const std::string& paBreak = "\r\n")
@@ -57,14 +58,34 @@ struct TBuiltIn
 };
 
 const TBuiltIn kBuiltIns[] = {
-    {"rules_and_prices_2011", "Poplatky 2011", 20, true, {42.65, 38.77, 34.89, 56.50, 47.09, 35.32},
-     {7.38, 6.14, 5.20, 42.37, 33.67, 28.54}, {0.85, 0.6, 1, 1.075, 0.5, 0.25, 1.25, 2}},
-    {"rules_and_prices_2012_1", "Poplatky 2012-1.pol.", 20, true, {43.63, 39.66, 35.69, 57.81, 48.17, 36.13},
-     {7.56, 6.28, 5.32, 43.34, 34.45, 29.20}, {0.55, 0.55, 1.06, 1.25, 0.5, 0.25, 1.25, 2}},
-    {"rules_and_prices_2012_2", "Poplatky 2012-2.pol.", 20, false, {43.63, 39.66, 35.69, 57.81, 48.17, 36.13},
-     {7.56, 6.28, 5.32, 43.34, 34.45, 29.20}, {0.55, 0.55, 1.06, 1.25, 0.5, 0.25, 1.25, 2}},
-    {"rules_and_prices_2013", "Poplatky 2013", 21, false, {43.63, 39.66, 35.69, 57.81, 48.17, 36.13},
-     {7.56, 6.28, 5.32, 43.34, 34.45, 29.20}, {0.55, 0.55, 1, 1.075, 0.5, 0.25, 1, 2}},
+    {"rules_and_prices_2011",
+     "Poplatky 2011",
+     20,
+     true,
+     {42.65, 38.77, 34.89, 56.50, 47.09, 35.32},
+     {7.38, 6.14, 5.20, 42.37, 33.67, 28.54},
+     {0.85, 0.6, 1, 1.075, 0.5, 0.25, 1.25, 2}},
+    {"rules_and_prices_2012_1",
+     "Poplatky 2012-1.pol.",
+     20,
+     true,
+     {43.63, 39.66, 35.69, 57.81, 48.17, 36.13},
+     {7.56, 6.28, 5.32, 43.34, 34.45, 29.20},
+     {0.55, 0.55, 1.06, 1.25, 0.5, 0.25, 1.25, 2}},
+    {"rules_and_prices_2012_2",
+     "Poplatky 2012-2.pol.",
+     20,
+     false,
+     {43.63, 39.66, 35.69, 57.81, 48.17, 36.13},
+     {7.56, 6.28, 5.32, 43.34, 34.45, 29.20},
+     {0.55, 0.55, 1.06, 1.25, 0.5, 0.25, 1.25, 2}},
+    {"rules_and_prices_2013",
+     "Poplatky 2013",
+     21,
+     false,
+     {43.63, 39.66, 35.69, 57.81, 48.17, 36.13},
+     {7.56, 6.28, 5.32, 43.34, 34.45, 29.20},
+     {0.55, 0.55, 1, 1.075, 0.5, 0.25, 1, 2}},
 };
 
 void ExpectSameFields(const TConfig& paActual, const TConfig& paExpected)
@@ -105,9 +126,9 @@ TEST(TConfig, SavesTheFixedFormsAndReadsBackEqual)
     const TConfig config("rules_and_prices_2011", true, settings);
     const std::string file = folder.File("2011.dat");
     config.SaveConfig(file, settings);
-    EXPECT_EQ(ReadBytes(file), Join({"Poplatky 2011", "20,00", "1", "42,65", "38,77", "34,89", "56,50", "47,09",
-                                     "35,32", "7,38", "6,14", "5,20", "42,37", "33,67", "28,54", "0,850", "0,600",
-                                     "1,000", "1,075", "0,500", "0,250", "1,250", "2,000", kFormula}));
+    EXPECT_EQ(ReadBytes(file), Join({"Poplatky 2011", "20,00", "1",     "42,65", "38,77", "34,89", "56,50", "47,09",
+                                     "35,32",         "7,38",  "6,14",  "5,20",  "42,37", "33,67", "28,54", "0,850",
+                                     "0,600",         "1,000", "1,075", "0,500", "0,250", "1,250", "2,000", kFormula}));
     ExpectSameFields(TConfig(file, false, settings), config);
   }
 }
@@ -118,7 +139,12 @@ TEST(TConfig, ReadsCzechNamesInEveryEncoding)
   std::vector<std::string> lines = RuleSetLines();
   lines[0] = "Poplatky → úsek Děčín";  // the arrow is not in the code page
   const std::string name = "Poplatky ? úsek Děčín";
-  const struct { const char* file; std::string bytes; std::string expected; } cases[] = {
+  const struct
+  {
+    const char* file;
+    std::string bytes;
+    std::string expected;
+  } cases[] = {
       {"cp1250.dat", EncodeCp1250(Join(lines)), name},
       {"utf8.dat", "\xEF\xBB\xBF" + Join(lines), lines[0]},
       {"utf8-without-mark.dat", Join(lines), lines[0]},
@@ -226,7 +252,12 @@ TEST(TConfig, DeepFormulaLinesRead)
   // A tree deeper than the parser takes reads as any formula that does not parse; deep
   // parentheses around one operand are a formula.
   TTemporaryFolder folder;
-  const struct { const char* shape; std::string formula; bool parses; } cases[] = {
+  const struct
+  {
+    const char* shape;
+    std::string formula;
+    bool parses;
+  } cases[] = {
       {"left chain", LeftChain(200'000), false},
       {"right nesting", RightNesting(1'000'000), false},
       {"parentheses", Parenthesised(1'000'000), true},

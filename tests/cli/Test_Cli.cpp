@@ -107,8 +107,9 @@ const std::string kHeader = "Název vlaku;Druh;N;NT;EURO2;Nest;Nost;K1;K2;Hmotno
 
 std::string RuleSetText(const std::string& paName, const std::string& paFormula)
 {
-  return paName + "\r\n21\r\n0\r\n43,63\r\n39,66\r\n35,69\r\n57,81\r\n48,17\r\n36,13\r\n7,56\r\n6,28\r\n5,32\r\n"
-                  "43,34\r\n34,45\r\n29,20\r\n0,55\r\n0,55\r\n1\r\n1,075\r\n0,5\r\n0,25\r\n1\r\n2\r\n" +
+  return paName +
+         "\r\n21\r\n0\r\n43,63\r\n39,66\r\n35,69\r\n57,81\r\n48,17\r\n36,13\r\n7,56\r\n6,28\r\n5,32\r\n"
+         "43,34\r\n34,45\r\n29,20\r\n0,55\r\n0,55\r\n1\r\n1,075\r\n0,5\r\n0,25\r\n1\r\n2\r\n" +
          paFormula + "\r\n";
 }
 
@@ -137,8 +138,8 @@ TEST(Cli, VersionPrintsTheNameAndVersion)
 TEST(Cli, BatchWithBuiltInAndFileRuleSets)
 {
   TTemporaryFolder folder;
-  WriteBytes(folder.File("in.csv"), EncodeCp1250(kHeader + "\r\n\"Os;1\";1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0\r\n" +
-                                                 kLineA + "\r\n"));
+  WriteBytes(folder.File("in.csv"),
+             EncodeCp1250(kHeader + "\r\n\"Os;1\";1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0\r\n" + kLineA + "\r\n"));
   const TRun run = Cli({"batch", folder.File("in.csv"), folder.File("out.csv")});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("out.csv"))),
@@ -151,9 +152,9 @@ TEST(Cli, BatchWithBuiltInAndFileRuleSets)
   const TRun files = Cli({"batch", "--rules", folder.File("a.dat"), "--rules", folder.File("b.dat"),
                           folder.File("in.csv"), folder.File("out.csv")});
   EXPECT_EQ(files.exitCode, 0) << files.err;
-  EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("out.csv"))),
-            "\"Os;1\";1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0;240,00;10\u00A0500,00\r\n" + kLineA +
-                ";240,00;10\u00A0500,00\r\n");
+  EXPECT_EQ(
+      DecodeCp1250(ReadBytes(folder.File("out.csv"))),
+      "\"Os;1\";1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0;240,00;10\u00A0500,00\r\n" + kLineA + ";240,00;10\u00A0500,00\r\n");
 }
 
 // Windows hands a program its arguments in the code page unless it reads them wide.
@@ -204,8 +205,9 @@ TEST(Cli, RulesAsGridAsJsonAndSaved)
 
   const TRun json = Cli({"rules", "--json", "--save-dir", folder.File("")});
   EXPECT_EQ(json.exitCode, 0) << json.err;
-  EXPECT_TRUE(json.out.starts_with("[{\"name\": \"Poplatky 2011\", \"tax\": 20, \"discount\": true, "
-                                   "\"passenger\": {\"S1E\": 7.38, "))
+  EXPECT_TRUE(
+      json.out.starts_with("[{\"name\": \"Poplatky 2011\", \"tax\": 20, \"discount\": true, "
+                           "\"passenger\": {\"S1E\": 7.38, "))
       << json.out;
   EXPECT_NE(json.out.find("\"Coef_IndependentTractionNotEURO2\": 1.075"), std::string::npos);
   EXPECT_NE(json.out.find("\"formula\": \"(S1E*LE+"), std::string::npos);
@@ -256,7 +258,9 @@ TEST(Cli, RouteThroughThePointsWithItsFiguresAndCharges)
            "\"charges\": [{\"index\": 0, \"name\": \"Poplatky 2011\", \"charge\": ",
            "{\"from\": \"2-01\", \"to\": \"3-123\", \"length\": 3, \"category\": \"R\", \"electrified\": false, "
            "\"charges\": [{\"index\": 0, ",
-           "\"LCE\": 12.5", "\"LRD\": 3", "\"L\": 15.5",
+           "\"LCE\": 12.5",
+           "\"LRD\": 3",
+           "\"L\": 15.5",
            "\"text\": \"Nejkratší: Alfa nádraží - Gama\"",
            "{\"index\": 3, \"name\": \"Poplatky 2013\", \"charge\": ",
        })
@@ -271,7 +275,11 @@ TEST(Cli, RouteThroughThePointsWithItsFiguresAndCharges)
 
 TEST(Cli, HelpOfEachCommand)
 {
-  const struct { std::vector<std::string> arguments; const char* usage; } cases[] = {
+  const struct
+  {
+    std::vector<std::string> arguments;
+    const char* usage;
+  } cases[] = {
       {{"batch", "--help"}, "rovek-cli batch"},
       {{"help", "route"}, "rovek-cli route"},
       {{"charge", "a.rovek", "-h"}, "rovek-cli charge"},
@@ -380,7 +388,12 @@ TEST(Cli, RouteRefusals)
     arguments.insert(arguments.end(), paPoints.begin(), paPoints.end());
     return Cli(arguments);
   };
-  const struct { std::vector<std::string> points; int exitCode; const char* message; } cases[] = {
+  const struct
+  {
+    std::vector<std::string> points;
+    int exitCode;
+    const char* message;
+  } cases[] = {
       {{"1-01", "1-01"}, 1, "Bod nemůže být v trase zadán dvakrát za sebou!"},
       {{"1-01", "4-02"}, 1, "Do zadaného bodu nelze vytvořit přímou trasu!"},
       {{"1-01", "9-01"}, 1, "9-01"},
@@ -424,10 +437,10 @@ TEST(Cli, RouteListsEachSegmentInTheDirectionTravelled)
   ASSERT_EQ(json.exitCode, 0) << json.err;
   const std::string c = R"(, "length": 12.5, "category": "C", "electrified": true})";
   const std::string r = R"(, "length": 3, "category": "R", "electrified": false})";
-  EXPECT_NE(json.out.find(R"("segments": [{"from": "1-01", "to": "2-01")" + c + R"(, {"from": "2-01", "to": "3-123")" +
-                          r + R"(, {"from": "3-123", "to": "2-01")" + r + R"(, {"from": "2-01", "to": "1-01")" + c +
-                          "]"),
-            std::string::npos)
+  EXPECT_NE(
+      json.out.find(R"("segments": [{"from": "1-01", "to": "2-01")" + c + R"(, {"from": "2-01", "to": "3-123")" + r +
+                    R"(, {"from": "3-123", "to": "2-01")" + r + R"(, {"from": "2-01", "to": "1-01")" + c + "]"),
+      std::string::npos)
       << json.out;
 }
 
@@ -540,7 +553,9 @@ TEST(Cli, FileTextsReachTheTerminalWithoutControlCharacters)
 #else
   const std::string ruleSet = folder.File("\x1B[31mčervená.dat");
 #endif
-  WriteBytes(ruleSet, "\xEF\xBB\xBF" + RuleSetText("\x1B[2J\xC2\x9B" "31mSmazáno\x07", "S1E*LE"));
+  WriteBytes(ruleSet, "\xEF\xBB\xBF" + RuleSetText("\x1B[2J\xC2\x9B"
+                                                   "31mSmazáno\x07",
+                                                   "S1E*LE"));
   const TRun grid = Cli({"rules", "--rules", ruleSet});
   EXPECT_EQ(grid.exitCode, 0) << grid.err;
   EXPECT_TRUE(hasNoControls(grid.out)) << grid.out;
@@ -555,16 +570,19 @@ TEST(Cli, FileTextsReachTheTerminalWithoutControlCharacters)
 
   const TRouteNetwork net;
   // Blanks and C0 controls separate the fields of an exchange file, so its names hold C1 and DEL.
-  WriteBytes(net.Points, "\xEF\xBB\xBF" "0054|1|1|Alfa\xC2\x9B" "31m|0|0\r\n0054|2|1|Beta\x7F|10|0\r\n"
-                         "0054|3|123|Gama|20|0\r\n");
+  WriteBytes(net.Points,
+             "\xEF\xBB\xBF"
+             "0054|1|1|Alfa\xC2\x9B"
+             "31m|0|0\r\n0054|2|1|Beta\x7F|10|0\r\n"
+             "0054|3|123|Gama|20|0\r\n");
   const TRun route = Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01", "2-01"});
   EXPECT_EQ(route.exitCode, 0) << route.err;
   EXPECT_TRUE(hasNoControls(route.out)) << route.out;
-  EXPECT_TRUE(route.out.starts_with("Nejkratší: Alfa" + replacement + "31m - Beta" + replacement + "\n"))
-      << route.out;
+  EXPECT_TRUE(route.out.starts_with("Nejkratší: Alfa" + replacement + "31m - Beta" + replacement + "\n")) << route.out;
 
-  WriteBytes(folder.File("a.rovek"), "{\"format\": \"rovek-workspace\", \"version\": 1, "
-                                     "\"trains_without_network\": [\"Os\\u009b2J\\u007f;1;0;0;0;0;0;0;0;120;1;0;0;0;0;0\"]}");
+  WriteBytes(folder.File("a.rovek"),
+             "{\"format\": \"rovek-workspace\", \"version\": 1, "
+             "\"trains_without_network\": [\"Os\\u009b2J\\u007f;1;0;0;0;0;0;0;0;120;1;0;0;0;0;0\"]}");
   const TRun charge = Cli({"charge", folder.File("a.rovek")});
   EXPECT_EQ(charge.exitCode, 0) << charge.err;
   EXPECT_TRUE(hasNoControls(charge.out)) << charge.out;
@@ -602,7 +620,8 @@ const std::string kNetTrain = "Os;1;0;0;0;0;0;0;0;300;0;0;0;0;0;0";
 TEST(Cli, RouteSegmentsChargedEachAsARouteOfItsOwn)
 {
   const TRouteNetwork net;
-  const auto route = [&](const std::vector<std::string>& paOptions, const std::string& paFrom, const std::string& paTo) {
+  const auto route = [&](const std::vector<std::string>& paOptions, const std::string& paFrom,
+                         const std::string& paTo) {
     std::vector<std::string> arguments{"route", "--db", net.Points, "--du", net.Segments, "--json"};
     arguments.insert(arguments.end(), paOptions.begin(), paOptions.end());
     arguments.insert(arguments.end(), {paFrom, paTo});
@@ -612,7 +631,11 @@ TEST(Cli, RouteSegmentsChargedEachAsARouteOfItsOwn)
   };
   const std::vector<std::string> freight = {"--train", "Nex;0;0;0;0;0;0;0;0;1000;0;0;0;0;0;0"};
   const std::vector<std::string> cheapest = {"--cheapest", "--train", "Nex;0;0;0;0;0;0;0;0;1000;0;0;0;0;0;0"};
-  const struct { std::vector<std::string> options; const char *from, *to, *middle; } cases[] = {
+  const struct
+  {
+    std::vector<std::string> options;
+    const char *from, *to, *middle;
+  } cases[] = {
       {{"--train", kNetTrain}, "1-01", "3-123", "2-01"},
       {freight, "3-123", "1-01", "2-01"},  // against the files' direction
       {cheapest, "3-123", "1-01", "2-01"},
@@ -637,8 +660,8 @@ TEST(Cli, RouteSegmentThatCannotBeChargedAlone)
   // Defined for a route with regional lines: the whole route, not its national segment. A rule set's
   // segments are charged all or none, the failure told once.
   WriteBytes(net.Folder.File("r.dat"), EncodeCp1250(RuleSetText("Jen regionální", "LCE/LR")));
-  const TRun run = Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "--rules", net.Folder.File("r.dat"),
-                        "--train", kNetTrain, "1-01", "3-123"});
+  const TRun run = Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "--rules",
+                        net.Folder.File("r.dat"), "--train", kNetTrain, "1-01", "3-123"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "Výpočetní vzorec nelze spočíst!\n");
   const std::string failed =
@@ -667,7 +690,8 @@ TEST(Cli, BatchOnTheNetworkChargesAsTheRouteCommand)
   const std::string shortest = kNetTrain + ";0;1-01;3-123";
   const std::string cheapest = "Nex;0;0;0;0;0;0;0;0;1000;0;0;0;0;0;0;1;3-123;1-01";
   WriteBytes(folder.File("in.csv"), EncodeCp1250(kHeader + "\r\n" + shortest + "\r\n" + cheapest + "\r\n"));
-  const TRun run = Cli({"batch", "--db", net.Points, "--du", net.Segments, folder.File("in.csv"), folder.File("out.csv")});
+  const TRun run =
+      Cli({"batch", "--db", net.Points, "--du", net.Segments, folder.File("in.csv"), folder.File("out.csv")});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const TRun byShortest =
       Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "--train", kNetTrain, "1-01", "3-123"});
@@ -678,7 +702,8 @@ TEST(Cli, BatchOnTheNetworkChargesAsTheRouteCommand)
 
   // A line whose route cannot be laid ends the batch; the lines before it stay.
   WriteBytes(folder.File("bad.csv"), EncodeCp1250(shortest + "\r\n" + kNetTrain + ";0;1-01;4-02\r\n" + shortest));
-  const TRun bad = Cli({"batch", "--db", net.Points, "--du", net.Segments, folder.File("bad.csv"), folder.File("o.csv")});
+  const TRun bad =
+      Cli({"batch", "--db", net.Points, "--du", net.Segments, folder.File("bad.csv"), folder.File("o.csv")});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_EQ(bad.err, "Načtení souboru se nezdařilo!\nŘádek 2: Do zadaného bodu nelze vytvořit přímou trasu! (4-02)\n");
   EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("o.csv"))), shortest + ChargeTexts(byShortest.out) + "\r\n");
@@ -704,13 +729,15 @@ TEST(Cli, ChargeOfAWorkingSet)
   EXPECT_EQ(json.err, "Vlak 2 (Ztracený) nelze obnovit: Bod 9-01 v síti není.\n");
   const TRun route =
       Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "--train", kNetTrain, "1-01", "3-123"});
-  EXPECT_TRUE(json.out.starts_with("{\"trains_on_network\": [{\"name\": \"Os\", \"route\": \"Nejkratší: Alfa nádraží "
-                                   "- Gama\", \"figures\": {\"LEE\": 0, "))
+  EXPECT_TRUE(
+      json.out.starts_with("{\"trains_on_network\": [{\"name\": \"Os\", \"route\": \"Nejkratší: Alfa nádraží "
+                           "- Gama\", \"figures\": {\"LEE\": 0, "))
       << json.out;
   EXPECT_EQ(ChargesPart(json.out), ChargesPart(route.out, RouteChargesAt(route.out)));
-  const std::size_t lost = json.out.find("{\"name\": \"Ztracený\", \"route\": \"Nejkratší: 1-01 - 9-01\", "
-                                         "\"figures\": null, \"charges\": [{\"index\": 0, \"name\": \"Poplatky 2011\", "
-                                         "\"charge\": null, \"text\": \"Nelze spočíst...\"}");
+  const std::size_t lost = json.out.find(
+      "{\"name\": \"Ztracený\", \"route\": \"Nejkratší: 1-01 - 9-01\", "
+      "\"figures\": null, \"charges\": [{\"index\": 0, \"name\": \"Poplatky 2011\", "
+      "\"charge\": null, \"text\": \"Nelze spočíst...\"}");
   EXPECT_NE(lost, std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"trains_without_network\": [{\"name\": \"Os 1\", \"route\": \"LEE = 10,50 km; "),
             std::string::npos);
@@ -740,11 +767,11 @@ TEST(Cli, ChargeAndBatchOnTheNationalNetwork)
   const std::vector<std::string> points = {"57076-02", "53414-09", "33295-07"};
   const std::string line = "Nex;0;0;1;1;0;0;1;0;1500;0;0;0;0;0;0;1;57076-02;53414-09;33295-07";
   WriteBytes(folder.File("in.csv"), line + "\r\n");
-  const TRun batch = Cli({"batch", "--db", kNationalPoints, "--du", kNationalSegments, folder.File("in.csv"),
-                          folder.File("out.csv")});
+  const TRun batch =
+      Cli({"batch", "--db", kNationalPoints, "--du", kNationalSegments, folder.File("in.csv"), folder.File("out.csv")});
   ASSERT_EQ(batch.exitCode, 0) << batch.err;
-  std::vector<std::string> arguments = {"route", "--db", kNationalPoints, "--du", kNationalSegments, "--json",
-                                        "--cheapest", "--train", line};
+  std::vector<std::string> arguments = {"route",  "--db",       kNationalPoints, "--du", kNationalSegments,
+                                        "--json", "--cheapest", "--train",       line};
   arguments.insert(arguments.end(), points.begin(), points.end());
   const TRun route = Cli(arguments);
   EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("out.csv"))), line + ChargeTexts(route.out) + "\r\n");
@@ -754,14 +781,16 @@ TEST(Cli, ChargeAndBatchOnTheNationalNetwork)
     return FileNameText(std::filesystem::absolute(FilePath(paName)).generic_u8string());
   };
   WriteBytes(folder.File("cz.rovek"), R"({"format": "rovek-workspace", "version": 1,
-    "network": {"points": ")" + fullName(kNationalPoints) + R"(", "segments": ")" + fullName(kNationalSegments) + R"("},
+    "network": {"points": ")" + fullName(kNationalPoints) +
+                                          R"(", "segments": ")" + fullName(kNationalSegments) + R"("},
     "trains_on_network": [{"train": "Nex;0;0;1;1;0;0;1;0;1500", "route_type": "cheapest",
                            "points": ["57076-02", "53414-09", "33295-07"]}]})");
   const TRun charge = Cli({"charge", folder.File("cz.rovek"), "--json"});
   ASSERT_EQ(charge.exitCode, 0) << charge.err;
   EXPECT_EQ(charge.err, "");
   EXPECT_NE(charge.out.find("\"route\": \"Nejlevnější: Praha hlavní nádraží - Kolín - Brno hlavní nádraží\""),
-            std::string::npos) << charge.out;
+            std::string::npos)
+      << charge.out;
   EXPECT_EQ(ChargesPart(charge.out), ChargesPart(route.out, RouteChargesAt(route.out)));
 }
 

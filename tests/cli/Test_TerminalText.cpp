@@ -20,10 +20,10 @@ TEST(TerminalText, ReplacesControlCharactersButTabAndLineFeed)
       {"x\x7Fy", "x" + kR + "y"},                                        // DEL
       {"\xC2\x80|\xC2\x9B[31m|\xC2\x9F", kR + "|" + kR + "[31m|" + kR},  // C1: U+0080, CSI, U+009F
       {"\xC2\xA0\xC3\xBF\xEF\xBF\xBD\xF0\x9F\x9A\x82", "\xC2\xA0\xC3\xBF\xEF\xBF\xBD\xF0\x9F\x9A\x82"},
-      {"\x9B[31m", kR + "[31m"},                                         // a lone C1 byte of 8-bit code
-      {"\xC0\x9B|\xE0\x82\x9B", kR + kR + "|" + kR + kR + kR},           // overlong forms
+      {"\x9B[31m", kR + "[31m"},                                                  // a lone C1 byte of 8-bit code
+      {"\xC0\x9B|\xE0\x82\x9B", kR + kR + "|" + kR + kR + kR},                    // overlong forms
       {"\xED\xA0\x80|\xF4\x90\x80\x80", kR + kR + kR + "|" + kR + kR + kR + kR},  // surrogate, above U+10FFFF
-      {"ab\xC5", "ab" + kR},                                             // cut short
+      {"ab\xC5", "ab" + kR},                                                      // cut short
   };
   for (const auto& [text, shown] : cases)
     EXPECT_EQ(TerminalText(text), shown) << text;
@@ -34,7 +34,8 @@ TEST(TerminalText, StreamPassesWhatIsWrittenThroughIt)
   std::ostringstream out;
   {
     const TTerminalStream terminal(out);
-    out << "a\x1B[0m\t" << '\xC2' << "\x9B" << "b\nč" << std::flush << "\x07";
+    out << "a\x1B[0m\t" << '\xC2' << "\x9B"
+        << "b\nč" << std::flush << "\x07";
   }
   out << "\x07";  // the stream is as it was
   EXPECT_EQ(out.str(), "a" + kR + "[0m\t" + kR + "b\nč" + kR + "\x07");

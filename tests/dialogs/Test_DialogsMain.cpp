@@ -1,4 +1,7 @@
 #include "tests/GuiTestMain.h"
 #include "tests/dialogs/Test_Dialogs.h"
 
-int main(int argc, char** argv) { return RunGuiTests<TestDlgTrain, TestDlgRouteWithoutNet, TestDlgExpression>(argc, argv); }
+int main(int argc, char** argv)
+{
+  return RunGuiTests<TestDlgTrain, TestDlgRouteWithoutNet, TestDlgExpression>(argc, argv);
+}

@@ -12,7 +12,10 @@
 #include <QTreeWidget>
 
 namespace {
-std::unique_ptr<TConfig> BuiltIn2013() { return std::make_unique<TConfig>(kBuiltInRuleSets[3], true, CzechFormatSettings()); }
+std::unique_ptr<TConfig> BuiltIn2013()
+{
+  return std::make_unique<TConfig>(kBuiltInRuleSets[3], true, CzechFormatSettings());
+}
 
 std::unique_ptr<TExpressionTree> Formula(const std::string& paText)
 {
@@ -57,7 +60,8 @@ void TestDlgExpression::builtInFormulaTreeInReadingOrder()
   dialog.show();
   QCOMPARE(dialog.windowTitle(), QString("Nastavení výpočetního vzorce"));
   QVERIFY(Find<QPushButton>(&dialog, "Button_NewExpression")->isVisible());
-  QCOMPARE(Find<QLineEdit>(&dialog, "Edit_Expression")->text(), QString::fromStdString(config->Expression()->Expression()));
+  QCOMPARE(Find<QLineEdit>(&dialog, "Edit_Expression")->text(),
+           QString::fromStdString(config->Expression()->Expression()));
   QTreeWidgetItem* root = Root(dialog);
   QCOMPARE(root->text(0), QString("+"));
   // First the "+" of the two bracketed terms of the second half, then the last "+" of

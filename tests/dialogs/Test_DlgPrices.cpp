@@ -14,9 +14,8 @@ const char* const kFreightFields[] = {"MaskEdit_S1EF", "MaskEdit_S1CF", "MaskEdi
                                       "MaskEdit_S2EF", "MaskEdit_S2CF", "MaskEdit_S2RF"};
 const char* const kPassengerFields[] = {"MaskEdit_S1EP", "MaskEdit_S1CP", "MaskEdit_S1RP",
                                         "MaskEdit_S2EP", "MaskEdit_S2CP", "MaskEdit_S2RP"};
-const char* const kCoefficientFields[] = {"MaskEdit_IndividualLoad", "MaskEdit_CombinedTransport",
-                                          "MaskEdit_EURO2",          "MaskEdit_notEURO2",
-                                          "MaskEdit_Nostalgic",      "MaskEdit_Charity",
+const char* const kCoefficientFields[] = {"MaskEdit_IndividualLoad", "MaskEdit_CombinedTransport", "MaskEdit_EURO2",
+                                          "MaskEdit_notEURO2",       "MaskEdit_Nostalgic",         "MaskEdit_Charity",
                                           "MaskEdit_Tilting",        "MaskEdit_NonStandard"};
 
 std::unique_ptr<TConfig> BuiltIn2013(const TFormatSettings& paSettings = CzechFormatSettings())
@@ -148,13 +147,27 @@ void TestMaskedFields::typedTextIsReadAsTheNumberMeant_data()
   QTest::addColumn<QString>("typed");  // over the whole text, then Tab
   QTest::addColumn<QString>("shown");
   QTest::addColumn<double>("stored");
-  QTest::newRow("two whole digits") << "MaskEdit_S1EF" << "1234" << "12,34" << 12.34;
-  QTest::newRow("one whole digit, then the separator") << "MaskEdit_S1CF" << "7,5" << "_7,5_" << 7.5;
-  QTest::newRow("one whole digit, no decimals") << "MaskEdit_S2RP" << "5" << "_5,__" << 5.0;
-  QTest::newRow("a decimal point key") << "MaskEdit_S1RP" << "8.25" << "_8,25" << 8.25;
-  QTest::newRow("leading zero") << "MaskEdit_S2EF" << "0,05" << "_0,05" << 0.05;
-  QTest::newRow("coefficient") << "MaskEdit_Tilting" << "1075" << "1,075" << 1.075;
-  QTest::newRow("coefficient, one decimal") << "MaskEdit_Charity" << "0,5" << "0,5__" << 0.5;
+  QTest::newRow("two whole digits") << "MaskEdit_S1EF"
+                                    << "1234"
+                                    << "12,34" << 12.34;
+  QTest::newRow("one whole digit, then the separator") << "MaskEdit_S1CF"
+                                                       << "7,5"
+                                                       << "_7,5_" << 7.5;
+  QTest::newRow("one whole digit, no decimals") << "MaskEdit_S2RP"
+                                                << "5"
+                                                << "_5,__" << 5.0;
+  QTest::newRow("a decimal point key") << "MaskEdit_S1RP"
+                                       << "8.25"
+                                       << "_8,25" << 8.25;
+  QTest::newRow("leading zero") << "MaskEdit_S2EF"
+                                << "0,05"
+                                << "_0,05" << 0.05;
+  QTest::newRow("coefficient") << "MaskEdit_Tilting"
+                               << "1075"
+                               << "1,075" << 1.075;
+  QTest::newRow("coefficient, one decimal") << "MaskEdit_Charity"
+                                            << "0,5"
+                                            << "0,5__" << 0.5;
 }
 
 void TestMaskedFields::typedTextIsReadAsTheNumberMeant()
@@ -183,7 +196,7 @@ void TestMaskedFields::leavingWithoutARequiredDigit_data()
   QTest::addColumn<QString>("field");
   QTest::addColumn<int>("cleared");  // digits from the start of the field
   QTest::addColumn<QString>("before");
-  QTest::addColumn<int>("cursor");   // on the missing digit
+  QTest::addColumn<int>("cursor");  // on the missing digit
   QTest::newRow("coefficient's whole digit") << "MaskEdit_IndividualLoad" << 1 << "0,550" << 0;
   QTest::newRow("both whole digits of a price") << "MaskEdit_S1EF" << 2 << "43,63" << 1;
 }
@@ -324,15 +337,24 @@ void TestMaskedFields::enteringAFieldByKeyboardOrOpeningSelectsItsValue_data()
   QTest::addColumn<QString>("field");  // that has the focus then
   QTest::addColumn<QString>("typed");  // at once, then OK
   QTest::addColumn<double>("stored");
-  QTest::newRow("opening, a price") << true << false << 0 << 0 << "MaskEdit_S1EF" << "5,2" << 5.2;
-  QTest::newRow("opening, new prices") << true << true << 0 << 0 << "MaskEdit_S1EF" << "5,2" << 5.2;
-  QTest::newRow("Tab") << true << false << 1 << 0 << "MaskEdit_S1CF" << "5,2" << 5.2;
-  QTest::newRow("Tab into the passenger prices") << true << false << 6 << 0 << "MaskEdit_S1EP" << "12" << 12.0;
-  QTest::newRow("Shift+Tab") << true << false << 2 << 1 << "MaskEdit_S1CF" << "0,5" << 0.5;
-  QTest::newRow("opening, a coefficient") << false << false << 0 << 0 << "MaskEdit_IndividualLoad" << "2" << 2.0;
-  QTest::newRow("Tab, a coefficient") << false << false << 1 << 0 << "MaskEdit_CombinedTransport" << "1" << 1.0;
-  QTest::newRow("Shift+Tab, a coefficient") << false << false << 4 << 1 << "MaskEdit_notEURO2" << "2" << 2.0;
-  QTest::newRow("Tab, new coefficients") << false << true << 1 << 0 << "MaskEdit_CombinedTransport" << "0,8" << 0.8;
+  QTest::newRow("opening, a price") << true << false << 0 << 0 << "MaskEdit_S1EF"
+                                    << "5,2" << 5.2;
+  QTest::newRow("opening, new prices") << true << true << 0 << 0 << "MaskEdit_S1EF"
+                                       << "5,2" << 5.2;
+  QTest::newRow("Tab") << true << false << 1 << 0 << "MaskEdit_S1CF"
+                       << "5,2" << 5.2;
+  QTest::newRow("Tab into the passenger prices") << true << false << 6 << 0 << "MaskEdit_S1EP"
+                                                 << "12" << 12.0;
+  QTest::newRow("Shift+Tab") << true << false << 2 << 1 << "MaskEdit_S1CF"
+                             << "0,5" << 0.5;
+  QTest::newRow("opening, a coefficient") << false << false << 0 << 0 << "MaskEdit_IndividualLoad"
+                                          << "2" << 2.0;
+  QTest::newRow("Tab, a coefficient") << false << false << 1 << 0 << "MaskEdit_CombinedTransport"
+                                      << "1" << 1.0;
+  QTest::newRow("Shift+Tab, a coefficient") << false << false << 4 << 1 << "MaskEdit_notEURO2"
+                                            << "2" << 2.0;
+  QTest::newRow("Tab, new coefficients") << false << true << 1 << 0 << "MaskEdit_CombinedTransport"
+                                         << "0,8" << 0.8;
 }
 
 void TestMaskedFields::enteringAFieldByKeyboardOrOpeningSelectsItsValue()

@@ -29,13 +29,24 @@ void TestDlgTrain::validation_data()
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("message");  // empty: accepted
   QTest::addColumn<QString>("focused");
-  QTest::newRow("design values") << "0" << "" << kWeightNotValid << "LabeledEdit_Weight";
-  QTest::newRow("not a number") << "12t" << "R 1" << kWeightNotValid << "LabeledEdit_Weight";
-  QTest::newRow("negative") << "-5" << "R 1" << kWeightNotValid << "LabeledEdit_Weight";
-  QTest::newRow("past 32 bits") << "3000000000" << "R 1" << kWeightNotValid << "LabeledEdit_Weight";
-  QTest::newRow("no name") << "1" << "" << kNameMissing << "LabeledEdit_TrainName";
-  QTest::newRow("blanks are a name") << "1" << "  " << "" << "";
-  QTest::newRow("typed past the arrows") << "250000" << "R 1" << "" << "";
+  QTest::newRow("design values") << "0"
+                                 << "" << kWeightNotValid << "LabeledEdit_Weight";
+  QTest::newRow("not a number") << "12t"
+                                << "R 1" << kWeightNotValid << "LabeledEdit_Weight";
+  QTest::newRow("negative") << "-5"
+                            << "R 1" << kWeightNotValid << "LabeledEdit_Weight";
+  QTest::newRow("past 32 bits") << "3000000000"
+                                << "R 1" << kWeightNotValid << "LabeledEdit_Weight";
+  QTest::newRow("no name") << "1"
+                           << "" << kNameMissing << "LabeledEdit_TrainName";
+  QTest::newRow("blanks are a name") << "1"
+                                     << "  "
+                                     << ""
+                                     << "";
+  QTest::newRow("typed past the arrows") << "250000"
+                                         << "R 1"
+                                         << ""
+                                         << "";
 }
 
 void TestDlgTrain::validation()
@@ -76,7 +87,7 @@ void TestDlgTrain::euro2FollowsIndependentTraction()
   QVERIFY(euro2->isVisible());
   QVERIFY(!euro2->isChecked());
   QCoreApplication::sendPostedEvents();  // the layout's new size, if any
-  QCOMPARE(dialog.width(), width);  // room was kept for the box
+  QCOMPARE(dialog.width(), width);       // room was kept for the box
   euro2->setChecked(true);
   QTest::mouseClick(traction, Qt::LeftButton);
   QVERIFY(!euro2->isVisible());

@@ -42,7 +42,6 @@ inline std::unique_ptr<TTrain> Passenger(const std::string& paName, std::int32_t
                                            std::make_unique<TRouteWithoutNet>(paLEE, 0, 0, 0, 0, 0));
 }
 
-
 // A formula that gives the same charge to every train.
 inline void SetFixedCharge(TConfig& paConfig, const std::string& paCharge)
 {

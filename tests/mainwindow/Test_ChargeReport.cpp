@@ -22,13 +22,13 @@ constexpr int kTrainsSubPage = 0, kRouteSubPage = 2;
 
 bool HasPoppler()
 {
-  return !QStandardPaths::findExecutable("pdftotext").isEmpty() && !QStandardPaths::findExecutable("pdfinfo").isEmpty() &&
-         !QStandardPaths::findExecutable("pdffonts").isEmpty();
+  return !QStandardPaths::findExecutable("pdftotext").isEmpty() &&
+         !QStandardPaths::findExecutable("pdfinfo").isEmpty() && !QStandardPaths::findExecutable("pdffonts").isEmpty();
 }
 
 // CI installs poppler-utils (scripts/setup); a machine without it cannot read PDFs back.
-#define REQUIRE_POPPLER()                                                                      \
-  if (!HasPoppler())                                                                           \
+#define REQUIRE_POPPLER() \
+  if (!HasPoppler())      \
   QSKIP("pdftotext, pdfinfo and pdffonts (poppler-utils) are needed to read the PDF back")
 
 QString Output(const QString& paProgram, const QStringList& paArguments)
@@ -68,8 +68,7 @@ QStringList AllLines(const QList<TPage>& paPages)
 
 int PdfInfoPages(const QString& paFile)
 {
-  const QRegularExpressionMatch match =
-      QRegularExpression(R"(Pages:\s+(\d+))").match(Output("pdfinfo", {paFile}));
+  const QRegularExpressionMatch match = QRegularExpression(R"(Pages:\s+(\d+))").match(Output("pdfinfo", {paFile}));
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
@@ -87,7 +86,7 @@ QStringList EmbeddedColumn(const QString& paFile)
 // The cells of a line of a table as one line of text.
 QString Cells(const QStringList& paCells) { return paCells.join(' ').simplified(); }
 
-#define VERIFY_HAS_LINE(lines, line)                                                           \
+#define VERIFY_HAS_LINE(lines, line) \
   QVERIFY2((lines).contains(line), qPrintable("no line \"" + (line) + "\" in\n" + (lines).join('\n')))
 
 // The main window with the small network loaded, a file folder and scripted boxes.
@@ -191,9 +190,18 @@ void TestChargeReport::reportHasWhatTheTabsShow()
     window.Form->FillStringGrid_TrainsWithoutNet();
     charges = window.Charges("StringGrid_TrainsWithoutNet", "CheckBox_ViewPriceWithTaxWithoutNet");
     ClickCell(*Grid(*window.Form, "StringGrid_TrainsWithoutNet"), 0, 1);
-    expected = {"Nex 42", "Druh dopravy Nákladní doprava", "Hmotnost 1200 t", "LEE 12,50 km", "LCD 3,25 km",
-                "Evropské tratě 12,5 0 12,5", "Celostátní tratě 0 3,25 3,25", "Regionální tratě 0 0 0",
-                "Celkem 12,5 3,25 15,75", "LEE = 12,50", "LCD = 3,25", "Q = 1 200,00"};
+    expected = {"Nex 42",
+                "Druh dopravy Nákladní doprava",
+                "Hmotnost 1200 t",
+                "LEE 12,50 km",
+                "LCD 3,25 km",
+                "Evropské tratě 12,5 0 12,5",
+                "Celostátní tratě 0 3,25 3,25",
+                "Regionální tratě 0 0 0",
+                "Celkem 12,5 3,25 15,75",
+                "LEE = 12,50",
+                "LCD = 3,25",
+                "Q = 1 200,00"};
     window.Click("Button_ExportTrainWithoutNetToPdf");
   } else {
     state.TrainsOnNet.push_back(TrainOnNet("Os 7"));
@@ -278,8 +286,8 @@ void TestChargeReport::everyPageNamesItsTrainAndNumber()
   constexpr int kTrains = 100;
   TReportWindow window;
   for (int i = 1; i <= kTrains; ++i)
-    window.State().TrainsWithoutNet.push_back(WithoutNet(QString("Vlak %1").arg(i, 3, 10, QChar('0')).toStdString(),
-                                                         1000 + i, 100, 12.5));
+    window.State().TrainsWithoutNet.push_back(
+        WithoutNet(QString("Vlak %1").arg(i, 3, 10, QChar('0')).toStdString(), 1000 + i, 100, 12.5));
   const QString all = window.File("vse.pdf"), one = window.File("jeden.pdf");
   TFileDialog::SetNextFileName(all);
   window.Click("Button_ExportTrainsWithoutNetToPdf");

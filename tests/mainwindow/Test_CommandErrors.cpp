@@ -13,8 +13,8 @@ void TestCommandErrors::errorIsShownByTheCommandItself_data()
   QTest::addColumn<QString>("button");
   QTest::addColumn<QByteArray>("file");
   QTest::addColumn<QString>("error");
-  QTest::newRow("a train file with a short line") << 1 << "Button_LoadTrainWithoutNet"
-                                                  << QByteArray("Kr;0;0;0;0;0;0;0;0;10;1;2\r\n") << "12";
+  QTest::newRow("a train file with a short line")
+      << 1 << "Button_LoadTrainWithoutNet" << QByteArray("Kr;0;0;0;0;0;0;0;0;10;1;2\r\n") << "12";
   QTest::newRow("a rule-set file of two lines") << 2 << "ButtonLoad" << QByteArray("Jen jméno\r\n21\r\n") << "jen 2";
 }
 

@@ -131,34 +131,53 @@ void TestDailyUse::tabWalksTheControlsOfEachPage_data()
   // of its sub-tabs.
   const QStringList tabBars = {"qt_tabwidget_tabbar", "qt_tabwidget_tabbar"};
   QTest::newRow("Vlaky") << 0 << 0 << "StringGrid_TrainsOnNet"
-                         << QStringList{"Button_AddTrain", "Button_DeleteTrain", "Button_ModifyTrain",
-                                        "Button_ModifyRoute", "Button_PriceDetail", "Button_ExportTrainsToExcel",
-                                        "Button_ExportTrainsToCsv", "Button_PrintTrainOnNet",
-                                        "Button_ExportTrainOnNetToPdf", "Button_ExportTrainsOnNetToPdf",
-                                        "Button_LoadTrainOnNet", "Button_SaveTrainsOnNet", "Button_BatchTrainOnNet",
+                         << QStringList{"Button_AddTrain",
+                                        "Button_DeleteTrain",
+                                        "Button_ModifyTrain",
+                                        "Button_ModifyRoute",
+                                        "Button_PriceDetail",
+                                        "Button_ExportTrainsToExcel",
+                                        "Button_ExportTrainsToCsv",
+                                        "Button_PrintTrainOnNet",
+                                        "Button_ExportTrainOnNetToPdf",
+                                        "Button_ExportTrainsOnNetToPdf",
+                                        "Button_LoadTrainOnNet",
+                                        "Button_SaveTrainsOnNet",
+                                        "Button_BatchTrainOnNet",
                                         "CheckBox_ViewPriceWithTax"} +
                                 tabBars;
   QTest::newRow("Mapa") << 0 << 1 << "ComboBox_Map_Trains" << tabBars;
   QTest::newRow("Trasa") << 0 << 2 << "RG_sort_0"
-                         << QStringList{"ListBox_Name", "ListBox_UserDefinedRoute", "Button_AddFirst",
-                                        "Button_AddLast", "Button_AddBefore", "Button_AddAfter", "Button_Delete",
-                                        "Button_Replace", "Button_MoveUp", "Button_MoveDown",
-                                        "qt_tabwidget_tabbar", "StringGrid_CompleteRoute", "ComboBox_Route_Trains",
-                                        "Button_PrintRoute", "Button_ExportRouteToPdf", "Button_ExportRoutesToPdf"} +
+                         << QStringList{"ListBox_Name",
+                                        "ListBox_UserDefinedRoute",
+                                        "Button_AddFirst",
+                                        "Button_AddLast",
+                                        "Button_AddBefore",
+                                        "Button_AddAfter",
+                                        "Button_Delete",
+                                        "Button_Replace",
+                                        "Button_MoveUp",
+                                        "Button_MoveDown",
+                                        "qt_tabwidget_tabbar",
+                                        "StringGrid_CompleteRoute",
+                                        "ComboBox_Route_Trains",
+                                        "Button_PrintRoute",
+                                        "Button_ExportRouteToPdf",
+                                        "Button_ExportRoutesToPdf"} +
                                 tabBars;
-  QTest::newRow("Vlaky bez sítě")
-      << 1 << 0 << "StringGrid_TrainsWithoutNet"
-      << QStringList{"Button_AddTrainWithoutNet", "Button_DeleteTrainWithoutNet", "Button_ModifyTrainWithoutNet",
-                     "Button_ModifyLengths", "Button_PriceDetailWithoutNet", "Button_LoadTrainWithoutNet",
-                     "Button_BatchTrainWithoutNet", "Button_ExportTrainsWithoutNetToExcel",
-                     "Button_ExportTrainsWithoutNetToCSV", "Button_PrintTrainWithoutNet",
-                     "Button_ExportTrainWithoutNetToPdf", "Button_ExportTrainsWithoutNetToPdf",
-                     "CheckBox_ViewPriceWithTaxWithoutNet",
-                     "qt_tabwidget_tabbar"};
+  QTest::newRow("Vlaky bez sítě") << 1 << 0 << "StringGrid_TrainsWithoutNet"
+                                  << QStringList{
+                                         "Button_AddTrainWithoutNet",           "Button_DeleteTrainWithoutNet",
+                                         "Button_ModifyTrainWithoutNet",        "Button_ModifyLengths",
+                                         "Button_PriceDetailWithoutNet",        "Button_LoadTrainWithoutNet",
+                                         "Button_BatchTrainWithoutNet",         "Button_ExportTrainsWithoutNetToExcel",
+                                         "Button_ExportTrainsWithoutNetToCSV",  "Button_PrintTrainWithoutNet",
+                                         "Button_ExportTrainWithoutNetToPdf",   "Button_ExportTrainsWithoutNetToPdf",
+                                         "CheckBox_ViewPriceWithTaxWithoutNet", "qt_tabwidget_tabbar"};
   QTest::newRow("Nastavení") << 2 << 0 << "StringGrid_Configs"
                              << QStringList{"Button_AddNewConfig", "Button_AddDerivedConfig", "ButtonLoad",
-                                            "Button_Save", "Button_DeleteConfig", "Button_ModifyConfig",
-                                            "Button_ModifyPrices", "Button_ModifyCoefs", "Button_ModifyExpression",
+                                            "Button_Save",         "Button_DeleteConfig",     "Button_ModifyConfig",
+                                            "Button_ModifyPrices", "Button_ModifyCoefs",      "Button_ModifyExpression",
                                             "qt_tabwidget_tabbar"};
 }
 
@@ -243,7 +262,8 @@ void TestDailyUse::chargesStayInViewWithTheNameBeside()
   int width = 0;
   for (int column = 0; column < grid->columnCount(); ++column)
     width += grid->columnWidth(column);
-  QVERIFY2(width <= grid->viewport()->width(), qPrintable(QString("%1 > %2").arg(width).arg(grid->viewport()->width())));
+  QVERIFY2(width <= grid->viewport()->width(),
+           qPrintable(QString("%1 > %2").arg(width).arg(grid->viewport()->width())));
   const QTableWidgetItem* flags = grid->item(0, 2);
   QCOMPARE(flags->toolTip(), flags->text());  // cut, and whole in the tool tip
 

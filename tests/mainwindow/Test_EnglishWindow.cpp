@@ -19,8 +19,9 @@ namespace {
 // Czech letters with diacritics, or a Czech word of ours without them.
 bool IsCzech(const QString& paText)
 {
-  static const QRegularExpression czech("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]|\\b(Vlak|Vlaky|Trasa|Mapa|Ceny|Koeficienty|"
-                                        "Odebrat|Nahradit|Soubor|Storno|Ano|Ne|Export do|Detail ceny|pro|bez|sada)\\b");
+  static const QRegularExpression czech(
+      "[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]|\\b(Vlak|Vlaky|Trasa|Mapa|Ceny|Koeficienty|"
+      "Odebrat|Nahradit|Soubor|Storno|Ano|Ne|Export do|Detail ceny|pro|bez|sada)\\b");
   return czech.match(paText).hasMatch();
 }
 
@@ -76,7 +77,8 @@ struct TSeen
     CutOff << CutOffCaptionsOf(paRoot);
   }
   // At the dialog that the trigger opens; paInside acts in it before it is closed.
-  void LookAtDialog(const std::function<void()>& paTrigger, const std::function<void(QDialog&)>& paInside = [](QDialog&) {})
+  void LookAtDialog(
+      const std::function<void()>& paTrigger, const std::function<void(QDialog&)>& paInside = [](QDialog&) {})
   {
     const bool isOpened = WithNextModalDialog(
         [&](QDialog& paDialog) {
@@ -123,7 +125,7 @@ private slots:
     form->resize(form->size().expandedTo(form->minimumSizeHint()));
 
     TSeen seen;
-    Click(form.get(), "Button_LoadTrainOnNet");  // refused: no network
+    Click(form.get(), "Button_LoadTrainOnNet");           // refused: no network
     Find<QAction>(form.get(), "Action_Open")->trigger();  // a file dialog, since nothing has changed
     seen.LookAtDialog([&] { Click(form.get(), "Button_AddTrain"); },
                       [](QDialog& paDialog) { Click(&paDialog, "OKBtn"); });  // refused: no weight
@@ -148,12 +150,13 @@ private slots:
     main->setCurrentIndex(2);
     seen.Look(*form);
     Click(form.get(), "ButtonLoad");
-    seen.LookAtDialog([&] { Click(form.get(), "Button_AddNewConfig"); }, [&](QDialog& paDialog) {
-      seen.LookAtDialog([&] { Click(&paDialog, "Button_Prices"); });
-      seen.LookAtDialog([&] { Click(&paDialog, "Button_Coefs"); });
-      seen.LookAtDialog([&] { Click(&paDialog, "Button_Expression"); },
-                        [](QDialog& paExpression) { Click(&paExpression, "Button_NewExpression"); });
-    });
+    seen.LookAtDialog([&] { Click(form.get(), "Button_AddNewConfig"); },
+                      [&](QDialog& paDialog) {
+                        seen.LookAtDialog([&] { Click(&paDialog, "Button_Prices"); });
+                        seen.LookAtDialog([&] { Click(&paDialog, "Button_Coefs"); });
+                        seen.LookAtDialog([&] { Click(&paDialog, "Button_Expression"); },
+                                          [](QDialog& paExpression) { Click(&paExpression, "Button_NewExpression"); });
+                      });
     Find<QAction>(form.get(), "Action_Open")->trigger();  // the question first: a train was added
 
     seen.Texts << TMessageBox::Shown() << TInputBox::Captions() << TInputBox::Prompts();

@@ -135,12 +135,12 @@ void TestLoadNet::failedLoadChangesNothing_data()
   QTest::addColumn<QString>("reason");
   const QString twoPoints = QString::fromStdString(PointLine(1, 1, "A") + PointLine(2, 1, "B"));
   const QString segment = QString::fromStdString(SegmentLine(1, 1, 2, 1, "1"));
-  QTest::newRow("length not a number") << twoPoints << QString::fromStdString(SegmentLine(1, 1, 2, 1, "x,5"))
-                                       << false << "není platné číslo";
-  QTest::newRow("points of another delimiter") << "0054;1;1;A;0;0\r\n0054;2;1;B;0;0\r\n" << segment << true
-                                               << "neobsahuje žádný bod sítě";
-  QTest::newRow("points of another country only") << "0056|1|1|A|0|0\r\n" << segment << true
-                                                  << "neobsahuje žádný bod sítě";
+  QTest::newRow("length not a number") << twoPoints << QString::fromStdString(SegmentLine(1, 1, 2, 1, "x,5")) << false
+                                       << "není platné číslo";
+  QTest::newRow("points of another delimiter") << "0054;1;1;A;0;0\r\n0054;2;1;B;0;0\r\n"
+                                               << segment << true << "neobsahuje žádný bod sítě";
+  QTest::newRow("points of another country only") << "0056|1|1|A|0|0\r\n"
+                                                  << segment << true << "neobsahuje žádný bod sítě";
 }
 
 void TestLoadNet::failedLoadChangesNothing()

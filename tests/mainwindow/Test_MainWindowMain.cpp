@@ -4,6 +4,5 @@
 int main(int argc, char** argv)
 {
   return RunGuiTests<TestFrame, TestTrainsWithoutNet, TestTrainsOnNet, TestTrainFiles, TestExports, TestCommandErrors,
-                     TestDailyUse>(
-      argc, argv);
+                     TestDailyUse>(argc, argv);
 }

@@ -37,11 +37,18 @@ struct TMapTab
   {
     const TDataPoint& point = *PointNamed(*Fixture.State.TrafficNet, paName);
     const TMapState& map = View().Map();
-    return {NetToMapX(map, point.XCoordinate()) - map.MapOffset.X, NetToMapY(map, point.YCoordinate()) - map.MapOffset.Y};
+    return {NetToMapX(map, point.XCoordinate()) - map.MapOffset.X,
+            NetToMapY(map, point.YCoordinate()) - map.MapOffset.Y};
   }
-  void Press(Qt::MouseButton paButton, QPoint paAt) { SendMouse(&View(), QEvent::MouseButtonPress, paButton, paButton, paAt); }
+  void Press(Qt::MouseButton paButton, QPoint paAt)
+  {
+    SendMouse(&View(), QEvent::MouseButtonPress, paButton, paButton, paAt);
+  }
   void Move(Qt::MouseButtons paHeld, QPoint paAt) { SendMouse(&View(), QEvent::MouseMove, Qt::NoButton, paHeld, paAt); }
-  void Release(Qt::MouseButton paButton, QPoint paAt) { SendMouse(&View(), QEvent::MouseButtonRelease, paButton, {}, paAt); }
+  void Release(Qt::MouseButton paButton, QPoint paAt)
+  {
+    SendMouse(&View(), QEvent::MouseButtonRelease, paButton, {}, paAt);
+  }
   void LeftClick(QPoint paAt)
   {
     Press(Qt::LeftButton, paAt);
@@ -288,8 +295,9 @@ void TestMapView::hoversLeaveThePictureAFreshPaintDraws()
       for (const char* name : sweep) {
         for (const QPoint at : {tab.At(name), tab.At(name) + QPoint(3, 2), kEmptyMap}) {
           tab.Move(Qt::NoButton, at);
-          const TMapScene scene{*tab.Fixture.State.TrafficNet, index,     tab.View().Map(), &tab.Fixture.Route(),
-                                isNamesShowed,                  tab.View().palette().color(QPalette::Button)};
+          const TMapScene scene{
+              *tab.Fixture.State.TrafficNet, index,         tab.View().Map(),
+              &tab.Fixture.Route(),          isNamesShowed, tab.View().palette().color(QPalette::Button)};
           QImage fresh(tab.View().Picture().size(), QImage::Format_RGB32);
           TMapPainter().DrawMap(fresh, scene, tab.View().PointUnderMouse(at));
           QVERIFY2(tab.View().Picture() == fresh,
@@ -420,7 +428,8 @@ void TestMapView::savedPicturesOfTheWholeNetworkAtTheZoomLevel()
     const TDataPoint& point = *PointNamed(*tab.Fixture.State.TrafficNet, paName);
     return QPoint(NetToMapX(map, point.XCoordinate()), NetToMapY(map, point.YCoordinate()));
   };
-  const QPoint route[] = {(at("Beta") + at("Cyril")) / 2 + QPoint(0, 8), (at("Cyril") + at("Delta")) / 2 + QPoint(8, 0)};
+  const QPoint route[] = {(at("Beta") + at("Cyril")) / 2 + QPoint(0, 8),
+                          (at("Cyril") + at("Delta")) / 2 + QPoint(8, 0)};
   const QPoint european = (at("Alfa") + at("Beta")) / 2;
   const TTemporaryFolder folder;
 

@@ -113,8 +113,8 @@ void TestTabSheetConfigs::gridAtStart()
   TSettingsTab tab;
   QTableWidget& grid = tab.Grid();
   QCOMPARE(GridRowCount(grid), 6);
-  QCOMPARE(RowTexts(grid, 0), QStringList({"Uživatelský název", "Sleva na vlaky ZDO", "Výše DPH", "Ceny",
-                                           "Koeficienty", "Výpočetní vzorec"}));
+  QCOMPARE(RowTexts(grid, 0), QStringList({"Uživatelský název", "Sleva na vlaky ZDO", "Výše DPH", "Ceny", "Koeficienty",
+                                           "Výpočetní vzorec"}));
   const TConfig& config2013 = *tab.State.Configs[3];
   QCOMPARE(RowTexts(grid, 4),
            QStringList({"Poplatky 2013", "Ne", "21 %",

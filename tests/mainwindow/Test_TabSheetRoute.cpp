@@ -80,8 +80,8 @@ void TestTabSheetRoute::pointListsShowTextsInCzechOrder()
   QCOMPARE(tab.Items("ListBox_Name"),
            QStringList({"Alfa, 1001-01", "Beta, 1002-01", "Cyril, 1003-01", "Delta, 1004-01", "Hora, 1006-01",
                         "chata, 5457-03", "Ypsilon, 5458-123", "Zeta, 1005-01"}));
-  QCOMPARE(tab.Items("ListBox_Number").mid(4), QStringList({"1005-01, Zeta", "1006-01, Hora", "5457-03, chata",
-                                                            "5458-123, Ypsilon"}));
+  QCOMPARE(tab.Items("ListBox_Number").mid(4),
+           QStringList({"1005-01, Zeta", "1006-01, Hora", "5457-03, chata", "5458-123, Ypsilon"}));
   // Sorting by number shows the other list; a point chosen there still counts.
   QVERIFY(tab.List("ListBox_Number")->isHidden());
   QTest::mouseClick(Find<QWidget>(&tab.Tab, "RG_sort_1"), Qt::LeftButton);
@@ -140,10 +140,10 @@ void TestTabSheetRoute::editingCommandsAndTheirRefusals()
   QFETCH(QString, route);
   QFETCH(QStringList, messages);
   TRouteTab tab;
-  const std::map<QString, const char*> buttons = {
-      {"first", "Button_AddFirst"}, {"last", "Button_AddLast"},   {"before", "Button_AddBefore"},
-      {"after", "Button_AddAfter"}, {"delete", "Button_Delete"},  {"replace", "Button_Replace"},
-      {"up", "Button_MoveUp"},      {"down", "Button_MoveDown"}};
+  const std::map<QString, const char*> buttons = {{"first", "Button_AddFirst"},   {"last", "Button_AddLast"},
+                                                  {"before", "Button_AddBefore"}, {"after", "Button_AddAfter"},
+                                                  {"delete", "Button_Delete"},    {"replace", "Button_Replace"},
+                                                  {"up", "Button_MoveUp"},        {"down", "Button_MoveDown"}};
   // Each step: a command, the point to choose (if it needs one), the route position to select.
   for (const QString& step : script.split("; ")) {
     QStringList words = step.split(' ');
@@ -188,9 +188,9 @@ void TestTabSheetRoute::completeRouteRunsInTravelOrderWithBoldUserPoints()
   QVERIFY(!isBold(1, 0) && !isBold(1, 3));
   QVERIFY(!isBold(2, 1) && isBold(2, 2) && isBold(2, 3));
   QVERIFY(!isBold(0, 4));
-  const std::map<const char*, QString> figures = {{"LEE", "10,5"}, {"LED", "0"},    {"LCD", "20"},  {"LRE", "5"},
-                                                  {"LE", "10,5"},  {"LC", "20"},    {"LR", "5"},    {"L_E", "15,5"},
-                                                  {"L_D", "20"},   {"L", "35,5"},   {"LCE", "0"},   {"LRD", "0"}};
+  const std::map<const char*, QString> figures = {{"LEE", "10,5"}, {"LED", "0"},  {"LCD", "20"}, {"LRE", "5"},
+                                                  {"LE", "10,5"},  {"LC", "20"},  {"LR", "5"},   {"L_E", "15,5"},
+                                                  {"L_D", "20"},   {"L", "35,5"}, {"LCE", "0"},  {"LRD", "0"}};
   for (const auto& [figure, text] : figures)
     QCOMPARE(tab.Edit(figure), text);
 
@@ -302,8 +302,7 @@ void TestTabSheetRoute::segmentChargeFailuresAreToldOnce()
   TRouteTab tab;
   TWorkingState& state = tab.Fixture.State;
   // Defined where there are national lines only: the route's charge but not its European segment's.
-  state.ActualConfig()->SetExpression(
-      std::make_unique<TExpressionTree>("1/LC", FileFormulaSeparators(state.Settings)));
+  state.ActualConfig()->SetExpression(std::make_unique<TExpressionTree>("1/LC", FileFormulaSeparators(state.Settings)));
   for (const char* name : {"Alfa", "Delta"}) {
     tab.Choose(name);
     Click(&tab.Tab, "Button_AddLast");

@@ -292,7 +292,8 @@ void TestWorkingSetWindow::recentFilesAreEightNewestExistingOnes()
     recent.Add(files.back());
   }
   recent.Add(files[5]);
-  QCOMPARE(recent.Files(), (QStringList{files[5], files[9], files[8], files[7], files[6], files[4], files[3], files[2]}));
+  QCOMPARE(recent.Files(),
+           (QStringList{files[5], files[9], files[8], files[7], files[6], files[4], files[3], files[2]}));
   std::filesystem::remove(files[9].toStdString());
   QCOMPARE(recent.Files(), (QStringList{files[5], files[8], files[7], files[6], files[4], files[3], files[2]}));
   QCOMPARE(settings.value("RecentWorkingSets").toStringList().size(), 7);
@@ -335,9 +336,8 @@ void TestWorkingSetWindow::trainFilesOfTheNetwork()
                                form->State().Settings);
   QCOMPARE(ReadBytes(charged), ReadBytes(expected));
   QVERIFY(ReadBytes(charged).find(lines[0] + ";") == 0);
-  QCOMPARE(TMessageBox::Shown(),
-           QStringList{"Zpracováno vlaků: 2. Ceny jsou uloženy v souboru „" +
-                       QDir::toNativeSeparators(QString::fromStdString(charged)) + "“."});
+  QCOMPARE(TMessageBox::Shown(), QStringList{"Zpracováno vlaků: 2. Ceny jsou uloženy v souboru „" +
+                                             QDir::toNativeSeparators(QString::fromStdString(charged)) + "“."});
 }
 
 void TestWorkingSetWindow::networkTrainFileCommandsNeedANetwork()

@@ -155,7 +155,8 @@ void TestMapGeometry::selectionTakesTheViewsShape_data()
   QTest::newRow("too wide: heightened") << TMapRect{100, 100, 500, 150} << true << TMapRect{100, 25, 500, 225};
   QTest::newRow("dragged up and left") << TMapRect{300, 200, 100, 100} << true << TMapRect{100, 100, 300, 200};
   QTest::newRow("widened past the left edge") << TMapRect{10, 0, 60, 100} << true << TMapRect{0, 0, 200, 100};
-  QTest::newRow("clipped, then as wide as the view") << TMapRect{390, -100, 410, 500} << true << TMapRect{0, 0, 800, 400};
+  QTest::newRow("clipped, then as wide as the view")
+      << TMapRect{390, -100, 410, 500} << true << TMapRect{0, 0, 800, 400};
 }
 
 void TestMapGeometry::selectionTakesTheViewsShape()
@@ -214,7 +215,8 @@ void TestMapGeometry::visibleItemsIncludeEverythingInTheWindow()
   const std::unique_ptr<TTrafficNet> net = GridNetwork(400, 300);
   const TMapSpatialIndex index(*net);
   std::vector<std::int32_t> points, segments;
-  for (const TNetRect rect : {TNetRect{100, 100, 300, 250}, TNetRect{-500, -500, 2000, 2000}, TNetRect{990, 0, 995, 5}}) {
+  for (const TNetRect rect :
+       {TNetRect{100, 100, 300, 250}, TNetRect{-500, -500, 2000, 2000}, TNetRect{990, 0, 995, 5}}) {
     index.PointsIn(rect, points);
     index.SegmentsIn(rect, segments);
     QVERIFY(std::is_sorted(points.begin(), points.end()));
@@ -222,15 +224,16 @@ void TestMapGeometry::visibleItemsIncludeEverythingInTheWindow()
     QVERIFY(std::adjacent_find(segments.begin(), segments.end()) == segments.end());
     std::vector<std::int32_t> expectedPoints;
     for (const auto& point : net->DataPoints())
-      if (point->XCoordinate() >= rect.Left && point->XCoordinate() <= rect.Right &&
-          point->YCoordinate() >= rect.Top && point->YCoordinate() <= rect.Bottom)
+      if (point->XCoordinate() >= rect.Left && point->XCoordinate() <= rect.Right && point->YCoordinate() >= rect.Top &&
+          point->YCoordinate() <= rect.Bottom)
         expectedPoints.push_back(point->IndexOfArray());
     QCOMPARE(points, expectedPoints);
     // Every segment with an end inside is among the candidates.
     for (std::size_t i = 0; i < net->DataSegments().size(); ++i) {
       const TDataSegment& segment = *net->DataSegments()[i];
-      const bool hasEndInside = std::binary_search(points.begin(), points.end(), segment.DataPoint1()->IndexOfArray()) ||
-                                std::binary_search(points.begin(), points.end(), segment.DataPoint2()->IndexOfArray());
+      const bool hasEndInside =
+          std::binary_search(points.begin(), points.end(), segment.DataPoint1()->IndexOfArray()) ||
+          std::binary_search(points.begin(), points.end(), segment.DataPoint2()->IndexOfArray());
       if (hasEndInside)
         QVERIFY(std::binary_search(segments.begin(), segments.end(), static_cast<std::int32_t>(i)));
     }

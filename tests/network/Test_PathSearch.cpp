@@ -141,8 +141,8 @@ TEST(PathSearch, UnreachableTargetComesAlone)
 
 TEST(PathSearch, TotalOfTheLargestIntegerOrMoreCountsAsUnreached)
 {
-  const auto net = LoadNetwork(SquarePoints(), SegmentLine(1, 1, 2, 1, "2147483647") +
-                                                   SegmentLine(3, 1, 4, 1, "2147483646.5"));
+  const auto net =
+      LoadNetwork(SquarePoints(), SegmentLine(1, 1, 2, 1, "2147483647") + SegmentLine(3, 1, 4, 1, "2147483646.5"));
   EXPECT_TRUE(net->ExistsPathBetween(PointNamed(*net, "A"), PointNamed(*net, "B")));
   EXPECT_EQ(Path(*net, "A", "B", TRouteType::Shortest), "B");
   EXPECT_EQ(Path(*net, "C", "D", TRouteType::Shortest), "C D");
@@ -159,10 +159,12 @@ TEST(PathSearch, ParallelSegmentsAndLoops)
   } cases[] = {
       {SegmentLine(1, 1, 2, 1, "1") + SegmentLine(1, 1, 5, 1, "3") + SegmentLine(5, 1, 1, 1, "2") +
            SegmentLine(2, 1, 5, 1, "3.5"),
-       "B A X", {0, 2}},  // 1 + 2 beats 3.5 only through the shorter of the parallel pair
+       "B A X",
+       {0, 2}},  // 1 + 2 beats 3.5 only through the shorter of the parallel pair
       {SegmentLine(1, 1, 2, 1, "1") + SegmentLine(1, 1, 5, 1, "3") + SegmentLine(5, 1, 1, 1, "3") +
            SegmentLine(2, 1, 5, 1, "3.5"),
-       "B X", {3}},
+       "B X",
+       {3}},
       {SegmentLine(5, 1, 5, 1, "0") + SegmentLine(1, 1, 2, 1, "1") + SegmentLine(1, 1, 5, 1, "1"), "B A X", {1, 2}},
   };
   for (const auto& c : cases) {

@@ -54,14 +54,9 @@ TEST(TrafficNetLoader, CategoryElectrificationAndLength)
     char16_t ExpectedCategory;
     bool ExpectedElectrification;
   } cases[] = {
-      {"12.5", "K", "1", 12.5, u'E', true},
-      {"12,5", "H", "0", 12.5, u'E', false},
-      {"7", "E", "A", 7, u'E', true},
-      {"0.25", "C", "", 0.25, u'C', false},
-      {"1", "R", "x", 1, u'R', true},
-      {"1", "V", "0", 1, u'V', false},
-      {"1", "Č", "1", 1, u'Č', true},
-      {"1", "Cxy", "01", 1, u'C', false},  // only the first character counts
+      {"12.5", "K", "1", 12.5, u'E', true}, {"12,5", "H", "0", 12.5, u'E', false}, {"7", "E", "A", 7, u'E', true},
+      {"0.25", "C", "", 0.25, u'C', false}, {"1", "R", "x", 1, u'R', true},        {"1", "V", "0", 1, u'V', false},
+      {"1", "Č", "1", 1, u'Č', true},       {"1", "Cxy", "01", 1, u'C', false},  // only the first character counts
   };
   for (const auto& c : cases) {
     const auto net = LoadNetwork(kTwoPoints, SegmentLine(5457, 3, 300, 44, c.Length, c.Category, c.Electrification));
@@ -83,13 +78,13 @@ TEST(TrafficNetLoader, WhichLinesAndEndsAreUsed)
   } cases[] = {
       {SegmentLine(5457, 3, 300, 44, "1"), 1},  // district 300 was stored as its low byte, 44
       {SegmentLine(5457, 3, 300, 300, "1"), 0},
-      {"54|5457|3|0054|300|44|1|C|1\r\n", 0},    // the code is compared as text
+      {"54|5457|3|0054|300|44|1|C|1\r\n", 0},  // the code is compared as text
       {"0054|5457|3|0056|300|44|1|C|1\r\n", 0},
-      {"0054|5457|3|0054|300|44|1|C|\r\n", 1},   // an empty ninth field
-      {"0056|x\r\n", 0},                         // lines of another code are not read at all
+      {"0054|5457|3|0054|300|44|1|C|\r\n", 1},         // an empty ninth field
+      {"0056|x\r\n", 0},                               // lines of another code are not read at all
       {"0054|5457|3|0054|999|1|not a length\r\n", 0},  // unknown end: nothing else is read
-      {"0054|999|bad|0054|300|44\r\n", 0},       // no point has number 999: its district is not read
-      {"0054|1|1|0054|300|44|1|C|1\r\n", 0},     // the point of another code was skipped
+      {"0054|999|bad|0054|300|44\r\n", 0},             // no point has number 999: its district is not read
+      {"0054|1|1|0054|300|44|1|C|1\r\n", 0},           // the point of another code was skipped
       {SegmentLine(5457, 3, 5457, 3, "1"), 1},
   };
   for (const auto& c : cases) {
@@ -130,7 +125,8 @@ TEST(TrafficNetLoader, DecimalSeparatorOfTheUser)
   TFormatSettings other = CzechFormatSettings();
   other.DecimalSeparator = "·";
   EXPECT_THROW(files.Load(other), EConvertError);
-  EXPECT_DOUBLE_EQ(TNetworkFiles(kTwoPoints, SegmentLine(5457, 3, 300, 44, "12")).Load(other)->DataSegments()[0]->Length(), 12);
+  EXPECT_DOUBLE_EQ(
+      TNetworkFiles(kTwoPoints, SegmentLine(5457, 3, 300, 44, "12")).Load(other)->DataSegments()[0]->Length(), 12);
 }
 
 TEST(TrafficNetLoader, FailuresNameTheFileTheLineAndTheFault)

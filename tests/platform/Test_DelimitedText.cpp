@@ -33,14 +33,16 @@ TEST(DelimitedText, SeparatorsBlanksAndQuotes)
       {" \t ", {}},
       {"a|b", {"a", "b"}},
       {"a||b", {"a", "", "b"}},
-      {"a|", {"a", ""}},           // a '|' that ends the line opens an empty field
+      {"a|", {"a", ""}},  // a '|' that ends the line opens an empty field
       {"a||", {"a", "", ""}},
-      {"a| ", {"a"}},              // not the last character: no empty field
+      {"a| ", {"a"}},  // not the last character: no empty field
       {"|", {"", ""}},
       {" \x01\t a|b", {"a", "b"}},
       {"a | \t b", {"a", "b"}},
       {"a b|c", {"a", "b", "c"}},  // a blank inside an unquoted field splits it
-      {"a\x1F" "b", {"a", "b"}},
+      {"a\x1F"
+       "b",
+       {"a", "b"}},
       {"\"a|b c\"|d", {"a|b c", "d"}},
       {"\"say \"\"hi\"\"\"|x", {"say \"hi\"", "x"}},
       {"\"ab\"cd", {"ab", "cd"}},
@@ -67,9 +69,9 @@ TEST(DelimitedText, PointsFileKeepsSpacesInsideFields)
       {"0054|1|2|Praha hl. n.|3|4", {"0054", "1", "2", "Praha hl. n.", "3", "4"}},
       {"  0054|1", {"  0054", "1"}},  // leading spaces are not skipped, so the code does not read "0054"
       {"12 |x", {"12 ", "x"}},
-      {"a~~b|c", {"a b", "c"}},       // a '~~' of the line reads as a space as well
+      {"a~~b|c", {"a b", "c"}},  // a '~~' of the line reads as a space as well
       {"a~ b", {"a ~b"}},
-      {"a\tb", {"a", "b"}},           // tabs still split
+      {"a\tb", {"a", "b"}},  // tabs still split
       {"\"a b\"|c", {"a b", "c"}},
       {"a| ", {"a", " "}},
   };

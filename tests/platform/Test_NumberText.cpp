@@ -13,11 +13,15 @@ const TFormatSettings kEnglish{".", ","};
 
 TEST(NumberStyle, RoundsHalvesAwayFromZeroAndGroupsThousands)
 {
-  const struct { double value; const char* czech; } cases[] = {
+  const struct
+  {
+    double value;
+    const char* czech;
+  } cases[] = {
       {0, "0,00"},
       {2056.2, "2\u00A0056,20"},
       {1543.27875, "1\u00A0543,28"},
-      {2.675, "2,68"},          // the half the user sees, not the binary 2.67499...
+      {2.675, "2,68"},  // the half the user sees, not the binary 2.67499...
       {-2.675, "-2,68"},
       {-0.001, "0,00"},
       {0.005, "0,01"},
@@ -42,7 +46,11 @@ TEST(NumberStyle, RoundsFloatingNoiseAtTwelveDigitsFirst)
   EXPECT_EQ(FormatNumberStyle(2.1249999999999996, kCzech), "2,13");
   // Noise within the twelve digits next to a half cent, and numbers whose twelve digits
   // reach the cents or stop before them.
-  const struct { double value; const char* czech; } cases[] = {
+  const struct
+  {
+    double value;
+    const char* czech;
+  } cases[] = {
       {0.014999999999957147, "0,02"},
       {0.0149999999, "0,01"},
       {9187.3749999951779, "9\u00A0187,38"},
@@ -60,10 +68,21 @@ TEST(NumberStyle, RoundsFloatingNoiseAtTwelveDigitsFirst)
 
 TEST(GeneralFormat, ShortestFormUpToFifteenDigits)
 {
-  const struct { double value; const char* text; } cases[] = {
-      {0, "0"},           {12.5, "12,5"},     {100, "100"},          {-3.25, "-3,25"},
-      {0.1 + 0.2, "0,3"}, {1e20, "1E20"},     {1.5e-7, "1,5E-7"},    {0.00001, "0,00001"},
-      {123456789012345678.0, "1,23456789012346E17"}, {1234567.0, "1234567"},
+  const struct
+  {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {12.5, "12,5"},
+      {100, "100"},
+      {-3.25, "-3,25"},
+      {0.1 + 0.2, "0,3"},
+      {1e20, "1E20"},
+      {1.5e-7, "1,5E-7"},
+      {0.00001, "0,00001"},
+      {123456789012345678.0, "1,23456789012346E17"},
+      {1234567.0, "1234567"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatGeneral(c.value, kCzech), c.text) << c.value;
@@ -71,11 +90,17 @@ TEST(GeneralFormat, ShortestFormUpToFifteenDigits)
 
 TEST(FixedFiveDigits, RuleSetFileForms)
 {
-  const struct { double value; int decimals; const char* text; } cases[] = {
-      {20, 2, "20,00"},     {42.65, 2, "42,65"},     {7.5, 2, "7,50"},      {0.6, 3, "0,600"},
-      {1.075, 3, "1,075"},  {2, 3, "2,000"},         {12.3456, 2, "12,35"}, {12345.678, 2, "12346,00"},
-      {1.23456, 3, "1,235"}, {99999.5, 2, "100000,00"}, {123456.789, 2, "123456,79"},
-      {123456.789, 3, "123456,79"}, {-0.5, 2, "-0,50"},
+  const struct
+  {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {20, 2, "20,00"},          {42.65, 2, "42,65"},          {7.5, 2, "7,50"},
+      {0.6, 3, "0,600"},         {1.075, 3, "1,075"},          {2, 3, "2,000"},
+      {12.3456, 2, "12,35"},     {12345.678, 2, "12346,00"},   {1.23456, 3, "1,235"},
+      {99999.5, 2, "100000,00"}, {123456.789, 2, "123456,79"}, {123456.789, 3, "123456,79"},
+      {-0.5, 2, "-0,50"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatFixedFiveDigits(c.value, c.decimals, ","), c.text) << c.value;
@@ -84,12 +109,16 @@ TEST(FixedFiveDigits, RuleSetFileForms)
 
 TEST(StrToFloat, StrictSyntax)
 {
-  const struct { const char* text; bool ok; double value; } cases[] = {
-      {"42,65", true, 42.65}, {" 42,65 ", true, 42.65}, {"-1,5", true, -1.5}, {"+2", true, 2},
-      {"1E3", true, 1000},    {"1,5e-2", true, 0.015},  {"5,", true, 5},     {",5", true, 0.5},
-      {"1e-400", true, 0},    {"42.65", false, 0},      {"", false, 0},      {"  ", false, 0},
-      {",", false, 0},        {"1 000", false, 0},      {"1e", false, 0},    {"1e+", false, 0},
-      {"abc", false, 0},      {"1,2,3", false, 0},      {"1e999", false, 0}, {"--1", false, 0},
+  const struct
+  {
+    const char* text;
+    bool ok;
+    double value;
+  } cases[] = {
+      {"42,65", true, 42.65},  {" 42,65 ", true, 42.65}, {"-1,5", true, -1.5}, {"+2", true, 2},     {"1E3", true, 1000},
+      {"1,5e-2", true, 0.015}, {"5,", true, 5},          {",5", true, 0.5},    {"1e-400", true, 0}, {"42.65", false, 0},
+      {"", false, 0},          {"  ", false, 0},         {",", false, 0},      {"1 000", false, 0}, {"1e", false, 0},
+      {"1e+", false, 0},       {"abc", false, 0},        {"1,2,3", false, 0},  {"1e999", false, 0}, {"--1", false, 0},
   };
   for (const auto& c : cases) {
     double value = -99;
@@ -111,7 +140,11 @@ TEST(StrToFloat, StrictSyntax)
 // Exactly the double nearest to the decimal number, however many digits it has.
 TEST(StrToFloat, GivesTheNearestDouble)
 {
-  const struct { const char* text; double value; } cases[] = {
+  const struct
+  {
+    const char* text;
+    double value;
+  } cases[] = {
       {"0,1", 0.1},
       {"4,35", 4.35},
       {"2,5E-1", 0.25},
@@ -141,12 +174,25 @@ TEST(StrToFloat, GivesTheNearestDouble)
 
 TEST(StrToInt, DecimalWithOptionalSign)
 {
-  const struct { const char* text; bool ok; std::int32_t value; } cases[] = {
-      {"0054", true, 54},  {"  12", true, 12}, {"-7", true, -7},  {"+7", true, 7},
+  const struct
+  {
+    const char* text;
+    bool ok;
+    std::int32_t value;
+  } cases[] = {
+      {"0054", true, 54},
+      {"  12", true, 12},
+      {"-7", true, -7},
+      {"+7", true, 7},
       {"2147483647", true, std::numeric_limits<std::int32_t>::max()},
       {"-2147483648", true, std::numeric_limits<std::int32_t>::min()},
-      {"2147483648", false, 0}, {"12 ", false, 0}, {"", false, 0}, {"1.0", false, 0},
-      {"+-1", false, 0},   {"$1F", false, 0},  {"-", false, 0},
+      {"2147483648", false, 0},
+      {"12 ", false, 0},
+      {"", false, 0},
+      {"1.0", false, 0},
+      {"+-1", false, 0},
+      {"$1F", false, 0},
+      {"-", false, 0},
   };
   for (const auto& c : cases) {
     std::int32_t value = -99;

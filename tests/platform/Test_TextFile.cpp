@@ -33,7 +33,9 @@ TEST(TextFile, DecodesCodePageAndByteOrderMarks)
   EXPECT_EQ(SplitTextLines(utf16be, TLineBreaks::AnyBreak), (Lines{"ř", "x"}));
   EXPECT_EQ(EncodeCp1250(czech), cp1250);
   EXPECT_EQ(DecodeCp1250(cp1250), czech);
-  EXPECT_EQ(EncodeCp1250("a€b→c"), "a\x80" "b?c");  // no arrow in the code page
+  EXPECT_EQ(EncodeCp1250("a€b→c"),
+            "a\x80"
+            "b?c");  // no arrow in the code page
 }
 
 // Runs of ASCII are taken many bytes at a time: a character outside ASCII is found at
@@ -154,7 +156,11 @@ TEST(TextFile, ReadingInBlocksOfAnySizeGivesTheLinesOfTheWholeText)
   TTemporaryFolder folder;
   const std::string file = folder.File("text.txt");
   // Breaks, multi-byte sequences and UTF-16 units fall across the edges of small blocks.
-  const struct { std::string bytes; Lines lines; } cases[] = {
+  const struct
+  {
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
       {"", {}},
       {"a\r\nb\nc\rd\r\n", {"a", "b", "c", "d"}},
       {"\r\r\n\n\rx\r", {"", "", "", "", "x"}},
@@ -167,8 +173,8 @@ TEST(TextFile, ReadingInBlocksOfAnySizeGivesTheLinesOfTheWholeText)
   };
   for (const auto& c : cases) {
     WriteBytes(file, c.bytes);
-    for (const std::size_t blockSize : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7},
-                                        TTextReader::kDefaultBlockSize}) {
+    for (const std::size_t blockSize :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, TTextReader::kDefaultBlockSize}) {
       EXPECT_EQ(ReadInBlocks(file, TLineBreaks::AnyBreak, blockSize), c.lines) << c.bytes << " / " << blockSize;
       EXPECT_EQ(ReadInBlocks(file, TLineBreaks::AnyBreak, blockSize), SplitTextLines(c.bytes, TLineBreaks::AnyBreak));
       EXPECT_EQ(ReadInBlocks(file, TLineBreaks::LineFeed, blockSize), SplitTextLines(c.bytes, TLineBreaks::LineFeed))
@@ -182,7 +188,12 @@ TEST(TextFile, EncodingIsDecidedOnTheFilesStart)
   TTemporaryFolder folder;
   const std::string file = folder.File("text.txt");
   const std::string ascii(kEncodingWindow - 1, 'a');
-  const struct { std::string bytes; TTextEncoding encoding; std::string start; } cases[] = {
+  const struct
+  {
+    std::string bytes;
+    TTextEncoding encoding;
+    std::string start;
+  } cases[] = {
       {"N\xE1kladn\xED", TTextEncoding::Cp1250, "Nákladní"},
       {"Nákladní", TTextEncoding::Utf8, "Nákladní"},
       {"plain ASCII", TTextEncoding::Cp1250, "plain ASCII"},
@@ -210,8 +221,14 @@ TEST(TextFile, InvalidUtf8BecomesTheReplacementCharacter)
 {
   // Overlong forms of LF, CR and ';', surrogates, values above U+10FFFF, truncated
   // sequences and stray continuation bytes: one U+FFFD for each maximal invalid part.
-  const struct { std::string bytes; std::string text; } cases[] = {
-      {"a\xC0\x8A" "b", "a\uFFFD\uFFFDb"},
+  const struct
+  {
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"a\xC0\x8A"
+       "b",
+       "a\uFFFD\uFFFDb"},
       {"\xC0\x8D", "\uFFFD\uFFFD"},
       {"\xC0\xBB", "\uFFFD\uFFFD"},
       {"\xC1\xBF", "\uFFFD\uFFFD"},
@@ -221,7 +238,9 @@ TEST(TextFile, InvalidUtf8BecomesTheReplacementCharacter)
       {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"\xF5\x80", "\uFFFD\uFFFD"},
       {"\xFF", "\uFFFD"},
-      {"a\xBF" "b", "a\uFFFDb"},
+      {"a\xBF"
+       "b",
+       "a\uFFFDb"},
       {"\xE2\x82", "\uFFFD"},
       {"\xE2\x82x", "\uFFFDx"},
       {"\xF0\x9F\x98x", "\uFFFDx"},
@@ -233,8 +252,12 @@ TEST(TextFile, InvalidUtf8BecomesTheReplacementCharacter)
     EXPECT_EQ(EncodeText(c.bytes, TTextEncoding::Utf8), c.text) << c.bytes;
   }
   // The encoders read no overlong form as the character it would spell.
-  EXPECT_EQ(EncodeCp1250("a\xC0\x8A\xC0\x8D\xC0\xBB" "b"), "a??????b");
-  EXPECT_EQ(EncodeCp1250("\xC5" "b\xC5\xC5\xBE"), "?b?\x9E");  // a lead byte without its second one
+  EXPECT_EQ(EncodeCp1250("a\xC0\x8A\xC0\x8D\xC0\xBB"
+                         "b"),
+            "a??????b");
+  EXPECT_EQ(EncodeCp1250("\xC5"
+                         "b\xC5\xC5\xBE"),
+            "?b?\x9E");  // a lead byte without its second one
   EXPECT_EQ(EncodeText("\xC0\xBB", TTextEncoding::Utf16LE), "\xFD\xFF\xFD\xFF");
 }
 
@@ -276,8 +299,7 @@ TEST(TextFile, CodePageTextThatWouldReadOtherwiseIsWrittenAsUtf8WithAMark)
       writer.Commit();
     }
     TTextEncoding encoding;
-    EXPECT_EQ(ReadInBlocks(file, TLineBreaks::AnyBreak, TTextReader::kDefaultBlockSize, &encoding), lines)
-        << lines[0];
+    EXPECT_EQ(ReadInBlocks(file, TLineBreaks::AnyBreak, TTextReader::kDefaultBlockSize, &encoding), lines) << lines[0];
     EXPECT_EQ(encoding, TTextEncoding::Utf8WithMark) << lines[0];
   }
 }
@@ -384,10 +406,18 @@ TEST(TextFile, CodePageTableConvertsEveryByteAsIconvDoes)
 TEST(TextFile, Utf16IsDecodedAsIconvDecodesIt)
 {
   // A pair, noncharacters, lone surrogates of either half, a pair cut off by the end.
-  const struct { std::string littleEndian; std::string text; } cases[] = {
+  const struct
+  {
+    std::string littleEndian;
+    std::string text;
+  } cases[] = {
       {std::string("\x3D\xD8\x00\xDE", 4), "😀"},
       {std::string("\xFF\xFF\xFE\xFF", 4), "\uFFFF\uFFFE"},
-      {std::string("a\0\x00\xDC" "b\0", 6), "a\uFFFD" "b"},
+      {std::string("a\0\x00\xDC"
+                   "b\0",
+                   6),
+       "a\uFFFD"
+       "b"},
       {std::string("\x3D\xD8x\0", 4), "\uFFFDx"},
       {std::string("\x3D\xD8", 2), "\uFFFD"},
   };

@@ -28,7 +28,7 @@ TEST(Translate, TheHookTranslatesTheModelsTextsBeforeTheirArgumentsAreFilled)
   EXPECT_EQ(RouteText(TRouteType::Shortest, {"A", "B"}), "Nejkratší: A - B");  // no hook: the Czech source
   TTranslationHandler previous = SetTranslationHandler([](const char* paContext, const char* paSourceText) {
     return std::string(paContext) == "Route" && std::string(paSourceText) == "Nejkratší: %1" ? "Shortest: %1"
-                                                                                            : paSourceText;
+                                                                                             : paSourceText;
   });
   EXPECT_EQ(RouteText(TRouteType::Shortest, {"A", "B"}), "Shortest: A - B");
   EXPECT_EQ(RouteText(TRouteType::Cheapest, {"A", "B"}), "Nejlevnější: A - B");  // a text without translation

@@ -15,8 +15,7 @@ class RouteFixture : public ::testing::Test
 protected:
   RouteFixture()
       : aNet(LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "X") + PointLine(3, 1, "B") + PointLine(4, 1, "Y") +
-                             PointLine(5, 1, "C") + PointLine(6, 1, "P") + PointLine(7, 1, "Z") +
-                             PointLine(8, 1, "W"),
+                             PointLine(5, 1, "C") + PointLine(6, 1, "P") + PointLine(7, 1, "Z") + PointLine(8, 1, "W"),
                          SegmentLine(1, 1, 2, 1, "12.5", "C", "1") + SegmentLine(3, 1, 2, 1, "2", "E", "0") +
                              SegmentLine(3, 1, 4, 1, "3", "R", "1") + SegmentLine(4, 1, 5, 1, "4", "K", "0") +
                              SegmentLine(3, 1, 6, 1, "1", "V", "1") + SegmentLine(6, 1, 3, 1, "1", "V", "1") +
@@ -58,8 +57,8 @@ TEST_F(RouteFixture, OneSegmentRoute)
   EXPECT_EQ(figures.LC, 12.5);
   EXPECT_EQ(figures.L_E, 12.5);
   EXPECT_EQ(figures.L, 12.5);
-  for (double other : {figures.LEE, figures.LED, figures.LCD, figures.LRE, figures.LRD, figures.LE, figures.LR,
-                       figures.L_D})
+  for (double other :
+       {figures.LEE, figures.LED, figures.LCD, figures.LRE, figures.LRD, figures.LE, figures.LR, figures.L_D})
     EXPECT_EQ(other, 0);
   EXPECT_EQ(route.GetRouteAsString(CzechFormatSettings()), "Nejkratší: A - X");
 }
@@ -108,12 +107,9 @@ TEST(RouteOnNet, OfParallelSegmentsTheTrainTravelsTheOneOfSmallerWeight)
     int Travelled;  // 0 or 1: which of the two segments, both ways
     double L;
   } cases[] = {
-      {TRouteType::Shortest, "2", "3", 0, 0, 0, 4},
-      {TRouteType::Shortest, "3", "2", 0, 0, 1, 4},
-      {TRouteType::Shortest, "2", "2", 0, 0, 0, 4},
-      {TRouteType::Cheapest, "2", "3", 5, 1, 1, 6},
-      {TRouteType::Cheapest, "3", "2", 1, 5, 0, 6},
-      {TRouteType::Cheapest, "3", "2", 1, 1, 0, 6},
+      {TRouteType::Shortest, "2", "3", 0, 0, 0, 4}, {TRouteType::Shortest, "3", "2", 0, 0, 1, 4},
+      {TRouteType::Shortest, "2", "2", 0, 0, 0, 4}, {TRouteType::Cheapest, "2", "3", 5, 1, 1, 6},
+      {TRouteType::Cheapest, "3", "2", 1, 5, 0, 6}, {TRouteType::Cheapest, "3", "2", 1, 1, 0, 6},
   };
   for (const auto& c : cases) {
     const auto net = LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "B"),
@@ -214,20 +210,20 @@ TEST_F(RouteFixture, WhichEditsPutAPointTwiceInARow)
     bool twice;
   };
   const TCase cases[] = {
-      {false, TRouteEdit::AddFirst, 0, "A", true},      {false, TRouteEdit::AddFirst, 0, "C", false},
-      {true, TRouteEdit::AddFirst, 0, "A", false},      {false, TRouteEdit::AddLast, 0, "C", true},
-      {false, TRouteEdit::AddLast, 0, "A", false},      {true, TRouteEdit::AddLast, 0, "C", false},
-      {false, TRouteEdit::AddBefore, 1, "B", true},     {false, TRouteEdit::AddBefore, 1, "A", false},
-      {false, TRouteEdit::AddAfter, 2, "A", true},      {false, TRouteEdit::AddAfter, 0, "B", false},
-      {false, TRouteEdit::Replace, 1, "A", true},       {false, TRouteEdit::Replace, 0, "B", true},
-      {false, TRouteEdit::Replace, 3, "A", true},       {false, TRouteEdit::Replace, 3, "B", false},
-      {false, TRouteEdit::Replace, 1, "B", false},      {false, TRouteEdit::Replace, 0, "C", false},
-      {false, TRouteEdit::MoveBackward, 1, nullptr, true},  // B A A C
-      {false, TRouteEdit::MoveBackward, 2, nullptr, true},  // A A B C
-      {false, TRouteEdit::MoveBackward, 3, nullptr, false}, // A B C A
-      {false, TRouteEdit::MoveForward, 0, nullptr, true},   // B A A C
-      {false, TRouteEdit::MoveForward, 1, nullptr, true},   // A A B C
-      {false, TRouteEdit::MoveForward, 2, nullptr, false},  // A B C A
+      {false, TRouteEdit::AddFirst, 0, "A", true},          {false, TRouteEdit::AddFirst, 0, "C", false},
+      {true, TRouteEdit::AddFirst, 0, "A", false},          {false, TRouteEdit::AddLast, 0, "C", true},
+      {false, TRouteEdit::AddLast, 0, "A", false},          {true, TRouteEdit::AddLast, 0, "C", false},
+      {false, TRouteEdit::AddBefore, 1, "B", true},         {false, TRouteEdit::AddBefore, 1, "A", false},
+      {false, TRouteEdit::AddAfter, 2, "A", true},          {false, TRouteEdit::AddAfter, 0, "B", false},
+      {false, TRouteEdit::Replace, 1, "A", true},           {false, TRouteEdit::Replace, 0, "B", true},
+      {false, TRouteEdit::Replace, 3, "A", true},           {false, TRouteEdit::Replace, 3, "B", false},
+      {false, TRouteEdit::Replace, 1, "B", false},          {false, TRouteEdit::Replace, 0, "C", false},
+      {false, TRouteEdit::MoveBackward, 1, nullptr, true},   // B A A C
+      {false, TRouteEdit::MoveBackward, 2, nullptr, true},   // A A B C
+      {false, TRouteEdit::MoveBackward, 3, nullptr, false},  // A B C A
+      {false, TRouteEdit::MoveForward, 0, nullptr, true},    // B A A C
+      {false, TRouteEdit::MoveForward, 1, nullptr, true},    // A A B C
+      {false, TRouteEdit::MoveForward, 2, nullptr, false},   // A B C A
   };
   for (const TCase& c : cases) {
     TRouteOnNet route(TRouteType::Shortest);
@@ -268,10 +264,9 @@ TEST(RouteOnNet, LegWithoutAWayAddsOnlyItsEnd)
   EXPECT_EQ(route.IndexesOfUserDefinedPoints(), (std::vector<bool>{true, true}));
   EXPECT_EQ(route.Figures().L, 1);
   // A later leg without a way adds nothing, and the next one no segment across the gap.
-  const auto net2 = LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "B") + PointLine(3, 1, "C") +
-                                    PointLine(4, 1, "D"),
-                                SegmentLine(1, 1, 2, 1, "3000000000") + SegmentLine(2, 1, 3, 1, "1") +
-                                    SegmentLine(1, 1, 4, 1, "2"));
+  const auto net2 =
+      LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "B") + PointLine(3, 1, "C") + PointLine(4, 1, "D"),
+                  SegmentLine(1, 1, 2, 1, "3000000000") + SegmentLine(2, 1, 3, 1, "1") + SegmentLine(1, 1, 4, 1, "2"));
   TRouteOnNet gap(TRouteType::Shortest);
   for (const char* name : {"B", "C", "A", "D"})
     EXPECT_TRUE(gap.SetLastDataPointOfRoute(*net2, PointNamed(*net2, name)));

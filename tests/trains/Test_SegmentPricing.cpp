@@ -33,7 +33,10 @@ protected:
                                            std::move(route));
   }
 
-  static const TRouteOnNet& RouteOf(const TTrain& paTrain) { return dynamic_cast<const TRouteOnNet&>(*paTrain.Route()); }
+  static const TRouteOnNet& RouteOf(const TTrain& paTrain)
+  {
+    return dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
+  }
 
   // A rule set like the 2013 one with another formula.
   std::unique_ptr<TConfig> ConfigWithFormula(const std::string& paFormula) const

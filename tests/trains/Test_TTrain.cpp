@@ -24,7 +24,12 @@ TFreightTrain Freight(const TFlags& f)
 
 TEST(TTrain, FlagWordsInTheirOrder)
 {
-  const struct { TFlags flags; const char* passenger; const char* freight; } cases[] = {
+  const struct
+  {
+    TFlags flags;
+    const char* passenger;
+    const char* freight;
+  } cases[] = {
       {{}, "", ""},
       {{.own2 = true}, "charitativní", "kombinovaná doprava"},
       {{.nonStandard = true, .own1 = true}, "nestandardní, dopravní obslužnost kraje", "nestandardní, vozové zásilky"},
@@ -44,10 +49,12 @@ TEST(TTrain, FlagWordsInTheirOrder)
 
 TEST(TTrain, ConstructorArgumentOrderOfTheKindFlags)
 {
-  const TPassengerTrain passenger(1, false, false, false, false, false, /*charity*/ true, /*region*/ false, "", nullptr);
+  const TPassengerTrain passenger(1, false, false, false, false, false, /*charity*/ true, /*region*/ false, "",
+                                  nullptr);
   EXPECT_TRUE(passenger.IsCharity());
   EXPECT_FALSE(passenger.IsForRegion());
-  const TFreightTrain freight(1, false, false, false, false, false, /*individual*/ true, /*combined*/ false, "", nullptr);
+  const TFreightTrain freight(1, false, false, false, false, false, /*individual*/ true, /*combined*/ false, "",
+                              nullptr);
   EXPECT_TRUE(freight.IsIndividualLoads());
   EXPECT_FALSE(freight.IsCombinedTransport());
 }

@@ -37,7 +37,11 @@ std::string Lines(std::initializer_list<std::string> paLines)
 
 TEST(TrainFile, SplitsFieldsAsTheFilesAreWritten)
 {
-  const struct { std::string line; Fields fields; } cases[] = {
+  const struct
+  {
+    std::string line;
+    Fields fields;
+  } cases[] = {
       {"a;b;c", {"a", "b", "c"}},
       {" Os 1 ;x", {" Os 1 ", "x"}},  // spaces belong to their field
       {"a;;c;", {"a", "", "c", ""}},
@@ -96,7 +100,11 @@ TEST(TrainFile, FlagsKindsAndShortLines)
 // Seven fields tell the kind of a line; a train's line needs all sixteen.
 TEST(TrainFile, ShortLinesTellHowManyFieldsTheyHaveAndNeed)
 {
-  const struct { const char* line; const char* message; } cases[] = {
+  const struct
+  {
+    const char* line;
+    const char* message;
+  } cases[] = {
       {"", "řádek má jen 0 polí, vlak jich potřebuje 7"},
       {"x;1;0;0;0;0", "řádek má jen 6 polí, vlak jich potřebuje 7"},
       {"x;2;0;0;0;0", "řádek má jen 6 polí, vlak jich potřebuje 7"},
@@ -240,7 +248,8 @@ TEST(TrainFile, BatchAnswersInTheEncodingOfItsInput)
     const std::string line = name + ";0;0;1;1;0;0;1;1;1500;0;0;100;20;0;0";
     WriteBytes(folder.File("in.csv"), ByteOrderMark(encoding) + EncodeText(kHeader + "\n" + line + "\n", encoding));
     ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech);
-    EXPECT_EQ(ReadBytes(folder.File("out.csv")), ByteOrderMark(encoding) + EncodeText(line + charges + "\r\n", encoding))
+    EXPECT_EQ(ReadBytes(folder.File("out.csv")),
+              ByteOrderMark(encoding) + EncodeText(line + charges + "\r\n", encoding))
         << static_cast<int>(encoding);
   }
 }
@@ -289,8 +298,9 @@ TEST(TrainFile, BatchNeverWritesIntoItsSource)
   TTemporaryFolder folder;
   const std::string source = folder.File("in.csv");
   WriteBytes(source, Lines({kLineA}));
-  for (const std::string& target : {source, folder.File("./in.csv"), folder.File("../") +
-                                                                        std::filesystem::path(source).parent_path().filename().string() + "/in.csv"}) {
+  for (const std::string& target :
+       {source, folder.File("./in.csv"),
+        folder.File("../") + std::filesystem::path(source).parent_path().filename().string() + "/in.csv"}) {
     EXPECT_TRUE(IsSourceFile(source, target)) << target;
     try {
       ProcessTrainFileInBatch(source, target, BuiltInConfigs(kCzech), kCzech);
@@ -318,9 +328,9 @@ TEST(TrainFile, BatchNeverWritesIntoItsSourceSpeltOtherwise)
   const auto folderPath = FilePath(folder.File(""));
   const auto previousFolder = std::filesystem::current_path();
   std::filesystem::current_path(folderPath);
-  for (const std::string& target : {slashes, upper, std::string("VLAKY žluťoučký kůň.csv"),
-                                    std::string(".\\Vlaky žluťoučký kůň.csv"),
-                                    "..\\" + FileNameText(folderPath.parent_path().filename()) + "/Vlaky žluťoučký kůň.csv"}) {
+  for (const std::string& target :
+       {slashes, upper, std::string("VLAKY žluťoučký kůň.csv"), std::string(".\\Vlaky žluťoučký kůň.csv"),
+        "..\\" + FileNameText(folderPath.parent_path().filename()) + "/Vlaky žluťoučký kůň.csv"}) {
     EXPECT_TRUE(IsSourceFile(source, target)) << target;
     try {
       ProcessTrainFileInBatch(source, target, BuiltInConfigs(kCzech), kCzech);
@@ -353,8 +363,8 @@ std::uint64_t Fnv1a64(std::string_view paBytes)
 std::string GeneratedBatchText()
 {
   constexpr int kLines = 100000;
-  const char* const names[] = {"Os %d", "Rychlík Žďár %d", "\"Ex;%d \"\"Šumava\"\"\"", "Nex~~%d", " R  %d ",
-                               "Pn ěščřžýáíé %d"};
+  const char* const names[] = {"Os %d",   "Rychlík Žďár %d", "\"Ex;%d \"\"Šumava\"\"\"",
+                               "Nex~~%d", " R  %d ",         "Pn ěščřžýáíé %d"};
   const char* const flags[] = {"0", "1", "0", "ano", "0", ""};
   const char* const distances[] = {"0", "%d", "%d,5", "%d,125", " %d,05 ", "0,%d", "%d,999", "%d,5E-1", "%d,"};
   std::uint32_t state = 12345;
@@ -393,7 +403,12 @@ TEST(TrainFile, BatchOfALongFileGivesTheSameBytesAsEver)
 {
   TTemporaryFolder folder;
   const std::string text = GeneratedBatchText();
-  const struct { TTextEncoding encoding; std::uint64_t hash; std::size_t size; } cases[] = {
+  const struct
+  {
+    TTextEncoding encoding;
+    std::uint64_t hash;
+    std::size_t size;
+  } cases[] = {
       {TTextEncoding::Cp1250, 16644048961279393650ull, 11308712},
       {TTextEncoding::Utf8WithMark, 17911623246379772220ull, 11930303},
       {TTextEncoding::Utf16LE, 7401322171120052241ull, 22617426},

@@ -46,7 +46,12 @@ std::string ChargesByHand(const std::string& paLine, TRouteType paType, const st
 
 TEST(PointReference, ParsesAndPrintsNumberDistrictAndOccurrence)
 {
-  const struct { std::string text; TPointReference reference; std::string printed; } cases[] = {
+  const struct
+  {
+    std::string text;
+    TPointReference reference;
+    std::string printed;
+  } cases[] = {
       {"5457-03", {5457, 3, 1}, "5457-03"},
       {"5458-123", {5458, 123, 1}, "5458-123"},
       {"5457-3#2", {5457, 3, 2}, "5457-03#2"},
@@ -76,11 +81,12 @@ TEST(PointReference, NamesEveryPointOfARepeatedKey)
 
 TEST(TrainLine, WritesWhatItReads)
 {
-  for (const std::string& line : {kTrain, std::string("Nex \"A\";0;0;1;1;0;0;1;1;1500;1,5;2;3;4;5;6,25"),
-                                  std::string("\"a;b\";1;1;1;1;1;1;1;1;7;0;0;0;0;0;0"),
-                                  std::string("\"\"\"q\";0;0;0;0;0;0;0;0;1;0;0;0;0;0;0")}) {
+  for (const std::string& line :
+       {kTrain, std::string("Nex \"A\";0;0;1;1;0;0;1;1;1500;1,5;2;3;4;5;6,25"),
+        std::string("\"a;b\";1;1;1;1;1;1;1;1;7;0;0;0;0;0;0"), std::string("\"\"\"q\";0;0;0;0;0;0;0;0;1;0;0;0;0;0;0")}) {
     const auto train = ParseTrainLine(line, kCzech);
-    EXPECT_EQ(FormatTrainLine(*train, kCzech), FormatTrainLine(*ParseTrainLine(FormatTrainLine(*train, kCzech), kCzech), kCzech));
+    EXPECT_EQ(FormatTrainLine(*train, kCzech),
+              FormatTrainLine(*ParseTrainLine(FormatTrainLine(*train, kCzech), kCzech), kCzech));
     EXPECT_EQ(ParseTrainLine(FormatTrainLine(*train, kCzech), kCzech)->Name(), train->Name());
     const auto fields = ParseTrainFields(FormatTrainFields(*train), kCzech);
     EXPECT_EQ(FormatTrainFields(*fields), FormatTrainFields(*train));
@@ -118,7 +124,12 @@ TEST(NetworkBatch, ChargesEqualTheRoutesLaidByHand)
 {
   const auto net = RouteNetworkFiles().Load();
   const TConfigList configs = BuiltInConfigs(kCzech);
-  const struct { std::string line; TRouteType type; std::vector<std::string> names; } cases[] = {
+  const struct
+  {
+    std::string line;
+    TRouteType type;
+    std::vector<std::string> names;
+  } cases[] = {
       {kTrain + ";0;1-01;3-01", TRouteType::Shortest, {"Alfa", "Gama"}},
       {kTrain + ";;3-01;1-01", TRouteType::Shortest, {"Gama", "Alfa"}},
       {kFreight + ";1;1-01;3-01", TRouteType::Cheapest, {"Alfa", "Gama"}},
@@ -144,7 +155,11 @@ TEST(NetworkBatch, ALineWhoseRouteCannotBeLaidEndsTheBatch)
   const auto net = RouteNetworkFiles().Load();
   const TConfigList configs = BuiltInConfigs(kCzech);
   const std::string good = kTrain + ";0;1-01;3-01";
-  const struct { std::string points; std::string reason; } cases[] = {
+  const struct
+  {
+    std::string points;
+    std::string reason;
+  } cases[] = {
       {";0;1-01;7-01", "Bod 7-01 v síti není."},
       {";0;1-01;2-01#3", "Bod 2-01#3 v síti není."},
       {";0;1-01;9-09", "Do zadaného bodu nelze vytvořit přímou trasu! (9-09)"},
@@ -165,8 +180,7 @@ TEST(NetworkBatch, ALineWhoseRouteCannotBeLaidEndsTheBatch)
       EXPECT_EQ(std::string(e.what()), "Řádek 2: " + c.reason);
     }
     EXPECT_EQ(ReadBytes(folder.File("out.csv")),
-              EncodeCp1250(good + ChargesByHand(good, TRouteType::Shortest, {"Alfa", "Gama"}, *net, configs)) +
-                  "\r\n");
+              EncodeCp1250(good + ChargesByHand(good, TRouteType::Shortest, {"Alfa", "Gama"}, *net, configs)) + "\r\n");
   }
   TTemporaryFolder folder;
   WriteBytes(folder.File("in.csv"), Lines({good}));

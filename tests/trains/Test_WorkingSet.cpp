@@ -133,7 +133,8 @@ TEST(WorkingSet, UnknownKeysAndAbsentPartsAndPathsOutsideTheFolder)
   // A full name on either system ("/data/cz.du" names no drive on Windows).
   const std::string outside = FileNameText(std::filesystem::absolute(FilePath("/data/cz.du")).generic_u8string());
   WriteBytes(folder.File("sub/a.rovek"), R"({"format": "rovek-workspace", "version": 1, "comment": {"x": [1]},
-    "network": {"points": "../cz.db", "segments": ")" + outside + R"(", "extra": 1},
+    "network": {"points": "../cz.db", "segments": ")" +
+                                             outside + R"(", "extra": 1},
     "trains_on_network": [{"train": "Os;1;0;0;0;0;0;0;0;1", "points": ["1-01", "2-01"], "colour": "red"}, 5],
     "trains_without_network": ["R;1;0;0;0;0;0;0;0;300;1;0;0;0;0;0"], "future": null})");
   std::vector<std::string> problems;
@@ -156,7 +157,11 @@ TEST(WorkingSet, UnknownKeysAndAbsentPartsAndPathsOutsideTheFolder)
 TEST(WorkingSet, RefusesFilesOfAnotherKindOrANewerVersion)
 {
   TTemporaryFolder folder;
-  const struct { std::string text; std::string message; } cases[] = {
+  const struct
+  {
+    std::string text;
+    std::string message;
+  } cases[] = {
       {R"({"format": "rovek-workspace", "version": 2})", "uložila novější verze programu (verze souboru 2)"},
       {R"({"format": "jiný", "version": 1})", "není pracovní sada programu ROVEK"},
       {R"({"version": 1})", "není pracovní sada programu ROVEK"},

@@ -26,19 +26,14 @@ QString TextOf(QXmlStreamReader& paXml)
   QString text;
   for (int depth = 1; depth > 0 && !paXml.atEnd();) {
     switch (paXml.readNext()) {
-      case QXmlStreamReader::Characters:
-        text += paXml.text();
-        break;
+      case QXmlStreamReader::Characters: text += paXml.text(); break;
       case QXmlStreamReader::StartElement:
         ++depth;
         if (paXml.name() == u"byte")
           text += QChar(paXml.attributes().value(QStringLiteral("value")).mid(1).toUInt(nullptr, 16));
         break;
-      case QXmlStreamReader::EndElement:
-        --depth;
-        break;
-      default:
-        break;
+      case QXmlStreamReader::EndElement: --depth; break;
+      default: break;
     }
   }
   return text;

@@ -51,7 +51,7 @@ void AddTreeLines(std::vector<TReportFormulaLine>& paLines, const TExpressionTre
   try {
     text = ChargeDetailText(paNode, paTrain, paConfig, paSettings);
   } catch (const EEvaluationError&) {
-    text = Text(paNode.Expression()) + " = " + kCannotCompute;
+    text = Text(paNode.Expression()) + " = " + CannotComputeText();
   }
   paLines.push_back({paDepth, text});
   for (const TExpressionTreeNode* operand : OperandsInReadingOrder(paNode))
@@ -184,8 +184,8 @@ TReportCharge TChargeReportBuilder::Charge(TTrain& paTrain, const TConfig& paCon
   charge.ConfigName = Text(paConfig.Name());
   const std::optional<double> value = ComputedCharge(paTrain, paConfig);
   charge.Value = value;
-  charge.Charge = value ? Number(*value, aState.Settings) : QString(kCannotCompute);
-  charge.ChargeWithTax = value ? Number(paConfig.WithTax(*value), aState.Settings) : QString(kCannotCompute);
+  charge.Charge = value ? Number(*value, aState.Settings) : CannotComputeText();
+  charge.ChargeWithTax = value ? Number(paConfig.WithTax(*value), aState.Settings) : CannotComputeText();
   if (const TExpressionTree* formula = paConfig.Expression()) {
     charge.Formula = Text(formula->Expression());
     if (formula->Root() && HasCompleteRoute(paTrain))
@@ -252,7 +252,8 @@ void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& pa
     for (const TSegmentCharge& part : SegmentBreakdown(paTrain, paConfig))
       paReport.Breakdown.Rows.push_back(
           {Text(part.From->Name()), Text(part.To->Name()), General(part.Segment->Length(), aState.Settings),
-           QString(QChar(part.Segment->Category())), part.Segment->Electrification() ? "A" : "N",
+           QString(QChar(part.Segment->Category())),
+           part.Segment->Electrification() ? tr("A", "electrified") : tr("N", "not electrified"),
            Number(part.Charge, aState.Settings)});
   } catch (const EEvaluationError&) {
     paReport.Breakdown.Rows.clear();
@@ -260,5 +261,5 @@ void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& pa
   const std::optional<double> total = ComputedCharge(paTrain, paConfig);
   paReport.Breakdown.Rows.push_back({tr("Celkem"), QString(),
                                      General(FiguresAsShown(route->Figures()).back(), aState.Settings), QString(),
-                                     QString(), total ? Number(*total, aState.Settings) : kCannotCompute});
+                                     QString(), total ? Number(*total, aState.Settings) : CannotComputeText()});
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/Unit_PngWriter.h"
 #include "platform/Unit_TextFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -44,22 +45,28 @@ void SavePng(const std::string& paFileName, const TMapScene& paScene, QSize paSi
   writer.Finish();
 }
 
+// The SVG generator does not tell a failed write, so the picture is made in memory and saved
+// by the one save that tells every failure and replaces the file only when whole.
 void SaveSvg(const std::string& paFileName, const TMapScene& paScene, QSize paSize)
 {
-  QSvgGenerator svg;
-  svg.setFileName(QString::fromStdString(paFileName));
-  svg.setSize(paSize);
-  svg.setViewBox(QRect(QPoint(0, 0), paSize));
-  // The page's size goes out in millimetres: at the 96 pixels to the inch of CSS, a
-  // browser shows the picture at its own size in pixels.
-  svg.setResolution(kSvgResolution);
-  svg.setTitle("ROVEK 2");
-  QPainter painter;
-  if (!painter.begin(&svg))
-    ThrowSaveFailed(paFileName, "soubor nelze založit");
-  TMapPainter().DrawPicture(painter, paSize, paScene);
-  if (!painter.end())
-    ThrowSaveFailed(paFileName, "zápis se nezdařil");
+  QBuffer picture;
+  picture.open(QIODevice::WriteOnly);
+  {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&picture);
+    svg.setSize(paSize);
+    svg.setViewBox(QRect(QPoint(0, 0), paSize));
+    // The page's size goes out in millimetres: at the 96 pixels to the inch of CSS, a
+    // browser shows the picture at its own size in pixels.
+    svg.setResolution(kSvgResolution);
+    svg.setTitle("ROVEK 2");
+    QPainter painter;
+    if (!painter.begin(&svg))
+      ThrowSaveFailed(paFileName, "soubor nelze založit");
+    TMapPainter().DrawPicture(painter, paSize, paScene);
+    painter.end();
+  }
+  SaveFileBytes(paFileName, std::string_view(picture.data().constData(), static_cast<std::size_t>(picture.size())));
 }
 }
 
@@ -76,12 +83,14 @@ std::optional<TMapImageFormat> MapImageFormatOf(const QString& paFileName)
 void SaveMapImage(const std::string& paFileName, TMapImageFormat paFormat, const TMapScene& paScene, QSize paSize,
                   int paStripRows)
 {
+  if (paFormat == TMapImageFormat::Svg) {
+    SaveSvg(paFileName, paScene, paSize);
+    return;
+  }
+  // A PNG of the whole network is written strip by strip, never whole in memory.
   const std::string temporaryName = CreateFileBeside(paFileName);
   try {
-    if (paFormat == TMapImageFormat::Png)
-      SavePng(temporaryName, paScene, paSize, paStripRows);
-    else
-      SaveSvg(temporaryName, paScene, paSize);
+    SavePng(temporaryName, paScene, paSize, paStripRows);
   } catch (...) {
     RemoveFile(temporaryName);
     throw;

@@ -3,6 +3,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_TextFile.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -315,16 +316,16 @@ void TReportLayout::Paint(const TChargeReport& paReport, QPagedPaintDevice& paDe
 void SaveChargeReportAsPdf(const TChargeReport& paReport, const std::string& paFileName,
                            const std::function<void(int)>& paProgress)
 {
-  const std::string temporaryName = CreateFileBeside(paFileName);
-  try {
-    QPdfWriter writer(QString::fromStdString(temporaryName));
+  // The PDF writer does not tell a failed write, so the document is made in memory and
+  // saved by the one save that tells every failure and replaces the file only when whole.
+  QBuffer document;
+  document.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&document);
     writer.setResolution(kPdfResolution);
     writer.setCreator(QStringLiteral("ROVEK " ROVEK_VERSION));
     writer.setTitle(paReport.Trains.size() == 1 ? paReport.Trains.front().Name : TReportLayout::tr("Přehled vlaků"));
     TReportLayout::Paint(paReport, writer, paProgress);
-  } catch (...) {
-    RemoveFile(temporaryName);
-    throw;
   }
-  ReplaceFile(paFileName, temporaryName);
+  SaveFileBytes(paFileName, std::string_view(document.data().constData(), static_cast<std::size_t>(document.size())));
 }

@@ -446,7 +446,7 @@ void TTabSheetRoute::FillSegmentChargesGrid(const TRouteOnNet* paRoute)
     grid.setCurrentCell(-1, -1);
     const TRouteCharges charges = ChargesOf(*train, *config);
     const auto chargeText = [&](std::optional<double> paCharge) {
-      return paCharge ? QString::fromStdString(FormatNumberStyle(*paCharge, aState.Settings)) : QString(kCannotCompute);
+      return paCharge ? QString::fromStdString(FormatNumberStyle(*paCharge, aState.Settings)) : CannotComputeText();
     };
     for (std::size_t r = 0; r < segments.size(); ++r) {
       SetSegmentCells(grid, static_cast<int>(r), segments[r], *paRoute, aState.Settings);

@@ -54,7 +54,7 @@ QString ChargeText(TTrain& paTrain, const TConfig& paConfig, const TFormatSettin
                    const TTrainsGridFill& paFill)
 {
   if (!HasCompleteRoute(paTrain))
-    return QCoreApplication::translate("TrainsGrid", kCannotCompute);
+    return CannotComputeText();
   if (paFill.BeforeCharge)
     paFill.BeforeCharge(paTrain, paConfig);
   if (!paConfig.Expression())
@@ -108,6 +108,8 @@ QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName)
   return grid;
 }
 
+QString CannotComputeText() { return QCoreApplication::translate("TrainsGrid", kCannotCompute); }
+
 bool HasCompleteRoute(const TTrain& paTrain)
 {
   // A route kept from a working set as it was read is not laid: there is nothing to charge.
@@ -151,7 +153,7 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
       try {
         charge = ChargeText(train, *paConfigs[i], paSettings, paFill);
       } catch (const EEvaluationError&) {
-        charge = QCoreApplication::translate("TrainsGrid", kCannotCompute);
+        charge = CannotComputeText();
         std::string cause = FailureCause(train, *paConfigs[i], paSettings);
         if (paFill.Failures->IsNew(cause))
           newFailures.append(FailureText(train, *paConfigs[i]));

@@ -19,6 +19,8 @@ class TConfig;
 class TTrain;
 
 inline const char* const kCannotCompute = QT_TRANSLATE_NOOP("TrainsGrid", "Nelze spočíst...");
+// What a cell shows for a charge that cannot be computed, in the user's language.
+QString CannotComputeText();
 inline constexpr int kFirstChargeColumn = 5;
 
 QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName);

@@ -170,6 +170,16 @@
         <source>Cena</source>
         <translation>Charge</translation>
     </message>
+    <message>
+        <source>A</source>
+        <comment>electrified</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>not electrified</comment>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>TDlgLoadNet</name>

@@ -11,6 +11,7 @@
 #include "network/Unit_TDataSegment.h"
 #include "trains/Unit_TRouteOnNet.h"
 
+#include <QBuffer>
 #include <QDate>
 
 #include <algorithm>
@@ -20,6 +21,8 @@ namespace {
 // The picture of a route: the width of the page at about 150 dots per inch, where the
 // map's names read at about 7 points.
 constexpr QSize kMapSize(1100, 700);
+// Quick to code and decode: the picture is made once and drawn once.
+constexpr int kMapPngQuality = 90;
 // Room around the route's points, in map pixels; names stand right of their points.
 constexpr int kMapMargin = 30, kMapNamesRoom = 170;
 
@@ -209,7 +212,7 @@ void TChargeReportBuilder::AddRoute(TTrainReport& paReport, const TTrain& paTrai
       paReport.Route.emplace_back(tr("Typ trasy"),
                                   onNet->RouteType() == TRouteType::Cheapest ? tr("Nejlevnější") : tr("Nejkratší"));
       if (aState.TrafficNet && !onNet->CompleteRouteOfPoints().empty())
-        paReport.Map = RouteMap(*onNet);
+        paReport.MapPng = RouteMap(*onNet);
     }
   }
 
@@ -225,7 +228,7 @@ void TChargeReportBuilder::AddRoute(TTrainReport& paReport, const TTrain& paTrai
   }
 }
 
-QImage TChargeReportBuilder::RouteMap(const TRouteOnNet& paRoute)
+QByteArray TChargeReportBuilder::RouteMap(const TRouteOnNet& paRoute)
 {
   const TTrafficNet& net = *aState.TrafficNet;
   if (!aIndex)
@@ -234,7 +237,11 @@ QImage TChargeReportBuilder::RouteMap(const TRouteOnNet& paRoute)
   QImage picture(kMapSize, QImage::Format_RGB32);
   const TMapScene scene{net, *aIndex, map, &paRoute, false, Qt::white};
   aPainter.DrawMap(picture, scene, -1);
-  return picture;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG", kMapPngQuality);
+  return png;
 }
 
 void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& paTrain, const TConfig& paConfig) const

@@ -8,6 +8,7 @@
 #include "mainwindow/Unit_WorkingState.h"
 
 #include <QCoreApplication>
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -49,8 +50,10 @@ struct TTrainReport
   // Label and value pairs: the route's text and type on the network, the typed distances
   // without it.
   std::vector<std::pair<QString, QString>> Route;
-  // The route drawn as the map draws it; null without a network or without a point.
-  QImage Map;
+  // The route drawn as the map draws it, kept as a PNG (a report of many trains would hold
+  // megabytes a train as pixels); empty without a network or without a point.
+  QByteArray MapPng;
+  QImage Map() const { return QImage::fromData(MapPng, "PNG"); }
   // The twelve figures as the route tab's table: rows European, national, regional lines
   // and their sum; columns electrified, not electrified, both.
   TReportTable Figures;
@@ -95,7 +98,7 @@ private:
   void AddRoute(TTrainReport& paReport, const TTrain& paTrain);
   void AddBreakdown(TTrainReport& paReport, const TTrain& paTrain, const TConfig& paConfig) const;
   TReportCharge Charge(TTrain& paTrain, const TConfig& paConfig) const;
-  QImage RouteMap(const TRouteOnNet& paRoute);
+  QByteArray RouteMap(const TRouteOnNet& paRoute);
 
   const TWorkingState& aState;
   // The map of the network, made on the first route drawn.

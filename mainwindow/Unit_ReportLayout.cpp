@@ -262,8 +262,8 @@ void PaintTrain(TPageFlow& paFlow, const TChargeReport& paReport, const TTrainRe
   paFlow.Pairs(paTrain.Parameters);
   paFlow.Heading(TReportLayout::tr("Trasa"));
   paFlow.Pairs(paTrain.Route);
-  if (!paTrain.Map.isNull())
-    paFlow.Picture(paTrain.Map);
+  if (!paTrain.MapPng.isEmpty())
+    paFlow.Picture(paTrain.Map());
   paFlow.Heading(TReportLayout::tr("Vzdálenosti v km"));
   paFlow.Table(paTrain.Figures, {{2, 1.5, 1.5, 1.5}, {false, true, true, true}}, 9);
 

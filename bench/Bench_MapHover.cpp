@@ -6,7 +6,7 @@
 // against the whole 8-bit bitmap the zoomed map would take.
 #include "bench/BenchData.h"
 #include "bench/Summary.h"
-#include "mainwindow/Unit_Graphics.h"
+#include "mapview/Unit_MapPainter.h"
 #include "network/Unit_TDataPoint.h"
 #include "trains/Unit_TRouteOnNet.h"
 

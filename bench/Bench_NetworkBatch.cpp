@@ -10,7 +10,7 @@
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
-#include "trains/Unit_WorkingSet.h"
+#include "workset/Unit_WorkingSetFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // grid (the refill that works out their charges, then the file).
 #include "bench/BenchData.h"
 #include "bench/Summary.h"
-#include "mainwindow/Unit_ChargeReport.h"
-#include "mainwindow/Unit_Export.h"
-#include "mainwindow/Unit_ReportLayout.h"
-#include "mainwindow/Unit_TrainsGrid.h"
+#include "report/Unit_ChargeReport.h"
+#include "widgets/Unit_Export.h"
+#include "report/Unit_ReportLayout.h"
+#include "widgets/Unit_TrainsGrid.h"
 #include "platform/Unit_FilePath.h"
 #include "trains/Unit_TRouteOnNet.h"
 

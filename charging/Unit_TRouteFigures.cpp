@@ -24,3 +24,20 @@ void AddSegmentToFigures(TRouteFigures& paFigures, char16_t paCategory, bool paE
   (paElectrified ? paFigures.L_E : paFigures.L_D) += paLength;
   paFigures.L += paLength;
 }
+
+std::array<double, 12> FiguresAsShown(const TRouteFigures& paFigures)
+{
+  const TRouteFigures& f = paFigures;
+  return {f.LEE,
+          f.LED,
+          f.LE,
+          f.LCE,
+          f.LCD,
+          f.LC,
+          f.LRE,
+          f.LRD,
+          f.LR,
+          f.LEE + f.LCE + f.LRE,
+          f.LED + f.LCD + f.LRD,
+          f.LEE + f.LCE + f.LRE + f.LED + f.LCD + f.LRD};
+}

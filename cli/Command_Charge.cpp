@@ -9,7 +9,7 @@
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_TrainFile.h"
-#include "trains/Unit_WorkingSet.h"
+#include "workset/Unit_WorkingSetFile.h"
 
 #include <iostream>
 #include <iterator>

@@ -3,7 +3,7 @@
 #include "dialogs/Unit_DialogParts.h"
 #include "dialogs/Unit_DlgTrain.h"
 
-#include "mainwindow/Unit_Export.h"
+#include "widgets/Unit_Export.h"
 #include "mainwindow/Unit_TabSheetMap.h"
 #include "mainwindow/Unit_TabSheetRoute.h"
 #include "mainwindow/Unit_TabSheetConfigs.h"

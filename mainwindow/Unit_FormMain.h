@@ -2,9 +2,9 @@
 // The main window: three main tabs ("Vlaky na síti" with its sub-tabs "Vlaky", "Mapa",
 // "Trasa"; "Vlaky bez sítě"; "Nastavení"), filling the screen. It owns the working state.
 // The handlers of each trains tab live in a unit of their own.
-#include "mainwindow/Unit_TrainsGrid.h"
-#include "mainwindow/Unit_WorkingState.h"
-#include "trains/Unit_WorkingSet.h"
+#include "widgets/Unit_TrainsGrid.h"
+#include "workset/Unit_WorkingState.h"
+#include "workset/Unit_WorkingSetFile.h"
 
 #include <QCoreApplication>
 #include <QSettings>

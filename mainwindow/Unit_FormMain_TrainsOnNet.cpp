@@ -2,7 +2,7 @@
 #include "dialogs/Unit_DlgExpression.h"
 #include "dialogs/Unit_DlgTrain.h"
 #include "mainwindow/Unit_FormMain.h"
-#include "mainwindow/Unit_ReportCommands.h"
+#include "report/Unit_ReportCommands.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
 #include "platform/Unit_Notice.h"
 #include "trains/Unit_TRouteOnNet.h"

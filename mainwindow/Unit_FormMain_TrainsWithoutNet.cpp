@@ -1,8 +1,8 @@
 // The tab "Vlaky bez sítě": trains with typed-in distances, and their files.
-#include "dialogs/Unit_DlgRouteWithoutName.h"
+#include "dialogs/Unit_DlgRouteWithoutNet.h"
 #include "dialogs/Unit_DlgTrain.h"
 #include "mainwindow/Unit_FormMain.h"
-#include "mainwindow/Unit_ReportCommands.h"
+#include "report/Unit_ReportCommands.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "mainwindow/Unit_TabSheetConfigs.h"
 #include "mainwindow/Unit_TabSheetMap.h"
 #include "mainwindow/Unit_TabSheetRoute.h"
-#include "mainwindow/Unit_WorkingSetState.h"
+#include "workset/Unit_WorkingSetState.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"

@@ -2,7 +2,7 @@
 // The load command: the user names the two exchange files, the network loads, and only
 // then replaces the old one. The trains whose routes have points on the old network go
 // with it. A failed load changes nothing.
-#include "mainwindow/Unit_WorkingState.h"
+#include "workset/Unit_WorkingState.h"
 
 #include <QString>
 

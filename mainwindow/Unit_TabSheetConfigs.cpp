@@ -1,12 +1,12 @@
 #include "mainwindow/Unit_TabSheetConfigs.h"
 
-#include "mainwindow/Unit_StringGrid.h"
+#include "widgets/Unit_StringGrid.h"
 
 #include "dialogs/Unit_DialogParts.h"
 #include "dialogs/Unit_DlgCoef.h"
 #include "dialogs/Unit_DlgConfig.h"
 #include "dialogs/Unit_DlgPrices.h"
-#include "mainwindow/Unit_TrainsGrid.h"
+#include "widgets/Unit_TrainsGrid.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_GuardedHandler.h"

@@ -3,7 +3,7 @@
 // commands that add, derive, load, save, remove and change rule sets. Grid rows are
 // counted as the commands see them: row 0 is the header, rows 1 to n the rule sets,
 // row n + 1 the blank row after them.
-#include "mainwindow/Unit_WorkingState.h"
+#include "workset/Unit_WorkingState.h"
 
 #include <QCoreApplication>
 #include <QWidget>

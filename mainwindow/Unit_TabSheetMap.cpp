@@ -1,9 +1,9 @@
 #include "mainwindow/Unit_TabSheetMap.h"
 
-#include "mainwindow/Unit_Export.h"
+#include "widgets/Unit_Export.h"
 #include "mainwindow/Unit_LoadNetCommand.h"
-#include "mainwindow/Unit_MapImage.h"
-#include "mainwindow/Unit_RadioGroup.h"
+#include "mapview/Unit_MapImage.h"
+#include "widgets/Unit_RadioGroup.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"

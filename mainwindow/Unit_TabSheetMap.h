@@ -2,7 +2,7 @@
 // The sub-tab "Mapa": the tool bar (load, the map saved as a picture, zoom, selection,
 // names, the current train, its route type and rule set) above the map. The wheel zooms while the tab is shown; Ctrl+O
 // loads a network.
-#include "mainwindow/Unit_MapView.h"
+#include "mapview/Unit_MapView.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #include "mainwindow/Unit_TabSheetRoute.h"
 
 #include "dialogs/Unit_DialogParts.h"
-#include "mainwindow/Unit_StringGrid.h"
+#include "widgets/Unit_StringGrid.h"
 
-#include "mainwindow/Unit_RadioGroup.h"
-#include "mainwindow/Unit_ReportCommands.h"
+#include "widgets/Unit_RadioGroup.h"
+#include "report/Unit_ReportCommands.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_Notice.h"
@@ -162,23 +162,6 @@ TRouteCharges ChargesOf(const TTrain& paTrain, const TConfig& paConfig)
   }
   return charges;
 }
-}
-
-std::array<double, 12> FiguresAsShown(const TRouteFigures& paFigures)
-{
-  const TRouteFigures& f = paFigures;
-  return {f.LEE,
-          f.LED,
-          f.LE,
-          f.LCE,
-          f.LCD,
-          f.LC,
-          f.LRE,
-          f.LRD,
-          f.LR,
-          f.LEE + f.LCE + f.LRE,
-          f.LED + f.LCD + f.LRD,
-          f.LEE + f.LCE + f.LRE + f.LED + f.LCD + f.LRD};
 }
 
 TTabSheetRoute::TTabSheetRoute(TWorkingState& paState, QWidget* paParent)

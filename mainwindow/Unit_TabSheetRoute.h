@@ -1,9 +1,9 @@
 #pragma once
 // The sub-tab "Trasa": the current train's route built from lists of the network's points,
 // the complete route segment by segment, each segment's charge and the twelve distance figures.
-#include "mainwindow/Unit_RouteCommands.h"
-#include "mainwindow/Unit_TrainsGrid.h"
-#include "mainwindow/Unit_WorkingState.h"
+#include "widgets/Unit_RouteCommands.h"
+#include "widgets/Unit_TrainsGrid.h"
+#include "workset/Unit_WorkingState.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -18,11 +18,6 @@ class QListWidget;
 class QTabWidget;
 class QTableWidget;
 class TRadioGroup;
-
-// The twelve figures as the tab's table shows them, row by row: LEE, LED, LE, LCE, LCD, LC,
-// LRE, LRD, LR, L_E, L_D, L. The last row adds the basic figures in the table's order
-// (not the route's own sums).
-std::array<double, 12> FiguresAsShown(const TRouteFigures& paFigures);
 
 class TTabSheetRoute : public QWidget
 {

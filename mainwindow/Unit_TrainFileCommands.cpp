@@ -1,7 +1,7 @@
 #include "mainwindow/Unit_TrainFileCommands.h"
 
-#include "mainwindow/Unit_Export.h"
-#include "mainwindow/Unit_WorkingSetState.h"
+#include "widgets/Unit_Export.h"
+#include "workset/Unit_WorkingSetState.h"
 #include "platform/Unit_FilePath.h"
 #include "platform/Unit_TextFile.h"
 #include "platform/qt/Unit_FileDialog.h"

@@ -1,4 +1,4 @@
-#include "dialogs/Unit_DlgRouteWithoutName.h"
+#include "dialogs/Unit_DlgRouteWithoutNet.h"
 #include "tests/GuiTestSupport.h"
 #include "tests/dialogs/Test_Dialogs.h"
 #include "platform/Unit_NumberText.h"

@@ -6,7 +6,7 @@
 //
 // Alfa-Beta is European and electrified (10,5 km), Beta-Cyril national and not
 // electrified (20 km), Cyril-Delta regional and electrified (5 km), stored from Delta.
-#include "mainwindow/Unit_WorkingState.h"
+#include "workset/Unit_WorkingState.h"
 #include "tests/GuiTestSupport.h"
 #include "tests/network/NetworkFixture.h"
 #include "trains/Unit_TRouteOnNet.h"

@@ -1,7 +1,7 @@
 // The main window and its dialogs in English: no Czech text of ours is left on a tab, a
 // menu, a button, a column head, a dialog or a box. A program of its own, since the
 // English catalogues, once installed, hold for the whole process.
-#include "mainwindow/Unit_TrainsGrid.h"
+#include "widgets/Unit_TrainsGrid.h"
 #include "platform/qt/Unit_Translation.h"
 #include "tests/GuiTestMain.h"
 #include "tests/mainwindow/MainWindowFixture.h"

@@ -1,5 +1,5 @@
 // "Export do csv..." and "Export do xls..." on both trains tabs.
-#include "mainwindow/Unit_Export.h"
+#include "widgets/Unit_Export.h"
 #include "platform/Unit_TextFile.h"
 #include "tests/TestSupport.h"
 #include "tests/mainwindow/MainWindowFixture.h"

@@ -1,7 +1,7 @@
 // The map driven with the mouse, the wheel and its tool bar, on the small network.
-#include "mainwindow/Unit_Export.h"
-#include "mainwindow/Unit_MapImage.h"
-#include "mainwindow/Unit_PngWriter.h"
+#include "widgets/Unit_Export.h"
+#include "mapview/Unit_MapImage.h"
+#include "mapview/Unit_PngWriter.h"
 #include "mainwindow/Unit_TabSheetMap.h"
 #include "platform/Unit_Errors.h"
 #include "tests/mainwindow/MapFixture.h"

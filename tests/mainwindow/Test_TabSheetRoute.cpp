@@ -1,8 +1,8 @@
 // The route editor driven through its widgets: lists, commands, refusals, the complete
 // route and its figures.
-#include "mainwindow/Unit_RouteCommands.h"
+#include "widgets/Unit_RouteCommands.h"
 #include "mainwindow/Unit_TabSheetRoute.h"
-#include "mainwindow/Unit_TrainsGrid.h"
+#include "widgets/Unit_TrainsGrid.h"
 #include "platform/Unit_NumberText.h"
 #include "tests/mainwindow/MapFixture.h"
 #include "tests/mainwindow/Test_Map.h"

@@ -1,9 +1,9 @@
 // The working-set file through the main window: open, save, the question before changes
 // are lost, the recent files; and the train files of the tab "Vlaky na síti".
-#include "mainwindow/Unit_MapView.h"
+#include "mapview/Unit_MapView.h"
 #include "mainwindow/Unit_RecentFiles.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
-#include "mainwindow/Unit_TrainsGrid.h"
+#include "widgets/Unit_TrainsGrid.h"
 #include "platform/Unit_TextFile.h"
 #include "tests/GuiTestMain.h"
 #include "tests/TestSupport.h"
@@ -11,7 +11,7 @@
 #include "tests/mainwindow/MapFixture.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TrainFile.h"
-#include "trains/Unit_WorkingSet.h"
+#include "workset/Unit_WorkingSetFile.h"
 
 #include <QAction>
 #include <QCheckBox>

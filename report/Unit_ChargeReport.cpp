@@ -1,0 +1,271 @@
+#include "report/Unit_ChargeReport.h"
+
+#include "charging/Unit_TExpressionTree.h"
+#include "dialogs/Unit_DlgExpression.h"
+#include "widgets/Unit_TrainsGrid.h"
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_Notice.h"
+#include "platform/Unit_NumberText.h"
+#include "trains/Unit_SegmentBreakdown.h"
+#include "network/Unit_TDataSegment.h"
+#include "trains/Unit_TRouteOnNet.h"
+
+#include <QBuffer>
+#include <QDate>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+// The picture of a route: the width of the page at about 150 dots per inch, where the
+// map's names read at about 7 points.
+constexpr QSize kMapSize(1100, 700);
+// Quick to code and decode: the picture is made once and drawn once.
+constexpr int kMapPngQuality = 90;
+// Room around the route's points, in map pixels; names stand right of their points.
+constexpr int kMapMargin = 30, kMapNamesRoom = 170;
+
+QString Text(const std::string& paText) { return QString::fromStdString(paText); }
+
+QString Number(double paValue, const TFormatSettings& paSettings)
+{
+  return Text(FormatNumberStyle(paValue, paSettings));
+}
+
+QString General(double paValue, const TFormatSettings& paSettings) { return Text(FormatGeneral(paValue, paSettings)); }
+
+// The charge of the train under the rule set, or none when it cannot be computed.
+std::optional<double> ComputedCharge(const TTrain& paTrain, const TConfig& paConfig)
+{
+  if (!HasCompleteRoute(paTrain) || !paConfig.Expression())
+    return std::nullopt;
+  try {
+    return paConfig.Expression()->ComputeCharge(paTrain, paConfig);
+  } catch (const EEvaluationError&) {
+    return std::nullopt;
+  }
+}
+
+void AddTreeLines(std::vector<TReportFormulaLine>& paLines, const TExpressionTreeNode& paNode, int paDepth,
+                  const TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings)
+{
+  QString text;
+  try {
+    text = ChargeDetailText(paNode, paTrain, paConfig, paSettings);
+  } catch (const EEvaluationError&) {
+    text = Text(paNode.Expression()) + " = " + CannotComputeText();
+  }
+  paLines.push_back({paDepth, text});
+  for (const TExpressionTreeNode* operand : OperandsInReadingOrder(paNode))
+    if (operand)
+      AddTreeLines(paLines, *operand, paDepth + 1, paTrain, paConfig, paSettings);
+}
+
+// The smallest rectangle of network coordinates holding the route's points.
+TMapBoundaries BoundsOf(const TRouteOnNet& paRoute)
+{
+  TMapBoundaries bounds{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
+                        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
+  for (const TDataPoint* point : paRoute.CompleteRouteOfPoints()) {
+    bounds.Left = std::min(bounds.Left, point->XCoordinate());
+    bounds.Top = std::min(bounds.Top, point->YCoordinate());
+    bounds.Right = std::max(bounds.Right, point->XCoordinate());
+    bounds.Bottom = std::max(bounds.Bottom, point->YCoordinate());
+  }
+  return bounds;
+}
+
+// The view of the whole route at the largest zoom level at which it fits the picture, the
+// route in the middle of the room its margins leave.
+TMapState RouteView(const TTrafficNet& paNet, const TRouteOnNet& paRoute)
+{
+  TMapState map;
+  map.Boundaries = paNet.MapBoundaries();
+  SetMapSize(map, kMapSize.width(), kMapSize.height());
+  const TMapBoundaries bounds = BoundsOf(paRoute);
+  const int roomWidth = kMapSize.width() - 2 * kMapMargin - kMapNamesRoom;
+  const int roomHeight = kMapSize.height() - 2 * kMapMargin;
+  for (int zoom = kMaxZoomLevel; zoom >= kMinZoomLevel; --zoom) {
+    ZoomMapBitmap(map, static_cast<std::uint8_t>(zoom), {0, 0});
+    if (NetToMapX(map, bounds.Right) - NetToMapX(map, bounds.Left) <= roomWidth &&
+        NetToMapY(map, bounds.Bottom) - NetToMapY(map, bounds.Top) <= roomHeight)
+      break;
+  }
+  const int centreX = (NetToMapX(map, bounds.Left) + NetToMapX(map, bounds.Right)) / 2;
+  const int centreY = (NetToMapY(map, bounds.Top) + NetToMapY(map, bounds.Bottom)) / 2;
+  map.MapOffset = {centreX - kMapMargin - roomWidth / 2, centreY - kMapSize.height() / 2};
+  return map;
+}
+}
+
+TChargeReportBuilder::TChargeReportBuilder(const TWorkingState& paState) : aState(paState) {}
+
+TChargeReportBuilder::~TChargeReportBuilder() = default;
+
+TChargeReport TChargeReportBuilder::Frame() const
+{
+  TChargeReport report;
+  report.Date = QDate::currentDate().toString(tr("d. M. yyyy"));
+  report.Version = ROVEK_VERSION;
+  for (const auto& config : aState.Configs)
+    report.ConfigNames.append(Text(config->Name()));
+  return report;
+}
+
+TChargeReport TChargeReportBuilder::OfTrain(TTrain& paTrain)
+{
+  TChargeReport report = Frame();
+  report.Trains.push_back(TrainReport(paTrain));
+  return report;
+}
+
+TChargeReport TChargeReportBuilder::OfTrains(const std::vector<std::unique_ptr<TTrain>>& paTrains,
+                                             const std::function<bool(int)>& paProgress)
+{
+  TChargeReport report = Frame();
+  TReportTable summary;
+  summary.Header = QStringList{tr("Uživatelský název"), tr("Druh dopravy"), tr("Hmotnost"), tr("Trasa"), "L"};
+  for (const QString& name : report.ConfigNames)
+    summary.Header.append(tr("Cena pro %1").arg(name));
+  std::vector<double> totals(aState.Configs.size(), 0);
+  double totalLength = 0;
+  bool isAnyMissing = false;
+  for (const auto& train : paTrains) {
+    TTrainReport trainReport = TrainReport(*train);
+    QStringList row{trainReport.Name, Text(train->GetTypeOfTrain()), QString::number(train->Weight()),
+                    Text(train->GetRouteAsString(aState.Settings))};
+    const bool isCharged = HasCompleteRoute(*train);
+    const double length = isCharged ? FiguresAsShown(train->Route()->Figures()).back() : 0;
+    row.append(isCharged ? General(length, aState.Settings) : QString());
+    totalLength += length;
+    for (std::size_t i = 0; i < aState.Configs.size(); ++i) {
+      row.append(trainReport.Charges[i].Charge);
+      isAnyMissing = isAnyMissing || !trainReport.Charges[i].Value;
+      totals[i] += trainReport.Charges[i].Value.value_or(0);
+    }
+    summary.Rows.push_back(std::move(row));
+    report.Trains.push_back(std::move(trainReport));
+    if (paProgress && !paProgress(static_cast<int>(report.Trains.size())))
+      break;
+  }
+  QStringList totalRow{tr("Celkem"), QString(), QString(), QString(), General(totalLength, aState.Settings)};
+  for (double total : totals)
+    totalRow.append(Number(total, aState.Settings));
+  summary.Rows.push_back(std::move(totalRow));
+  report.Summary = std::move(summary);
+  if (isAnyMissing)
+    report.SummaryNote = tr("Součty nezahrnují ceny, které nelze spočíst.");
+  return report;
+}
+
+TTrainReport TChargeReportBuilder::TrainReport(TTrain& paTrain)
+{
+  const TMutedNotices muted;  // a charge that fails says so in the report
+  TTrainReport report;
+  report.Name = Text(paTrain.Name());
+  const std::string flags = paTrain.GetTrainAsString();
+  report.Parameters = {{tr("Druh dopravy"), Text(paTrain.GetTypeOfTrain())},
+                       {tr("Příznaky"), flags.empty() ? tr("žádné") : Text(flags)},
+                       {tr("Hmotnost"), tr("%1 t").arg(paTrain.Weight())}};
+  for (const auto& config : aState.Configs) {
+    aState.RecalculateRoute(paTrain, *config);
+    report.Charges.push_back(Charge(paTrain, *config));
+  }
+  // The route as the tabs show it: laid under the current rule set.
+  if (const TConfig* actual = aState.ActualConfig()) {
+    aState.RecalculateRoute(paTrain, *actual);
+    AddBreakdown(report, paTrain, *actual);
+  }
+  AddRoute(report, paTrain);
+  return report;
+}
+
+TReportCharge TChargeReportBuilder::Charge(TTrain& paTrain, const TConfig& paConfig) const
+{
+  TReportCharge charge;
+  charge.ConfigName = Text(paConfig.Name());
+  const std::optional<double> value = ComputedCharge(paTrain, paConfig);
+  charge.Value = value;
+  charge.Charge = value ? Number(*value, aState.Settings) : CannotComputeText();
+  charge.ChargeWithTax = value ? Number(paConfig.WithTax(*value), aState.Settings) : CannotComputeText();
+  if (const TExpressionTree* formula = paConfig.Expression()) {
+    charge.Formula = Text(formula->Expression());
+    if (formula->Root() && HasCompleteRoute(paTrain))
+      AddTreeLines(charge.Tree, *formula->Root(), 0, paTrain, paConfig, aState.Settings);
+  }
+  return charge;
+}
+
+void TChargeReportBuilder::AddRoute(TTrainReport& paReport, const TTrain& paTrain)
+{
+  const TRoute* route = paTrain.Route();
+  if (const auto* withoutNet = dynamic_cast<const TRouteWithoutNet*>(route)) {
+    const TRouteFigures f = withoutNet->Figures();
+    const std::pair<const char*, double> typed[] = {{"LEE", f.LEE}, {"LED", f.LED}, {"LCE", f.LCE},
+                                                    {"LCD", f.LCD}, {"LRE", f.LRE}, {"LRD", f.LRD}};
+    for (const auto& [name, value] : typed)
+      paReport.Route.emplace_back(name, tr("%1 km").arg(Number(value, aState.Settings)));
+  } else {
+    paReport.Route.emplace_back(tr("Trasa"), Text(paTrain.GetRouteAsString(aState.Settings)));
+    if (const auto* onNet = dynamic_cast<const TRouteOnNet*>(route)) {
+      paReport.Route.emplace_back(tr("Typ trasy"),
+                                  onNet->RouteType() == TRouteType::Cheapest ? tr("Nejlevnější") : tr("Nejkratší"));
+      if (aState.TrafficNet && !onNet->CompleteRouteOfPoints().empty())
+        paReport.MapPng = RouteMap(*onNet);
+    }
+  }
+
+  const TRouteFigures figures = route && HasCompleteRoute(paTrain) ? route->Figures() : TRouteFigures{};
+  const std::array<double, 12> shown = FiguresAsShown(figures);
+  const QString rows[] = {tr("Evropské tratě"), tr("Celostátní tratě"), tr("Regionální tratě"), tr("Celkem")};
+  paReport.Figures.Header = QStringList{QString(), tr("Elektrifikované"), tr("Neelektrifikované"), tr("Celkem")};
+  for (int row = 0; row < 4; ++row) {
+    QStringList cells{rows[row]};
+    for (int column = 0; column < 3; ++column)
+      cells.append(General(shown[static_cast<std::size_t>(3 * row + column)], aState.Settings));
+    paReport.Figures.Rows.push_back(std::move(cells));
+  }
+}
+
+QByteArray TChargeReportBuilder::RouteMap(const TRouteOnNet& paRoute)
+{
+  const TTrafficNet& net = *aState.TrafficNet;
+  if (!aIndex)
+    aIndex = std::make_unique<TMapSpatialIndex>(net);
+  const TMapState map = RouteView(net, paRoute);
+  QImage picture(kMapSize, QImage::Format_RGB32);
+  const TMapScene scene{net, *aIndex, map, &paRoute, false, Qt::white};
+  aPainter.DrawMap(picture, scene, -1);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG", kMapPngQuality);
+  return png;
+}
+
+void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& paTrain, const TConfig& paConfig) const
+{
+  const auto* route = dynamic_cast<const TRouteOnNet*>(paTrain.Route());
+  if (!route || !HasCompleteRoute(paTrain))
+    return;
+  paReport.BreakdownTitle = tr("Rozpis po úsecích (sada nastavení %1)").arg(Text(paConfig.Name()));
+  paReport.BreakdownNote =
+      tr("Součet cen úseků se rovná ceně trasy jen u vzorce, který je v délkách lineární "
+         "(takové jsou vestavěné vzorce). Celková cena je spočtena z celé trasy.");
+  paReport.Breakdown.Header =
+      QStringList{tr("Z"), tr("Do"), tr("Délka v km"), tr("Kategorie tratě"), tr("Elektrifikováno"), tr("Cena")};
+  try {
+    for (const TSegmentCharge& part : SegmentBreakdown(paTrain, paConfig))
+      paReport.Breakdown.Rows.push_back(
+          {Text(part.From->Name()), Text(part.To->Name()), General(part.Segment->Length(), aState.Settings),
+           QString(QChar(part.Segment->Category())),
+           part.Segment->Electrification() ? tr("A", "electrified") : tr("N", "not electrified"),
+           Number(part.Charge, aState.Settings)});
+  } catch (const EEvaluationError&) {
+    paReport.Breakdown.Rows.clear();
+  }
+  const std::optional<double> total = ComputedCharge(paTrain, paConfig);
+  paReport.Breakdown.Rows.push_back({tr("Celkem"), QString(),
+                                     General(FiguresAsShown(route->Figures()).back(), aState.Settings), QString(),
+                                     QString(), total ? Number(*total, aState.Settings) : CannotComputeText()});
+}

@@ -1,0 +1,331 @@
+#include "report/Unit_ReportLayout.h"
+
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_TextFile.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+constexpr int kPdfResolution = 300;  // dots per inch of the page's coordinates
+constexpr double kPageMarginMm = 15;
+constexpr std::size_t kUnsplitRows = 8;
+
+const QColor kRuleColour(160, 160, 160), kHeaderFill(230, 230, 230);
+
+QFont ReportFont(double paPoints, bool paIsBold = false, bool paIsItalic = false)
+{
+  QFont font;
+  font.setPointSizeF(paPoints);
+  font.setBold(paIsBold);
+  font.setItalic(paIsItalic);
+  return font;
+}
+
+// A table's columns: their shares of the width, and which hold numbers (aligned right).
+struct TColumns
+{
+  std::vector<double> Shares;
+  std::vector<bool> IsNumber;
+};
+
+// The flow of blocks down the pages: each block goes where the last one ended, or on a new
+// page when the rest of the page has no room for it.
+class TPageFlow
+{
+public:
+  TPageFlow(QPagedPaintDevice& paDevice, QPainter& paPainter, QString paFooter)
+      : aDevice(paDevice), aPainter(paPainter), aFooter(std::move(paFooter))
+  {
+  }
+
+  int Mm(double paMillimetres) const { return static_cast<int>(paMillimetres * aDevice.logicalDpiY() / 25.4); }
+  int Width() const { return aDevice.width(); }
+
+  // The next block starts on a page of its own, which names paTitle at the top.
+  void StartPart(const QString& paTitle)
+  {
+    aTitle = paTitle;
+    if (aPage > 0)
+      aDevice.newPage();
+    StartPage();
+  }
+
+  void Title(const QString& paText) { Paragraph(paText, ReportFont(16, true), Mm(2)); }
+
+  // A heading stays with the start of what it heads: it is drawn with the next block.
+  void Heading(const QString& paText) { aHeading = paText; }
+
+  void Paragraph(const QString& paText, const QFont& paFont, int paSpaceAfter = 0, int paIndent = 0)
+  {
+    const int height = TextHeight(paText, paFont, Width() - paIndent);
+    NeedRoom(height);
+    aPainter.setFont(paFont);
+    aPainter.drawText(QRect(paIndent, aY, Width() - paIndent, height), Qt::TextWordWrap, paText);
+    aY += height + paSpaceAfter;
+  }
+
+  void Pairs(const std::vector<std::pair<QString, QString>>& paPairs)
+  {
+    const QFont label = ReportFont(10, true), value = ReportFont(10);
+    const int labelWidth = Mm(38);
+    for (const auto& [name, text] : paPairs) {
+      const int height = std::max(TextHeight(name, label, labelWidth), TextHeight(text, value, Width() - labelWidth));
+      NeedRoom(height);
+      aPainter.setFont(label);
+      aPainter.drawText(QRect(0, aY, labelWidth, height), Qt::TextWordWrap, name);
+      aPainter.setFont(value);
+      aPainter.drawText(QRect(labelWidth, aY, Width() - labelWidth, height), Qt::TextWordWrap, text);
+      aY += height + Mm(0.8);
+    }
+  }
+
+  // Rows that do not fit on the page go on to the next, under the header again. With
+  // paIsLastRowSum the last row is set apart as the sum of those above it.
+  void Table(const TReportTable& paTable, const TColumns& paColumns, double paPoints, bool paIsLastRowSum = false)
+  {
+    const QFont font = ReportFont(paPoints), bold = ReportFont(paPoints, true);
+    // A small table is not split.
+    if (paTable.Rows.size() <= kUnsplitRows) {
+      int height = RowHeight(paTable.Header, paColumns, bold);
+      for (const QStringList& row : paTable.Rows)
+        height += RowHeight(row, paColumns, font);
+      NeedRoom(height);
+    }
+    Row(paTable.Header, paColumns, bold, true, true);
+    for (std::size_t i = 0; i < paTable.Rows.size(); ++i) {
+      const bool isSum = paIsLastRowSum && i + 1 == paTable.Rows.size();
+      if (Row(paTable.Rows[i], paColumns, isSum ? bold : font, false, isSum)) {
+        // On a new page: the header first.
+        Row(paTable.Header, paColumns, bold, true, true);
+        Row(paTable.Rows[i], paColumns, isSum ? bold : font, false, isSum);
+      }
+    }
+    aY += Mm(2);
+  }
+
+  void Picture(const QImage& paImage)
+  {
+    const int width = Width();
+    const int height = paImage.height() * width / std::max(1, paImage.width());
+    NeedRoom(height);
+    const QRect place(0, aY, width, height);
+    // The map's thin lines and few colours: exact, and smaller than a photograph's coding.
+    aPainter.setRenderHint(QPainter::LosslessImageRendering);
+    aPainter.drawImage(place, paImage);
+    aPainter.setPen(QPen(kRuleColour, 0));
+    aPainter.drawRect(place);
+    aPainter.setPen(Qt::black);
+    aY += height + Mm(2);
+  }
+
+private:
+  int TextHeight(const QString& paText, const QFont& paFont, int paWidth) const
+  {
+    aPainter.setFont(paFont);
+    return aPainter.boundingRect(QRect(0, 0, paWidth, 1 << 24), Qt::TextWordWrap, paText).height();
+  }
+
+  int ContentBottom() const { return aDevice.height() - Mm(8); }
+
+  // Whether a new page was begun for the room (and for a heading waiting for it).
+  bool NeedRoom(int paHeight)
+  {
+    const QFont headingFont = ReportFont(12, true);
+    const int headingSpace = Mm(4), headingGap = Mm(1.5);
+    const int headingHeight =
+        aHeading.isEmpty() ? 0 : headingSpace + TextHeight(aHeading, headingFont, Width()) + headingGap;
+    const bool isNewPage = aY + headingHeight + paHeight > ContentBottom() && aY != aContentTop;
+    if (isNewPage) {
+      aDevice.newPage();
+      StartPage();
+    }
+    if (!aHeading.isEmpty()) {
+      const int height = TextHeight(aHeading, headingFont, Width());
+      aPainter.setFont(headingFont);
+      aPainter.drawText(QRect(0, aY + headingSpace, Width(), height), Qt::TextWordWrap, aHeading);
+      aY += headingHeight;
+      aHeading.clear();
+    }
+    return isNewPage;
+  }
+
+  void StartPage()
+  {
+    ++aPage;
+    const QFont font = ReportFont(8);
+    aPainter.setFont(font);
+    aPainter.setPen(Qt::black);
+    const int line = TextHeight("Ag", font, Width());
+    aPainter.drawText(QRect(0, 0, Width() * 2 / 3, line), Qt::AlignLeft | Qt::TextSingleLine,
+                      aPainter.fontMetrics().elidedText(aTitle, Qt::ElideRight, Width() * 2 / 3));
+    aPainter.drawText(QRect(0, 0, Width(), line), Qt::AlignRight, aFooter);
+    aPainter.setPen(QPen(kRuleColour, 0));
+    aPainter.drawLine(0, line + Mm(1), Width(), line + Mm(1));
+    aPainter.setPen(Qt::black);
+    aPainter.drawText(QRect(0, aDevice.height() - line, Width(), line), Qt::AlignHCenter,
+                      TReportLayout::tr("Strana %1").arg(aPage));
+    aContentTop = aY = line + Mm(4);
+  }
+
+  // The left edges of the columns and the right edge of the last.
+  std::vector<int> ColumnEdges(const TColumns& paColumns) const
+  {
+    const double shares = std::accumulate(paColumns.Shares.begin(), paColumns.Shares.end(), 0.0);
+    std::vector<int> lefts{0};
+    for (double share : paColumns.Shares)
+      lefts.push_back(lefts.back() + static_cast<int>(Width() * share / shares));
+    return lefts;
+  }
+
+  int RowHeight(const QStringList& paCells, const TColumns& paColumns, const QFont& paFont) const
+  {
+    const std::vector<int> lefts = ColumnEdges(paColumns);
+    int height = 0;
+    for (int i = 0; i < paCells.size() && i + 1 < static_cast<int>(lefts.size()); ++i)
+      height = std::max(height, TextHeight(paCells[i], paFont, lefts[i + 1] - lefts[i] - 2 * CellPadding()));
+    return height + 2 * CellPadding();
+  }
+
+  int CellPadding() const { return Mm(0.8); }
+
+  // Returns whether the row began a new page.
+  bool Row(const QStringList& paCells, const TColumns& paColumns, const QFont& paFont, bool paIsHeader, bool paIsFilled)
+  {
+    const std::vector<int> lefts = ColumnEdges(paColumns);
+    const int padding = CellPadding();
+    const int height = RowHeight(paCells, paColumns, paFont);
+    const bool isNewPage = NeedRoom(height);
+    if (isNewPage && !paIsHeader)
+      return true;  // the caller puts the header first, then this row again
+    if (paIsFilled)
+      aPainter.fillRect(QRect(0, aY, Width(), height), paIsHeader ? kHeaderFill : kHeaderFill.lighter(108));
+    aPainter.setFont(paFont);
+    for (int i = 0; i < paCells.size() && i + 1 < static_cast<int>(lefts.size()); ++i) {
+      const bool isNumber = i < static_cast<int>(paColumns.IsNumber.size()) && paColumns.IsNumber[i];
+      aPainter.drawText(QRect(lefts[i] + padding, aY + padding, lefts[i + 1] - lefts[i] - 2 * padding, height),
+                        Qt::TextWordWrap | (isNumber ? Qt::AlignRight : Qt::AlignLeft), paCells[i]);
+    }
+    aPainter.setPen(QPen(kRuleColour, 0));
+    aPainter.drawLine(0, aY + height, Width(), aY + height);
+    aPainter.setPen(Qt::black);
+    aY += height;
+    return false;
+  }
+
+  QPagedPaintDevice& aDevice;
+  QPainter& aPainter;
+  QString aFooter;
+  QString aTitle;
+  QString aHeading;
+  int aPage = 0;
+  int aY = 0;
+  int aContentTop = 0;
+};
+
+void PaintHeader(TPageFlow& paFlow, const TChargeReport& paReport)
+{
+  const QFont font = ReportFont(9);
+  paFlow.Paragraph(TReportLayout::tr("Vytvořeno %1 programem ROVEK %2").arg(paReport.Date, paReport.Version), font);
+  paFlow.Paragraph(TReportLayout::tr("Sady nastavení: %1").arg(paReport.ConfigNames.join(", ")), font, paFlow.Mm(2));
+}
+
+void PaintSummary(TPageFlow& paFlow, const TChargeReport& paReport)
+{
+  const QString title = TReportLayout::tr("Přehled vlaků");
+  paFlow.StartPart(title);
+  paFlow.Title(title);
+  PaintHeader(paFlow, paReport);
+  TColumns columns{{3, 2, 1.7, 4, 1.7}, {false, false, true, false, true}};
+  for (int i = 0; i < paReport.ConfigNames.size(); ++i) {
+    columns.Shares.push_back(2);
+    columns.IsNumber.push_back(true);
+  }
+  paFlow.Table(*paReport.Summary, columns, 7, true);
+  if (!paReport.SummaryNote.isEmpty())
+    paFlow.Paragraph(paReport.SummaryNote, ReportFont(8, false, true));
+}
+
+void PaintTrain(TPageFlow& paFlow, const TChargeReport& paReport, const TTrainReport& paTrain)
+{
+  paFlow.StartPart(paTrain.Name);
+  paFlow.Title(paTrain.Name);
+  PaintHeader(paFlow, paReport);
+
+  paFlow.Heading(TReportLayout::tr("Vlak"));
+  paFlow.Pairs(paTrain.Parameters);
+  paFlow.Heading(TReportLayout::tr("Trasa"));
+  paFlow.Pairs(paTrain.Route);
+  if (!paTrain.MapPng.isEmpty())
+    paFlow.Picture(paTrain.Map());
+  paFlow.Heading(TReportLayout::tr("Vzdálenosti v km"));
+  paFlow.Table(paTrain.Figures, {{2, 1.5, 1.5, 1.5}, {false, true, true, true}}, 9);
+
+  paFlow.Heading(TReportLayout::tr("Ceny"));
+  TReportTable charges;
+  charges.Header = QStringList{TReportLayout::tr("Sada nastavení"), TReportLayout::tr("Cena bez daně"),
+                               TReportLayout::tr("Cena s daní")};
+  for (const TReportCharge& charge : paTrain.Charges)
+    charges.Rows.push_back({charge.ConfigName, charge.Charge, charge.ChargeWithTax});
+  paFlow.Table(charges, {{3, 1.5, 1.5}, {false, true, true}}, 9);
+
+  const QFont formula = ReportFont(9), tree = ReportFont(8);
+  for (const TReportCharge& charge : paTrain.Charges) {
+    paFlow.Heading(TReportLayout::tr("Výpočet ceny pro %1").arg(charge.ConfigName));
+    paFlow.Paragraph(TReportLayout::tr("Vzorec: %1").arg(charge.Formula), formula, paFlow.Mm(1));
+    for (const TReportFormulaLine& line : charge.Tree)
+      paFlow.Paragraph(line.Text, tree, 0, paFlow.Mm(5) * line.Depth);
+  }
+
+  if (!paTrain.BreakdownTitle.isEmpty()) {
+    paFlow.Heading(paTrain.BreakdownTitle);
+    paFlow.Paragraph(paTrain.BreakdownNote, ReportFont(8, false, true), paFlow.Mm(1.5));
+    paFlow.Table(paTrain.Breakdown, {{3, 3, 1.4, 1.4, 1.9, 1.6}, {false, false, true, false, false, true}}, 8, true);
+  }
+}
+}
+
+void TReportLayout::Paint(const TChargeReport& paReport, QPagedPaintDevice& paDevice,
+                          const std::function<void(int)>& paProgress)
+{
+  paDevice.setPageSize(QPageSize(QPageSize::A4));
+  paDevice.setPageOrientation(QPageLayout::Portrait);
+  paDevice.setPageMargins(QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                          QPageLayout::Millimeter);
+  QPainter painter;
+  if (!painter.begin(&paDevice))
+    throw EInOutError(tr("Sestavu nelze vytvořit.").toStdString());
+  TPageFlow flow(paDevice, painter, tr("ROVEK %1").arg(paReport.Version));
+  if (paReport.Summary)
+    PaintSummary(flow, paReport);
+  int painted = 0;
+  for (const TTrainReport& train : paReport.Trains) {
+    PaintTrain(flow, paReport, train);
+    if (paProgress)
+      paProgress(++painted);
+  }
+  painter.end();
+}
+
+void SaveChargeReportAsPdf(const TChargeReport& paReport, const std::string& paFileName,
+                           const std::function<void(int)>& paProgress)
+{
+  // The PDF writer does not tell a failed write, so the document is made in memory and
+  // saved by the one save that tells every failure and replaces the file only when whole.
+  QBuffer document;
+  document.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&document);
+    writer.setResolution(kPdfResolution);
+    writer.setCreator(QStringLiteral("ROVEK " ROVEK_VERSION));
+    writer.setTitle(paReport.Trains.size() == 1 ? paReport.Trains.front().Name : TReportLayout::tr("Přehled vlaků"));
+    TReportLayout::Paint(paReport, writer, paProgress);
+  }
+  SaveFileBytes(paFileName, std::string_view(document.data().constData(), static_cast<std::size_t>(document.size())));
+}

@@ -1,0 +1,189 @@
+// Working-set files: what is saved opens again the same, what cannot be restored is
+// listed and kept, and files of another kind or a newer version are refused.
+#include "charging/Unit_TConfig.h"
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_FilePath.h"
+#include "tests/trains/RouteNetworkFixture.h"
+#include "trains/Unit_RoutePoints.h"
+#include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TrainFile.h"
+#include "workset/Unit_WorkingSetFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const TFormatSettings kCzech = CzechFormatSettings();
+
+std::vector<std::string> Lines(const TConfig& paConfig)
+{
+  const auto lines = paConfig.ToLines(kCzech);
+  return {lines.begin(), lines.end()};
+}
+
+// The texts and charges of the trains as the grids would show them.
+std::vector<std::string> Shown(TOpenedWorkingSet& paSet, TTrafficNet* paNet)
+{
+  std::vector<std::string> shown;
+  const auto show = [&](TTrain& paTrain) {
+    std::string row = paTrain.Name() + "|" + paTrain.GetTrainAsString() + "|" + paTrain.GetRouteAsString(kCzech);
+    for (const auto& config : paSet.Configs) {
+      paTrain.RecalculateRoute(*config, paNet);
+      row += '|';
+      row += std::to_string(config->Expression()->GetResult(paTrain, *config));
+    }
+    shown.push_back(row);
+  };
+  for (auto& train : paSet.TrainsOnNet)
+    train.Train ? show(*train.Train) : shown.push_back("kept " + train.Stored.Train);
+  for (auto& train : paSet.TrainsWithoutNet)
+    show(*train);
+  return shown;
+}
+
+// A working set of every kind of part, on the network of the folder.
+TWorkingSetFile SampleFile(const TNetworkFiles& paNet)
+{
+  TWorkingSetFile file;
+  file.PointsFile = paNet.PointsFile();
+  file.SegmentsFile = paNet.SegmentsFile();
+  const TConfigList configs = BuiltInConfigs(kCzech);
+  TConfig own(*configs[3]);
+  own.SetName("Vlastní \"sada\"");
+  own.SetValueAddedTaxRate(15);
+  file.RuleSets = {Lines(*configs[0]), Lines(own)};
+  file.CurrentRuleSet = 1;
+  file.ShowTax = true;
+  file.TrainsOnNetwork = {
+      {"Os 5401;1;0;0;0;0;0;1;0;120", "shortest", {"1-01", "3-01"}},
+      {"Nex;0;0;1;1;0;0;1;1;1500", "cheapest", {"1-01", "5-01", "2-01#2"}},
+      {"\"Sp;1\";1;1;0;0;0;1;0;1;300", "shortest", {"2-01#2", "1-01", "2-01#1"}},
+      {"Chybí;1;0;0;0;0;0;0;0;100", "shortest", {"1-01", "7-01"}},
+  };
+  file.TrainsWithoutNetwork = {"R 10;1;0;0;0;0;0;0;0;300;10,5;0;20;0;0;0"};
+  return file;
+}
+
+}  // namespace
+
+TEST(WorkingSet, SavedAndOpenedAgainGivesTheSameTrainsAndCharges)
+{
+  const TNetworkFiles netFiles = RouteNetworkFiles();
+  const std::string fileName = FileNameText(FilePath(netFiles.PointsFile()).replace_filename(FilePath("práce.rovek")));
+  WriteWorkingSetFile(fileName, SampleFile(netFiles));
+  // The network's files lie beside the working set: written relative to it.
+  const std::string json = ReadBytes(fileName);
+  EXPECT_NE(json.find("\"points\": \"net.db\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"format\": \"rovek-workspace\""), std::string::npos);
+
+  std::vector<std::string> problems;
+  const TWorkingSetFile read = ReadWorkingSetFile(fileName, problems);
+  EXPECT_EQ(read, SampleFile(netFiles));
+  const auto net = LoadWorkingSetNetwork(read, kCzech, problems);
+  ASSERT_TRUE(net);
+  TOpenedWorkingSet opened = RestoreWorkingSet(read, net.get(), kCzech, problems);
+  EXPECT_EQ(opened.Problems, std::vector<std::string>{"Vlak 4 (Chybí) nelze obnovit: Bod 7-01 v síti není."});
+  ASSERT_EQ(opened.Configs.size(), 2u);
+  EXPECT_EQ(opened.Configs[1]->Name(), "Vlastní \"sada\"");
+  EXPECT_EQ(opened.ActualConfigIndex, 1);
+  EXPECT_TRUE(opened.ShowTax);
+  ASSERT_EQ(opened.TrainsOnNet.size(), 4u);
+  EXPECT_EQ(opened.TrainsOnNet[2].Train->GetRouteAsString(kCzech), "Nejkratší: Beta druhá - Alfa - Beta");
+  EXPECT_FALSE(opened.TrainsOnNet[3].Train);
+
+  // Saved again, opened again: the same file and the same grids.
+  const std::vector<std::string> shown = Shown(opened, net.get());
+  WriteWorkingSetFile(fileName, StoreWorkingSet(opened, net.get(), kCzech));
+  EXPECT_EQ(ReadWorkingSetFile(fileName, problems), read);
+  TOpenedWorkingSet again = RestoreWorkingSet(ReadWorkingSetFile(fileName, problems), net.get(), kCzech);
+  EXPECT_EQ(Shown(again, net.get()), shown);
+}
+
+TEST(WorkingSet, TrainsKeptUnchangedWhenTheNetworkIsMissing)
+{
+  const TNetworkFiles netFiles = RouteNetworkFiles();
+  TTemporaryFolder folder;
+  TWorkingSetFile file = SampleFile(netFiles);
+  file.PointsFile = folder.File("none.db");
+  file.TrainsWithoutNetwork.push_back("Hlavička;druh");
+  const std::string fileName = folder.File("a.rovek");
+  WriteWorkingSetFile(fileName, file);
+  std::vector<std::string> problems;
+  const TWorkingSetFile read = ReadWorkingSetFile(fileName, problems);
+  const auto net = LoadWorkingSetNetwork(read, kCzech, problems);
+  EXPECT_FALSE(net);
+  TOpenedWorkingSet opened = RestoreWorkingSet(read, net.get(), kCzech, problems);
+  ASSERT_EQ(opened.Problems.size(), 3u);
+  EXPECT_TRUE(opened.Problems[0].starts_with("Dopravní síť nelze načíst: ")) << opened.Problems[0];
+  EXPECT_NE(opened.Problems[0].find("none.db"), std::string::npos);
+  EXPECT_EQ(opened.Problems[1], "Vlaky na síti (4) nelze spočíst bez dopravní sítě.");
+  EXPECT_TRUE(opened.Problems[2].starts_with("Vlak 2 (Hlavička) bez sítě nelze obnovit: ")) << opened.Problems[2];
+  EXPECT_EQ(opened.TrainsWithoutNet.size(), 1u);
+  WriteWorkingSetFile(fileName, StoreWorkingSet(opened, net.get(), kCzech));
+  EXPECT_EQ(ReadWorkingSetFile(fileName, problems), read);
+  EXPECT_EQ(StoredRouteText(read.TrainsOnNetwork[1]), "Nejlevnější: 1-01 - 5-01 - 2-01#2");
+}
+
+TEST(WorkingSet, UnknownKeysAndAbsentPartsAndPathsOutsideTheFolder)
+{
+  TTemporaryFolder folder;
+  std::filesystem::create_directory(folder.File("sub"));
+  // A full name on either system ("/data/cz.du" names no drive on Windows).
+  const std::string outside = FileNameText(std::filesystem::absolute(FilePath("/data/cz.du")).generic_u8string());
+  WriteBytes(folder.File("sub/a.rovek"), R"({"format": "rovek-workspace", "version": 1, "comment": {"x": [1]},
+    "network": {"points": "../cz.db", "segments": ")" +
+                                             outside + R"(", "extra": 1},
+    "trains_on_network": [{"train": "Os;1;0;0;0;0;0;0;0;1", "points": ["1-01", "2-01"], "colour": "red"}, 5],
+    "trains_without_network": ["R;1;0;0;0;0;0;0;0;300;1;0;0;0;0;0"], "future": null})");
+  std::vector<std::string> problems;
+  const TWorkingSetFile read = ReadWorkingSetFile(folder.File("sub/a.rovek"), problems);
+  EXPECT_EQ(problems, std::vector<std::string>{"Vlak na síti 2 není zapsán(a) správně."});
+  EXPECT_EQ(read.PointsFile, folder.File("cz.db"));
+  EXPECT_EQ(read.SegmentsFile, outside);
+  ASSERT_EQ(read.TrainsOnNetwork.size(), 1u);
+  EXPECT_EQ(read.TrainsOnNetwork[0].RouteType, "shortest");
+  EXPECT_TRUE(read.RuleSets.empty());
+  EXPECT_EQ(RestoreWorkingSet(read, nullptr, kCzech).Configs.size(), kBuiltInRuleSets.size());
+  // Saved elsewhere, the paths outside its folder are written in full, with '/' between folders.
+  WriteWorkingSetFile(folder.File("sub/b.rovek"), read);
+  const std::string json = ReadBytes(folder.File("sub/b.rovek"));
+  const std::string points = FileNameText(FilePath(folder.File("cz.db")).generic_u8string());
+  EXPECT_NE(json.find("\"points\": \"" + points + "\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"segments\": \"" + outside + "\""), std::string::npos);
+}
+
+TEST(WorkingSet, RefusesFilesOfAnotherKindOrANewerVersion)
+{
+  TTemporaryFolder folder;
+  const struct
+  {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {R"({"format": "rovek-workspace", "version": 2})", "uložila novější verze programu (verze souboru 2)"},
+      {R"({"format": "jiný", "version": 1})", "není pracovní sada programu ROVEK"},
+      {R"({"version": 1})", "není pracovní sada programu ROVEK"},
+      {R"({"format": "rovek-workspace"})", "nemá platné číslo verze"},
+      {"[1, 2", "platný JSON"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(folder.File("a.rovek"), c.text);
+    std::vector<std::string> problems;
+    try {
+      ReadWorkingSetFile(folder.File("a.rovek"), problems);
+      ADD_FAILURE() << c.text;
+    } catch (const EConvertError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  std::vector<std::string> problems;
+  EXPECT_THROW(ReadWorkingSetFile(folder.File("none.rovek"), problems), EInOutError);
+  // A save that cannot be put in place leaves what was there, and no temporary file.
+  std::filesystem::create_directory(folder.File("taken.rovek"));
+  WriteBytes(folder.File("taken.rovek/inside"), "old");
+  EXPECT_THROW(WriteWorkingSetFile(folder.File("taken.rovek"), TWorkingSetFile()), EInOutError);
+  EXPECT_EQ(ReadBytes(folder.File("taken.rovek/inside")), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.File("")), {}), 2);
+}

@@ -1,0 +1,216 @@
+#include "widgets/Unit_TrainsGrid.h"
+
+#include "widgets/Unit_StringGrid.h"
+#include "workset/Unit_WorkingSetState.h"
+
+#include "charging/Unit_TConfig.h"
+#include "platform/Unit_Errors.h"
+#include "platform/Unit_NumberText.h"
+#include "platform/Unit_Translation.h"
+#include "platform/qt/Unit_MessageBox.h"
+#include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TTrain.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace {
+constexpr int kDesignColumnWidths[] = {120, 105, 177, 89, 308, 203, 206, 204, 190};
+const QColor kIncompleteRouteColour(237, 28, 36);
+
+QTableWidgetItem& Cell(QTableWidget& paGrid, int paTableRow, int paColumn)
+{
+  QTableWidgetItem* item = paGrid.item(paTableRow, paColumn);
+  if (!item) {
+    item = new QTableWidgetItem;
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    paGrid.setItem(paTableRow, paColumn, item);
+  }
+  return *item;
+}
+
+void SetCellText(QTableWidget& paGrid, int paTableRow, int paColumn, const QString& paText)
+{
+  QTableWidgetItem& item = Cell(paGrid, paTableRow, paColumn);
+  if (item.text() != paText)
+    item.setText(paText);
+}
+
+QStringList HeaderTexts(const std::vector<std::unique_ptr<TConfig>>& paConfigs, const QString& paRouteHeader)
+{
+  QStringList headers = {QCoreApplication::translate("TrainsGrid", "Uživatelský název"),
+                         QCoreApplication::translate("TrainsGrid", "Druh dopravy"),
+                         QCoreApplication::translate("TrainsGrid", "Příznaky"),
+                         QCoreApplication::translate("TrainsGrid", "Hmotnost"), paRouteHeader};
+  for (const auto& config : paConfigs)
+    headers.append(
+        QCoreApplication::translate("TrainsGrid", "Cena pro %1").arg(QString::fromStdString(config->Name())));
+  return headers;
+}
+
+QString ChargeText(TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings,
+                   const TTrainsGridFill& paFill)
+{
+  if (!HasCompleteRoute(paTrain))
+    return CannotComputeText();
+  if (paFill.BeforeCharge)
+    paFill.BeforeCharge(paTrain, paConfig);
+  if (!paConfig.Expression())
+    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
+  // The fill tells the failure itself, once.
+  double charge = paConfig.Expression()->ComputeCharge(paTrain, paConfig);
+  if (paFill.IsWithTax)
+    charge = paConfig.WithTax(charge);
+  return QString::fromStdString(FormatNumberStyle(charge, paSettings));
+}
+}
+
+// Everything a charge depends on, as the user sees it.
+std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings)
+{
+  const char separator = '\x1f';
+  std::string cause = paTrain.Name() + separator + paTrain.GetTypeOfTrain() + separator + paTrain.GetTrainAsString() +
+                      separator + std::to_string(paTrain.Weight()) + separator + paTrain.GetRouteAsString(paSettings);
+  cause += separator + paConfig.Name() + separator + (paConfig.Expression() ? paConfig.Expression()->Expression() : "");
+  if (paConfig.Prices())
+    cause += separator + paConfig.Prices()->GetPriceAsString(paSettings);
+  if (paConfig.Coefficients())
+    cause += separator + paConfig.Coefficients()->GetCoefAsString(paSettings);
+  return cause;
+}
+
+QString FailureText(const TTrain& paTrain, const TConfig& paConfig)
+{
+  return QCoreApplication::translate("TrainsGrid", "Vlak „%1“, sada nastavení „%2“")
+      .arg(QString::fromStdString(paTrain.Name()), QString::fromStdString(paConfig.Name()));
+}
+
+void TellNewFailures(const QStringList& paFailures)
+{
+  constexpr int kListed = 10;
+  if (paFailures.isEmpty())
+    return;
+  QString list = paFailures.mid(0, kListed).join("\n");
+  if (paFailures.size() > kListed)
+    list += "\n" + QCoreApplication::translate("TrainsGrid", "a %1 dalších").arg(paFailures.size() - kListed);
+  const QString text = QString("%1\n\n%2").arg(QCoreApplication::translate("Formula", kFormulaEvaluationFailed), list);
+  TMessageBox::ShowWarning(text);
+}
+
+QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName)
+{
+  QTableWidget* grid = CreateStringGrid(paParent, paObjectName, kDesignColumnWidths);
+  grid->setShowGrid(false);
+  // The train's name stays in view beside a charge far right.
+  FreezeFirstColumn(*grid);
+  return grid;
+}
+
+QString CannotComputeText() { return QCoreApplication::translate("TrainsGrid", kCannotCompute); }
+
+bool HasCompleteRoute(const TTrain& paTrain)
+{
+  // A route kept from a working set as it was read is not laid: there is nothing to charge.
+  const TRoute* route = paTrain.Route();
+  if (!route || dynamic_cast<const TStoredRoute*>(route))
+    return false;
+  // Told by the route's state, not by its text, which follows the user's language.
+  const auto* onNet = dynamic_cast<const TRouteOnNet*>(route);
+  return !onNet || onNet->UserDefinedDataPointsOfRoute().size() >= 2;
+}
+
+void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTrain>>& paTrains,
+                    const std::vector<std::unique_ptr<TConfig>>& paConfigs, const TFormatSettings& paSettings,
+                    const TTrainsGridFill& paFill)
+{
+  // The program's own changes of the grid are no selections of the user's.
+  const QSignalBlocker blocker(paGrid);
+  const int trainCount = static_cast<int>(paTrains.size());
+  const int columnCount = kFirstChargeColumn + static_cast<int>(paConfigs.size());
+  paGrid.setRowCount(trainCount + 1);
+  paGrid.setColumnCount(columnCount);
+  for (int column = 0; column < columnCount; ++column)
+    SetCellText(paGrid, trainCount, column, QString());
+  paGrid.setHorizontalHeaderLabels(HeaderTexts(paConfigs, paFill.RouteHeader));
+  if (paFill.BeforeFill)
+    paFill.BeforeFill(paTrains, paConfigs);
+  std::set<std::string> failures;
+  QStringList newFailures;
+
+  for (int row = 0; row < trainCount; ++row) {
+    TTrain& train = *paTrains[row];
+    SetCellText(paGrid, row, 0, QString::fromStdString(train.Name()));
+    SetCellText(paGrid, row, 1, QString::fromStdString(train.GetTypeOfTrain()));
+    SetCellText(paGrid, row, 2, QString::fromStdString(train.GetTrainAsString()));
+    SetCellText(paGrid, row, 3, QString::number(train.Weight()));
+    SetCellText(paGrid, row, 4, QString::fromStdString(train.GetRouteAsString(paSettings)));
+    const bool isRed = paFill.IsIncompleteRouteRed && !HasCompleteRoute(train);
+    Cell(paGrid, row, 4).setData(Qt::ForegroundRole, isRed ? QVariant(kIncompleteRouteColour) : QVariant());
+    for (int i = 0; i < static_cast<int>(paConfigs.size()); ++i) {
+      QString charge;
+      try {
+        charge = ChargeText(train, *paConfigs[i], paSettings, paFill);
+      } catch (const EEvaluationError&) {
+        charge = CannotComputeText();
+        std::string cause = FailureCause(train, *paConfigs[i], paSettings);
+        if (paFill.Failures->IsNew(cause))
+          newFailures.append(FailureText(train, *paConfigs[i]));
+        failures.insert(std::move(cause));
+      }
+      SetCellText(paGrid, row, kFirstChargeColumn + i, charge);
+    }
+  }
+  // The name, the flags and the route give way to the charges; the design widths hold for
+  // an empty list.
+  constexpr int kTextColumns[] = {0, 2, 4};
+  FitColumnsToTexts(paGrid, trainCount > 0 ? std::span<const int>(kTextColumns) : std::span<const int>());
+  paFill.Failures->Renew(std::move(failures));
+  TellNewFailures(newFailures);
+}
+
+int GridRowCount(const QTableWidget& paGrid) { return paGrid.rowCount() + 1; }
+
+int SelectedRow(const QTableWidget& paGrid)
+{
+  const int tableRow = paGrid.currentRow();
+  return tableRow < 0 ? GridRowCount(paGrid) : tableRow + 1;
+}
+
+int SelectedColumn(const QTableWidget& paGrid) { return paGrid.currentColumn(); }
+
+bool IsTrainRow(const QTableWidget& paGrid, int paRow) { return paRow > 0 && paRow < GridRowCount(paGrid) - 1; }
+
+bool IsChargeColumn(const QTableWidget& paGrid, int paColumn)
+{
+  return paColumn >= kFirstChargeColumn && paColumn < paGrid.columnCount();
+}
+
+void SelectGridCell(QTableWidget& paGrid, int paColumn, int paRow)
+{
+  if (paRow >= 1 && paRow < GridRowCount(paGrid) && paColumn >= 0 && paColumn < paGrid.columnCount())
+    paGrid.setCurrentCell(paRow - 1, paColumn);
+  else
+    paGrid.setCurrentCell(-1, -1);
+}
+
+std::vector<std::vector<std::string>> GridTexts(const QTableWidget& paGrid)
+{
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> header;
+  for (int column = 0; column < paGrid.columnCount(); ++column) {
+    const QTableWidgetItem* item = paGrid.horizontalHeaderItem(column);
+    header.push_back(item ? item->text().toStdString() : std::string());
+  }
+  rows.push_back(std::move(header));
+  for (int tableRow = 0; tableRow + 1 < paGrid.rowCount(); ++tableRow) {
+    std::vector<std::string> cells;
+    for (int column = 0; column < paGrid.columnCount(); ++column) {
+      const QTableWidgetItem* item = paGrid.item(tableRow, column);
+      cells.push_back(item ? item->text().toStdString() : std::string());
+    }
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The working state and the working-set file: what an opened file puts in place, and what
+// the file keeps of the state. A train on the network that could not be restored stays in
+// TrainsOnNet with a TStoredRoute: it shows in the grid, is not charged, and is written
+// back as it was read.
+#include "workset/Unit_WorkingState.h"
+#include "workset/Unit_WorkingSetFile.h"
+
+class TStoredRoute : public TRoute
+{
+public:
+  explicit TStoredRoute(TStoredTrainOnNet paStored) : aStored(std::move(paStored)) {}
+
+  const TStoredTrainOnNet& Stored() const { return aStored; }
+  // The route is not laid: it gives no distances.
+  TRouteFigures Figures() const override { return {}; }
+  // "Nejkratší: 5457-03 - 5458-123"
+  std::string GetRouteAsString(const TFormatSettings&) const override { return StoredRouteText(aStored); }
+
+private:
+  TStoredTrainOnNet aStored;
+};
+
+// Puts the opened working set in the state's place, on its network (none for a file
+// without one or when it could not be read). There is no current train.
+void TakeOpenedWorkingSet(TWorkingState& paState, TOpenedWorkingSet paSet, std::unique_ptr<TTrafficNet> paNet);
+
+// A new working state on the loaded network: the built-in rule sets and no trains.
+void ClearWorkingState(TWorkingState& paState);
+
+// What the file keeps of the state; paShowTax is the tax view it records.
+TWorkingSetFile StoreWorkingState(const TWorkingState& paState, bool paShowTax);

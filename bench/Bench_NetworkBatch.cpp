@@ -10,7 +10,7 @@
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
-#include "workset/Unit_WorkingSetFile.h"
+#include "workset/Unit_WorkingSetState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -197,30 +197,28 @@ const std::string& WorkingSetFile()
 }
 
 // As the window opens a working set: read, the network loaded, every route laid.
-TOpenedWorkingSet OpenWorkingSet(std::unique_ptr<TTrafficNet>& paNet)
+TWorkingState OpenWorkingSet()
 {
   std::vector<std::string> problems;
   const TWorkingSetFile file = ReadWorkingSetFile(WorkingSetFile(), problems);
-  paNet = LoadWorkingSetNetwork(file, kSettings, problems);
-  TOpenedWorkingSet set = RestoreWorkingSet(file, paNet.get(), kSettings, std::move(problems));
-  RequireSame(set.Problems.empty() && set.TrainsOnNet.size() == kWorkingSetTrains, "the working set opened");
-  return set;
+  TWorkingState state;
+  state.Settings = kSettings;
+  RestoreWorkingSet(state, file, LoadWorkingSetNetwork(file, kSettings, problems), problems);
+  RequireSame(problems.empty() && state.TrainsOnNet.size() == kWorkingSetTrains, "the working set opened");
+  return state;
 }
 
 void WorkingSetOpen(benchmark::State& paState)
 {
-  for (auto _ : paState) {
-    std::unique_ptr<TTrafficNet> net;
-    benchmark::DoNotOptimize(OpenWorkingSet(net));
-  }
+  for (auto _ : paState)
+    benchmark::DoNotOptimize(OpenWorkingSet());
 }
 
 void WorkingSetSave(benchmark::State& paState)
 {
-  std::unique_ptr<TTrafficNet> net;
-  const TOpenedWorkingSet set = OpenWorkingSet(net);
+  const TWorkingState state = OpenWorkingSet();
   for (auto _ : paState)
-    WriteWorkingSetFile(WorkingSetFile(), StoreWorkingSet(set, net.get(), kSettings));
+    WriteWorkingSetFile(WorkingSetFile(), StoreWorkingState(state, false));
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

@@ -9,7 +9,7 @@
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_TrainFile.h"
-#include "workset/Unit_WorkingSetFile.h"
+#include "workset/Unit_WorkingSetState.h"
 
 #include <iostream>
 #include <iterator>
@@ -24,46 +24,49 @@ struct TTrainRow
   std::vector<TCharge> Charges;
 };
 
-// The figures as route --json gives them: of the route laid under the current rule set.
-TTrainRow RowOf(TTrain& paTrain, TTrafficNet* paNet, const TOpenedWorkingSet& paSet, const TFormatSettings& paSettings)
+// No charge under any of the rule sets.
+std::vector<TCharge> NoCharges(const TConfigList& paConfigs)
 {
-  std::vector<TCharge> charges = Charges(paTrain, paNet, paSet.Configs);
+  std::vector<TCharge> charges;
+  for (const auto& config : paConfigs)
+    charges.push_back({config->Name(), std::nullopt});
+  return charges;
+}
+
+// The figures as route --json gives them: of the route laid under the current rule set. A
+// train kept as it was read shows what its line tells, and no charge.
+TTrainRow RowOf(TTrain& paTrain, const TWorkingState& paState)
+{
+  const bool isKept = dynamic_cast<const TStoredRoute*>(paTrain.Route());
+  TTrainRow row{paTrain.Name(),
+                paTrain.GetTypeOfTrain(),
+                paTrain.GetTrainAsString(),
+                std::to_string(paTrain.Weight()),
+                paTrain.GetRouteAsString(paState.Settings),
+                std::nullopt,
+                isKept ? NoCharges(paState.Configs) : Charges(paTrain, paState.TrafficNet.get(), paState.Configs)};
+  if (isKept)
+    return row;
   try {
-    if (!paSet.Configs.empty())
-      paTrain.RecalculateRoute(*paSet.Configs[paSet.ActualConfigIndex], paNet);
+    if (const TConfig* config = paState.ActualConfig())
+      paTrain.RecalculateRoute(*config, paState.TrafficNet.get());
   } catch (const EEvaluationError&) {
     // the charges have said it; the figures are those of the last rule set
   }
-  return {paTrain.Name(),
-          paTrain.GetTypeOfTrain(),
-          paTrain.GetTrainAsString(),
-          std::to_string(paTrain.Weight()),
-          paTrain.GetRouteAsString(paSettings),
-          paTrain.Route() ? paTrain.Route()->Figures() : TRouteFigures(),
-          std::move(charges)};
+  row.Figures = paTrain.Route() ? paTrain.Route()->Figures() : TRouteFigures();
+  return row;
 }
 
-// A train kept as it was read: what its line tells, and no charge.
-TTrainRow UnrestoredRow(const TStoredTrainOnNet& paStored, const TConfigList& paConfigs,
-                        const TFormatSettings& paSettings)
+// A stored train whose line makes no train: its name as far as the line tells, and no charge.
+TTrainRow UnreadRow(const TStoredTrainOnNet& paStored, const TConfigList& paConfigs)
 {
-  TTrainRow row{
-      paStored.Train.substr(0, paStored.Train.find(';')), "", "", "", StoredRouteText(paStored), std::nullopt, {}};
-  try {
-    if (const auto train = ParseTrainFields(paStored.Train, paSettings))
-      row = {train->Name(),
-             train->GetTypeOfTrain(),
-             train->GetTrainAsString(),
-             std::to_string(train->Weight()),
-             row.Route,
-             std::nullopt,
-             {}};
-  } catch (const ERovekError&) {
-    // the line is shown as far as it goes
-  }
-  for (const auto& config : paConfigs)
-    row.Charges.push_back({config->Name(), std::nullopt});
-  return row;
+  return {paStored.Train.substr(0, paStored.Train.find(';')),
+          "",
+          "",
+          "",
+          StoredRouteText(paStored),
+          std::nullopt,
+          NoCharges(paConfigs)};
 }
 
 std::string ChargeText(const TCharge& paCharge, const TConfig& paConfig, bool paIsWithTax,
@@ -75,18 +78,18 @@ std::string ChargeText(const TCharge& paCharge, const TConfig& paConfig, bool pa
 }
 
 void PrintTable(const char* paTitle, const char* paRouteHeader, const std::vector<TTrainRow>& paRows,
-                const TOpenedWorkingSet& paSet, const TFormatSettings& paSettings)
+                const TWorkingState& paState, bool paShowTax)
 {
   std::cout << Translate("Cli", paTitle) << '\n'
             << Translate("Cli", "Uživatelský název\tDruh dopravy\tPříznaky\tHmotnost") << '\t'
             << Translate("Cli", paRouteHeader);
-  for (const auto& config : paSet.Configs)
+  for (const auto& config : paState.Configs)
     std::cout << '\t' << FormatText(Translate("Cli", "Cena pro %1"), {config->Name()});
   std::cout << '\n';
   for (const TTrainRow& row : paRows) {
     std::cout << row.Name << '\t' << row.Kind << '\t' << row.Flags << '\t' << row.Weight << '\t' << row.Route;
     for (std::size_t i = 0; i < row.Charges.size(); ++i)
-      std::cout << '\t' << ChargeText(row.Charges[i], *paSet.Configs[i], paSet.ShowTax, paSettings);
+      std::cout << '\t' << ChargeText(row.Charges[i], *paState.Configs[i], paShowTax, paState.Settings);
     std::cout << '\n';
   }
 }
@@ -120,27 +123,30 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
     std::cerr << e.what() << '\n';
     return 1;
   }
-  const auto net = LoadWorkingSetNetwork(file, paSettings, problems);
-  TOpenedWorkingSet set = RestoreWorkingSet(file, net.get(), paSettings, std::move(problems));
-  for (const std::string& problem : set.Problems)
+  TWorkingState state;
+  state.Settings = paSettings;
+  RestoreWorkingSet(state, file, LoadWorkingSetNetwork(file, paSettings, problems), problems);
+  for (const std::string& problem : problems)
     std::cerr << problem << '\n';
 
   std::vector<TTrainRow> onNet, withoutNet;
-  for (TOpenedTrainOnNet& train : set.TrainsOnNet)
-    onNet.push_back(train.Train ? RowOf(*train.Train, net.get(), set, paSettings)
-                                : UnrestoredRow(train.Stored, set.Configs, paSettings));
-  for (const auto& train : set.TrainsWithoutNet)
-    withoutNet.push_back(RowOf(*train, nullptr, set, paSettings));
+  for (const auto& train : state.TrainsOnNet)
+    onNet.push_back(RowOf(*train, state));
+  for (const TStoredTrainOnNet& stored : state.UnreadTrainsOnNet)
+    onNet.push_back(UnreadRow(stored, state.Configs));
+  for (const auto& train : state.TrainsWithoutNet)
+    withoutNet.push_back(RowOf(*train, state));
   if (arguments.Has("--json")) {
     std::cout << "{\"trains_on_network\": " << RowsJson(onNet, paSettings)
               << ",\n \"trains_without_network\": " << RowsJson(withoutNet, paSettings) << ",\n " << kJsonFormatVersion
               << "}\n";
   } else {
     const TTerminalStream terminal(std::cout);
-    PrintTable(QT_TRANSLATE_NOOP("Cli", "Vlaky na síti:"), QT_TRANSLATE_NOOP("Cli", "Trasa"), onNet, set, paSettings);
+    PrintTable(QT_TRANSLATE_NOOP("Cli", "Vlaky na síti:"), QT_TRANSLATE_NOOP("Cli", "Trasa"), onNet, state,
+               file.ShowTax);
     std::cout << '\n';
     PrintTable(QT_TRANSLATE_NOOP("Cli", "Vlaky bez sítě:"), QT_TRANSLATE_NOOP("Cli", "Ujeté vzdálenosti"), withoutNet,
-               set, paSettings);
+               state, file.ShowTax);
   }
   return 0;
 }

@@ -210,14 +210,11 @@ void TFormMain::OpenWorkingSet(const QString& paFileName)
              file = ReadWorkingSetFile(paFileName.toStdString(), problems);
              net = LoadWorkingSetNetwork(file, aState.Settings, problems);
            });
-  TOpenedWorkingSet opened = RestoreWorkingSet(file, net.get(), aState.Settings, std::move(problems));
-  problems = std::move(opened.Problems);
-  const bool showTax = opened.ShowTax;
-  TakeOpenedWorkingSet(aState, std::move(opened), std::move(net));
+  RestoreWorkingSet(aState, file, std::move(net), problems);
   ShowNetworkOfWorkingSet();
   aWorkingSetFileName = paFileName;
   TRecentFiles(aUserSettings).Add(paFileName);
-  ShowNewWorkingSet(showTax);
+  ShowNewWorkingSet(file.ShowTax);
   if (!problems.empty()) {
     QStringList lines;
     for (const std::string& problem : problems)

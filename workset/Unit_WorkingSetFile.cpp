@@ -5,9 +5,7 @@
 #include "platform/Unit_FilePath.h"
 #include "platform/Unit_TextFile.h"
 #include "platform/Unit_Translation.h"
-#include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
-#include "trains/Unit_TrainFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using TJson = nlohmann::ordered_json;
-
-const char* const kShortest = "shortest";
-const char* const kCheapest = "cheapest";
-// Why a stored line of a kind other than "1" or "0" (which a train file skips) is no train.
-const char* const kNotATrain = QT_TRANSLATE_NOOP("WorkingSet", "druh vlaku musí být 1 nebo 0");
 
 std::string ReadFileBytes(const std::string& paFileName)
 {
@@ -116,95 +109,6 @@ void CheckFormat(const TJson& paDocument, const std::string& paFileName)
                    {paFileName, std::to_string(version.get<long long>()), std::to_string(kWorkingSetVersion)}));
 }
 
-TRouteType RouteTypeOf(const std::string& paText)
-{
-  if (paText == kShortest)
-    return TRouteType::Shortest;
-  if (paText == kCheapest)
-    return TRouteType::Cheapest;
-  throw EConvertError(FormatText(Translate("WorkingSet", "typ trasy %1 není \"shortest\" ani \"cheapest\""), {paText}));
-}
-
-// "Vlak %1 (%2) ...": the train's number in the working set and its name, then the reason.
-std::string TrainProblem(const char* paPattern, int paNumber, const std::string& paTrain, const char* paReason)
-{
-  return FormatText(Translate("WorkingSet", paPattern),
-                    {std::to_string(paNumber), paTrain.substr(0, paTrain.find(';')), paReason});
-}
-
-void RestoreRuleSets(const TWorkingSetFile& paFile, const TFormatSettings& paSettings, TOpenedWorkingSet& paSet)
-{
-  if (paFile.RuleSets.empty()) {
-    AppendBuiltInConfigs(paSet.Configs, paSettings);
-    return;
-  }
-  paSet.ActualConfigIndex = 0;
-  for (std::size_t i = 0; i < paFile.RuleSets.size(); ++i) {
-    try {
-      paSet.Configs.push_back(std::make_unique<TConfig>(paFile.RuleSets[i], paSettings));
-      if (static_cast<int>(i) == paFile.CurrentRuleSet)
-        paSet.ActualConfigIndex = static_cast<int>(paSet.Configs.size()) - 1;
-    } catch (const ERovekError& e) {
-      const std::string number = std::to_string(i + 1);
-      paSet.Problems.push_back(
-          paFile.RuleSets[i].empty()
-              ? FormatText(Translate("WorkingSet", "Sadu nastavení %1 nelze načíst: %2"), {number, e.what()})
-              : FormatText(Translate("WorkingSet", "Sadu nastavení %1 (%2) nelze načíst: %3"),
-                           {number, paFile.RuleSets[i][0], e.what()}));
-    }
-  }
-}
-
-void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const TFormatSettings& paSettings,
-                        TOpenedWorkingSet& paSet)
-{
-  if (!paNet && !paFile.TrainsOnNetwork.empty())
-    paSet.Problems.push_back(FormatText(Translate("WorkingSet", "Vlaky na síti (%1) nelze spočíst bez dopravní sítě."),
-                                        {std::to_string(paFile.TrainsOnNetwork.size())}));
-  const std::unique_ptr<TNetworkPoints> points = paNet ? std::make_unique<TNetworkPoints>(*paNet) : nullptr;
-  const TConfig* config = paSet.Configs.empty() ? nullptr : paSet.Configs[paSet.ActualConfigIndex].get();
-  int number = 0;
-  for (const TStoredTrainOnNet& stored : paFile.TrainsOnNetwork) {
-    TOpenedTrainOnNet& opened = paSet.TrainsOnNet.emplace_back(TOpenedTrainOnNet{nullptr, stored});
-    ++number;
-    if (!points)
-      continue;
-    try {
-      auto train = ParseTrainFields(stored.Train, paSettings);
-      if (!train)
-        throw EConvertError(Translate("WorkingSet", kNotATrain));
-      train->SetRoute(points->MakeRoute(RouteTypeOf(stored.RouteType), stored.Points));
-      auto& route = static_cast<TRouteOnNet&>(*train->Route());
-      if (config)
-        train->RecalculateRoute(*config, paNet);
-      else
-        route.CalculateRoute(*paNet);
-      opened.Train = std::move(train);
-    } catch (const ERovekError& e) {
-      paSet.Problems.push_back(TrainProblem(QT_TRANSLATE_NOOP("WorkingSet", "Vlak %1 (%2) nelze obnovit: %3"), number,
-                                            stored.Train, e.what()));
-    }
-  }
-}
-
-void RestoreTrainsWithoutNet(const TWorkingSetFile& paFile, const TFormatSettings& paSettings, TOpenedWorkingSet& paSet)
-{
-  int number = 0;
-  for (const std::string& line : paFile.TrainsWithoutNetwork) {
-    ++number;
-    try {
-      auto train = ParseTrainLine(line, paSettings);
-      if (!train)
-        throw EConvertError(Translate("WorkingSet", kNotATrain));
-      paSet.TrainsWithoutNet.push_back(std::move(train));
-    } catch (const ERovekError& e) {
-      paSet.UnreadTrainsWithoutNet.push_back(line);
-      paSet.Problems.push_back(TrainProblem(QT_TRANSLATE_NOOP("WorkingSet", "Vlak %1 (%2) bez sítě nelze obnovit: %3"),
-                                            number, line, e.what()));
-    }
-  }
-}
-
 }  // namespace
 
 TWorkingSetFile ReadWorkingSetFile(const std::string& paFileName, std::vector<std::string>& paProblems)
@@ -287,64 +191,6 @@ std::unique_ptr<TTrafficNet> LoadWorkingSetNetwork(const TWorkingSetFile& paFile
     paProblems.push_back(FormatText(Translate("WorkingSet", "Dopravní síť nelze načíst: %1"), {e.what()}));
     return nullptr;
   }
-}
-
-TOpenedWorkingSet RestoreWorkingSet(const TWorkingSetFile& paFile, TTrafficNet* paNet,
-                                    const TFormatSettings& paSettings, std::vector<std::string> paProblems)
-{
-  TOpenedWorkingSet set;
-  set.Problems = std::move(paProblems);
-  set.PointsFile = paFile.PointsFile;
-  set.SegmentsFile = paFile.SegmentsFile;
-  set.ShowTax = paFile.ShowTax;
-  RestoreRuleSets(paFile, paSettings, set);
-  RestoreTrainsOnNet(paFile, paNet, paSettings, set);
-  RestoreTrainsWithoutNet(paFile, paSettings, set);
-  return set;
-}
-
-TStoredTrainOnNet StoreTrainOnNet(const TTrain& paTrain, const TNetworkPoints* paPoints)
-{
-  const auto& route = dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
-  TStoredTrainOnNet stored{
-      FormatTrainFields(paTrain), route.RouteType() == TRouteType::Cheapest ? kCheapest : kShortest, {}};
-  for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute())
-    stored.Points.push_back(paPoints->ReferenceTo(*point));
-  return stored;
-}
-
-void StoreRuleSets(const TConfigList& paConfigs, int paActualConfigIndex, const TFormatSettings& paSettings,
-                   TWorkingSetFile& paFile)
-{
-  for (const auto& config : paConfigs) {
-    const auto lines = config->ToLines(paSettings);
-    paFile.RuleSets.emplace_back(lines.begin(), lines.end());
-  }
-  paFile.CurrentRuleSet = paActualConfigIndex;
-}
-
-void StoreTrainsWithoutNet(const std::vector<std::unique_ptr<TTrain>>& paTrains,
-                           const std::vector<std::string>& paUnreadLines, const TFormatSettings& paSettings,
-                           TWorkingSetFile& paFile)
-{
-  for (const auto& train : paTrains)
-    paFile.TrainsWithoutNetwork.push_back(FormatTrainLine(*train, paSettings));
-  paFile.TrainsWithoutNetwork.insert(paFile.TrainsWithoutNetwork.end(), paUnreadLines.begin(), paUnreadLines.end());
-}
-
-TWorkingSetFile StoreWorkingSet(const TOpenedWorkingSet& paSet, const TTrafficNet* paNet,
-                                const TFormatSettings& paSettings)
-{
-  TWorkingSetFile file;
-  file.PointsFile = paSet.PointsFile;
-  file.SegmentsFile = paSet.SegmentsFile;
-  StoreRuleSets(paSet.Configs, paSet.ActualConfigIndex, paSettings, file);
-  file.ShowTax = paSet.ShowTax;
-  const std::unique_ptr<TNetworkPoints> points = paNet ? std::make_unique<TNetworkPoints>(*paNet) : nullptr;
-  for (const TOpenedTrainOnNet& train : paSet.TrainsOnNet)
-    file.TrainsOnNetwork.push_back(train.Train ? StoreTrainOnNet(*train.Train, points.get()) : train.Stored);
-  StoreTrainsWithoutNet(paSet.TrainsWithoutNet, paSet.UnreadTrainsWithoutNet, paSettings, file);
-  return file;
 }
 
 std::string StoredRouteText(const TStoredTrainOnNet& paTrain)

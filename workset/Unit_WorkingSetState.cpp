@@ -1,10 +1,74 @@
 #include "workset/Unit_WorkingSetState.h"
 
 #include "platform/Unit_Errors.h"
+#include "platform/Unit_Translation.h"
 #include "trains/Unit_RoutePoints.h"
+#include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
 
 namespace {
+
+// Why a stored line of a kind other than "1" or "0" (which a train file skips) is no train.
+const char* const kNotATrain = QT_TRANSLATE_NOOP("WorkingSet", "druh vlaku musí být 1 nebo 0");
+
+TRouteType RouteTypeOf(const std::string& paText)
+{
+  if (paText == kShortest)
+    return TRouteType::Shortest;
+  if (paText == kCheapest)
+    return TRouteType::Cheapest;
+  throw EConvertError(FormatText(Translate("WorkingSet", "typ trasy %1 není \"shortest\" ani \"cheapest\""), {paText}));
+}
+
+// "Vlak %1 (%2) ...": the train's number in the working set and its name, then the reason.
+std::string TrainProblem(const char* paPattern, int paNumber, const std::string& paTrain, const char* paReason)
+{
+  return FormatText(Translate("WorkingSet", paPattern),
+                    {std::to_string(paNumber), paTrain.substr(0, paTrain.find(';')), paReason});
+}
+
+// The rule sets of the file, and the index of the current one among those read.
+int RestoreRuleSets(const TWorkingSetFile& paFile, const TFormatSettings& paSettings, TConfigList& paConfigs,
+                    std::vector<std::string>& paProblems)
+{
+  if (paFile.RuleSets.empty()) {
+    AppendBuiltInConfigs(paConfigs, paSettings);
+    return 0;
+  }
+  int actual = 0;
+  for (std::size_t i = 0; i < paFile.RuleSets.size(); ++i) {
+    try {
+      paConfigs.push_back(std::make_unique<TConfig>(paFile.RuleSets[i], paSettings));
+      if (static_cast<int>(i) == paFile.CurrentRuleSet)
+        actual = static_cast<int>(paConfigs.size()) - 1;
+    } catch (const ERovekError& e) {
+      const std::string number = std::to_string(i + 1);
+      paProblems.push_back(
+          paFile.RuleSets[i].empty()
+              ? FormatText(Translate("WorkingSet", "Sadu nastavení %1 nelze načíst: %2"), {number, e.what()})
+              : FormatText(Translate("WorkingSet", "Sadu nastavení %1 (%2) nelze načíst: %3"),
+                           {number, paFile.RuleSets[i][0], e.what()}));
+    }
+  }
+  return actual;
+}
+
+// The stored train with its route laid on the network under the rule set (none: by length).
+// Throws ERovekError when a point is missing or not connected.
+std::unique_ptr<TTrain> RestoredTrain(const TStoredTrainOnNet& paStored, const TNetworkPoints& paPoints,
+                                      TTrafficNet& paNet, const TConfig* paConfig, const TFormatSettings& paSettings)
+{
+  auto train = ParseTrainFields(paStored.Train, paSettings);
+  if (!train)
+    throw EConvertError(Translate("WorkingSet", kNotATrain));
+  train->SetRoute(paPoints.MakeRoute(RouteTypeOf(paStored.RouteType), paStored.Points));
+  if (paConfig)
+    train->RecalculateRoute(*paConfig, &paNet);
+  else
+    static_cast<TRouteOnNet&>(*train->Route()).CalculateRoute(paNet);
+  return train;
+}
+
 // The train of a stored train that could not be restored, when its fields make one.
 std::unique_ptr<TTrain> UnrestoredTrain(const TStoredTrainOnNet& paStored, const TFormatSettings& paSettings)
 {
@@ -18,6 +82,65 @@ std::unique_ptr<TTrain> UnrestoredTrain(const TStoredTrainOnNet& paStored, const
   }
 }
 
+void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const TConfig* paConfig,
+                        const TFormatSettings& paSettings, TWorkingState& paRestored,
+                        std::vector<std::string>& paProblems)
+{
+  if (!paNet && !paFile.TrainsOnNetwork.empty())
+    paProblems.push_back(FormatText(Translate("WorkingSet", "Vlaky na síti (%1) nelze spočíst bez dopravní sítě."),
+                                    {std::to_string(paFile.TrainsOnNetwork.size())}));
+  const std::unique_ptr<TNetworkPoints> points = paNet ? std::make_unique<TNetworkPoints>(*paNet) : nullptr;
+  int number = 0;
+  for (const TStoredTrainOnNet& stored : paFile.TrainsOnNetwork) {
+    ++number;
+    std::unique_ptr<TTrain> train;
+    if (points) {
+      try {
+        train = RestoredTrain(stored, *points, *paNet, paConfig, paSettings);
+      } catch (const ERovekError& e) {
+        paProblems.push_back(TrainProblem(QT_TRANSLATE_NOOP("WorkingSet", "Vlak %1 (%2) nelze obnovit: %3"), number,
+                                          stored.Train, e.what()));
+      }
+    }
+    if (!train)
+      train = UnrestoredTrain(stored, paSettings);
+    if (train)
+      paRestored.TrainsOnNet.push_back(std::move(train));
+    else
+      paRestored.UnreadTrainsOnNet.push_back(stored);
+  }
+}
+
+void RestoreTrainsWithoutNet(const TWorkingSetFile& paFile, const TFormatSettings& paSettings,
+                             TWorkingState& paRestored, std::vector<std::string>& paProblems)
+{
+  int number = 0;
+  for (const std::string& line : paFile.TrainsWithoutNetwork) {
+    ++number;
+    try {
+      auto train = ParseTrainLine(line, paSettings);
+      if (!train)
+        throw EConvertError(Translate("WorkingSet", kNotATrain));
+      paRestored.TrainsWithoutNet.push_back(std::move(train));
+    } catch (const ERovekError& e) {
+      paRestored.UnreadTrainsWithoutNet.push_back(line);
+      paProblems.push_back(TrainProblem(QT_TRANSLATE_NOOP("WorkingSet", "Vlak %1 (%2) bez sítě nelze obnovit: %3"),
+                                        number, line, e.what()));
+    }
+  }
+}
+
+// A train on the network as the file keeps it; paPoints are those of its route's network.
+TStoredTrainOnNet StoreTrainOnNet(const TTrain& paTrain, const TNetworkPoints* paPoints)
+{
+  const auto& route = dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
+  TStoredTrainOnNet stored{
+      FormatTrainFields(paTrain), route.RouteType() == TRouteType::Cheapest ? kCheapest : kShortest, {}};
+  for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute())
+    stored.Points.push_back(paPoints->ReferenceTo(*point));
+  return stored;
+}
+
 // The stored train as it was read, with the fields the user may have changed since.
 TStoredTrainOnNet StoreUnrestored(const TTrain& paTrain, const TStoredTrainOnNet& paStored,
                                   const TFormatSettings& paSettings)
@@ -28,29 +151,28 @@ TStoredTrainOnNet StoreUnrestored(const TTrain& paTrain, const TStoredTrainOnNet
     stored.Train = fields;
   return stored;
 }
-}
 
-void TakeOpenedWorkingSet(TWorkingState& paState, TOpenedWorkingSet paSet, std::unique_ptr<TTrafficNet> paNet)
+}  // namespace
+
+void RestoreWorkingSet(TWorkingState& paState, const TWorkingSetFile& paFile, std::unique_ptr<TTrafficNet> paNet,
+                       std::vector<std::string>& paProblems)
 {
+  // Everything is made aside and put in place at the end; the routes point into the new
+  // network, so the old one goes only then.
+  TWorkingState restored;
+  restored.ActualConfigIndex = RestoreRuleSets(paFile, paState.Settings, restored.Configs, paProblems);
+  RestoreTrainsOnNet(paFile, paNet.get(), restored.ActualConfig(), paState.Settings, restored, paProblems);
+  RestoreTrainsWithoutNet(paFile, paState.Settings, restored, paProblems);
   paState.ActualTrainIndex = -1;
-  paState.TrainsOnNet.clear();
-  paState.UnreadTrainsOnNet.clear();
-  for (TOpenedTrainOnNet& opened : paSet.TrainsOnNet) {
-    std::unique_ptr<TTrain> train =
-        opened.Train ? std::move(opened.Train) : UnrestoredTrain(opened.Stored, paState.Settings);
-    if (train)
-      paState.TrainsOnNet.push_back(std::move(train));
-    else
-      paState.UnreadTrainsOnNet.push_back(opened.Stored);
-  }
-  paState.TrainsWithoutNet = std::move(paSet.TrainsWithoutNet);
-  paState.UnreadTrainsWithoutNet = std::move(paSet.UnreadTrainsWithoutNet);
-  paState.Configs = std::move(paSet.Configs);
-  paState.ActualConfigIndex = paSet.ActualConfigIndex;
-  // The routes point into the new network; the old one goes only now.
+  paState.Configs = std::move(restored.Configs);
+  paState.ActualConfigIndex = restored.ActualConfigIndex;
+  paState.TrainsOnNet = std::move(restored.TrainsOnNet);
+  paState.TrainsWithoutNet = std::move(restored.TrainsWithoutNet);
+  paState.UnreadTrainsOnNet = std::move(restored.UnreadTrainsOnNet);
+  paState.UnreadTrainsWithoutNet = std::move(restored.UnreadTrainsWithoutNet);
   paState.TrafficNet = std::move(paNet);
-  paState.PointsFile = paSet.PointsFile;
-  paState.SegmentsFile = paSet.SegmentsFile;
+  paState.PointsFile = paFile.PointsFile;
+  paState.SegmentsFile = paFile.SegmentsFile;
 }
 
 void ClearWorkingState(TWorkingState& paState)
@@ -69,7 +191,11 @@ TWorkingSetFile StoreWorkingState(const TWorkingState& paState, bool paShowTax)
   TWorkingSetFile file;
   file.PointsFile = paState.PointsFile;
   file.SegmentsFile = paState.SegmentsFile;
-  StoreRuleSets(paState.Configs, paState.ActualConfigIndex, paState.Settings, file);
+  for (const auto& config : paState.Configs) {
+    const auto lines = config->ToLines(paState.Settings);
+    file.RuleSets.emplace_back(lines.begin(), lines.end());
+  }
+  file.CurrentRuleSet = paState.ActualConfigIndex;
   file.ShowTax = paShowTax;
   const std::unique_ptr<TNetworkPoints> points =
       paState.TrafficNet ? std::make_unique<TNetworkPoints>(*paState.TrafficNet) : nullptr;
@@ -80,6 +206,9 @@ TWorkingSetFile StoreWorkingState(const TWorkingState& paState, bool paShowTax)
   }
   file.TrainsOnNetwork.insert(file.TrainsOnNetwork.end(), paState.UnreadTrainsOnNet.begin(),
                               paState.UnreadTrainsOnNet.end());
-  StoreTrainsWithoutNet(paState.TrainsWithoutNet, paState.UnreadTrainsWithoutNet, paState.Settings, file);
+  for (const auto& train : paState.TrainsWithoutNet)
+    file.TrainsWithoutNetwork.push_back(FormatTrainLine(*train, paState.Settings));
+  file.TrainsWithoutNetwork.insert(file.TrainsWithoutNetwork.end(), paState.UnreadTrainsWithoutNet.begin(),
+                                   paState.UnreadTrainsWithoutNet.end());
   return file;
 }

@@ -3,8 +3,8 @@
 // the file keeps of the state. A train on the network that could not be restored stays in
 // TrainsOnNet with a TStoredRoute: it shows in the grid, is not charged, and is written
 // back as it was read.
-#include "workset/Unit_WorkingState.h"
 #include "workset/Unit_WorkingSetFile.h"
+#include "workset/Unit_WorkingState.h"
 
 class TStoredRoute : public TRoute
 {
@@ -21,12 +21,17 @@ private:
   TStoredTrainOnNet aStored;
 };
 
-// Puts the opened working set in the state's place, on its network (none for a file
-// without one or when it could not be read). There is no current train.
-void TakeOpenedWorkingSet(TWorkingState& paState, TOpenedWorkingSet paSet, std::unique_ptr<TTrafficNet> paNet);
+// Puts the working set of the file in the state's place, on its network (none for a file
+// without one or when it could not be read): rule sets read from their lines (the built-in
+// ones for a file without any), trains read from theirs, routes laid under the current
+// rule set. Whatever cannot be restored is noted in paProblems, after those already
+// there, and the rest is restored. There is no current train.
+void RestoreWorkingSet(TWorkingState& paState, const TWorkingSetFile& paFile, std::unique_ptr<TTrafficNet> paNet,
+                       std::vector<std::string>& paProblems);
 
 // A new working state on the loaded network: the built-in rule sets and no trains.
 void ClearWorkingState(TWorkingState& paState);
 
-// What the file keeps of the state; paShowTax is the tax view it records.
+// What the file keeps of the state: the restored trains from their objects, the others as
+// read; paShowTax is the tax view it records.
 TWorkingSetFile StoreWorkingState(const TWorkingState& paState, bool paShowTax);

@@ -7,7 +7,7 @@
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
-#include "workset/Unit_WorkingSetFile.h"
+#include "workset/Unit_WorkingSetState.h"
 
 #include <gtest/gtest.h>
 
@@ -24,21 +24,23 @@ std::vector<std::string> Lines(const TConfig& paConfig)
 }
 
 // The texts and charges of the trains as the grids would show them.
-std::vector<std::string> Shown(TOpenedWorkingSet& paSet, TTrafficNet* paNet)
+std::vector<std::string> Shown(TWorkingState& paState)
 {
   std::vector<std::string> shown;
   const auto show = [&](TTrain& paTrain) {
     std::string row = paTrain.Name() + "|" + paTrain.GetTrainAsString() + "|" + paTrain.GetRouteAsString(kCzech);
-    for (const auto& config : paSet.Configs) {
-      paTrain.RecalculateRoute(*config, paNet);
+    for (const auto& config : paState.Configs) {
+      paTrain.RecalculateRoute(*config, paState.TrafficNet.get());
       row += '|';
       row += std::to_string(config->Expression()->GetResult(paTrain, *config));
     }
     shown.push_back(row);
   };
-  for (auto& train : paSet.TrainsOnNet)
-    train.Train ? show(*train.Train) : shown.push_back("kept " + train.Stored.Train);
-  for (auto& train : paSet.TrainsWithoutNet)
+  for (auto& train : paState.TrainsOnNet) {
+    const auto* kept = dynamic_cast<const TStoredRoute*>(train->Route());
+    kept ? shown.push_back("kept " + kept->Stored().Train) : show(*train);
+  }
+  for (auto& train : paState.TrainsWithoutNet)
     show(*train);
   return shown;
 }
@@ -66,6 +68,15 @@ TWorkingSetFile SampleFile(const TNetworkFiles& paNet)
   return file;
 }
 
+// A working state opened from the file, on its network.
+TWorkingState Opened(const TWorkingSetFile& paFile, std::vector<std::string>& paProblems)
+{
+  TWorkingState state;
+  state.Settings = kCzech;
+  RestoreWorkingSet(state, paFile, LoadWorkingSetNetwork(paFile, kCzech, paProblems), paProblems);
+  return state;
+}
+
 }  // namespace
 
 TEST(WorkingSet, SavedAndOpenedAgainGivesTheSameTrainsAndCharges)
@@ -81,24 +92,22 @@ TEST(WorkingSet, SavedAndOpenedAgainGivesTheSameTrainsAndCharges)
   std::vector<std::string> problems;
   const TWorkingSetFile read = ReadWorkingSetFile(fileName, problems);
   EXPECT_EQ(read, SampleFile(netFiles));
-  const auto net = LoadWorkingSetNetwork(read, kCzech, problems);
-  ASSERT_TRUE(net);
-  TOpenedWorkingSet opened = RestoreWorkingSet(read, net.get(), kCzech, problems);
-  EXPECT_EQ(opened.Problems, std::vector<std::string>{"Vlak 4 (Chybí) nelze obnovit: Bod 7-01 v síti není."});
+  TWorkingState opened = Opened(read, problems);
+  ASSERT_TRUE(opened.TrafficNet);
+  EXPECT_EQ(problems, std::vector<std::string>{"Vlak 4 (Chybí) nelze obnovit: Bod 7-01 v síti není."});
   ASSERT_EQ(opened.Configs.size(), 2u);
   EXPECT_EQ(opened.Configs[1]->Name(), "Vlastní \"sada\"");
   EXPECT_EQ(opened.ActualConfigIndex, 1);
-  EXPECT_TRUE(opened.ShowTax);
   ASSERT_EQ(opened.TrainsOnNet.size(), 4u);
-  EXPECT_EQ(opened.TrainsOnNet[2].Train->GetRouteAsString(kCzech), "Nejkratší: Beta druhá - Alfa - Beta");
-  EXPECT_FALSE(opened.TrainsOnNet[3].Train);
+  EXPECT_EQ(opened.TrainsOnNet[2]->GetRouteAsString(kCzech), "Nejkratší: Beta druhá - Alfa - Beta");
+  EXPECT_TRUE(dynamic_cast<const TStoredRoute*>(opened.TrainsOnNet[3]->Route()));
 
   // Saved again, opened again: the same file and the same grids.
-  const std::vector<std::string> shown = Shown(opened, net.get());
-  WriteWorkingSetFile(fileName, StoreWorkingSet(opened, net.get(), kCzech));
+  const std::vector<std::string> shown = Shown(opened);
+  WriteWorkingSetFile(fileName, StoreWorkingState(opened, read.ShowTax));
   EXPECT_EQ(ReadWorkingSetFile(fileName, problems), read);
-  TOpenedWorkingSet again = RestoreWorkingSet(ReadWorkingSetFile(fileName, problems), net.get(), kCzech);
-  EXPECT_EQ(Shown(again, net.get()), shown);
+  TWorkingState again = Opened(ReadWorkingSetFile(fileName, problems), problems);
+  EXPECT_EQ(Shown(again), shown);
 }
 
 TEST(WorkingSet, TrainsKeptUnchangedWhenTheNetworkIsMissing)
@@ -112,16 +121,15 @@ TEST(WorkingSet, TrainsKeptUnchangedWhenTheNetworkIsMissing)
   WriteWorkingSetFile(fileName, file);
   std::vector<std::string> problems;
   const TWorkingSetFile read = ReadWorkingSetFile(fileName, problems);
-  const auto net = LoadWorkingSetNetwork(read, kCzech, problems);
-  EXPECT_FALSE(net);
-  TOpenedWorkingSet opened = RestoreWorkingSet(read, net.get(), kCzech, problems);
-  ASSERT_EQ(opened.Problems.size(), 3u);
-  EXPECT_TRUE(opened.Problems[0].starts_with("Dopravní síť nelze načíst: ")) << opened.Problems[0];
-  EXPECT_NE(opened.Problems[0].find("none.db"), std::string::npos);
-  EXPECT_EQ(opened.Problems[1], "Vlaky na síti (4) nelze spočíst bez dopravní sítě.");
-  EXPECT_TRUE(opened.Problems[2].starts_with("Vlak 2 (Hlavička) bez sítě nelze obnovit: ")) << opened.Problems[2];
+  TWorkingState opened = Opened(read, problems);
+  EXPECT_FALSE(opened.TrafficNet);
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_TRUE(problems[0].starts_with("Dopravní síť nelze načíst: ")) << problems[0];
+  EXPECT_NE(problems[0].find("none.db"), std::string::npos);
+  EXPECT_EQ(problems[1], "Vlaky na síti (4) nelze spočíst bez dopravní sítě.");
+  EXPECT_TRUE(problems[2].starts_with("Vlak 2 (Hlavička) bez sítě nelze obnovit: ")) << problems[2];
   EXPECT_EQ(opened.TrainsWithoutNet.size(), 1u);
-  WriteWorkingSetFile(fileName, StoreWorkingSet(opened, net.get(), kCzech));
+  WriteWorkingSetFile(fileName, StoreWorkingState(opened, read.ShowTax));
   EXPECT_EQ(ReadWorkingSetFile(fileName, problems), read);
   EXPECT_EQ(StoredRouteText(read.TrainsOnNetwork[1]), "Nejlevnější: 1-01 - 5-01 - 2-01#2");
 }
@@ -145,7 +153,7 @@ TEST(WorkingSet, UnknownKeysAndAbsentPartsAndPathsOutsideTheFolder)
   ASSERT_EQ(read.TrainsOnNetwork.size(), 1u);
   EXPECT_EQ(read.TrainsOnNetwork[0].RouteType, "shortest");
   EXPECT_TRUE(read.RuleSets.empty());
-  EXPECT_EQ(RestoreWorkingSet(read, nullptr, kCzech).Configs.size(), kBuiltInRuleSets.size());
+  EXPECT_EQ(Opened(read, problems).Configs.size(), kBuiltInRuleSets.size());
   // Saved elsewhere, the paths outside its folder are written in full, with '/' between folders.
   WriteWorkingSetFile(folder.File("sub/b.rovek"), read);
   const std::string json = ReadBytes(folder.File("sub/b.rovek"));

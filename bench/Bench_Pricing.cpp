@@ -52,10 +52,14 @@ std::unique_ptr<TTrain> TrainOnNet(int paIndex, TRouteType paType, int paPoints,
     route->SetLastDataPointOfRoute(net, part[paRandom() % part.size()]);
   const std::string name = "Vlak " + std::to_string(paIndex);
   if (paIndex % 2 == 0)
-    return std::make_unique<TFreightTrain>(500 + paIndex * 20, false, paIndex % 3 == 0, paIndex % 4 == 0, false, false,
-                                           paIndex % 5 == 0, false, name, std::move(route));
-  return std::make_unique<TPassengerTrain>(100 + paIndex * 5, false, false, false, paIndex % 3 == 0, false, false,
-                                           paIndex % 5 == 1, name, std::move(route));
+    return std::make_unique<TFreightTrain>(500 + paIndex * 20,
+                                           TTrainFlags{.IsIndependentTraction = paIndex % 3 == 0,
+                                                       .IsEURO2 = paIndex % 4 == 0,
+                                                       .IsIndividualLoads = paIndex % 5 == 0},
+                                           name, std::move(route));
+  return std::make_unique<TPassengerTrain>(100 + paIndex * 5,
+                                           TTrainFlags{.IsTilting = paIndex % 3 == 0, .IsForRegion = paIndex % 5 == 1},
+                                           name, std::move(route));
 }
 
 void PriceOurs(benchmark::State& paState)

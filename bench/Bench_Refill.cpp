@@ -46,11 +46,14 @@ std::unique_ptr<TTrain> Train(int paIndex, int paWeightShift, std::unique_ptr<TR
 {
   const std::string name = "Vlak " + std::to_string(paIndex);
   if (paIndex % 2 == 0)
-    return std::make_unique<TFreightTrain>(500 + paIndex * 20 + paWeightShift, false, paIndex % 3 == 0,
-                                           paIndex % 4 == 0, false, false, paIndex % 5 == 0, false, name,
-                                           std::move(paRoute));
-  return std::make_unique<TPassengerTrain>(100 + paIndex * 5 + paWeightShift, false, false, false, paIndex % 3 == 0,
-                                           false, false, paIndex % 5 == 1, name, std::move(paRoute));
+    return std::make_unique<TFreightTrain>(500 + paIndex * 20 + paWeightShift,
+                                           TTrainFlags{.IsIndependentTraction = paIndex % 3 == 0,
+                                                       .IsEURO2 = paIndex % 4 == 0,
+                                                       .IsIndividualLoads = paIndex % 5 == 0},
+                                           name, std::move(paRoute));
+  return std::make_unique<TPassengerTrain>(100 + paIndex * 5 + paWeightShift,
+                                           TTrainFlags{.IsTilting = paIndex % 3 == 0, .IsForRegion = paIndex % 5 == 1},
+                                           name, std::move(paRoute));
 }
 
 // Half of them on cheapest routes.

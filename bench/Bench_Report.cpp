@@ -37,9 +37,9 @@ TWorkingState& ReportState()
       for (int attempt = 0; attempt < 200 && route->UserDefinedDataPointsOfRoute().size() < kRoutePoints; ++attempt)
         route->SetLastDataPointOfRoute(*made.TrafficNet, points[random() % points.size()].get());
       if (route->UserDefinedDataPointsOfRoute().size() == kRoutePoints)
-        made.TrainsOnNet.push_back(std::make_unique<TFreightTrain>(
-            800 + 10 * static_cast<int>(made.TrainsOnNet.size()), false, false, false, false, false, false, false,
-            "Vlak " + std::to_string(made.TrainsOnNet.size() + 1), std::move(route)));
+        made.TrainsOnNet.push_back(
+            std::make_unique<TFreightTrain>(800 + 10 * static_cast<int>(made.TrainsOnNet.size()), TTrainFlags{},
+                                            "Vlak " + std::to_string(made.TrainsOnNet.size() + 1), std::move(route)));
     }
     return made;
   }();

@@ -158,21 +158,10 @@ void TDlgTrain::FormActivate()
     const auto* route = dynamic_cast<const TRouteOnNet*>(aTrain->Route());
     (route && route->RouteType() == TRouteType::Cheapest ? aCheapestItem : aShortestItem)->setChecked(true);
   }
-  CheckBox_Nostalgic->setChecked(aTrain->IsNostalgic());
-  CheckBox_Tilting->setChecked(aTrain->IsTilting());
-  CheckBox_IndependentTraction->setChecked(aTrain->IsIndependentTraction());
-  CheckBox_EURO2->setChecked(aTrain->IsEURO2());
-  CheckBox_NonStandard->setChecked(aTrain->IsNonStandard());
+  for (const auto& [box, flag] : FlagBoxes())
+    box->setChecked(aTrain->Flags().*flag);
   LabeledEdit_Weight->setText(QString::number(aTrain->Weight()));
-  if (const auto* passenger = dynamic_cast<const TPassengerTrain*>(aTrain)) {
-    PageControl->setCurrentIndex(0);
-    CheckBox_ForRegion->setChecked(passenger->IsForRegion());
-    CheckBox_Charity->setChecked(passenger->IsCharity());
-  } else if (const auto* freight = dynamic_cast<const TFreightTrain*>(aTrain)) {
-    PageControl->setCurrentIndex(1);
-    CheckBox_IndividualLoads->setChecked(freight->IsIndividualLoads());
-    CheckBox_CombinedTransport->setChecked(freight->IsCombinedTransport());
-  }
+  PageControl->setCurrentIndex(dynamic_cast<const TPassengerTrain*>(aTrain) ? 0 : 1);
   LabeledEdit_TrainName->setFocus();
   LabeledEdit_TrainName->selectAll();
 }
@@ -246,18 +235,7 @@ void TDlgTrain::FormClose()
 void TDlgTrain::ChangeInPlace(TTrain& paTrain) const
 {
   paTrain.SetWeight(StrToInt(LabeledEdit_Weight->text().toStdString()));
-  paTrain.SetIsNonStandard(CheckBox_NonStandard->isChecked());
-  paTrain.SetIsIndependentTraction(CheckBox_IndependentTraction->isChecked());
-  paTrain.SetIsEURO2(CheckBox_EURO2->isChecked());
-  paTrain.SetIsTilting(CheckBox_Tilting->isChecked());
-  paTrain.SetIsNostalgic(CheckBox_Nostalgic->isChecked());
-  if (auto* passenger = dynamic_cast<TPassengerTrain*>(&paTrain)) {
-    passenger->SetIsCharity(CheckBox_Charity->isChecked());
-    passenger->SetIsForRegion(CheckBox_ForRegion->isChecked());
-  } else if (auto* freight = dynamic_cast<TFreightTrain*>(&paTrain)) {
-    freight->SetIsIndividualLoads(CheckBox_IndividualLoads->isChecked());
-    freight->SetIsCombinedTransport(CheckBox_CombinedTransport->isChecked());
-  }
+  paTrain.SetFlags(CheckedFlags());
   paTrain.SetName(LabeledEdit_TrainName->text().toStdString());
   if (auto* route = dynamic_cast<TRouteOnNet*>(paTrain.Route()); route && aIsTrainOnNet)
     route->SetRouteType(aCheapestItem->isChecked() ? TRouteType::Cheapest : TRouteType::Shortest);
@@ -273,12 +251,28 @@ std::unique_ptr<TTrain> TDlgTrain::BuildNewTrain() const
   const std::int32_t weight = StrToInt(LabeledEdit_Weight->text().toStdString());
   const std::string name = LabeledEdit_TrainName->text().toStdString();
   if (IsPassengerPage())
-    return std::make_unique<TPassengerTrain>(
-        weight, CheckBox_NonStandard->isChecked(), CheckBox_IndependentTraction->isChecked(),
-        CheckBox_EURO2->isChecked(), CheckBox_Tilting->isChecked(), CheckBox_Nostalgic->isChecked(),
-        CheckBox_Charity->isChecked(), CheckBox_ForRegion->isChecked(), name, std::move(route));
-  return std::make_unique<TFreightTrain>(
-      weight, CheckBox_NonStandard->isChecked(), CheckBox_IndependentTraction->isChecked(), CheckBox_EURO2->isChecked(),
-      CheckBox_Tilting->isChecked(), CheckBox_Nostalgic->isChecked(), CheckBox_IndividualLoads->isChecked(),
-      CheckBox_CombinedTransport->isChecked(), name, std::move(route));
+    return std::make_unique<TPassengerTrain>(weight, CheckedFlags(), name, std::move(route));
+  return std::make_unique<TFreightTrain>(weight, CheckedFlags(), name, std::move(route));
+}
+
+std::array<std::pair<QCheckBox*, bool TTrainFlags::*>, 9> TDlgTrain::FlagBoxes() const
+{
+  // Independent traction before EURO 2: checking the former clears the latter.
+  return {{{CheckBox_NonStandard, &TTrainFlags::IsNonStandard},
+           {CheckBox_IndependentTraction, &TTrainFlags::IsIndependentTraction},
+           {CheckBox_EURO2, &TTrainFlags::IsEURO2},
+           {CheckBox_Tilting, &TTrainFlags::IsTilting},
+           {CheckBox_Nostalgic, &TTrainFlags::IsNostalgic},
+           {CheckBox_ForRegion, &TTrainFlags::IsForRegion},
+           {CheckBox_Charity, &TTrainFlags::IsCharity},
+           {CheckBox_IndividualLoads, &TTrainFlags::IsIndividualLoads},
+           {CheckBox_CombinedTransport, &TTrainFlags::IsCombinedTransport}}};
+}
+
+TTrainFlags TDlgTrain::CheckedFlags() const
+{
+  TTrainFlags flags;
+  for (const auto& [box, flag] : FlagBoxes())
+    flags.*flag = box->isChecked();
+  return flags;
 }

@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 class QCheckBox;
 class QGroupBox;
@@ -40,6 +42,9 @@ private:
   void FormClose();
   void ChangeInPlace(TTrain& paTrain) const;
   std::unique_ptr<TTrain> BuildNewTrain() const;
+  // Each flag's check box; the other kind's boxes are read too, and the train drops them.
+  std::array<std::pair<QCheckBox*, bool TTrainFlags::*>, 9> FlagBoxes() const;
+  TTrainFlags CheckedFlags() const;
   bool IsPassengerPage() const;
   void StepWeight(int paStep);
   bool eventFilter(QObject* paWatched, QEvent* paEvent) override;

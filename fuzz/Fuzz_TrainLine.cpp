@@ -52,11 +52,8 @@ bool SameTrain(const TTrain& paFirst, const TTrain& paSecond)
 {
   const TRouteFigures a = paFirst.Route()->Figures(), b = paSecond.Route()->Figures();
   return paFirst.GetTypeOfTrain() == paSecond.GetTypeOfTrain() && paFirst.Name() == paSecond.Name() &&
-         paFirst.Weight() == paSecond.Weight() && paFirst.IsTilting() == paSecond.IsTilting() &&
-         paFirst.IsIndependentTraction() == paSecond.IsIndependentTraction() &&
-         paFirst.IsEURO2() == paSecond.IsEURO2() && paFirst.IsNonStandard() == paSecond.IsNonStandard() &&
-         paFirst.IsNostalgic() == paSecond.IsNostalgic() && KindFlags(paFirst) == KindFlags(paSecond) &&
-         a.LEE == b.LEE && a.LED == b.LED && a.LCE == b.LCE && a.LCD == b.LCD && a.LRE == b.LRE && a.LRD == b.LRD;
+         paFirst.Weight() == paSecond.Weight() && paFirst.Flags() == paSecond.Flags() && a.LEE == b.LEE &&
+         a.LED == b.LED && a.LCE == b.LCE && a.LCD == b.LCD && a.LRE == b.LRE && a.LRD == b.LRD;
 }
 
 }  // namespace

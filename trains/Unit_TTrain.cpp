@@ -22,27 +22,20 @@ std::string JoinFlags(std::initializer_list<std::pair<bool, const char*>> paFlag
 }
 }
 
-TTrain::TTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction, bool paIsEURO2,
-               bool paIsTilting, bool paIsNostalgic, std::string paName, std::unique_ptr<TRoute> paRoute)
-    : aWeight(paWeight),
-      aIsNonStandard(paIsNonStandard),
-      aIsIndependentTraction(paIsIndependentTraction),
-      aIsEURO2(paIsEURO2),
-      aIsTilting(paIsTilting),
-      aIsNostalgic(paIsNostalgic),
-      aName(std::move(paName)),
-      aRoute(std::move(paRoute))
+TTrain::TTrain(std::int32_t paWeight, std::string paName, std::unique_ptr<TRoute> paRoute)
+    : aWeight(paWeight), aName(std::move(paName)), aRoute(std::move(paRoute))
 {
 }
 
 std::string TTrain::CommonFlagsAsString() const
 {
-  return JoinFlags({{aIsNonStandard, QT_TRANSLATE_NOOP("Train", "nestandardní")},
-                    {aIsIndependentTraction, QT_TRANSLATE_NOOP("Train", "nezávislá trakce")},
-                    {aIsIndependentTraction && aIsEURO2, QT_TRANSLATE_NOOP("Train", "splňuje EURO 2")},
-                    {aIsIndependentTraction && !aIsEURO2, QT_TRANSLATE_NOOP("Train", "nesplňuje EURO 2")},
-                    {aIsTilting, QT_TRANSLATE_NOOP("Train", "naklápěcí")},
-                    {aIsNostalgic, QT_TRANSLATE_NOOP("Train", "nostalgický")}});
+  const TTrainFlags& f = aFlags;
+  return JoinFlags({{f.IsNonStandard, QT_TRANSLATE_NOOP("Train", "nestandardní")},
+                    {f.IsIndependentTraction, QT_TRANSLATE_NOOP("Train", "nezávislá trakce")},
+                    {f.IsIndependentTraction && f.IsEURO2, QT_TRANSLATE_NOOP("Train", "splňuje EURO 2")},
+                    {f.IsIndependentTraction && !f.IsEURO2, QT_TRANSLATE_NOOP("Train", "nesplňuje EURO 2")},
+                    {f.IsTilting, QT_TRANSLATE_NOOP("Train", "naklápěcí")},
+                    {f.IsNostalgic, QT_TRANSLATE_NOOP("Train", "nostalgický")}});
 }
 
 std::string TTrain::GetTrainAsString() const
@@ -122,38 +115,44 @@ std::unique_ptr<TRoute> TTrain::SetRoute(std::unique_ptr<TRoute> paRoute)
   return std::exchange(aRoute, std::move(paRoute));
 }
 
-TPassengerTrain::TPassengerTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction,
-                                 bool paIsEURO2, bool paIsTilting, bool paIsNostalgic, bool paIsCharity,
-                                 bool paIsForRegion, std::string paName, std::unique_ptr<TRoute> paRoute)
-    : TTrain(paWeight, paIsNonStandard, paIsIndependentTraction, paIsEURO2, paIsTilting, paIsNostalgic,
-             std::move(paName), std::move(paRoute)),
-      aIsForRegion(paIsForRegion),
-      aIsCharity(paIsCharity)
+TPassengerTrain::TPassengerTrain(std::int32_t paWeight, const TTrainFlags& paFlags, std::string paName,
+                                 std::unique_ptr<TRoute> paRoute)
+    : TTrain(paWeight, std::move(paName), std::move(paRoute))
 {
+  SetFlags(paFlags);
+}
+
+TTrainFlags TPassengerTrain::OwnFlags(TTrainFlags paFlags) const
+{
+  paFlags.IsIndividualLoads = paFlags.IsCombinedTransport = false;
+  return paFlags;
 }
 
 std::string TPassengerTrain::GetTypeOfTrain() const { return Translate("Train", "Osobní doprava"); }
 
 std::string TPassengerTrain::KindFlagsAsString() const
 {
-  return JoinFlags({{aIsForRegion, QT_TRANSLATE_NOOP("Train", "dopravní obslužnost kraje")},
-                    {aIsCharity, QT_TRANSLATE_NOOP("Train", "charitativní")}});
+  return JoinFlags({{IsForRegion(), QT_TRANSLATE_NOOP("Train", "dopravní obslužnost kraje")},
+                    {IsCharity(), QT_TRANSLATE_NOOP("Train", "charitativní")}});
 }
 
-TFreightTrain::TFreightTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction, bool paIsEURO2,
-                             bool paIsTilting, bool paIsNostalgic, bool paIsIndividualLoads, bool paIsCombinedTransport,
-                             std::string paName, std::unique_ptr<TRoute> paRoute)
-    : TTrain(paWeight, paIsNonStandard, paIsIndependentTraction, paIsEURO2, paIsTilting, paIsNostalgic,
-             std::move(paName), std::move(paRoute)),
-      aIsIndividualLoads(paIsIndividualLoads),
-      aIsCombinedTransport(paIsCombinedTransport)
+TFreightTrain::TFreightTrain(std::int32_t paWeight, const TTrainFlags& paFlags, std::string paName,
+                             std::unique_ptr<TRoute> paRoute)
+    : TTrain(paWeight, std::move(paName), std::move(paRoute))
 {
+  SetFlags(paFlags);
+}
+
+TTrainFlags TFreightTrain::OwnFlags(TTrainFlags paFlags) const
+{
+  paFlags.IsForRegion = paFlags.IsCharity = false;
+  return paFlags;
 }
 
 std::string TFreightTrain::GetTypeOfTrain() const { return Translate("Train", "Nákladní doprava"); }
 
 std::string TFreightTrain::KindFlagsAsString() const
 {
-  return JoinFlags({{aIsIndividualLoads, QT_TRANSLATE_NOOP("Train", "vozové zásilky")},
-                    {aIsCombinedTransport, QT_TRANSLATE_NOOP("Train", "kombinovaná doprava")}});
+  return JoinFlags({{IsIndividualLoads(), QT_TRANSLATE_NOOP("Train", "vozové zásilky")},
+                    {IsCombinedTransport(), QT_TRANSLATE_NOOP("Train", "kombinovaná doprava")}});
 }

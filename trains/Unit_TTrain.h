@@ -10,6 +10,25 @@
 class TConfig;
 class TTrafficNet;
 
+// What a train is beyond its weight, name and route: the flags that choose its coefficients
+// and prices. Each kind reads only its own two; a train keeps the other kind's cleared.
+struct TTrainFlags
+{
+  bool IsNonStandard = false;
+  bool IsIndependentTraction = false;
+  bool IsEURO2 = false;  // read only with independent traction
+  bool IsTilting = false;
+  bool IsNostalgic = false;
+  // A passenger train's own.
+  bool IsForRegion = false;
+  bool IsCharity = false;
+  // A freight train's own.
+  bool IsIndividualLoads = false;
+  bool IsCombinedTransport = false;
+
+  bool operator==(const TTrainFlags&) const = default;
+};
+
 class TTrain : public TFormulaSubject
 {
 public:
@@ -34,16 +53,14 @@ public:
 
   std::int32_t Weight() const { return aWeight; }
   void SetWeight(std::int32_t paValue) { aWeight = paValue; }
-  bool IsNonStandard() const { return aIsNonStandard; }
-  void SetIsNonStandard(bool paValue) { aIsNonStandard = paValue; }
-  bool IsIndependentTraction() const { return aIsIndependentTraction; }
-  void SetIsIndependentTraction(bool paValue) { aIsIndependentTraction = paValue; }
-  bool IsEURO2() const { return aIsEURO2; }
-  void SetIsEURO2(bool paValue) { aIsEURO2 = paValue; }
-  bool IsTilting() const { return aIsTilting; }
-  void SetIsTilting(bool paValue) { aIsTilting = paValue; }
-  bool IsNostalgic() const { return aIsNostalgic; }
-  void SetIsNostalgic(bool paValue) { aIsNostalgic = paValue; }
+  const TTrainFlags& Flags() const { return aFlags; }
+  // Keeps the flags of the train's kind; the other kind's are cleared.
+  void SetFlags(const TTrainFlags& paFlags) { aFlags = OwnFlags(paFlags); }
+  bool IsNonStandard() const { return aFlags.IsNonStandard; }
+  bool IsIndependentTraction() const { return aFlags.IsIndependentTraction; }
+  bool IsEURO2() const { return aFlags.IsEURO2; }
+  bool IsTilting() const { return aFlags.IsTilting; }
+  bool IsNostalgic() const { return aFlags.IsNostalgic; }
   const std::string& Name() const { return aName; }
   void SetName(const std::string& paValue) { aName = paValue; }
 
@@ -53,9 +70,11 @@ public:
   std::unique_ptr<TRoute> SetRoute(std::unique_ptr<TRoute> paRoute);
 
 protected:
-  TTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction, bool paIsEURO2, bool paIsTilting,
-         bool paIsNostalgic, std::string paName, std::unique_ptr<TRoute> paRoute);
+  // Without flags: each kind sets them, as only it knows which are its own.
+  TTrain(std::int32_t paWeight, std::string paName, std::unique_ptr<TRoute> paRoute);
 
+  // The flags with the other kind's cleared.
+  virtual TTrainFlags OwnFlags(TTrainFlags paFlags) const = 0;
   // The words of this kind's own flags, in order.
   virtual std::string KindFlagsAsString() const = 0;
 
@@ -63,11 +82,7 @@ private:
   std::string CommonFlagsAsString() const;
 
   std::int32_t aWeight;
-  bool aIsNonStandard;
-  bool aIsIndependentTraction;
-  bool aIsEURO2;
-  bool aIsTilting;
-  bool aIsNostalgic;
+  TTrainFlags aFlags;
   std::string aName;
   std::unique_ptr<TRoute> aRoute;
 };
@@ -75,44 +90,30 @@ private:
 class TPassengerTrain final : public TTrain
 {
 public:
-  // Note the order: the charity flag comes before the regional one.
-  TPassengerTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction, bool paIsEURO2,
-                  bool paIsTilting, bool paIsNostalgic, bool paIsCharity, bool paIsForRegion, std::string paName,
+  TPassengerTrain(std::int32_t paWeight, const TTrainFlags& paFlags, std::string paName,
                   std::unique_ptr<TRoute> paRoute);
 
   std::string GetTypeOfTrain() const override;
 
-  bool IsForRegion() const { return aIsForRegion; }
-  void SetIsForRegion(bool paValue) { aIsForRegion = paValue; }
-  bool IsCharity() const { return aIsCharity; }
-  void SetIsCharity(bool paValue) { aIsCharity = paValue; }
+  bool IsForRegion() const { return Flags().IsForRegion; }
+  bool IsCharity() const { return Flags().IsCharity; }
 
 protected:
+  TTrainFlags OwnFlags(TTrainFlags paFlags) const override;
   std::string KindFlagsAsString() const override;
-
-private:
-  bool aIsForRegion;
-  bool aIsCharity;
 };
 
 class TFreightTrain final : public TTrain
 {
 public:
-  TFreightTrain(std::int32_t paWeight, bool paIsNonStandard, bool paIsIndependentTraction, bool paIsEURO2,
-                bool paIsTilting, bool paIsNostalgic, bool paIsIndividualLoads, bool paIsCombinedTransport,
-                std::string paName, std::unique_ptr<TRoute> paRoute);
+  TFreightTrain(std::int32_t paWeight, const TTrainFlags& paFlags, std::string paName, std::unique_ptr<TRoute> paRoute);
 
   std::string GetTypeOfTrain() const override;
 
-  bool IsIndividualLoads() const { return aIsIndividualLoads; }
-  void SetIsIndividualLoads(bool paValue) { aIsIndividualLoads = paValue; }
-  bool IsCombinedTransport() const { return aIsCombinedTransport; }
-  void SetIsCombinedTransport(bool paValue) { aIsCombinedTransport = paValue; }
+  bool IsIndividualLoads() const { return Flags().IsIndividualLoads; }
+  bool IsCombinedTransport() const { return Flags().IsCombinedTransport; }
 
 protected:
+  TTrainFlags OwnFlags(TTrainFlags paFlags) const override;
   std::string KindFlagsAsString() const override;
-
-private:
-  bool aIsIndividualLoads;
-  bool aIsCombinedTransport;
 };

@@ -10,6 +10,7 @@
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 
+#include <array>
 #include <filesystem>
 
 namespace {
@@ -28,6 +29,21 @@ void RequireFields(const std::vector<std::string>& paFields, std::size_t paCount
 
 // A flag is cleared only by the text "0".
 bool Flag(const std::string& paField) { return paField != "0"; }
+
+constexpr std::size_t kFirstFlagField = 2;
+
+// The flags of fields 2 to 8 in their order; the last two are the kind's own.
+std::array<bool TTrainFlags::*, 7> FlagFields(bool paIsPassenger)
+{
+  using F = TTrainFlags;
+  return {&F::IsTilting,
+          &F::IsIndependentTraction,
+          &F::IsEURO2,
+          &F::IsNonStandard,
+          &F::IsNostalgic,
+          paIsPassenger ? &F::IsForRegion : &F::IsIndividualLoads,
+          paIsPassenger ? &F::IsCharity : &F::IsCombinedTransport};
+}
 
 // Runs paWork for one line; a conversion error is passed on with the line's number.
 template <typename TWork>
@@ -64,13 +80,7 @@ namespace {
 struct TTrainLine
 {
   bool IsPassenger = false;
-  bool IsTilting = false;
-  bool IsIndependentTraction = false;
-  bool IsEURO2 = false;
-  bool IsNonStandard = false;
-  bool IsNostalgic = false;
-  bool OwnFlag1 = false;  // fields 7 and 8, which each kind reads as its own flags
-  bool OwnFlag2 = false;
+  TTrainFlags Flags;
   std::int32_t Weight = 0;
   const std::string* Name = nullptr;  // among the fields of the line read last
   double Distances[6] = {};
@@ -88,13 +98,9 @@ bool ReadTrainLine(const std::string& paLine, const TFormatSettings& paSettings,
     return false;
   RequireFields(fields, kFieldsOfTrainLine);
   paTrain.IsPassenger = kind == "1";
-  paTrain.IsTilting = Flag(fields[2]);
-  paTrain.IsIndependentTraction = Flag(fields[3]);
-  paTrain.IsEURO2 = Flag(fields[4]);
-  paTrain.IsNonStandard = Flag(fields[5]);
-  paTrain.IsNostalgic = Flag(fields[6]);
-  paTrain.OwnFlag1 = Flag(fields[7]);
-  paTrain.OwnFlag2 = Flag(fields[8]);
+  std::size_t field = kFirstFlagField;
+  for (bool TTrainFlags::*flag : FlagFields(paTrain.IsPassenger))
+    paTrain.Flags.*flag = Flag(fields[field++]);
   // Blanks around a number are no part of it, on either side (the distances read so too).
   paTrain.Weight = StrToInt(TrimBlanks(fields[9]));
   paTrain.Name = &fields[0];
@@ -109,29 +115,16 @@ std::unique_ptr<TTrain> MakeTrain(bool paIsPassenger)
 {
   auto route = std::make_unique<TRouteWithoutNet>(0, 0, 0, 0, 0, 0);
   if (paIsPassenger)
-    return std::make_unique<TPassengerTrain>(0, false, false, false, false, false, false, false, "", std::move(route));
-  return std::make_unique<TFreightTrain>(0, false, false, false, false, false, false, false, "", std::move(route));
+    return std::make_unique<TPassengerTrain>(0, TTrainFlags{}, "", std::move(route));
+  return std::make_unique<TFreightTrain>(0, TTrainFlags{}, "", std::move(route));
 }
 
 // Gives a train made by MakeTrain for the line's kind everything the line says.
 void GiveLine(TTrain& paTrain, const TTrainLine& paLine)
 {
   paTrain.SetWeight(paLine.Weight);
-  paTrain.SetIsNonStandard(paLine.IsNonStandard);
-  paTrain.SetIsIndependentTraction(paLine.IsIndependentTraction);
-  paTrain.SetIsEURO2(paLine.IsEURO2);
-  paTrain.SetIsTilting(paLine.IsTilting);
-  paTrain.SetIsNostalgic(paLine.IsNostalgic);
+  paTrain.SetFlags(paLine.Flags);
   paTrain.SetName(*paLine.Name);
-  if (paLine.IsPassenger) {
-    auto& passenger = static_cast<TPassengerTrain&>(paTrain);
-    passenger.SetIsForRegion(paLine.OwnFlag1);
-    passenger.SetIsCharity(paLine.OwnFlag2);
-  } else {
-    auto& freight = static_cast<TFreightTrain&>(paTrain);
-    freight.SetIsIndividualLoads(paLine.OwnFlag1);
-    freight.SetIsCombinedTransport(paLine.OwnFlag2);
-  }
   auto& route = static_cast<TRouteWithoutNet&>(*paTrain.Route());
   route.SetLEE(paLine.Distances[0]);
   route.SetLED(paLine.Distances[1]);
@@ -317,16 +310,11 @@ std::unique_ptr<TTrain> ParseTrainOnNetLine(const std::string& paLine, const TNe
 
 std::string FormatTrainFields(const TTrain& paTrain)
 {
-  const auto* passenger = dynamic_cast<const TPassengerTrain*>(&paTrain);
-  const auto* freight = dynamic_cast<const TFreightTrain*>(&paTrain);
-  const bool flag7 = passenger ? passenger->IsForRegion() : freight->IsIndividualLoads();
-  const bool flag8 = passenger ? passenger->IsCharity() : freight->IsCombinedTransport();
+  const bool isPassenger = dynamic_cast<const TPassengerTrain*>(&paTrain) != nullptr;
   std::string line = NeedsQuotes(paTrain.Name()) ? QuotedField(paTrain.Name()) : paTrain.Name();
-  for (const char* field :
-       {passenger ? "1" : "0", FlagText(paTrain.IsTilting()), FlagText(paTrain.IsIndependentTraction()),
-        FlagText(paTrain.IsEURO2()), FlagText(paTrain.IsNonStandard()), FlagText(paTrain.IsNostalgic()),
-        FlagText(flag7), FlagText(flag8)})
-    line += std::string(";") + field;
+  line += isPassenger ? ";1" : ";0";
+  for (bool TTrainFlags::*flag : FlagFields(isPassenger))
+    line += std::string(";") + FlagText(paTrain.Flags().*flag);
   return line + ";" + std::to_string(paTrain.Weight());
 }
 

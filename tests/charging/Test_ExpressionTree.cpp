@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 
 namespace {
@@ -21,14 +20,14 @@ std::unique_ptr<TRoute> Route(double paLEE, double paLED = 0, double paLCE = 0, 
   return std::make_unique<TRouteWithoutNet>(paLEE, paLED, paLCE, paLCD, 0, 0);
 }
 
-TPassengerTrain Passenger(std::int32_t paWeight, std::unique_ptr<TRoute> paRoute)
+TPassengerTrain Passenger(std::int32_t paWeight, std::unique_ptr<TRoute> paRoute, const TTrainFlags& paFlags = {})
 {
-  return TPassengerTrain(paWeight, false, false, false, false, false, false, false, "Os", std::move(paRoute));
+  return TPassengerTrain(paWeight, paFlags, "Os", std::move(paRoute));
 }
 
-TFreightTrain Freight(std::int32_t paWeight, std::unique_ptr<TRoute> paRoute)
+TFreightTrain Freight(std::int32_t paWeight, std::unique_ptr<TRoute> paRoute, const TTrainFlags& paFlags = {})
 {
-  return TFreightTrain(paWeight, false, false, false, false, false, false, false, "Nex", std::move(paRoute));
+  return TFreightTrain(paWeight, paFlags, "Nex", std::move(paRoute));
 }
 
 const TConfig& RuleSet(const char* paName)
@@ -135,17 +134,14 @@ TEST(ExpressionTree, WorkedExamplesOfTheBuiltInFormula)
   const TExpressionTree& formula = *Config2013().Expression();
   EXPECT_NEAR(formula.GetResult(Passenger(300, Route(100)), Config2013()), 2056.2, 1e-9);
 
-  auto regional = Passenger(300, Route(100));
-  regional.SetIsForRegion(true);
+  auto regional = Passenger(300, Route(100), {.IsForRegion = true});
   EXPECT_NEAR(formula.GetResult(regional, Config2011()), 1376.2, 1e-9);
-  regional.SetIsIndependentTraction(true);
+  regional.SetFlags({.IsIndependentTraction = true, .IsForRegion = true});
   EXPECT_NEAR(formula.GetResult(regional, Config2011()), 1376.2, 1e-9);
   // Without the discount the regional train pays the usual prices and E as usual.
   EXPECT_NEAR(formula.GetResult(regional, Config2013()), 7.56 * 100 + 0.3 * 43.34 * 100 * 1.075, 1e-9);
 
-  auto freight = Freight(1000, Route(10, 20));
-  freight.SetIsIndependentTraction(true);
-  freight.SetIsNostalgic(true);
+  auto freight = Freight(1000, Route(10, 20), {.IsIndependentTraction = true, .IsNostalgic = true});
   EXPECT_NEAR(formula.GetResult(freight, Config2013()), 1543.27875, 1e-9);
 }
 
@@ -160,14 +156,13 @@ TEST(ExpressionTree, VariablesNAndE)
     double e2012;
   } tractions[] = {{true, true, 1.06}, {true, false, 1.25}, {false, true, 1}, {false, false, 1}};
   for (const auto& c : tractions) {
-    train.SetIsIndependentTraction(c.traction);
-    train.SetIsEURO2(c.euro2);
+    train.SetFlags({.IsIndependentTraction = c.traction, .IsEURO2 = c.euro2});
     EXPECT_EQ(e.GetResult(train, Config2012_1()), c.e2012);
   }
-  train.SetIsTilting(true);
+  train.SetFlags({.IsTilting = true});
   EXPECT_EQ(n.GetResult(train, Config2013()), 1);
   EXPECT_EQ(n.GetResult(train, Config2011()), 1.25);
-  train.SetIsTilting(false);
+  train.SetFlags({});
   EXPECT_EQ(n.GetResult(train, Config2011()), 1);
 }
 
@@ -179,39 +174,25 @@ TEST(ExpressionTree, CoefficientsAfterTheFormulaByKindOfTrain)
   const struct
   {
     const char* what;
-    std::function<void(TPassengerTrain&)> passenger;
-    std::function<void(TFreightTrain&)> freight;
+    TTrainFlags passenger, freight;
     double passengerValue, freightValue;
   } cases[] = {
-      {"no flags", [](auto&) {}, [](auto&) {}, 100, 100},
-      {"kind flags", [](auto& t) { t.SetIsCharity(true); },
-       [](auto& t) {
-         t.SetIsIndividualLoads(true);
-         t.SetIsCombinedTransport(true);
-       },
-       25, 100 * 0.85 * 0.6},
+      {"no flags", {}, {}, 100, 100},
+      {"kind flags",
+       {.IsCharity = true},
+       {.IsIndividualLoads = true, .IsCombinedTransport = true},
+       25,
+       100 * 0.85 * 0.6},
       {"common flags",
-       [](auto& t) {
-         t.SetIsNostalgic(true);
-         t.SetIsNonStandard(true);
-       },
-       [](auto& t) {
-         t.SetIsNostalgic(true);
-         t.SetIsNonStandard(true);
-       },
-       100, 100},
-      {"regional discount keeps them",
-       [](auto& t) {
-         t.SetIsForRegion(true);
-         t.SetIsNostalgic(true);
-       },
-       [](auto&) {}, 50, 100},
+       {.IsNonStandard = true, .IsNostalgic = true},
+       {.IsNonStandard = true, .IsNostalgic = true},
+       100,
+       100},
+      {"regional discount keeps them", {.IsNostalgic = true, .IsForRegion = true}, {}, 50, 100},
   };
   for (const auto& c : cases) {
-    auto passenger = Passenger(100, Route(1));
-    auto freight = Freight(100, Route(1));
-    c.passenger(passenger);
-    c.freight(freight);
+    const auto passenger = Passenger(100, Route(1), c.passenger);
+    const auto freight = Freight(100, Route(1), c.freight);
     EXPECT_DOUBLE_EQ(q.GetResult(passenger, config), c.passengerValue) << c.what;
     EXPECT_DOUBLE_EQ(q.GetResult(freight, config), c.freightValue) << c.what;
   }
@@ -219,8 +200,7 @@ TEST(ExpressionTree, CoefficientsAfterTheFormulaByKindOfTrain)
 
 TEST(ExpressionTree, PricesOfTheRegionalDiscount)
 {
-  auto train = Passenger(100, Route(1));
-  train.SetIsForRegion(true);
+  const auto train = Passenger(100, Route(1), {.IsForRegion = true});
   const struct
   {
     const char* variable;
@@ -287,7 +267,14 @@ TEST(ExpressionTree, NodesOwnTheirChildrenAndKeepThemOnceSet)
 // fails, none is given and nothing is shown.
 TEST(ExpressionTree, ChargesOfManyFiguresAtOnceAreTheChargesOneByOne)
 {
-  const TPassengerTrain train(1234, true, true, true, true, true, true, false, "Os", Route(1));
+  const TPassengerTrain train(1234,
+                              TTrainFlags{.IsNonStandard = true,
+                                          .IsIndependentTraction = true,
+                                          .IsEURO2 = true,
+                                          .IsTilting = true,
+                                          .IsNostalgic = true,
+                                          .IsCharity = true},
+                              "Os", Route(1));
   TFormulaInputs inputs = TFormulaInputs::For(train, Config2013());
   std::vector<TRouteFigures> figures(150);
   for (std::size_t i = 0; i < figures.size(); ++i)

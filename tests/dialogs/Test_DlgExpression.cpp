@@ -29,8 +29,7 @@ void TestDlgExpression::priceDetailShowsEveryPartWithItsValue()
 {
   std::unique_ptr<TConfig> config = BuiltIn2013();
   config->SetExpression(Formula("Q-10"));
-  TPassengerTrain train(300, false, false, false, false, false, false, false, "Os",
-                        std::make_unique<TRouteWithoutNet>(1, 0, 0, 0, 0, 0));
+  TPassengerTrain train(300, TTrainFlags{}, "Os", std::make_unique<TRouteWithoutNet>(1, 0, 0, 0, 0, 0));
   TDlg_Expression dialog(nullptr, CzechFormatSettings());
   dialog.SetExpression(config->Expression());
   dialog.SetConfig(config.get());
@@ -141,7 +140,7 @@ void TestDlgExpression::deepestFormulaShowsEveryLevel()
   // each with its value.
   std::unique_ptr<TConfig> config = BuiltIn2013();
   config->SetExpression(Formula(LeftChain(kFormulaDepthLimit - 1)));
-  TPassengerTrain train(300, false, false, false, false, false, false, false, "Os", nullptr);
+  TPassengerTrain train(300, TTrainFlags{}, "Os", nullptr);
   TDlg_Expression dialog(nullptr, CzechFormatSettings());
   dialog.SetExpression(config->Expression());
   dialog.SetConfig(config.get());

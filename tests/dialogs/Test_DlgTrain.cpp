@@ -13,8 +13,9 @@
 namespace {
 std::unique_ptr<TPassengerTrain> PassengerWithoutNet()
 {
-  return std::make_unique<TPassengerTrain>(120, false, true, true, false, true, false, true, "Os 1",
-                                           std::make_unique<TRouteWithoutNet>(10.5, 0, 0, 0, 0, 3));
+  return std::make_unique<TPassengerTrain>(
+      120, TTrainFlags{.IsIndependentTraction = true, .IsEURO2 = true, .IsNostalgic = true, .IsForRegion = true},
+      "Os 1", std::make_unique<TRouteWithoutNet>(10.5, 0, 0, 0, 0, 3));
 }
 
 void SetText(QDialog& paDialog, const char* paEdit, const QString& paText)
@@ -152,8 +153,10 @@ void TestDlgTrain::newTrainsOfEitherKindAndList()
 
 void TestDlgTrain::opensWithTheTrainsValues()
 {
-  auto train = std::make_unique<TFreightTrain>(1500, true, true, true, false, false, true, false, "Nex",
-                                               std::make_unique<TRouteOnNet>(TRouteType::Cheapest));
+  auto train = std::make_unique<TFreightTrain>(
+      1500,
+      TTrainFlags{.IsNonStandard = true, .IsIndependentTraction = true, .IsEURO2 = true, .IsIndividualLoads = true},
+      "Nex", std::make_unique<TRouteOnNet>(TRouteType::Cheapest));
   TDlgTrain dialog(nullptr, true);
   dialog.SetTrain(train.get());
   dialog.show();
@@ -200,8 +203,8 @@ void TestDlgTrain::changesInPlaceOrReplacesOnAChangeOfKind()
     QCOMPARE(replacement->Route()->L(), 0.0);
   }
   {
-    auto train = std::make_unique<TPassengerTrain>(100, false, false, false, false, false, false, false, "R",
-                                                   std::make_unique<TRouteOnNet>(TRouteType::Shortest));
+    auto train =
+        std::make_unique<TPassengerTrain>(100, TTrainFlags{}, "R", std::make_unique<TRouteOnNet>(TRouteType::Shortest));
     const TRoute* route = train->Route();
     TDlgTrain dialog(nullptr, true);
     dialog.SetTrain(train.get());

@@ -38,7 +38,7 @@ inline void ClickCell(QTableWidget& paGrid, int paColumn, int paRow)
 
 inline std::unique_ptr<TTrain> Passenger(const std::string& paName, std::int32_t paWeight, double paLEE)
 {
-  return std::make_unique<TPassengerTrain>(paWeight, false, false, false, false, false, false, false, paName,
+  return std::make_unique<TPassengerTrain>(paWeight, TTrainFlags{}, paName,
                                            std::make_unique<TRouteWithoutNet>(paLEE, 0, 0, 0, 0, 0));
 }
 

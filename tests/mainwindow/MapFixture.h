@@ -27,8 +27,7 @@ inline TNetworkFiles SmallNetworkFiles()
 
 inline std::unique_ptr<TTrain> TrainOnNet(const std::string& paName, TRouteType paType = TRouteType::Shortest)
 {
-  return std::make_unique<TPassengerTrain>(500, false, false, false, false, false, false, false, paName,
-                                           std::make_unique<TRouteOnNet>(paType));
+  return std::make_unique<TPassengerTrain>(500, TTrainFlags{}, paName, std::make_unique<TRouteOnNet>(paType));
 }
 
 inline TRouteOnNet& RouteOf(const TWorkingState& paState, int paTrain)

@@ -253,9 +253,17 @@ void TestDailyUse::chargesStayInViewWithTheNameBeside()
   QCoreApplication::sendPostedEvents();
   TWorkingState& state = form->State();
   for (int i = 0; i < 3; ++i)  // every flag and all six distances: the longest texts
-    state.TrainsWithoutNet.push_back(std::make_unique<TFreightTrain>(
-        1500, true, true, true, true, true, true, true, "Nákladní vlak Praha – Brno přes Havlíčkův Brod",
-        std::make_unique<TRouteWithoutNet>(10.5, 12.5, 100, 20, 3, 1)));
+    state.TrainsWithoutNet.push_back(
+        std::make_unique<TFreightTrain>(1500,
+                                        TTrainFlags{.IsNonStandard = true,
+                                                    .IsIndependentTraction = true,
+                                                    .IsEURO2 = true,
+                                                    .IsTilting = true,
+                                                    .IsNostalgic = true,
+                                                    .IsIndividualLoads = true,
+                                                    .IsCombinedTransport = true},
+                                        "Nákladní vlak Praha – Brno přes Havlíčkův Brod",
+                                        std::make_unique<TRouteWithoutNet>(10.5, 12.5, 100, 20, 3, 1)));
   Find<QTabWidget>(form.get(), "PageControl_Main")->setCurrentIndex(1);
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsWithoutNet");
   // The four charge columns fit beside the others.

@@ -149,8 +149,7 @@ void TestExports::xlsxHasOneSheetWithTheGridsTexts()
   // More rule sets than the 26 letters of a single-letter column address can hold.
   while (state.Configs.size() < 30)
     state.Configs.push_back(std::make_unique<TConfig>(*state.Configs[0]));
-  state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(100, false, false, false, false, false, false, false,
-                                                                "R 1",
+  state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(100, TTrainFlags{}, "R 1",
                                                                 std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
   form->TabSheet_TrainsShow();
   TFileDialog::SetNextFileName(QString::fromStdString(file));

@@ -230,8 +230,7 @@ namespace {
 // The charge, as the grids show it, of the current train with a route of the typed distances.
 QString ChargeOfTyped(const TWorkingState& paState, TRouteWithoutNet paRoute)
 {
-  const TPassengerTrain alone(500, false, false, false, false, false, false, false, "",
-                              std::make_unique<TRouteWithoutNet>(paRoute));
+  const TPassengerTrain alone(500, TTrainFlags{}, "", std::make_unique<TRouteWithoutNet>(paRoute));
   const TConfig& config = *paState.ActualConfig();
   return QString::fromStdString(FormatNumberStyle(config.Expression()->ComputeCharge(alone, config), paState.Settings));
 }
@@ -279,8 +278,8 @@ void TestTabSheetRoute::segmentChargesFollowTheRouteTrainAndRuleSet()
 
   // Another train, heavier: its own charges.
   const QString lighterTotal = grid->item(3, 7)->text();
-  state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(
-      900, false, false, false, false, false, false, false, "Os 2", std::make_unique<TRouteOnNet>(RouteOf(state, 0))));
+  state.TrainsOnNet.push_back(
+      std::make_unique<TPassengerTrain>(900, TTrainFlags{}, "Os 2", std::make_unique<TRouteOnNet>(RouteOf(state, 0))));
   auto* trains = Find<QComboBox>(&tab.Tab, "ComboBox_Route_Trains");
   tab.Tab.Tabsheet_RouteShow();
   trains->setCurrentIndex(1);

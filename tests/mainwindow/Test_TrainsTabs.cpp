@@ -294,9 +294,8 @@ void TestTrainsOnNet::incompleteRouteIsRedAndNotCharged()
 {
   auto form = NewFormMain();
   TWorkingState& state = form->State();
-  state.TrainsOnNet.push_back(std::make_unique<TFreightTrain>(1500, false, false, false, false, false, false, false,
-                                                              "Nex",
-                                                              std::make_unique<TRouteOnNet>(TRouteType::Cheapest)));
+  state.TrainsOnNet.push_back(
+      std::make_unique<TFreightTrain>(1500, TTrainFlags{}, "Nex", std::make_unique<TRouteOnNet>(TRouteType::Cheapest)));
   form->FillStringGrid_TrainOnNet();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
   QCOMPARE(CellText(*grid, 4, 1), QString("Žádná trasa"));
@@ -313,8 +312,7 @@ void TestTrainsOnNet::selectionSetsTheCurrentTrainAndRuleSet()
   auto form = NewFormMain();
   TWorkingState& state = form->State();
   for (const char* name : {"R 1", "R 2"})
-    state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(100, false, false, false, false, false, false, false,
-                                                                  name,
+    state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(100, TTrainFlags{}, name,
                                                                   std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
   form->TabSheet_TrainsShow();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
@@ -340,8 +338,7 @@ void TestTrainsOnNet::deletingAdjustsTheCurrentTrain()
   auto form = NewFormMain();
   TWorkingState& state = form->State();
   for (const char* name : {"R 1", "R 2", "R 3"})
-    state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(100, false, false, false, false, false, false, false,
-                                                                  name,
+    state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(100, TTrainFlags{}, name,
                                                                   std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
   form->TabSheet_TrainsShow();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
@@ -363,9 +360,8 @@ void TestTrainsOnNet::commandsOnTheBlankRowDoNothing()
 {
   TScriptedBoxes boxes;
   auto form = NewFormMain();
-  form->State().TrainsOnNet.push_back(
-      std::make_unique<TPassengerTrain>(100, false, false, false, false, false, false, false, "R 1",
-                                        std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
+  form->State().TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(
+      100, TTrainFlags{}, "R 1", std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
   form->TabSheet_TrainsShow();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
   ClickCell(*grid, 6, 2);

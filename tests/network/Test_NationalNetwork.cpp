@@ -39,7 +39,7 @@ TEST(NationalNetwork, RouteAcrossTheCountry)
   auto route = std::make_unique<TRouteOnNet>(TRouteType::Shortest);
   ASSERT_TRUE(route->SetLastDataPointOfRoute(net, praha));
   ASSERT_TRUE(route->SetLastDataPointOfRoute(net, brno));
-  TFreightTrain train(1500, false, false, false, false, false, false, false, "Praha - Brno", std::move(route));
+  TFreightTrain train(1500, TTrainFlags{}, "Praha - Brno", std::move(route));
   const auto& shortest = dynamic_cast<const TRouteOnNet&>(*train.Route());
   ExpectChainedRoute(shortest);
   const double shortestLength = shortest.Figures().L;

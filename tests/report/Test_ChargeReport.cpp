@@ -134,7 +134,8 @@ void LayRoute(TWorkingState& paState, int paTrain, std::initializer_list<const c
 
 std::unique_ptr<TTrain> WithoutNet(const std::string& paName, std::int32_t paWeight, double paLEE, double paLCD)
 {
-  return std::make_unique<TFreightTrain>(paWeight, false, true, false, false, false, true, false, paName,
+  return std::make_unique<TFreightTrain>(paWeight,
+                                         TTrainFlags{.IsIndependentTraction = true, .IsIndividualLoads = true}, paName,
                                          std::make_unique<TRouteWithoutNet>(paLEE, 0, 0, paLCD, 0, 0));
 }
 

@@ -75,11 +75,14 @@ std::vector<std::unique_ptr<TTrain>> GridTrains(const TTrafficNet& paNet, std::m
     while (route->UserDefinedDataPointsOfRoute().size() < 3)
       route->SetLastDataPointOfRoute(paNet, point());
     if (i % 2)
-      trains.push_back(std::make_unique<TFreightTrain>(600 + 300 * i, false, i % 4 == 1, false, false, false, true,
-                                                       false, "N", std::move(route)));
+      trains.push_back(std::make_unique<TFreightTrain>(
+          600 + 300 * i, TTrainFlags{.IsIndependentTraction = i % 4 == 1, .IsIndividualLoads = true}, "N",
+          std::move(route)));
     else
-      trains.push_back(std::make_unique<TPassengerTrain>(150 + 50 * i, false, true, i == 2, true, false, false, true,
-                                                         "Os", std::move(route)));
+      trains.push_back(std::make_unique<TPassengerTrain>(
+          150 + 50 * i,
+          TTrainFlags{.IsIndependentTraction = true, .IsEURO2 = i == 2, .IsTilting = true, .IsForRegion = true}, "Os",
+          std::move(route)));
   }
   return trains;
 }
@@ -127,7 +130,7 @@ TEST(RecalculationReuse, PricesSetByHandAreReplacedByTheRecalledOnes)
   auto route = std::make_unique<TRouteOnNet>(TRouteType::Cheapest);
   route->SetLastDataPointOfRoute(*net, net->DataPoints().front().get());
   route->SetLastDataPointOfRoute(*net, net->DataPoints().back().get());
-  TFreightTrain train(1000, false, false, false, false, false, false, false, "N", std::move(route));
+  TFreightTrain train(1000, TTrainFlags{}, "N", std::move(route));
   train.RecalculateRoute(config, net.get());
   for (const auto& segment : net->DataSegments())
     segment->SetPrice(0);

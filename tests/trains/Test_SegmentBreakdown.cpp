@@ -42,7 +42,11 @@ std::unique_ptr<TTrafficNet> LineOfEveryKind()
 // A heavy freight train with coefficients that scale the formula, on the given route.
 std::unique_ptr<TTrain> Freight(std::unique_ptr<TRoute> paRoute)
 {
-  return std::make_unique<TFreightTrain>(1200, true, true, false, false, true, false, true, "Nex", std::move(paRoute));
+  return std::make_unique<TFreightTrain>(
+      1200,
+      TTrainFlags{
+          .IsNonStandard = true, .IsIndependentTraction = true, .IsNostalgic = true, .IsCombinedTransport = true},
+      "Nex", std::move(paRoute));
 }
 
 std::unique_ptr<TRoute> RouteThrough(const TTrafficNet& paNet, TRouteType paType, const std::string& paFrom,

@@ -29,7 +29,7 @@ protected:
     auto route = std::make_unique<TRouteOnNet>(paType);
     route->SetLastDataPointOfRoute(*aNet, PointNamed(*aNet, "A"));
     route->SetLastDataPointOfRoute(*aNet, PointNamed(*aNet, "B"));
-    return std::make_unique<TFreightTrain>(1000, false, true, false, false, true, false, false, "Nex",
+    return std::make_unique<TFreightTrain>(1000, TTrainFlags{.IsIndependentTraction = true, .IsNostalgic = true}, "Nex",
                                            std::move(route));
   }
 
@@ -76,7 +76,7 @@ TEST_F(PricingFixture, EachPriceIsTheChargeForThatSegmentAlone)
   const TRouteFigures before = train->Route()->Figures();
   SetDataSegmentPrices(*aNet, *train, aConfig);
   for (const auto& segment : aNet->DataSegments()) {
-    const TFreightTrain twin(1000, false, true, false, false, true, false, false, "Twin",
+    const TFreightTrain twin(1000, TTrainFlags{.IsIndependentTraction = true, .IsNostalgic = true}, "Twin",
                              std::make_unique<TRouteWithoutNet>(OneSegmentRoute(*segment)));
     EXPECT_EQ(segment->Price(), aConfig.Expression()->GetResult(twin, aConfig));
   }
@@ -88,15 +88,13 @@ TEST_F(PricingFixture, EachPriceIsTheChargeForThatSegmentAlone)
 
 TEST_F(PricingFixture, OnlyRoutesOnTheNetworkArePriced)
 {
-  const TFreightTrain typedIn(1000, false, false, false, false, false, false, false, "",
-                              std::make_unique<TRouteWithoutNet>(1, 2, 3, 4, 5, 6));
-  const TFreightTrain withoutRoute(1000, false, false, false, false, false, false, false, "", nullptr);
+  const TFreightTrain typedIn(1000, TTrainFlags{}, "", std::make_unique<TRouteWithoutNet>(1, 2, 3, 4, 5, 6));
+  const TFreightTrain withoutRoute(1000, TTrainFlags{}, "", nullptr);
   SetDataSegmentPrices(*aNet, typedIn, aConfig);
   SetDataSegmentPrices(*aNet, withoutRoute, aConfig);
   EXPECT_EQ(Prices(), (std::vector<double>{0, 0, 0, 0}));
 
-  TFreightTrain recalculated(1000, false, false, false, false, false, false, false, "",
-                             std::make_unique<TRouteWithoutNet>(1, 2, 3, 4, 5, 6));
+  TFreightTrain recalculated(1000, TTrainFlags{}, "", std::make_unique<TRouteWithoutNet>(1, 2, 3, 4, 5, 6));
   recalculated.RecalculateRoute(aConfig, aNet.get());
   recalculated.RecalculateRoute(aConfig, nullptr);
   EXPECT_EQ(recalculated.Route()->L(), 21);

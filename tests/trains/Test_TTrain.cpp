@@ -5,37 +5,30 @@
 namespace {
 const TFormatSettings kCzech = CzechFormatSettings();
 
-struct TFlags
-{
-  bool nonStandard = false, traction = false, euro2 = false, tilting = false, nostalgic = false;
-  bool own1 = false, own2 = false;  // passenger: region, charity; freight: individual loads, combined transport
-};
+TPassengerTrain Passenger(const TTrainFlags& paFlags) { return TPassengerTrain(1, paFlags, "Os", nullptr); }
 
-TPassengerTrain Passenger(const TFlags& f)
-{
-  return TPassengerTrain(1, f.nonStandard, f.traction, f.euro2, f.tilting, f.nostalgic, f.own2, f.own1, "Os", nullptr);
-}
+TFreightTrain Freight(const TTrainFlags& paFlags) { return TFreightTrain(1, paFlags, "Nex", nullptr); }
 
-TFreightTrain Freight(const TFlags& f)
-{
-  return TFreightTrain(1, f.nonStandard, f.traction, f.euro2, f.tilting, f.nostalgic, f.own1, f.own2, "Nex", nullptr);
-}
+// Both kinds' own flags at once: each train keeps its own.
+constexpr TTrainFlags kAll{true, true, true, true, true, true, true, true, true};
 }  // namespace
 
 TEST(TTrain, FlagWordsInTheirOrder)
 {
   const struct
   {
-    TFlags flags;
+    TTrainFlags flags;
     const char* passenger;
     const char* freight;
   } cases[] = {
       {{}, "", ""},
-      {{.own2 = true}, "charitativní", "kombinovaná doprava"},
-      {{.nonStandard = true, .own1 = true}, "nestandardní, dopravní obslužnost kraje", "nestandardní, vozové zásilky"},
-      {{.euro2 = true}, "", ""},
-      {{.traction = true}, "nezávislá trakce, nesplňuje EURO 2", "nezávislá trakce, nesplňuje EURO 2"},
-      {{true, true, true, true, true, true, true},
+      {{.IsCharity = true, .IsCombinedTransport = true}, "charitativní", "kombinovaná doprava"},
+      {{.IsNonStandard = true, .IsForRegion = true, .IsIndividualLoads = true},
+       "nestandardní, dopravní obslužnost kraje",
+       "nestandardní, vozové zásilky"},
+      {{.IsEURO2 = true}, "", ""},
+      {{.IsIndependentTraction = true}, "nezávislá trakce, nesplňuje EURO 2", "nezávislá trakce, nesplňuje EURO 2"},
+      {kAll,
        "nestandardní, nezávislá trakce, splňuje EURO 2, naklápěcí, nostalgický, dopravní obslužnost kraje, charitativní",
        "nestandardní, nezávislá trakce, splňuje EURO 2, naklápěcí, nostalgický, vozové zásilky, kombinovaná doprava"},
   };
@@ -47,16 +40,27 @@ TEST(TTrain, FlagWordsInTheirOrder)
   EXPECT_EQ(Freight({}).GetTypeOfTrain(), "Nákladní doprava");
 }
 
-TEST(TTrain, ConstructorArgumentOrderOfTheKindFlags)
+TEST(TTrain, EachKindKeepsItsOwnFlagsAndClearsTheOthers)
 {
-  const TPassengerTrain passenger(1, false, false, false, false, false, /*charity*/ true, /*region*/ false, "",
-                                  nullptr);
+  TPassengerTrain passenger = Passenger({.IsCharity = true});
   EXPECT_TRUE(passenger.IsCharity());
   EXPECT_FALSE(passenger.IsForRegion());
-  const TFreightTrain freight(1, false, false, false, false, false, /*individual*/ true, /*combined*/ false, "",
-                              nullptr);
+  TFreightTrain freight = Freight({.IsIndividualLoads = true});
   EXPECT_TRUE(freight.IsIndividualLoads());
   EXPECT_FALSE(freight.IsCombinedTransport());
+
+  TTrainFlags passengerOwn = kAll;
+  passengerOwn.IsIndividualLoads = passengerOwn.IsCombinedTransport = false;
+  TTrainFlags freightOwn = kAll;
+  freightOwn.IsForRegion = freightOwn.IsCharity = false;
+  EXPECT_EQ(Passenger(kAll).Flags(), passengerOwn);
+  EXPECT_EQ(Freight(kAll).Flags(), freightOwn);
+  passenger.SetFlags(kAll);
+  freight.SetFlags(kAll);
+  EXPECT_EQ(passenger.Flags(), passengerOwn);
+  EXPECT_EQ(freight.Flags(), freightOwn);
+  freight.SetFlags({});
+  EXPECT_EQ(freight.Flags(), TTrainFlags{});
 }
 
 TEST(TTrain, RouteTextsAndFigures)

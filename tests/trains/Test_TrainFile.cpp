@@ -97,6 +97,39 @@ TEST(TrainFile, FlagsKindsAndShortLines)
     EXPECT_THROW(ParseTrainLine(line, kCzech), EConvertError) << line;
 }
 
+TEST(TrainFile, FlagsWriteToTheirFieldsAndReadBack)
+{
+  const TTrainFlags all{true, true, true, true, true, true, true, true, true};
+  const struct
+  {
+    TTrainFlags flags;
+    const char* passenger;  // fields 1 to 8 of each kind's line
+    const char* freight;
+  } cases[] = {
+      {{}, "1;0;0;0;0;0;0;0", "0;0;0;0;0;0;0;0"},
+      {{.IsTilting = true}, "1;1;0;0;0;0;0;0", "0;1;0;0;0;0;0;0"},
+      {{.IsIndependentTraction = true}, "1;0;1;0;0;0;0;0", "0;0;1;0;0;0;0;0"},
+      {{.IsIndependentTraction = true, .IsEURO2 = true}, "1;0;1;1;0;0;0;0", "0;0;1;1;0;0;0;0"},
+      {{.IsNonStandard = true, .IsNostalgic = true}, "1;0;0;0;1;1;0;0", "0;0;0;0;1;1;0;0"},
+      {{.IsForRegion = true, .IsCombinedTransport = true}, "1;0;0;0;0;0;1;0", "0;0;0;0;0;0;0;1"},
+      {{.IsCharity = true, .IsIndividualLoads = true}, "1;0;0;0;0;0;0;1", "0;0;0;0;0;0;1;0"},
+      {all, "1;1;1;1;1;1;1;1", "0;1;1;1;1;1;1;1"},
+  };
+  for (const auto& c : cases) {
+    const TPassengerTrain passenger(7, c.flags, "Os", nullptr);
+    const TFreightTrain freight(7, c.flags, "Nex", nullptr);
+    for (const auto& [train, fields] :
+         {std::pair<const TTrain*, std::string>{&passenger, c.passenger}, {&freight, c.freight}}) {
+      const std::string line = FormatTrainFields(*train);
+      EXPECT_EQ(line, train->Name() + ";" + fields + ";7");
+      const auto again = ParseTrainFields(line, kCzech);
+      ASSERT_NE(again, nullptr) << line;
+      EXPECT_EQ(again->GetTypeOfTrain(), train->GetTypeOfTrain()) << line;
+      EXPECT_EQ(again->Flags(), train->Flags()) << line;
+    }
+  }
+}
+
 // Seven fields tell the kind of a line; a train's line needs all sixteen.
 TEST(TrainFile, ShortLinesTellHowManyFieldsTheyHaveAndNeed)
 {

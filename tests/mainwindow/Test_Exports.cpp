@@ -152,7 +152,7 @@ void TestExports::xlsxHasOneSheetWithTheGridsTexts()
   state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(100, false, false, false, false, false, false, false,
                                                                 "R 1",
                                                                 std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
-  form->TabSheet_TrainsShow();
+  form->TabSheetTrainsOnNet().TabSheetShow();
   TFileDialog::SetNextFileName(QString::fromStdString(file));
   Click(form.get(), "Button_ExportTrainsToExcel");
   QCOMPARE(TMessageBox::Shown(), QStringList());

@@ -119,7 +119,7 @@ void TestTrainsWithoutNet::taxViewTurns100Into121()
   QCOMPARE(state.Configs[3]->ValueAddedTaxRate(), 21.0);
   SetFixedCharge(*state.Configs[3], "100");
   state.TrainsWithoutNet.push_back(Passenger("Os 1", 120, 10.5));
-  form->FillStringGrid_TrainsWithoutNet();
+  form->TabSheetTrainsWithoutNet().FillStringGrid();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsWithoutNet");
   QCOMPARE(CellText(*grid, 8, 1), QString("100,00"));
   auto* tax = Find<QCheckBox>(form.get(), "CheckBox_ViewPriceWithTaxWithoutNet");
@@ -297,7 +297,7 @@ void TestTrainsOnNet::incompleteRouteIsRedAndNotCharged()
   state.TrainsOnNet.push_back(std::make_unique<TFreightTrain>(1500, false, false, false, false, false, false, false,
                                                               "Nex",
                                                               std::make_unique<TRouteOnNet>(TRouteType::Cheapest)));
-  form->FillStringGrid_TrainOnNet();
+  form->TabSheetTrainsOnNet().FillStringGrid();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
   QCOMPARE(CellText(*grid, 4, 1), QString("Žádná trasa"));
   QCOMPARE(grid->item(0, 4)->foreground().color(), QColor(237, 28, 36));
@@ -316,7 +316,7 @@ void TestTrainsOnNet::selectionSetsTheCurrentTrainAndRuleSet()
     state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(100, false, false, false, false, false, false, false,
                                                                   name,
                                                                   std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
-  form->TabSheet_TrainsShow();
+  form->TabSheetTrainsOnNet().TabSheetShow();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
   QCOMPARE(grid->currentRow(), -1);
   ClickCell(*grid, 8, 2);
@@ -343,7 +343,7 @@ void TestTrainsOnNet::deletingAdjustsTheCurrentTrain()
     state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(100, false, false, false, false, false, false, false,
                                                                   name,
                                                                   std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
-  form->TabSheet_TrainsShow();
+  form->TabSheetTrainsOnNet().TabSheetShow();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
   ClickCell(*grid, 0, 1);
   Click(form.get(), "Button_DeleteTrain");
@@ -366,14 +366,14 @@ void TestTrainsOnNet::commandsOnTheBlankRowDoNothing()
   form->State().TrainsOnNet.push_back(
       std::make_unique<TPassengerTrain>(100, false, false, false, false, false, false, false, "R 1",
                                         std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
-  form->TabSheet_TrainsShow();
+  form->TabSheetTrainsOnNet().TabSheetShow();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
   ClickCell(*grid, 6, 2);
   for (const char* button : {"Button_ModifyTrain", "Button_PriceDetail", "Button_DeleteTrain"})
     QCOMPARE(TitleOfDialogOpenedBy([&] { Click(form.get(), button); }), QString());
   QCOMPARE(form->State().TrainsOnNet.size(), std::size_t(1));
   // With no row chosen since the refill, Enter acts as on the blank row.
-  form->TabSheet_TrainsShow();
+  form->TabSheetTrainsOnNet().TabSheetShow();
   QCOMPARE(TitleOfDialogOpenedBy([&] { QTest::keyClick(grid, Qt::Key_Enter); }), QString("Nastavení parametrů vlaku"));
   QCOMPARE(TMessageBox::Shown(), QStringList());
 }

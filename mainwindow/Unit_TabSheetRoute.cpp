@@ -1,7 +1,7 @@
 #include "mainwindow/Unit_TabSheetRoute.h"
 
-#include "mainwindow/Unit_CurrentTrainBar.h"
 #include "dialogs/Unit_DialogParts.h"
+#include "mainwindow/Unit_CurrentTrainBar.h"
 #include "widgets/Unit_StringGrid.h"
 
 #include "widgets/Unit_RadioGroup.h"

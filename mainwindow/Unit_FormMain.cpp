@@ -1,31 +1,22 @@
 #include "mainwindow/Unit_FormMain.h"
 
 #include "dialogs/Unit_DialogParts.h"
-#include "dialogs/Unit_DlgTrain.h"
-
-#include "widgets/Unit_Export.h"
+#include "mainwindow/Unit_TabSheetConfigs.h"
 #include "mainwindow/Unit_TabSheetMap.h"
 #include "mainwindow/Unit_TabSheetRoute.h"
-#include "mainwindow/Unit_TabSheetConfigs.h"
-#include "platform/qt/Unit_FileDialog.h"
+#include "mainwindow/Unit_TabSheetTrains.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <functional>
 
 namespace {
 enum TMainPage { kPageTrainsOnNet, kPageTrainsWithoutNet, kPageConfigs };
@@ -44,62 +35,12 @@ void FocusFirstControl(QWidget& paPage)
     }
 }
 
-struct TCommand
-{
-  const char* ObjectName;
-  QString Caption;
-  std::function<void()> Run;
-  QString Hint = {};
-};
-
-struct TTrainsPageDesign
-{
-  QString GridName;
-  QString TaxCheckBoxName;
-  std::vector<TCommand> Commands;
-  std::function<void()> TaxCheckBoxClick;
-};
-
-// The twin trains tabs: the grid on the left, the commands and the tax check box beside it.
-QWidget* CreateTrainsGridPage(const TTrainsPageDesign& paDesign, QTableWidget*& paGrid, QCheckBox*& paTaxCheckBox)
-{
-  auto* page = new QWidget;
-  paGrid = CreateTrainsGrid(page, paDesign.GridName);
-
-  auto* commands = new QVBoxLayout;
-  for (const TCommand& command : paDesign.Commands) {
-    auto* button = new QPushButton(command.Caption, page);
-    button->setObjectName(command.ObjectName);
-    button->setFont(PixelFont(14));
-    FitButtonToCaption(*button, {154, 25});
-    if (!command.Hint.isEmpty())
-      button->setToolTip(command.Hint);
-    QObject::connect(button, &QPushButton::clicked, page, Guarded(command.Run));
-    commands->addWidget(button);
-  }
-  paTaxCheckBox = new QCheckBox(QCoreApplication::translate("TFormMain", "Zobrazit ceny s daní"), page);
-  paTaxCheckBox->setObjectName(paDesign.TaxCheckBoxName);
-  paTaxCheckBox->setFont(PixelFont(14));
-  QObject::connect(paTaxCheckBox, &QCheckBox::clicked, page, Guarded(paDesign.TaxCheckBoxClick));
-  commands->addWidget(paTaxCheckBox);
-  commands->addStretch();
-
-  auto* layout = new QHBoxLayout(page);
-  layout->setContentsMargins(1, 1, 4, 1);
-  layout->addWidget(paGrid, 1);
-  layout->addLayout(commands);
-  return page;
-}
-
 QWidget* EmptyPage(const QString& paObjectName)
 {
   auto* page = new QWidget;
   page->setObjectName(paObjectName);
   return page;
 }
-
-const char* const kCsvFilter = QT_TRANSLATE_NOOP("TFormMain", "Soubor *.csv (*.csv)");
-const char* const kXlsxFilter = QT_TRANSLATE_NOOP("TFormMain", "Soubor *.xlsx (*.xlsx)");
 }
 
 TFormMain::TFormMain(const TFormatSettings& paSettings)
@@ -116,7 +57,8 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   PageControl_Main->setObjectName("PageControl_Main");
   PageControl_Main->tabBar()->setFont(PixelFont(20));
   PageControl_Main->addTab(CreateTrainsOnNetPage(), tr("Vlaky na síti"));
-  PageControl_Main->addTab(CreateTrainsWithoutNetPage(), tr("Vlaky bez sítě"));
+  aTabSheetTrainsWithoutNet = new TTabSheetTrains(aState, false);
+  PageControl_Main->addTab(aTabSheetTrainsWithoutNet, tr("Vlaky bez sítě"));
   // The tab refreshes itself whenever it is shown.
   PageControl_Main->addTab(new TTabSheetConfigs(aState), tr("Nastavení"));
   connect(PageControl_Main, &QTabWidget::currentChanged, this,
@@ -135,7 +77,8 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   layout->addWidget(PageControl_Main);
 
   FormCreate();
-  WatchForChanges();
+  aState.SetChangeListener([this] { UpdateWorkingSetModified(); });
+  MarkWorkingSetSaved();
 }
 
 TFormMain::~TFormMain() = default;
@@ -151,7 +94,7 @@ void TFormMain::FormCreate()
     TMessageBox::ShowError(QString::fromUtf8(error.what()));
   }
   // The tab not shown first still shows its header and blank row when it is looked at.
-  FillStringGrid_TrainsWithoutNet();
+  aTabSheetTrainsWithoutNet->FillStringGrid();
 }
 
 void TFormMain::FitToScreen()
@@ -177,7 +120,9 @@ QWidget* TFormMain::CreateTrainsOnNetPage()
   PageControl_TrainsOnNet = new QTabWidget(page);
   PageControl_TrainsOnNet->setObjectName("PageControl_TrainsOnNet");
   PageControl_TrainsOnNet->tabBar()->setFont(PixelFont(17));
-  PageControl_TrainsOnNet->addTab(CreateTrainsPage(), tr("Vlaky"));
+  aTabSheetTrainsOnNet = new TTabSheetTrains(aState, true);
+  aTabSheetTrainsOnNet->SetShowRouteHandler([this] { PageControl_TrainsOnNet->setCurrentIndex(kSubPageRoute); });
+  PageControl_TrainsOnNet->addTab(aTabSheetTrainsOnNet, tr("Vlaky"));
   // The map edits the route through the route tab's commands.
   aTabSheetRoute = new TTabSheetRoute(aState);
   aTabSheetMap = new TTabSheetMap(aState, aTabSheetRoute->RouteCommands());
@@ -201,86 +146,18 @@ QWidget* TFormMain::CreateTrainsOnNetPage()
   return page;
 }
 
-QWidget* TFormMain::CreateTrainsPage()
-{
-  TTrainsPageDesign design{
-      "StringGrid_TrainsOnNet",
-      "CheckBox_ViewPriceWithTax",
-      {{"Button_AddTrain", tr("Přidat vlak..."), [this] { Button_AddTrainClick(); }},
-       {"Button_DeleteTrain", tr("Odebrat vlak"), [this] { Button_DeleteTrainClick(); }},
-       {"Button_ModifyTrain", tr("Změnit parametry..."), [this] { Button_ModifyTrainClick(); }},
-       {"Button_ModifyRoute", tr("Změnit trasu"), [this] { Button_ModifyRouteClick(); }},
-       {"Button_PriceDetail", tr("Detail ceny..."), [this] { Button_PriceDetailClick(); }},
-       {"Button_ExportTrainsToExcel", tr("Export do xls..."), [this] { Button_ExportTrainsToExcelClick(); }},
-       {"Button_ExportTrainsToCsv", tr("Export do csv..."), [this] { Button_ExportTrainsToCsvClick(); }},
-       {"Button_PrintTrainOnNet", tr("Tisk..."), [this] { Button_PrintTrainOnNetClick(); },
-        tr("Vytisknout sestavu cen vybraného vlaku")},
-       {"Button_ExportTrainOnNetToPdf", tr("Export do PDF..."), [this] { Button_ExportTrainOnNetToPdfClick(); },
-        tr("Uložit sestavu cen vybraného vlaku do souboru PDF")},
-       {"Button_ExportTrainsOnNetToPdf", tr("Export všech do PDF..."), [this] { Button_ExportTrainsOnNetToPdfClick(); },
-        tr("Uložit přehled a sestavy cen všech vlaků do souboru PDF")},
-       {"Button_LoadTrainOnNet", tr("Načíst..."), [this] { Button_LoadTrainOnNetClick(); }},
-       {"Button_SaveTrainsOnNet", tr("Uložit vlaky..."), [this] { Button_SaveTrainsOnNetClick(); }},
-       {"Button_BatchTrainOnNet", tr("Zpracovat dávkově..."), [this] { Button_BatchTrainOnNetClick(); },
-        tr("Načíst, bez zobrazení dat spočítat ceny na síti a uložit s cenami do nového souboru")}},
-      [this] { FillStringGrid_TrainOnNet(); }};
-  QWidget* page = CreateTrainsGridPage(design, StringGrid_TrainsOnNet, CheckBox_ViewPriceWithTax);
-  page->setObjectName("TabSheet_Trains");
-  connect(StringGrid_TrainsOnNet, &QTableWidget::currentCellChanged, this,
-          Guarded([this](int paRow, int paColumn) { StringGrid_TrainsOnNetSelectCell(paColumn, paRow + 1); }));
-  connect(StringGrid_TrainsOnNet, &QTableWidget::cellDoubleClicked, this,
-          Guarded([this] { StringGrid_TrainsOnNetDblClick(); }));
-  StringGrid_TrainsOnNet->installEventFilter(this);
-  return page;
-}
-
-QWidget* TFormMain::CreateTrainsWithoutNetPage()
-{
-  TTrainsPageDesign design{
-      "StringGrid_TrainsWithoutNet",
-      "CheckBox_ViewPriceWithTaxWithoutNet",
-      {{"Button_AddTrainWithoutNet", tr("Přidat vlak..."), [this] { Button_AddTrainWithoutNetClick(); }},
-       {"Button_DeleteTrainWithoutNet", tr("Odebrat vlak"), [this] { Button_DeleteTrainWithoutNetClick(); }},
-       {"Button_ModifyTrainWithoutNet", tr("Změnit parametry..."), [this] { Button_ModifyTrainWithoutNetClick(); }},
-       {"Button_ModifyLengths", tr("Změnit vzdálenosti..."), [this] { Button_ModifyLengthsClick(); }},
-       {"Button_PriceDetailWithoutNet", tr("Detail ceny..."), [this] { Button_PriceDetailWithoutNetClick(); }},
-       {"Button_LoadTrainWithoutNet", tr("Načíst..."), [this] { Button_LoadTrainWithoutNetClick(); }},
-       {"Button_BatchTrainWithoutNet", tr("Zpracovat dávkově..."), [this] { Button_BatchTrainWithoutNetClick(); },
-        tr("Načíst, bez zobrazení dat spočítat ceny a uložit s cenami do nového souboru")},
-       {"Button_ExportTrainsWithoutNetToExcel", tr("Export do xls..."),
-        [this] { Button_ExportTrainsWithoutNetToExcelClick(); }},
-       {"Button_ExportTrainsWithoutNetToCSV", tr("Export do csv..."),
-        [this] { Button_ExportTrainsWithoutNetToCSVClick(); }},
-       {"Button_PrintTrainWithoutNet", tr("Tisk..."), [this] { Button_PrintTrainWithoutNetClick(); },
-        tr("Vytisknout sestavu cen vybraného vlaku")},
-       {"Button_ExportTrainWithoutNetToPdf", tr("Export do PDF..."),
-        [this] { Button_ExportTrainWithoutNetToPdfClick(); }, tr("Uložit sestavu cen vybraného vlaku do souboru PDF")},
-       {"Button_ExportTrainsWithoutNetToPdf", tr("Export všech do PDF..."),
-        [this] { Button_ExportTrainsWithoutNetToPdfClick(); },
-        tr("Uložit přehled a sestavy cen všech vlaků do souboru PDF")}},
-      [this] { FillStringGrid_TrainsWithoutNet(); }};
-  QWidget* page = CreateTrainsGridPage(design, StringGrid_TrainsWithoutNet, CheckBox_ViewPriceWithTaxWithoutNet);
-  page->setObjectName("TabSheet_TrainsWithoutNet");
-  connect(StringGrid_TrainsWithoutNet, &QTableWidget::currentCellChanged, this,
-          Guarded([this](int paRow, int paColumn) { StringGrid_TrainsWithoutNetSelectCell(paColumn, paRow + 1); }));
-  connect(StringGrid_TrainsWithoutNet, &QTableWidget::cellDoubleClicked, this,
-          Guarded([this] { StringGrid_TrainsWithoutNetDblClick(); }));
-  StringGrid_TrainsWithoutNet->installEventFilter(this);
-  return page;
-}
-
 void TFormMain::PageControl_MainChange(int paIndex)
 {
   if (paIndex == kPageTrainsOnNet)
     TabSheet_TrainsOnNetShow();
   else if (paIndex == kPageTrainsWithoutNet)
-    TabSheet_TrainsWithoutNetShow();
+    aTabSheetTrainsWithoutNet->TabSheetShow();
 }
 
 void TFormMain::PageControl_TrainsOnNetChange(int paIndex)
 {
   if (paIndex == kSubPageTrains)
-    TabSheet_TrainsShow();
+    aTabSheetTrainsOnNet->TabSheetShow();
   else if (paIndex == kSubPageMap)
     aTabSheetMap->TabSheet_MapShow();
   else if (paIndex == kSubPageRoute)
@@ -323,62 +200,4 @@ void TFormMain::TabSheet_TrainsOnNetShow()
   if (TTrain* train = aState.ActualTrain())
     aState.RecalculateUnderActualConfig(*train);
   PageControl_TrainsOnNetChange(PageControl_TrainsOnNet->currentIndex());
-}
-
-bool TFormMain::eventFilter(QObject* paWatched, QEvent* paEvent)
-{
-  const bool isOnNet = paWatched == StringGrid_TrainsOnNet;
-  if ((isOnNet || paWatched == StringGrid_TrainsWithoutNet) && paEvent->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(paEvent)->key();
-    if (key == Qt::Key_Delete) {
-      RunGuarded([&] { isOnNet ? Button_DeleteTrainClick() : Button_DeleteTrainWithoutNetClick(); });
-      return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      RunGuarded([&] { isOnNet ? StringGrid_TrainsOnNetDblClick() : StringGrid_TrainsWithoutNetDblClick(); });
-      return true;
-    }
-  }
-  return QWidget::eventFilter(paWatched, paEvent);
-}
-
-TTrain* TFormMain::ChangeSelectedTrain(const QTableWidget& paGrid, std::vector<std::unique_ptr<TTrain>>& paTrains,
-                                       bool paIsOnNet)
-{
-  const int row = SelectedRow(paGrid);
-  if (!IsTrainRow(paGrid, row))
-    return nullptr;
-  std::unique_ptr<TTrain>& entry = paTrains[row - 1];
-  TDlgTrain dialog(this, paIsOnNet);
-  dialog.SetTrain(entry.get());
-  if (dialog.exec() != QDialog::Accepted)
-    return nullptr;
-  if (std::unique_ptr<TTrain> replacement = dialog.TakeNewTrain())
-    entry = std::move(replacement);
-  return entry.get();
-}
-
-void TFormMain::ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool paIsSpreadsheet)
-{
-  if (paIsListEmpty)
-    return;
-  const std::optional<QString> fileName = TFileDialog::GetSaveFileName(
-      this, tr(paIsSpreadsheet ? kXlsxFilter : kCsvFilter), paIsSpreadsheet ? "xlsx" : "csv");
-  if (!fileName)
-    return;
-  try {
-    if (paIsSpreadsheet)
-      SaveAsExcelFile(GridTexts(paGrid), tr("Vlaky").toStdString(), fileName->toStdString());
-    else
-      SaveAsCSVFile(GridTexts(paGrid), fileName->toStdString());
-  } catch (const std::exception&) {
-    // Nothing is passed on: the message says all, and the file is as it was.
-    TMessageBox::ShowError(QCoreApplication::translate("Export", kSaveFailed));
-  }
-}
-
-TTrain* TFormMain::SelectedTrain(const QTableWidget& paGrid, const std::vector<std::unique_ptr<TTrain>>& paTrains)
-{
-  const int row = SelectedRow(paGrid);
-  return IsTrainRow(paGrid, row) ? paTrains[row - 1].get() : nullptr;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The main window: three main tabs ("Vlaky na síti" with its sub-tabs "Vlaky", "Mapa",
 // "Trasa"; "Vlaky bez sítě"; "Nastavení"), filling the screen. It owns the working state.
-// The handlers of each trains tab live in a unit of their own.
-#include "widgets/Unit_TrainsGrid.h"
+// It wires the tabs and holds the commands of the working-set file.
 #include "workset/Unit_WorkingState.h"
 #include "workset/Unit_WorkingSetFile.h"
 
@@ -10,16 +9,16 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
 
-class QCheckBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QTabWidget;
-class QTableWidget;
 class TTabSheetMap;
 class TTabSheetRoute;
+class TTabSheetTrains;
 
 class TFormMain : public QWidget
 {
@@ -31,43 +30,11 @@ public:
   TWorkingState& State() { return aState; }
   const TWorkingState& State() const { return aState; }
 
-  // "Vlaky na síti", sub-tab "Vlaky"
+  // "Vlaky na síti" with its sub-tab "Vlaky" shown.
   void TabSheet_TrainsOnNetShow();
-  void TabSheet_TrainsShow();
-  void FillStringGrid_TrainOnNet();
-  void StringGrid_TrainsOnNetSelectCell(int paColumn, int paRow);
-  void StringGrid_TrainsOnNetDblClick();
-  void Button_AddTrainClick();
-  void Button_ModifyTrainClick();
-  void Button_DeleteTrainClick();
-  void Button_ModifyRouteClick();
-  void Button_PriceDetailClick();
-  void Button_ExportTrainsToCsvClick();
-  void Button_ExportTrainsToExcelClick();
-  void Button_PrintTrainOnNetClick();
-  void Button_ExportTrainOnNetToPdfClick();
-  void Button_ExportTrainsOnNetToPdfClick();
-  void Button_LoadTrainOnNetClick();
-  void Button_SaveTrainsOnNetClick();
-  void Button_BatchTrainOnNetClick();
-
-  // "Vlaky bez sítě"
-  void TabSheet_TrainsWithoutNetShow();
-  void FillStringGrid_TrainsWithoutNet();
-  void StringGrid_TrainsWithoutNetSelectCell(int paColumn, int paRow);
-  void StringGrid_TrainsWithoutNetDblClick();
-  void Button_AddTrainWithoutNetClick();
-  void Button_ModifyTrainWithoutNetClick();
-  void Button_DeleteTrainWithoutNetClick();
-  void Button_ModifyLengthsClick();
-  void Button_PriceDetailWithoutNetClick();
-  void Button_LoadTrainWithoutNetClick();
-  void Button_BatchTrainWithoutNetClick();
-  void Button_ExportTrainsWithoutNetToCSVClick();
-  void Button_ExportTrainsWithoutNetToExcelClick();
-  void Button_PrintTrainWithoutNetClick();
-  void Button_ExportTrainWithoutNetToPdfClick();
-  void Button_ExportTrainsWithoutNetToPdfClick();
+  // The sub-tab "Vlaky" and the tab "Vlaky bez sítě".
+  TTabSheetTrains& TabSheetTrainsOnNet() { return *aTabSheetTrainsOnNet; }
+  TTabSheetTrains& TabSheetTrainsWithoutNet() { return *aTabSheetTrainsWithoutNet; }
 
   // The working-set file (the menu "Soubor"). Nový, Otevřít... and closing the window ask
   // first whether to save unsaved changes.
@@ -86,14 +53,11 @@ public:
 protected:
   void showEvent(QShowEvent* paEvent) override;
   void closeEvent(QCloseEvent* paEvent) override;
-  bool eventFilter(QObject* paWatched, QEvent* paEvent) override;
 
 private:
   void FormCreate();
   void FitToScreen();
   QWidget* CreateTrainsOnNetPage();
-  QWidget* CreateTrainsPage();
-  QWidget* CreateTrainsWithoutNetPage();
   void PageControl_MainChange(int paIndex);
   void PageControl_TrainsOnNetChange(int paIndex);
   // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page of all five, the sub-tabs of
@@ -101,16 +65,6 @@ private:
   void SwitchPage(int paStep);
   // After a new network has replaced the old one.
   void NetworkLoaded();
-  // Shows the charge detail of the train under the rule set of the selected column.
-  void ShowPriceDetail(TTrain& paTrain, int paConfigIndex);
-  // The train dialog on the train of the grid's selected row; after OK the changed train
-  // (a new one of the other kind takes the old one's place), else none.
-  TTrain* ChangeSelectedTrain(const QTableWidget& paGrid, std::vector<std::unique_ptr<TTrain>>& paTrains,
-                              bool paIsOnNet);
-  // Asks for a file name and writes the grid's texts; nothing happens for an empty list.
-  void ExportGrid(const QTableWidget& paGrid, bool paIsListEmpty, bool paIsSpreadsheet);
-  // The train of the grid's selected row, or none.
-  static TTrain* SelectedTrain(const QTableWidget& paGrid, const std::vector<std::unique_ptr<TTrain>>& paTrains);
 
   QMenuBar* CreateMenuBar();
   void FillRecentMenu();
@@ -125,26 +79,22 @@ private:
   TWorkingSetFile CurrentWorkingSet() const;
   // Takes the working state as it is now for the one its file holds.
   void MarkWorkingSetSaved();
+  // The title with its mark of an unsaved change; after every change of the working state.
   void UpdateWorkingSetModified();
-  // After every input of the user's the modified mark is brought up to date.
-  void WatchForChanges();
 
   TWorkingState aState;
   bool aIsShown = false;
   QString aWorkingSetFileName;
-  TWorkingSetFile aSavedWorkingSet;
+  // The revision of the working state its file holds.
+  std::uint64_t aSavedRevision = 0;
   QSettings aUserSettings;
   QMenu* Menu_Recent = nullptr;
 
   QTabWidget* PageControl_Main = nullptr;
   QTabWidget* PageControl_TrainsOnNet = nullptr;
   QLabel* Label_Warning = nullptr;
-  QTableWidget* StringGrid_TrainsOnNet = nullptr;
-  TChargeFailures aFailuresOnNet;
-  QCheckBox* CheckBox_ViewPriceWithTax = nullptr;
+  TTabSheetTrains* aTabSheetTrainsOnNet = nullptr;
   TTabSheetMap* aTabSheetMap = nullptr;
   TTabSheetRoute* aTabSheetRoute = nullptr;
-  QTableWidget* StringGrid_TrainsWithoutNet = nullptr;
-  TChargeFailures aFailuresWithoutNet;
-  QCheckBox* CheckBox_ViewPriceWithTaxWithoutNet = nullptr;
+  TTabSheetTrains* aTabSheetTrainsWithoutNet = nullptr;
 };

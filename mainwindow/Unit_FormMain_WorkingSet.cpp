@@ -6,19 +6,17 @@
 #include "mainwindow/Unit_TabSheetConfigs.h"
 #include "mainwindow/Unit_TabSheetMap.h"
 #include "mainwindow/Unit_TabSheetRoute.h"
+#include "mainwindow/Unit_TabSheetTrains.h"
 #include "workset/Unit_WorkingSetState.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace {
 const char* const kWorkingSetFilter = QT_TRANSLATE_NOOP("TFormMain", "Pracovní sada ROVEK (*.rovek)");
@@ -28,35 +26,6 @@ const char* const kSaveChanges = QT_TRANSLATE_NOOP("TFormMain", "Uložit změny?
 const char* const kWorkingSetSaveFailed =
     QT_TRANSLATE_NOOP("TFormMain", "Pracovní sadu se nepodařilo uložit; soubor zůstal, jak byl.\n%1");
 const char* const kNotAllRestored = QT_TRANSLATE_NOOP("TFormMain", "Pracovní sadu nelze obnovit celou:\n%1");
-
-// Calls its handler after each input of the user's, once the input has been handled.
-class TInputWatcher : public QObject
-{
-public:
-  TInputWatcher(QObject* paParent, std::function<void()> paHandler) : QObject(paParent), aHandler(std::move(paHandler))
-  {
-    qApp->installEventFilter(this);
-  }
-  ~TInputWatcher() override { qApp->removeEventFilter(this); }
-
-protected:
-  bool eventFilter(QObject*, QEvent* paEvent) override
-  {
-    const QEvent::Type type = paEvent->type();
-    if (!aIsPending && (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)) {
-      aIsPending = true;
-      QTimer::singleShot(0, this, [this] {
-        aIsPending = false;
-        RunGuarded(aHandler);
-      });
-    }
-    return false;
-  }
-
-private:
-  std::function<void()> aHandler;
-  bool aIsPending = false;
-};
 
 // The name to save under without asking: none for a working set never saved.
 std::optional<QString> OwnFileName(const QString& paFileName)
@@ -112,28 +81,16 @@ void TFormMain::FillRecentMenu()
   Menu_Recent->setEnabled(!files.isEmpty());
 }
 
-void TFormMain::WatchForChanges()
-{
-  new TInputWatcher(this, [this] { UpdateWorkingSetModified(); });
-  MarkWorkingSetSaved();
-}
-
 TWorkingSetFile TFormMain::CurrentWorkingSet() const
 {
-  return StoreWorkingState(aState, CheckBox_ViewPriceWithTax->isChecked());
+  return StoreWorkingState(aState, aTabSheetTrainsOnNet->IsWithTax());
 }
 
-bool TFormMain::IsWorkingSetModified() const
-{
-  // The current rule set follows the selected cell: choosing one is no change of the work.
-  TWorkingSetFile current = CurrentWorkingSet();
-  current.CurrentRuleSet = aSavedWorkingSet.CurrentRuleSet;
-  return current != aSavedWorkingSet;
-}
+bool TFormMain::IsWorkingSetModified() const { return aState.Revision() != aSavedRevision; }
 
 void TFormMain::MarkWorkingSetSaved()
 {
-  aSavedWorkingSet = CurrentWorkingSet();
+  aSavedRevision = aState.Revision();
   UpdateWorkingSetModified();
 }
 
@@ -235,9 +192,9 @@ void TFormMain::ShowNetworkOfWorkingSet()
 void TFormMain::ShowNewWorkingSet(bool paShowTax)
 {
   // Both tax views follow the file's one setting; the file keeps that of "Vlaky na síti".
-  CheckBox_ViewPriceWithTax->setChecked(paShowTax);
-  CheckBox_ViewPriceWithTaxWithoutNet->setChecked(paShowTax);
-  FillStringGrid_TrainsWithoutNet();
+  aTabSheetTrainsOnNet->SetWithTax(paShowTax);
+  aTabSheetTrainsWithoutNet->SetWithTax(paShowTax);
+  aTabSheetTrainsWithoutNet->FillStringGrid();
   PageControl_MainChange(PageControl_Main->currentIndex());
   if (auto* configs = dynamic_cast<TTabSheetConfigs*>(PageControl_Main->currentWidget()))
     configs->TabSheet_ConfigsShow();

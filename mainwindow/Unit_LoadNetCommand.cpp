@@ -85,5 +85,6 @@ bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState)
   ReplaceTrafficNet(paState, std::move(net));
   paState.PointsFile = dialog.FileNameDB().toStdString();
   paState.SegmentsFile = dialog.FileNameDU().toStdString();
+  paState.NoteChanged();
   return true;
 }

@@ -197,6 +197,7 @@ void TTabSheetConfigs::AddConfigThroughDialog(std::unique_ptr<TConfig> paConfig)
     return;
   aState.Configs.push_back(std::move(paConfig));
   aState.ActualConfigIndex = static_cast<int>(aState.Configs.size()) - 1;
+  aState.NoteChanged();
   TabSheet_ConfigsShow();
 }
 
@@ -217,6 +218,7 @@ void TTabSheetConfigs::ButtonLoadClick()
   auto config = std::make_unique<TConfig>(fileName->toStdString(), false, aState.Settings);
   aState.Configs.push_back(std::move(config));
   aState.ActualConfigIndex = static_cast<int>(aState.Configs.size()) - 1;
+  aState.NoteChanged();
   FillStringGrid_Configs();
 }
 
@@ -246,6 +248,7 @@ void TTabSheetConfigs::Button_DeleteConfigClick()
                 [config](const std::unique_ptr<TConfig>& paConfig) { return paConfig.get() == config; });
   if (aState.ActualConfigIndex == static_cast<int>(aState.Configs.size()))
     --aState.ActualConfigIndex;
+  aState.NoteChanged();
   FillStringGrid_Configs();
 }
 
@@ -254,25 +257,34 @@ void TTabSheetConfigs::Button_ModifyConfigClick()
   TConfig* config = SelectedConfig();
   if (!config)
     return;
+  const std::array<std::string, 24> before = config->ToLines(aState.Settings);
   EditConfig(this, *config, aState.Settings);
   // Also after Storno: what the nested dialogs confirmed is in the rule set already.
+  if (config->ToLines(aState.Settings) != before)
+    aState.NoteChanged();
   FillStringGrid_Configs();
 }
 
 void TTabSheetConfigs::Button_ModifyPricesClick()
 {
-  if (TConfig* config = SelectedConfig(); config && EditConfigPrices(this, *config, aState.Settings))
+  if (TConfig* config = SelectedConfig(); config && EditConfigPrices(this, *config, aState.Settings)) {
+    aState.NoteChanged();
     FillStringGrid_Configs();
+  }
 }
 
 void TTabSheetConfigs::Button_ModifyCoefsClick()
 {
-  if (TConfig* config = SelectedConfig(); config && EditConfigCoefficients(this, *config, aState.Settings))
+  if (TConfig* config = SelectedConfig(); config && EditConfigCoefficients(this, *config, aState.Settings)) {
+    aState.NoteChanged();
     FillStringGrid_Configs();
+  }
 }
 
 void TTabSheetConfigs::Button_ModifyExpressionClick()
 {
-  if (TConfig* config = SelectedConfig(); config && EditConfigExpression(this, *config, aState.Settings))
+  if (TConfig* config = SelectedConfig(); config && EditConfigExpression(this, *config, aState.Settings)) {
+    aState.NoteChanged();
     FillStringGrid_Configs();
+  }
 }

@@ -1,18 +1,16 @@
 #include "mainwindow/Unit_TabSheetMap.h"
 
 #include "widgets/Unit_Export.h"
+#include "mainwindow/Unit_CurrentTrainBar.h"
 #include "mainwindow/Unit_LoadNetCommand.h"
 #include "mapview/Unit_MapImage.h"
-#include "widgets/Unit_RadioGroup.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QShortcut>
 #include <QSlider>
@@ -34,14 +32,6 @@ QToolButton* NewSpeedButton(const char* paObjectName, const QString& paHint, con
   button->setFixedSize(34, 34);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
-}
-
-QComboBox* NewDropDownList(const char* paObjectName, QWidget* paParent)
-{
-  auto* combo = new QComboBox(paParent);
-  combo->setObjectName(paObjectName);
-  combo->setMinimumContentsLength(18);
-  return combo;
 }
 
 QString ZoomHint(int paZoom) { return TTabSheetMap::tr("Zoom: %1x").arg(paZoom); }
@@ -100,20 +90,20 @@ QWidget* TTabSheetMap::CreateIconPanel()
   auto* zoomIn = NewSpeedButton("ZoomInSpeedButton", tr("Zvětšit zobrazení"), "+", panel);
   auto* select = NewSpeedButton("SelectMapSpeedButton", tr("Výběr"), "⬚", panel);
   auto* names = NewSpeedButton("DataPointsNamesSpeedButton", tr("Popisky bodů"), "Aa", panel);
-  auto* trainLabel = new QLabel(tr("Aktuální vlak:"), panel);
-  trainLabel->setObjectName("Label_ActualTrain_Map");
-  ComboBox_Map_Trains = NewDropDownList("ComboBox_Map_Trains", panel);
-  RadioGroup_RouteType_Map =
-      new TRadioGroup("RadioGroup_RouteType_Map", tr("Trasa"), {tr("Nejkratší"), tr("Nejlevnější")}, 2, panel);
-  Label_ActualConfig_Map = new QLabel(tr("Aktuální nastavení:"), panel);
-  Label_ActualConfig_Map->setObjectName("Label_ActualConfig_Map");
-  ComboBox_Map_Configs = NewDropDownList("ComboBox_Map_Configs", panel);
+  // The map shows the route of a train on the network also before a network is loaded.
+  aCurrentTrainBar = new TCurrentTrainBar(
+      aState, "Map", 18,
+      [this]() -> TRouteOnNet* {
+        TTrain* train = aState.ActualTrain();
+        return train ? dynamic_cast<TRouteOnNet*>(train->Route()) : nullptr;
+      },
+      panel);
+  aCurrentTrainBar->SetChangedHandler([this] { aPaintBox->PaintMap(-1); });
 
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(4, 0, 4, 0);
-  for (QWidget* widget : std::initializer_list<QWidget*>{open, saveImage, zoomOut, TrackBarZoom, zoomIn, select, names,
-                                                         trainLabel, ComboBox_Map_Trains, RadioGroup_RouteType_Map,
-                                                         Label_ActualConfig_Map, ComboBox_Map_Configs})
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{open, saveImage, zoomOut, TrackBarZoom, zoomIn, select, names, aCurrentTrainBar})
     layout->addWidget(widget);
   layout->addStretch();
 
@@ -126,9 +116,6 @@ QWidget* TTabSheetMap::CreateIconPanel()
   connect(names, &QToolButton::clicked, this, Guarded([this] { DataPointsNamesSpeedButtonClick(); }));
   connect(TrackBarZoom, &QSlider::valueChanged, this,
           Guarded([this](int paPosition) { TrackBarZoomChange(paPosition); }));
-  connect(ComboBox_Map_Trains, &QComboBox::activated, this, Guarded([this](int i) { ComboBox_Map_TrainsChange(i); }));
-  connect(ComboBox_Map_Configs, &QComboBox::activated, this, Guarded([this](int i) { ComboBox_Map_ConfigsChange(i); }));
-  RadioGroup_RouteType_Map->SetClickHandler([this] { RadioGroup_RouteType_MapClick(); });
   return panel;
 }
 
@@ -224,67 +211,9 @@ void TTabSheetMap::DataPointsNamesSpeedButtonClick()
   aPaintBox->PaintMap(-1);
 }
 
-void TTabSheetMap::ShowRouteType(const TRouteOnNet& paRoute)
-{
-  const bool isCheapest = paRoute.RouteType() == TRouteType::Cheapest;
-  RadioGroup_RouteType_Map->SetItemIndex(isCheapest ? 1 : 0);
-  Label_ActualConfig_Map->setVisible(isCheapest);
-  ComboBox_Map_Configs->setVisible(isCheapest);
-}
-
 void TTabSheetMap::TabSheet_MapShow()
 {
-  ComboBox_Map_Trains->clear();
-  for (const auto& train : aState.TrainsOnNet)
-    ComboBox_Map_Trains->addItem(QString::fromStdString(train->Name()));
-  ComboBox_Map_Trains->setCurrentIndex(aState.ActualTrainIndex);
-  ComboBox_Map_Configs->clear();
-  for (const auto& config : aState.Configs)
-    ComboBox_Map_Configs->addItem(QString::fromStdString(config->Name()));
-  ComboBox_Map_Configs->setCurrentIndex(aState.ActualConfigIndex);
-
-  if (const TTrain* train = aState.ActualTrain(); train && dynamic_cast<const TRouteOnNet*>(train->Route())) {
-    RadioGroup_RouteType_Map->show();
-    ShowRouteType(*static_cast<const TRouteOnNet*>(train->Route()));
-    aState.RecalculateActualTrain();
-  } else {
-    RadioGroup_RouteType_Map->hide();
-    Label_ActualConfig_Map->hide();
-    ComboBox_Map_Configs->hide();
-  }
-  aPaintBox->PaintMap(-1);
-}
-
-void TTabSheetMap::ComboBox_Map_TrainsChange(int paIndex)
-{
-  aState.ActualTrainIndex = paIndex;
-  if (const TTrain* train = aState.ActualTrain())
-    if (const auto* route = dynamic_cast<const TRouteOnNet*>(train->Route()))
-      ShowRouteType(*route);
-  aState.RecalculateActualTrain();
-  RadioGroup_RouteType_Map->show();
-  aPaintBox->PaintMap(-1);
-}
-
-void TTabSheetMap::ComboBox_Map_ConfigsChange(int paIndex)
-{
-  aState.ActualConfigIndex = paIndex;
-  aState.RecalculateActualTrain();
-  aPaintBox->PaintMap(-1);
-}
-
-void TTabSheetMap::RadioGroup_RouteType_MapClick()
-{
-  TTrain* train = aState.ActualTrain();
-  auto* route = train ? dynamic_cast<TRouteOnNet*>(train->Route()) : nullptr;
-  if (!route)
-    return;
-  const bool isCheapest = RadioGroup_RouteType_Map->ItemIndex() == 1;
-  route->SetRouteType(isCheapest ? TRouteType::Cheapest : TRouteType::Shortest);
-  Label_ActualConfig_Map->setVisible(isCheapest);
-  ComboBox_Map_Configs->setVisible(isCheapest);
-  (isCheapest ? ComboBox_Map_Configs : ComboBox_Map_Trains)->setFocus();
-  aState.RecalculateActualTrain();
+  aCurrentTrainBar->Refresh();
   aPaintBox->PaintMap(-1);
 }
 

@@ -9,11 +9,8 @@
 
 #include <functional>
 
-class QComboBox;
-class QLabel;
 class QSlider;
-class QToolButton;
-class TRadioGroup;
+class TCurrentTrainBar;
 
 class TTabSheetMap : public QWidget
 {
@@ -47,10 +44,6 @@ protected:
 private:
   QWidget* CreateIconPanel();
   void TrackBarZoomChange(int paPosition);
-  void ComboBox_Map_TrainsChange(int paIndex);
-  void ComboBox_Map_ConfigsChange(int paIndex);
-  void RadioGroup_RouteType_MapClick();
-  void ShowRouteType(const TRouteOnNet& paRoute);
   void SetTrackBarPosition(int paZoom);
   // Wheel up zooms in, wheel down out, about the centre of the view.
   void MouseWheel(int paAngleDelta);
@@ -62,8 +55,5 @@ private:
 
   TMapView* aPaintBox = nullptr;
   QSlider* TrackBarZoom = nullptr;
-  QComboBox* ComboBox_Map_Trains = nullptr;
-  TRadioGroup* RadioGroup_RouteType_Map = nullptr;
-  QLabel* Label_ActualConfig_Map = nullptr;
-  QComboBox* ComboBox_Map_Configs = nullptr;
+  TCurrentTrainBar* aCurrentTrainBar = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/Unit_TabSheetRoute.h"
 
 #include "dialogs/Unit_DialogParts.h"
+#include "mainwindow/Unit_CurrentTrainBar.h"
 #include "widgets/Unit_StringGrid.h"
 
 #include "widgets/Unit_RadioGroup.h"
@@ -14,7 +15,6 @@
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <QCollator>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -91,15 +91,6 @@ QListWidget* NewList(const char* paObjectName, QWidget* paParent)
   list->setUniformItemSizes(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   return list;
-}
-
-QComboBox* NewDropDownList(const char* paObjectName, QWidget* paParent)
-{
-  auto* combo = new QComboBox(paParent);
-  combo->setObjectName(paObjectName);
-  combo->setEditable(false);
-  combo->setMinimumContentsLength(20);
-  return combo;
 }
 
 void SetCell(QTableWidget& paGrid, int paRow, int paColumn, const QString& paText, bool paIsBold)
@@ -193,17 +184,10 @@ QWidget* TTabSheetRoute::CreateTopRow()
   auto* row = new QWidget(this);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* trainLabel = new QLabel(tr("Aktuální vlak:"), row);
-  trainLabel->setObjectName("Label_ActualTrain_Route");
-  ComboBox_Route_Trains = NewDropDownList("ComboBox_Route_Trains", row);
-  RadioGroup_RouteType_Route =
-      new TRadioGroup("RadioGroup_RouteType_Route", tr("Trasa"), {tr("Nejkratší"), tr("Nejlevnější")}, 2, row);
-  Label_ActualConfig_Route = new QLabel(tr("Aktuální nastavení:"), row);
-  Label_ActualConfig_Route->setObjectName("Label_ActualConfig_Route");
-  ComboBox_Route_Configs = NewDropDownList("ComboBox_Route_Configs", row);
-  for (QWidget* widget : std::initializer_list<QWidget*>{trainLabel, ComboBox_Route_Trains, RadioGroup_RouteType_Route,
-                                                         Label_ActualConfig_Route, ComboBox_Route_Configs})
-    layout->addWidget(widget);
+  aCurrentTrainBar = new TCurrentTrainBar(
+      aState, "Route", 20, [this] { return aRouteCommands.ActualRoute(); }, row);
+  aCurrentTrainBar->SetChangedHandler([this] { FillRouteListBoxes(); });
+  layout->addWidget(aCurrentTrainBar);
   layout->addStretch();
   struct TReportButton
   {
@@ -223,12 +207,6 @@ QWidget* TTabSheetRoute::CreateTopRow()
     connect(widget, &QPushButton::clicked, this, Guarded([this, click = button.Click] { (this->*click)(); }));
     layout->addWidget(widget);
   }
-
-  connect(ComboBox_Route_Trains, &QComboBox::activated, this,
-          Guarded([this](int i) { ComboBox_Route_TrainsChange(i); }));
-  connect(ComboBox_Route_Configs, &QComboBox::activated, this,
-          Guarded([this](int i) { ComboBox_Route_ConfigsChange(i); }));
-  RadioGroup_RouteType_Route->SetClickHandler([this] { RadioGroup_RouteType_RouteClick(); });
   return row;
 }
 
@@ -335,33 +313,8 @@ void TTabSheetRoute::CreateSegmentChargesGrid()
 
 void TTabSheetRoute::Tabsheet_RouteShow()
 {
-  ComboBox_Route_Trains->clear();
-  for (const auto& train : aState.TrainsOnNet)
-    ComboBox_Route_Trains->addItem(QString::fromStdString(train->Name()));
-  ComboBox_Route_Trains->setCurrentIndex(aState.ActualTrainIndex);
-  ComboBox_Route_Configs->clear();
-  for (const auto& config : aState.Configs)
-    ComboBox_Route_Configs->addItem(QString::fromStdString(config->Name()));
-  ComboBox_Route_Configs->setCurrentIndex(aState.ActualConfigIndex);
-
-  if (const TRouteOnNet* route = aRouteCommands.ActualRoute()) {
-    RadioGroup_RouteType_Route->show();
-    ShowRouteType(*route);
-    aState.RecalculateActualTrain();
-  } else {
-    RadioGroup_RouteType_Route->hide();
-    Label_ActualConfig_Route->hide();
-    ComboBox_Route_Configs->hide();
-  }
+  aCurrentTrainBar->Refresh();
   FillRouteListBoxes();
-}
-
-void TTabSheetRoute::ShowRouteType(const TRouteOnNet& paRoute)
-{
-  const bool isCheapest = paRoute.RouteType() == TRouteType::Cheapest;
-  RadioGroup_RouteType_Route->SetItemIndex(isCheapest ? 1 : 0);
-  Label_ActualConfig_Route->setVisible(isCheapest);
-  ComboBox_Route_Configs->setVisible(isCheapest);
 }
 
 void TTabSheetRoute::FillDataPointListBoxes()
@@ -490,37 +443,6 @@ void TTabSheetRoute::RG_sortClick()
   ListBox_Number->setVisible(!isByName);
 }
 
-void TTabSheetRoute::ComboBox_Route_TrainsChange(int paIndex)
-{
-  aState.ActualTrainIndex = paIndex;
-  if (const TRouteOnNet* route = aRouteCommands.ActualRoute())
-    ShowRouteType(*route);
-  aState.RecalculateActualTrain();
-  RadioGroup_RouteType_Route->show();
-  FillRouteListBoxes();
-}
-
-void TTabSheetRoute::ComboBox_Route_ConfigsChange(int paIndex)
-{
-  aState.ActualConfigIndex = paIndex;
-  aState.RecalculateActualTrain();
-  FillRouteListBoxes();
-}
-
-void TTabSheetRoute::RadioGroup_RouteType_RouteClick()
-{
-  TRouteOnNet* route = aRouteCommands.ActualRoute();
-  if (!route)
-    return;
-  const bool isCheapest = RadioGroup_RouteType_Route->ItemIndex() == 1;
-  route->SetRouteType(isCheapest ? TRouteType::Cheapest : TRouteType::Shortest);
-  Label_ActualConfig_Route->setVisible(isCheapest);
-  ComboBox_Route_Configs->setVisible(isCheapest);
-  (isCheapest ? ComboBox_Route_Configs : ComboBox_Route_Trains)->setFocus();
-  aState.RecalculateActualTrain();
-  FillRouteListBoxes();
-}
-
 std::optional<int> TTabSheetRoute::GetSelectedPointNumber() const
 {
   auto selected = [](const QListWidget& paList) -> std::optional<int> {
@@ -617,7 +539,7 @@ void TTabSheetRoute::Button_MoveUpClick()
     return;
   }
   route->MoveBackward(*aState.TrafficNet, s);
-  FillRouteListBoxes();
+  aRouteCommands.Changed();
   ListBox_UserDefinedRoute->setCurrentRow(s - 1);
 }
 
@@ -634,7 +556,7 @@ void TTabSheetRoute::Button_MoveDownClick()
     return;
   }
   route->MoveForward(*aState.TrafficNet, s);
-  FillRouteListBoxes();
+  aRouteCommands.Changed();
   ListBox_UserDefinedRoute->setCurrentRow(s + 1);
 }
 

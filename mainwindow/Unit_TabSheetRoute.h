@@ -11,12 +11,11 @@
 #include <array>
 #include <optional>
 
-class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QTableWidget;
+class TCurrentTrainBar;
 class TRadioGroup;
 
 class TTabSheetRoute : public QWidget
@@ -56,11 +55,6 @@ private:
   void CreateSegmentChargesGrid();
 
   void RG_sortClick();
-  void ComboBox_Route_TrainsChange(int paIndex);
-  void ComboBox_Route_ConfigsChange(int paIndex);
-  void RadioGroup_RouteType_RouteClick();
-  // Shows the route type of the current route and the rule-set choice for a cheapest one.
-  void ShowRouteType(const TRouteOnNet& paRoute);
 
   // The position in DataPoints of the point chosen in the point lists, or none.
   std::optional<int> GetSelectedPointNumber() const;
@@ -74,10 +68,7 @@ private:
   TWorkingState& aState;
   TRouteCommands aRouteCommands;
 
-  QComboBox* ComboBox_Route_Trains = nullptr;
-  TRadioGroup* RadioGroup_RouteType_Route = nullptr;
-  QLabel* Label_ActualConfig_Route = nullptr;
-  QComboBox* ComboBox_Route_Configs = nullptr;
+  TCurrentTrainBar* aCurrentTrainBar = nullptr;
   TRadioGroup* RG_sort = nullptr;
   QListWidget* ListBox_Name = nullptr;
   QListWidget* ListBox_Number = nullptr;

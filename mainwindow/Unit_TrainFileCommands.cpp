@@ -67,6 +67,8 @@ bool LoadTrainsFromFile(QWidget* paParent, TWorkingState& paState)
   const std::optional<QString> source = TFileDialog::GetOpenFileName(paParent, TrainFileFilter(), "csv");
   if (!source)
     return false;
+  // Noted first: a file that fails keeps the trains of its earlier lines.
+  paState.NoteChanged();
   ReportingFailure([&] { LoadTrainFile(source->toStdString(), paState.TrainsWithoutNet, paState.Settings); });
   return true;
 }
@@ -160,6 +162,7 @@ bool LoadTrainsOnNetFromFile(QWidget* paParent, TWorkingState& paState)
     return false;
   // The routes are laid when the grid is refilled, under each rule set in turn.
   const TNetworkPoints points(*paState.TrafficNet);
+  paState.NoteChanged();
   ReportingFailure([&] { LoadTrainOnNetFile(source->toStdString(), paState.TrainsOnNet, points, paState.Settings); });
   return true;
 }

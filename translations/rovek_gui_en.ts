@@ -182,6 +182,29 @@
     </message>
 </context>
 <context>
+    <name>TCurrentTrainBar</name>
+    <message>
+        <source>Aktuální vlak:</source>
+        <translation>Current train:</translation>
+    </message>
+    <message>
+        <source>Trasa</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Nejkratší</source>
+        <translation>Shortest</translation>
+    </message>
+    <message>
+        <source>Nejlevnější</source>
+        <translation>Cheapest</translation>
+    </message>
+    <message>
+        <source>Aktuální nastavení:</source>
+        <translation>Current rule set:</translation>
+    </message>
+</context>
+<context>
     <name>TDlgLoadNet</name>
     <message>
         <source>Načíst dopravní síť</source>
@@ -853,26 +876,6 @@ Press Esc to restore the previous value.</translation>
         <translation>Point labels</translation>
     </message>
     <message>
-        <source>Aktuální vlak:</source>
-        <translation>Current train:</translation>
-    </message>
-    <message>
-        <source>Trasa</source>
-        <translation>Route</translation>
-    </message>
-    <message>
-        <source>Nejkratší</source>
-        <translation>Shortest</translation>
-    </message>
-    <message>
-        <source>Nejlevnější</source>
-        <translation>Cheapest</translation>
-    </message>
-    <message>
-        <source>Aktuální nastavení:</source>
-        <translation>Current rule set:</translation>
-    </message>
-    <message>
         <source>Uložit obrázek...</source>
         <translation>Save picture...</translation>
     </message>
@@ -930,26 +933,6 @@ Press Esc to restore the previous value.</translation>
     <message>
         <source>Elektrifikováno</source>
         <translation>Electrified</translation>
-    </message>
-    <message>
-        <source>Aktuální vlak:</source>
-        <translation>Current train:</translation>
-    </message>
-    <message>
-        <source>Trasa</source>
-        <translation>Route</translation>
-    </message>
-    <message>
-        <source>Nejkratší</source>
-        <translation>Shortest</translation>
-    </message>
-    <message>
-        <source>Nejlevnější</source>
-        <translation>Cheapest</translation>
-    </message>
-    <message>
-        <source>Aktuální nastavení:</source>
-        <translation>Current rule set:</translation>
     </message>
     <message>
         <source>Body řadit podle:</source>

@@ -15,6 +15,7 @@ const TDataPoint* TRouteCommands::NetPoint(int paIndex) const { return aState.Tr
 
 void TRouteCommands::Changed()
 {
+  aState.NoteChanged();
   if (aChanged)
     aChanged();
 }

@@ -33,6 +33,7 @@ public:
   // The end of every adding command: a refill after an accepted change, the message
   // otherwise.
   void Conclude(bool paIsAccepted);
+  // After every change of the route: the working state notes it, the route tab refills.
   void Changed();
 
 private:

@@ -28,3 +28,10 @@ void TWorkingState::RecalculateActualTrain() const
   if (TTrain* train = ActualTrain())
     RecalculateUnderActualConfig(*train);
 }
+
+void TWorkingState::NoteChanged()
+{
+  ++aRevision;
+  if (aChangeListener)
+    aChangeListener();
+}

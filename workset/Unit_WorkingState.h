@@ -7,6 +7,8 @@
 #include "trains/Unit_TTrain.h"
 #include "workset/Unit_WorkingSetFile.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,4 +42,17 @@ struct TWorkingState
   void RecalculateUnderActualConfig(TTrain& paTrain) const;
   // The current train's route under the current rule set; nothing without either.
   void RecalculateActualTrain() const;
+
+  // Counts up with every edit of what a working-set file keeps (the trains and their
+  // routes, the rule sets, the network, the tax view), so that whoever shows an unsaved
+  // change compares two numbers instead of the whole work. Choosing the current train or
+  // rule set is no edit. Whoever edits the fields calls NoteChanged.
+  std::uint64_t Revision() const { return aRevision; }
+  void NoteChanged();
+  // Called after every NoteChanged; none by default.
+  void SetChangeListener(std::function<void()> paListener) { aChangeListener = std::move(paListener); }
+
+private:
+  std::uint64_t aRevision = 0;
+  std::function<void()> aChangeListener;
 };

@@ -2,6 +2,7 @@
 // A fresh main window with Czech number settings, and small helpers on its grids.
 #include "charging/Unit_TConfig.h"
 #include "mainwindow/Unit_FormMain.h"
+#include "mainwindow/Unit_TabSheetTrains.h"
 #include "tests/GuiTestSupport.h"
 #include "trains/Unit_TRoute.h"
 #include "trains/Unit_TTrain.h"

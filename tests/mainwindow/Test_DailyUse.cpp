@@ -79,7 +79,7 @@ void TestDailyUse::failingChargeIsToldOnceWhenItsCauseAppears()
   QVERIFY(CellText(*grid, 7, 1) != "Nelze spočíst...");
 
   // Refills and tab switches with the same cause tell nothing more.
-  form->FillStringGrid_TrainsWithoutNet();
+  form->TabSheetTrainsWithoutNet().FillStringGrid();
   main->setCurrentIndex(0);
   main->setCurrentIndex(1);
   Click(form.get(), "CheckBox_ViewPriceWithTaxWithoutNet");
@@ -87,16 +87,16 @@ void TestDailyUse::failingChargeIsToldOnceWhenItsCauseAppears()
 
   // A change of the train, of the rule set or of its formula is a new cause.
   state.TrainsWithoutNet[0]->SetWeight(400);
-  form->FillStringGrid_TrainsWithoutNet();
+  form->TabSheetTrainsWithoutNet().FillStringGrid();
   QCOMPARE(TMessageBox::Shown().size(), 2);
   SetFixedCharge(*state.Configs[1], "2*Q/L");
-  form->FillStringGrid_TrainsWithoutNet();
+  form->TabSheetTrainsWithoutNet().FillStringGrid();
   QCOMPARE(TMessageBox::Shown().size(), 3);
   // A cause that went away and comes back is told again.
   SetFixedCharge(*state.Configs[1], "Q");
-  form->FillStringGrid_TrainsWithoutNet();
+  form->TabSheetTrainsWithoutNet().FillStringGrid();
   SetFixedCharge(*state.Configs[1], "2*Q/L");
-  form->FillStringGrid_TrainsWithoutNet();
+  form->TabSheetTrainsWithoutNet().FillStringGrid();
   QCOMPARE(TMessageBox::Shown().size(), 4);
 }
 
@@ -112,12 +112,12 @@ void TestDailyUse::failingCheapestRouteIsToldOnceToo()
     RouteOf(state, 0).SetLastDataPointOfRoute(*state.TrafficNet, PointNamed(*state.TrafficNet, point));
   SetFixedCharge(*state.Configs[1], "Q/LRD");  // pricing a segment that is not regional divides by zero
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
-  form->FillStringGrid_TrainOnNet();
+  form->TabSheetTrainsOnNet().FillStringGrid();
   QCOMPARE(TMessageBox::Shown().size(), 1);
   QVERIFY(TMessageBox::Shown()[0].contains("„Ex 1“"));
   QCOMPARE(CellText(*grid, 6, 1), QString("Nelze spočíst..."));
   QVERIFY(CellText(*grid, 5, 1) != "Nelze spočíst...");
-  form->FillStringGrid_TrainOnNet();
+  form->TabSheetTrainsOnNet().FillStringGrid();
   QCOMPARE(TMessageBox::Shown().size(), 1);
 }
 
@@ -278,7 +278,7 @@ void TestDailyUse::chargesStayInViewWithTheNameBeside()
   // In a narrow window the name stays in view beside the charge far right.
   form->resize(900, 600);
   QCoreApplication::sendPostedEvents();  // the layout follows the window
-  form->FillStringGrid_TrainsWithoutNet();
+  form->TabSheetTrainsWithoutNet().FillStringGrid();
   SelectGridCell(*grid, 8, 2);
   QVERIFY(grid->horizontalScrollBar()->value() > 0);
   auto* frozen = Find<QTableView>(grid, "StringGrid_TrainsWithoutNet_FrozenColumn");

@@ -137,6 +137,7 @@ private slots:
                       [](QDialog& paDialog) { Click(&paDialog, "Button_FindDB"); });
 
     state.TrainsWithoutNet.push_back(Passenger("Os 1", 120, 10.5));
+    state.NoteChanged();
     main->setCurrentIndex(1);
     QTableWidget* grid = Grid(*form, "StringGrid_TrainsWithoutNet");
     ClickCell(*grid, 0, 1);

@@ -151,7 +151,7 @@ void TestExports::xlsxHasOneSheetWithTheGridsTexts()
     state.Configs.push_back(std::make_unique<TConfig>(*state.Configs[0]));
   state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(100, TTrainFlags{}, "R 1",
                                                                 std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
-  form->TabSheet_TrainsShow();
+  form->TabSheetTrainsOnNet().TabSheetShow();
   TFileDialog::SetNextFileName(QString::fromStdString(file));
   Click(form.get(), "Button_ExportTrainsToExcel");
   QCOMPARE(TMessageBox::Shown(), QStringList());

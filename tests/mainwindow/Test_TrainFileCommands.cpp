@@ -97,7 +97,7 @@ void TestTrainFiles::failingLineKeepsEarlierTrainsAndTellsTheUser()
   QCOMPARE(form->State().TrainsWithoutNet.size(), std::size_t(1));
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsWithoutNet");
   QCOMPARE(GridRowCount(*grid), 2);  // not refilled by the failed command
-  form->TabSheet_TrainsWithoutNetShow();
+  form->TabSheetTrainsWithoutNet().TabSheetShow();
   QCOMPARE(CellText(*grid, 0, 1), QString("Os 1"));
 
   // The batch keeps the lines written before the failing one.

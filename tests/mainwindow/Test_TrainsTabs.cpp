@@ -119,7 +119,7 @@ void TestTrainsWithoutNet::taxViewTurns100Into121()
   QCOMPARE(state.Configs[3]->ValueAddedTaxRate(), 21.0);
   SetFixedCharge(*state.Configs[3], "100");
   state.TrainsWithoutNet.push_back(Passenger("Os 1", 120, 10.5));
-  form->FillStringGrid_TrainsWithoutNet();
+  form->TabSheetTrainsWithoutNet().FillStringGrid();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsWithoutNet");
   QCOMPARE(CellText(*grid, 8, 1), QString("100,00"));
   auto* tax = Find<QCheckBox>(form.get(), "CheckBox_ViewPriceWithTaxWithoutNet");
@@ -296,7 +296,7 @@ void TestTrainsOnNet::incompleteRouteIsRedAndNotCharged()
   TWorkingState& state = form->State();
   state.TrainsOnNet.push_back(
       std::make_unique<TFreightTrain>(1500, TTrainFlags{}, "Nex", std::make_unique<TRouteOnNet>(TRouteType::Cheapest)));
-  form->FillStringGrid_TrainOnNet();
+  form->TabSheetTrainsOnNet().FillStringGrid();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
   QCOMPARE(CellText(*grid, 4, 1), QString("Žádná trasa"));
   QCOMPARE(grid->item(0, 4)->foreground().color(), QColor(237, 28, 36));
@@ -314,7 +314,7 @@ void TestTrainsOnNet::selectionSetsTheCurrentTrainAndRuleSet()
   for (const char* name : {"R 1", "R 2"})
     state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(100, TTrainFlags{}, name,
                                                                   std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
-  form->TabSheet_TrainsShow();
+  form->TabSheetTrainsOnNet().TabSheetShow();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
   QCOMPARE(grid->currentRow(), -1);
   ClickCell(*grid, 8, 2);
@@ -340,7 +340,7 @@ void TestTrainsOnNet::deletingAdjustsTheCurrentTrain()
   for (const char* name : {"R 1", "R 2", "R 3"})
     state.TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(100, TTrainFlags{}, name,
                                                                   std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
-  form->TabSheet_TrainsShow();
+  form->TabSheetTrainsOnNet().TabSheetShow();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
   ClickCell(*grid, 0, 1);
   Click(form.get(), "Button_DeleteTrain");
@@ -362,14 +362,14 @@ void TestTrainsOnNet::commandsOnTheBlankRowDoNothing()
   auto form = NewFormMain();
   form->State().TrainsOnNet.push_back(std::make_unique<TPassengerTrain>(
       100, TTrainFlags{}, "R 1", std::make_unique<TRouteOnNet>(TRouteType::Shortest)));
-  form->TabSheet_TrainsShow();
+  form->TabSheetTrainsOnNet().TabSheetShow();
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
   ClickCell(*grid, 6, 2);
   for (const char* button : {"Button_ModifyTrain", "Button_PriceDetail", "Button_DeleteTrain"})
     QCOMPARE(TitleOfDialogOpenedBy([&] { Click(form.get(), button); }), QString());
   QCOMPARE(form->State().TrainsOnNet.size(), std::size_t(1));
   // With no row chosen since the refill, Enter acts as on the blank row.
-  form->TabSheet_TrainsShow();
+  form->TabSheetTrainsOnNet().TabSheetShow();
   QCOMPARE(TitleOfDialogOpenedBy([&] { QTest::keyClick(grid, Qt::Key_Enter); }), QString("Nastavení parametrů vlaku"));
   QCOMPARE(TMessageBox::Shown(), QStringList());
 }

@@ -3,6 +3,7 @@
 #include "mapview/Unit_MapView.h"
 #include "mainwindow/Unit_RecentFiles.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
+#include "widgets/Unit_RadioGroup.h"
 #include "widgets/Unit_TrainsGrid.h"
 #include "platform/Unit_TextFile.h"
 #include "tests/GuiTestMain.h"
@@ -15,8 +16,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QSettings>
 #include <QTabWidget>
@@ -68,6 +71,13 @@ void SaveAs(TFormMain& paForm, const std::string& paFileName)
   Command(paForm, "Action_SaveAs")->trigger();
 }
 
+// A train added as the window's commands add one: the working state notes the change.
+void AddTrainWithoutNet(TFormMain& paForm, const std::string& paName)
+{
+  paForm.State().TrainsWithoutNet.push_back(Passenger(paName, 100, 5));
+  paForm.State().NoteChanged();
+}
+
 using TGridTexts = std::vector<std::vector<std::string>>;
 TGridTexts TextsOf(const TFormMain& paForm, const char* paGrid) { return GridTexts(*Grid(paForm, paGrid)); }
 }
@@ -79,6 +89,8 @@ private slots:
   void savedAndOpenedAgainShowsTheSameAndKeepsWhatDidNotOpen();
   void networkThatCannotBeReadKeepsEverythingAndShowsNoMap();
   void changesAreMarkedAndAskedAbout();
+  void eachEditThroughTheWindowIsMarked();
+  void markFollowsAnEditAmongTenThousandTrains();
   void failedSaveSaysSoAndKeepsTheName();
   void commandsHaveTheirShortcuts();
   void fileThatIsNoWorkingSetChangesNothing();
@@ -199,10 +211,9 @@ void TestWorkingSetWindow::changesAreMarkedAndAskedAbout()
   ClickCell(*Grid(*form, "StringGrid_TrainsOnNet"), 6, 1);
   QVERIFY(!form->IsWorkingSetModified());
 
-  form->State().TrainsWithoutNet.push_back(Passenger("Os 2", 100, 5));
-  QTest::keyClick(Grid(*form, "StringGrid_TrainsOnNet"), Qt::Key_Shift);
-  QCoreApplication::processEvents();
+  AddTrainWithoutNet(*form, "Os 2");
   QVERIFY(form->isWindowModified());
+  QCOMPARE(form->windowTitle(), QString("ROVEK v2.0[*]"));
 
   // Cancel keeps everything; Discard goes on without saving.
   SetNextSaveChangesAnswer(TSaveChangesAnswer::Cancel);
@@ -218,7 +229,7 @@ void TestWorkingSetWindow::changesAreMarkedAndAskedAbout()
   QVERIFY(!form->isWindowModified());
 
   // Save answers the question by saving, under a name asked for a new working set.
-  form->State().TrainsWithoutNet.push_back(Passenger("Os 3", 100, 5));
+  AddTrainWithoutNet(*form, "Os 3");
   const std::string file = folder.File("prace.rovek");
   SetNextSaveChangesAnswer(TSaveChangesAnswer::Save);
   TFileDialog::SetNextFileName(QString::fromStdString(file));
@@ -235,12 +246,119 @@ void TestWorkingSetWindow::changesAreMarkedAndAskedAbout()
   QVERIFY(ReadBack(file).TrainsWithoutNetwork.empty());
 }
 
+void TestWorkingSetWindow::eachEditThroughTheWindowIsMarked()
+{
+  struct TCase
+  {
+    const char* Name;
+    std::function<void(TFormMain&)> Act;
+    bool IsChange;
+  };
+  const auto showRouteOfFirstTrain = [](TFormMain& paForm) {
+    ClickCell(*Grid(paForm, "StringGrid_TrainsOnNet"), 0, 1);
+    Find<QTabWidget>(&paForm, "PageControl_TrainsOnNet")->setCurrentIndex(2);
+  };
+  const TCase cases[] = {{"tax view", [](TFormMain& paForm) { Click(&paForm, "CheckBox_ViewPriceWithTax"); }, true},
+                         {"tax view without the network",
+                          [](TFormMain& paForm) { Click(&paForm, "CheckBox_ViewPriceWithTaxWithoutNet"); }, false},
+                         {"train on the network removed",
+                          [](TFormMain& paForm) {
+                            ClickCell(*Grid(paForm, "StringGrid_TrainsOnNet"), 0, 1);
+                            Click(&paForm, "Button_DeleteTrain");
+                          },
+                          true},
+                         {"train without the network removed",
+                          [](TFormMain& paForm) {
+                            Find<QTabWidget>(&paForm, "PageControl_Main")->setCurrentIndex(1);
+                            ClickCell(*Grid(paForm, "StringGrid_TrainsWithoutNet"), 0, 1);
+                            QTest::keyClick(Grid(paForm, "StringGrid_TrainsWithoutNet"), Qt::Key_Delete);
+                          },
+                          true},
+                         {"rule set removed",
+                          [](TFormMain& paForm) {
+                            Find<QTabWidget>(&paForm, "PageControl_Main")->setCurrentIndex(2);
+                            ClickCell(*Grid(paForm, "StringGrid_Configs"), 0, 1);
+                            Click(&paForm, "Button_DeleteConfig");
+                          },
+                          true},
+                         {"route type on the route tab",
+                          [&](TFormMain& paForm) {
+                            showRouteOfFirstTrain(paForm);
+                            QTest::mouseClick(Find<TRadioGroup>(&paForm, "RadioGroup_RouteType_Route")->Item(1),
+                                              Qt::LeftButton);
+                          },
+                          true},
+                         {"route point removed",
+                          [&](TFormMain& paForm) {
+                            showRouteOfFirstTrain(paForm);
+                            Find<QListWidget>(&paForm, "ListBox_UserDefinedRoute")->setCurrentRow(1);
+                            Click(&paForm, "Button_Delete");
+                          },
+                          true},
+                         {"current train and rule set chosen on the map",
+                          [](TFormMain& paForm) {
+                            Find<QTabWidget>(&paForm, "PageControl_TrainsOnNet")->setCurrentIndex(1);
+                            auto* trains = Find<QComboBox>(&paForm, "ComboBox_Map_Trains");
+                            trains->setCurrentIndex(1);
+                            emit trains->activated(1);
+                          },
+                          false}};
+
+  TScriptedBoxes boxes;
+  TTemporaryFolder folder;
+  const TNetworkFiles net = SmallNetworkFiles();
+  TWorkingSetFile sample = SampleWorkingSet(net);
+  sample.TrainsWithoutNetwork = {kWithoutNet};
+  sample.TrainsOnNetwork.resize(2);
+  WriteWorkingSetFile(folder.File("sada.rovek"), sample);
+  for (const TCase& edit : cases) {
+    auto form = NewFormMain();
+    Open(*form, folder.File("sada.rovek"));
+    // What the window writes of it, to compare with what it writes after the edit.
+    SaveAs(*form, folder.File("pred.rovek"));
+    QVERIFY2(!form->isWindowModified(), edit.Name);
+    const TWorkingSetFile before = ReadBack(folder.File("pred.rovek"));
+    edit.Act(*form);
+    QVERIFY2(form->isWindowModified() == edit.IsChange, edit.Name);
+    QVERIFY2(form->windowTitle() == "pred.rovek[*] – ROVEK v2.0", edit.Name);
+    // What is marked is what the file would no longer hold.
+    SaveAs(*form, folder.File("znovu.rovek"));
+    TWorkingSetFile after = ReadBack(folder.File("znovu.rovek"));
+    after.CurrentRuleSet = before.CurrentRuleSet;
+    QVERIFY2((after != before) == edit.IsChange, edit.Name);
+    QVERIFY2(!form->isWindowModified(), edit.Name);
+  }
+}
+
+void TestWorkingSetWindow::markFollowsAnEditAmongTenThousandTrains()
+{
+  TScriptedBoxes boxes;
+  TTemporaryFolder folder;
+  auto form = NewFormMain();
+  // Put in place as an opened working set puts them: the work as its file holds it.
+  for (int i = 0; i < 10000; ++i)
+    form->State().TrainsWithoutNet.push_back(Passenger("Os " + std::to_string(i), 100 + i, 5));
+  QVERIFY(!form->isWindowModified());
+
+  Find<QTabWidget>(form.get(), "PageControl_Main")->setCurrentIndex(1);
+  ClickCell(*Grid(*form, "StringGrid_TrainsWithoutNet"), 0, 1);
+  QTest::keyClick(Grid(*form, "StringGrid_TrainsWithoutNet"), Qt::Key_Delete);
+  QVERIFY(form->isWindowModified());
+  QCOMPARE(form->windowTitle(), QString("ROVEK v2.0[*]"));
+
+  SaveAs(*form, folder.File("mnoho.rovek"));
+  QVERIFY(!form->isWindowModified());
+  const TWorkingSetFile written = ReadBack(folder.File("mnoho.rovek"));
+  QCOMPARE(written.TrainsWithoutNetwork.size(), std::size_t(9999));
+  QVERIFY(written.TrainsWithoutNetwork[0].starts_with("Os 1;"));
+}
+
 void TestWorkingSetWindow::failedSaveSaysSoAndKeepsTheName()
 {
   TScriptedBoxes boxes;
   TTemporaryFolder folder;
   auto form = NewFormMain();
-  form->State().TrainsWithoutNet.push_back(Passenger("Os 2", 100, 5));
+  AddTrainWithoutNet(*form, "Os 2");
   SaveAs(*form, folder.File("chybi/prace.rovek"));
   QCOMPARE(TMessageBox::Shown().size(), 1);
   QVERIFY(TMessageBox::Shown()[0].startsWith("Pracovní sadu se nepodařilo uložit"));
@@ -271,7 +389,7 @@ void TestWorkingSetWindow::fileThatIsNoWorkingSetChangesNothing()
   const std::string file = folder.File("jiny.rovek");
   WriteBytes(file, "{\"format\": \"jiny\", \"version\": 1}");
   auto form = NewFormMain();
-  form->State().TrainsWithoutNet.push_back(Passenger("Os 2", 100, 5));
+  AddTrainWithoutNet(*form, "Os 2");
   SetNextSaveChangesAnswer(TSaveChangesAnswer::Discard);
   Open(*form, file);
   QCOMPARE(TMessageBox::Shown().size(), 2);  // the question, then the error

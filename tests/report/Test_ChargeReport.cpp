@@ -188,7 +188,7 @@ void TestChargeReport::reportHasWhatTheTabsShow()
   if (place == "withoutNet") {
     state.TrainsWithoutNet.push_back(WithoutNet("Nex 42", 1200, 12.5, 3.25));
     Find<QTabWidget>(window.Form.get(), "PageControl_Main")->setCurrentIndex(1);
-    window.Form->FillStringGrid_TrainsWithoutNet();
+    window.Form->TabSheetTrainsWithoutNet().FillStringGrid();
     charges = window.Charges("StringGrid_TrainsWithoutNet", "CheckBox_ViewPriceWithTaxWithoutNet");
     ClickCell(*Grid(*window.Form, "StringGrid_TrainsWithoutNet"), 0, 1);
     expected = {"Nex 42",
@@ -208,7 +208,7 @@ void TestChargeReport::reportHasWhatTheTabsShow()
     state.TrainsOnNet.push_back(TrainOnNet("Os 7"));
     LayRoute(state, 0, {"Alfa", "Delta"});
     state.ActualTrainIndex = 0;
-    window.Form->FillStringGrid_TrainOnNet();
+    window.Form->TabSheetTrainsOnNet().FillStringGrid();
     charges = window.Charges("StringGrid_TrainsOnNet", "CheckBox_ViewPriceWithTax");
     // The figures and the segments' charges as the route tab shows them.
     window.ShowSubPage(kRouteSubPage);
@@ -378,8 +378,8 @@ void TestChargeReport::withoutASelectedTrainNothingIsAsked()
   window.State().TrainsOnNet.push_back(TrainOnNet("Os 1"));
   window.State().TrainsWithoutNet.push_back(WithoutNet("R 1", 100, 10, 0));
   window.State().ActualTrainIndex = -1;
-  window.Form->FillStringGrid_TrainOnNet();
-  window.Form->FillStringGrid_TrainsWithoutNet();
+  window.Form->TabSheetTrainsOnNet().FillStringGrid();
+  window.Form->TabSheetTrainsWithoutNet().FillStringGrid();
   ClickCell(*Grid(*window.Form, "StringGrid_TrainsOnNet"), 0, 2);
   ClickCell(*Grid(*window.Form, "StringGrid_TrainsWithoutNet"), 0, 2);
   for (const char* button : oneTrain)

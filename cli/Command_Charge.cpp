@@ -8,6 +8,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_Translation.h"
+#include "trains/Unit_TrainCharge.h"
 #include "trains/Unit_TrainFile.h"
 #include "workset/Unit_WorkingSetFile.h"
 
@@ -19,7 +20,7 @@ namespace {
 // One row of a trains grid.
 struct TTrainRow
 {
-  std::string Name, Kind, Flags, Weight, Route;
+  TTrainFields Fields;
   std::optional<TRouteFigures> Figures;  // none for a train that could not be restored
   std::vector<TCharge> Charges;
 };
@@ -34,12 +35,7 @@ TTrainRow RowOf(TTrain& paTrain, TTrafficNet* paNet, const TOpenedWorkingSet& pa
   } catch (const EEvaluationError&) {
     // the charges have said it; the figures are those of the last rule set
   }
-  return {paTrain.Name(),
-          paTrain.GetTypeOfTrain(),
-          paTrain.GetTrainAsString(),
-          std::to_string(paTrain.Weight()),
-          paTrain.GetRouteAsString(paSettings),
-          paTrain.Route() ? paTrain.Route()->Figures() : TRouteFigures(),
+  return {FieldsOf(paTrain, paSettings), paTrain.Route() ? paTrain.Route()->Figures() : TRouteFigures(),
           std::move(charges)};
 }
 
@@ -47,20 +43,14 @@ TTrainRow RowOf(TTrain& paTrain, TTrafficNet* paNet, const TOpenedWorkingSet& pa
 TTrainRow UnrestoredRow(const TStoredTrainOnNet& paStored, const TConfigList& paConfigs,
                         const TFormatSettings& paSettings)
 {
-  TTrainRow row{
-      paStored.Train.substr(0, paStored.Train.find(';')), "", "", "", StoredRouteText(paStored), std::nullopt, {}};
+  TTrainRow row{{paStored.Train.substr(0, paStored.Train.find(';')), "", "", "", ""}, std::nullopt, {}};
   try {
     if (const auto train = ParseTrainFields(paStored.Train, paSettings))
-      row = {train->Name(),
-             train->GetTypeOfTrain(),
-             train->GetTrainAsString(),
-             std::to_string(train->Weight()),
-             row.Route,
-             std::nullopt,
-             {}};
+      row.Fields = FieldsOf(*train, paSettings);
   } catch (const ERovekError&) {
     // the line is shown as far as it goes
   }
+  row.Fields.Route = StoredRouteText(paStored);
   for (const auto& config : paConfigs)
     row.Charges.push_back({config->Name(), std::nullopt});
   return row;
@@ -84,7 +74,9 @@ void PrintTable(const char* paTitle, const char* paRouteHeader, const std::vecto
     std::cout << '\t' << FormatText(Translate("Cli", "Cena pro %1"), {config->Name()});
   std::cout << '\n';
   for (const TTrainRow& row : paRows) {
-    std::cout << row.Name << '\t' << row.Kind << '\t' << row.Flags << '\t' << row.Weight << '\t' << row.Route;
+    const TTrainFields& fields = row.Fields;
+    std::cout << fields.Name << '\t' << fields.Kind << '\t' << fields.Flags << '\t' << fields.Weight << '\t'
+              << fields.Route;
     for (std::size_t i = 0; i < row.Charges.size(); ++i)
       std::cout << '\t' << ChargeText(row.Charges[i], *paSet.Configs[i], paSet.ShowTax, paSettings);
     std::cout << '\n';
@@ -95,7 +87,7 @@ std::string RowsJson(const std::vector<TTrainRow>& paRows, const TFormatSettings
 {
   return JsonArray(paRows, [&](std::size_t i) {
     const TTrainRow& row = paRows[i];
-    return "{\"name\": " + JsonString(row.Name) + ", \"route\": " + JsonString(row.Route) +
+    return "{\"name\": " + JsonString(row.Fields.Name) + ", \"route\": " + JsonString(row.Fields.Route) +
            ", \"figures\": " + (row.Figures ? FiguresJson(*row.Figures) : "null") +
            ", \"charges\": " + ChargesJson(row.Charges, paSettings) + "}";
   });

@@ -4,8 +4,8 @@
 #include "mainwindow/Unit_FormMain.h"
 #include "report/Unit_ReportCommands.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
-#include "platform/Unit_Notice.h"
 #include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TrainCharge.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -32,12 +32,7 @@ void TFormMain::FillStringGrid_TrainOnNet()
   fill.IsWithTax = CheckBox_ViewPriceWithTax->isChecked();
   fill.IsIncompleteRouteRed = true;
   fill.Failures = &aFailuresOnNet;
-  // A cheapest route depends on the rule set: it is laid anew for every charge. Pricing
-  // the network for it may fail as the charge may; the fill tells that once, itself.
-  fill.BeforeCharge = [this](TTrain& paTrain, const TConfig& paConfig) {
-    const TMutedNotices muted;
-    aState.RecalculateRoute(paTrain, paConfig);
-  };
+  fill.Net = aState.TrafficNet.get();
   // The ways and prices of new trains are worked out on all cores first.
   fill.BeforeFill = [this](const auto& paTrains, const auto& paConfigs) {
     LayRoutesAhead(paTrains, paConfigs, aState.TrafficNet.get());
@@ -113,7 +108,7 @@ void TFormMain::Button_PriceDetailClick()
   if (!IsTrainRow(*StringGrid_TrainsOnNet, row) || !IsChargeColumn(*StringGrid_TrainsOnNet, column))
     return;
   TTrain& train = *aState.TrainsOnNet[row - 1];
-  if (!HasCompleteRoute(train))
+  if (!IsChargeable(train))
     return;
   const int configIndex = column - kFirstChargeColumn;
   aState.RecalculateRoute(train, *aState.Configs[configIndex]);

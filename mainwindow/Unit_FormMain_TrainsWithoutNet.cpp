@@ -4,6 +4,7 @@
 #include "mainwindow/Unit_FormMain.h"
 #include "report/Unit_ReportCommands.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
+#include "trains/Unit_TrainCharge.h"
 
 #include <QCheckBox>
 #include <QTableWidget>
@@ -82,7 +83,7 @@ void TFormMain::Button_ModifyLengthsClick()
     return;
   TTrain& train = *aState.TrainsWithoutNet[row - 1];
   TDlg_RouteWithoutNet dialog(this, aState.Settings);
-  dialog.SetRoute(dynamic_cast<TRouteWithoutNet*>(train.Route()));
+  dialog.SetRoute(train.Route() ? train.Route()->WithoutNetwork() : nullptr);
   if (dialog.exec() == QDialog::Accepted)
     if (std::unique_ptr<TRouteWithoutNet> route = dialog.TakeNewRoute())
       train.SetRoute(std::move(route));
@@ -96,7 +97,7 @@ void TFormMain::Button_PriceDetailWithoutNetClick()
   if (!IsTrainRow(*StringGrid_TrainsWithoutNet, row) || !IsChargeColumn(*StringGrid_TrainsWithoutNet, column))
     return;
   TTrain& train = *aState.TrainsWithoutNet[row - 1];
-  if (HasCompleteRoute(train))
+  if (IsChargeable(train))
     ShowPriceDetail(train, column - kFirstChargeColumn);
 }
 

@@ -243,9 +243,9 @@ void TTabSheetMap::TabSheet_MapShow()
     ComboBox_Map_Configs->addItem(QString::fromStdString(config->Name()));
   ComboBox_Map_Configs->setCurrentIndex(aState.ActualConfigIndex);
 
-  if (const TTrain* train = aState.ActualTrain(); train && dynamic_cast<const TRouteOnNet*>(train->Route())) {
+  if (const TTrain* train = aState.ActualTrain(); train && train->RouteOnNetwork()) {
     RadioGroup_RouteType_Map->show();
-    ShowRouteType(*static_cast<const TRouteOnNet*>(train->Route()));
+    ShowRouteType(*train->RouteOnNetwork());
     aState.RecalculateActualTrain();
   } else {
     RadioGroup_RouteType_Map->hide();
@@ -259,7 +259,7 @@ void TTabSheetMap::ComboBox_Map_TrainsChange(int paIndex)
 {
   aState.ActualTrainIndex = paIndex;
   if (const TTrain* train = aState.ActualTrain())
-    if (const auto* route = dynamic_cast<const TRouteOnNet*>(train->Route()))
+    if (const TRouteOnNet* route = train->RouteOnNetwork())
       ShowRouteType(*route);
   aState.RecalculateActualTrain();
   RadioGroup_RouteType_Map->show();
@@ -276,7 +276,7 @@ void TTabSheetMap::ComboBox_Map_ConfigsChange(int paIndex)
 void TTabSheetMap::RadioGroup_RouteType_MapClick()
 {
   TTrain* train = aState.ActualTrain();
-  auto* route = train ? dynamic_cast<TRouteOnNet*>(train->Route()) : nullptr;
+  TRouteOnNet* route = train ? train->RouteOnNetwork() : nullptr;
   if (!route)
     return;
   const bool isCheapest = RadioGroup_RouteType_Map->ItemIndex() == 1;

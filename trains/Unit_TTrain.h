@@ -1,6 +1,6 @@
 #pragma once
 // Trains: what the program charges for.
-#include "charging/Unit_TExpressionTree.h"
+#include "platform/Unit_FormatSettings.h"
 #include "trains/Unit_TRoute.h"
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 class TConfig;
 class TTrafficNet;
 
-class TTrain : public TFormulaSubject
+class TTrain
 {
 public:
   virtual ~TTrain() = default;
@@ -26,11 +26,6 @@ public:
   // loaded network first prices the network's segments for this train. Any other route
   // is left alone. paNet may be none (no network loaded).
   void RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet);
-
-  // The rule set's prices for the train's kind (regional ones for a regional train under a
-  // rule set with the discount, which also cancels E), its own coefficients, its route's
-  // figures. Throws EEvaluationError for a rule set without prices or coefficients.
-  TFormulaInputs FormulaInputs(const TConfig& paConfig) const override;
 
   std::int32_t Weight() const { return aWeight; }
   void SetWeight(std::int32_t paValue) { aWeight = paValue; }
@@ -49,6 +44,8 @@ public:
 
   // The train owns its route.
   TRoute* Route() const { return aRoute.get(); }
+  // The route when it is laid on the network; none without a route or for another kind.
+  TRouteOnNet* RouteOnNetwork() const { return aRoute ? aRoute->OnNetwork() : nullptr; }
   // Puts in a new route and hands back the old one.
   std::unique_ptr<TRoute> SetRoute(std::unique_ptr<TRoute> paRoute);
 

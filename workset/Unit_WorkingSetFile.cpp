@@ -305,7 +305,7 @@ TOpenedWorkingSet RestoreWorkingSet(const TWorkingSetFile& paFile, TTrafficNet* 
 
 TStoredTrainOnNet StoreTrainOnNet(const TTrain& paTrain, const TNetworkPoints* paPoints)
 {
-  const auto& route = dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
+  const TRouteOnNet& route = *paTrain.RouteOnNetwork();
   TStoredTrainOnNet stored{
       FormatTrainFields(paTrain), route.RouteType() == TRouteType::Cheapest ? kCheapest : kShortest, {}};
   for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute())

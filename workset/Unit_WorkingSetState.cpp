@@ -74,9 +74,10 @@ TWorkingSetFile StoreWorkingState(const TWorkingState& paState, bool paShowTax)
   const std::unique_ptr<TNetworkPoints> points =
       paState.TrafficNet ? std::make_unique<TNetworkPoints>(*paState.TrafficNet) : nullptr;
   for (const auto& train : paState.TrainsOnNet) {
-    const auto* stored = dynamic_cast<const TStoredRoute*>(train->Route());
-    file.TrainsOnNetwork.push_back(stored ? StoreUnrestored(*train, stored->Stored(), paState.Settings)
-                                          : StoreTrainOnNet(*train, points.get()));
+    file.TrainsOnNetwork.push_back(
+        train->Route()->IsStored()
+            ? StoreUnrestored(*train, static_cast<const TStoredRoute&>(*train->Route()).Stored(), paState.Settings)
+            : StoreTrainOnNet(*train, points.get()));
   }
   file.TrainsOnNetwork.insert(file.TrainsOnNetwork.end(), paState.UnreadTrainsOnNet.begin(),
                               paState.UnreadTrainsOnNet.end());

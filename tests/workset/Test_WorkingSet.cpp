@@ -8,6 +8,7 @@
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
 #include "workset/Unit_WorkingSetFile.h"
+#include "trains/Unit_FormulaInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ std::vector<std::string> Shown(TOpenedWorkingSet& paSet, TTrafficNet* paNet)
     for (const auto& config : paSet.Configs) {
       paTrain.RecalculateRoute(*config, paNet);
       row += '|';
-      row += std::to_string(config->Expression()->GetResult(paTrain, *config));
+      row += std::to_string(config->Expression()->GetResult(FormulaInputsOf(paTrain, *config)));
     }
     shown.push_back(row);
   };

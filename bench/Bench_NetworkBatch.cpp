@@ -7,6 +7,7 @@
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
+#include "trains/Unit_FormulaInputs.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
@@ -124,10 +125,11 @@ void BatchOurs(benchmark::State& paState)
   memory.Report("batch-net-10k");
 }
 
-// The segments priced as the network prices them, without its cache of prices.
+// The segments priced as the network prices them, without its cache of prices (the
+// reference composes the charge itself, as the plain algorithm does).
 void PriceEverySegment(TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
 {
-  TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
+  TFormulaInputs inputs = FormulaInputsOf(paTrain, paConfig);
   inputs.HasRoute = true;
   for (const auto& segment : paNet.DataSegments()) {
     inputs.Figures = TRouteFigures();
@@ -159,7 +161,7 @@ void BatchReference(benchmark::State& paState)
           PriceEverySegment(net, *train, *config);
         laid.CalculateRoute(net);
         line += ';';
-        line += FormatNumberStyle(config->Expression()->GetResult(*train, *config), output);
+        line += FormatNumberStyle(config->Expression()->GetResult(FormulaInputsOf(*train, *config)), output);
       }
       writer.WriteLine(line);
     }

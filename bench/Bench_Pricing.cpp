@@ -7,6 +7,7 @@
 #include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
+#include "trains/Unit_TrainCharge.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,10 +114,8 @@ double RefillCharges(const std::vector<std::unique_ptr<TTrain>>& paTrains)
   LayRoutesAhead(paTrains, RuleSets(), &NationalNetwork());
   double total = 0;
   for (const auto& train : paTrains)
-    for (const auto& config : RuleSets()) {
-      train->RecalculateRoute(*config, &NationalNetwork());
-      total += config->Expression()->GetResult(*train, *config);
-    }
+    for (const auto& config : RuleSets())
+      total += ChargeOf(*train, *config, &NationalNetwork(), TChargeNotice::Shown).Value.value();
   return total;
 }
 

@@ -76,9 +76,7 @@ TTrainsGridFill OnNetFill()
   fill.Failures = &gFailures;
   fill.RouteHeader = "Trasa";
   fill.IsIncompleteRouteRed = true;
-  fill.BeforeCharge = [](TTrain& paTrain, const TConfig& paConfig) {
-    paTrain.RecalculateRoute(paConfig, &NationalNetwork());
-  };
+  fill.Net = &NationalNetwork();
   fill.BeforeFill = [](const auto& paTrains, const auto& paConfigs) {
     LayRoutesAhead(paTrains, paConfigs, &NationalNetwork());
   };

@@ -3,6 +3,7 @@
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
+#include "trains/Unit_FormulaInputs.h"
 #include "trains/Unit_TTrain.h"
 
 #include <cmath>
@@ -72,7 +73,7 @@ double PlainCharge(const TExpressionTree& paTree, const TFormulaInputs& paInputs
 
 void ReferenceSetDataSegmentPrices(TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
 {
-  TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
+  TFormulaInputs inputs = FormulaInputsOf(paTrain, paConfig);
   inputs.HasRoute = true;
   for (const auto& segment : paNet.DataSegments()) {
     inputs.Figures = TRouteFigures();

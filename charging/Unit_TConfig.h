@@ -9,12 +9,6 @@
 #include <string>
 #include <vector>
 
-class TBaseConfig
-{
-public:
-  virtual ~TBaseConfig() = default;
-};
-
 // Six unit prices in crowns: S1 per train-km, S2 per 1000 gross tonne-km.
 class TPriceSet
 {
@@ -93,7 +87,7 @@ private:
       aCoef_IndependentTractionNotEURO2, aCoef_Nostalgic, aCoef_Charity, aCoef_Tilting, aCoef_NonStandard;
 };
 
-class TConfig : public TBaseConfig
+class TConfig
 {
 public:
   // The empty rule set: no name, prices, coefficients or formula.
@@ -108,7 +102,7 @@ public:
   // A deep copy; the formula is parsed anew from the source's text. The source must be complete.
   TConfig(const TConfig& paConfig);
   TConfig& operator=(const TConfig&) = delete;
-  ~TConfig() override;
+  ~TConfig();
 
   // Writes the 24 lines. The file is replaced only once it is complete. Throws EInOutError.
   void SaveConfig(const std::string& paFileName, const TFormatSettings& paSettings) const;

@@ -1,6 +1,5 @@
 #include "charging/Unit_TExpressionTree.h"
 
-#include "charging/Unit_TConfig.h"
 #include "charging/Unit_TStack.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
-#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -156,27 +154,7 @@ double Applied(char paOperator, double paLeft, double paRight)
   }
 }
 
-const TConfig& AsConfig(const TBaseConfig& paConfig) { return dynamic_cast<const TConfig&>(paConfig); }
-
-// Shows the evaluator's message for a charge that cannot be computed, then passes the
-// failure on.
-template <typename TCompute>
-double ReportingFailure(TCompute&& paCompute)
-{
-  try {
-    return paCompute();
-  } catch (const EEvaluationError&) {
-    ShowNotice(Translate("Formula", kFormulaEvaluationFailed));
-    throw;
-  }
-}
-
 }  // namespace
-
-TFormulaInputs TFormulaInputs::For(const TFormulaSubject& paTrain, const TConfig& paConfig)
-{
-  return paTrain.FormulaInputs(paConfig);
-}
 
 TExpressionTreeNode::TExpressionTreeNode(std::string paExpression) : aExpression(std::move(paExpression)) {}
 
@@ -197,11 +175,6 @@ bool TExpressionTreeNode::IsExpressionCorrect() const
   if (IsLeaf())
     return true;
   return aLeftNode && aRightNode && aLeftNode->IsExpressionCorrect() && aRightNode->IsExpressionCorrect();
-}
-
-double TExpressionTreeNode::GetResult(const TFormulaSubject& paTrain, const TBaseConfig& paConfig) const
-{
-  return Evaluate(TFormulaInputs::For(paTrain, AsConfig(paConfig)));
 }
 
 double TExpressionTreeNode::Evaluate(const TFormulaInputs& paInputs) const
@@ -246,8 +219,8 @@ TExpressionTree::~TExpressionTree() = default;
 // of those below it, so they are levels of the tree to come).
 bool TExpressionTree::Parse(const std::string& paExpression)
 {
-  TStack operators;
-  TStack operands;
+  TStack<TExpressionTreeNode> operators;
+  TStack<TExpressionTreeNode> operands;
   std::uint32_t waitingOperators = 0;  // on the operator stack, "(" not counted
   // Gives the top operator its two operands; false when one is missing.
   const auto reduce = [&] {
@@ -417,27 +390,17 @@ bool TExpressionTree::ResolveOperand(TExpressionTreeNode& paLeaf) const
   return false;
 }
 
-double TExpressionTree::GetResult(const TFormulaSubject& paTrain, const TBaseConfig& paConfig) const
-{
-  return ReportingFailure([&] { return Charge(TFormulaInputs::For(paTrain, AsConfig(paConfig))); });
-}
-
-double TExpressionTree::GetResult(const TFormulaSubject& paTrain, const TConfig& paConfig) const
-{
-  return ReportingFailure([&] { return Charge(TFormulaInputs::For(paTrain, paConfig)); });
-}
-
 double TExpressionTree::GetResult(const TFormulaInputs& paInputs) const
 {
-  return ReportingFailure([&] { return Charge(paInputs); });
+  try {
+    return ComputeCharge(paInputs);
+  } catch (const EEvaluationError&) {
+    ShowNotice(Translate("Formula", kFormulaEvaluationFailed));
+    throw;
+  }
 }
 
-double TExpressionTree::ComputeCharge(const TFormulaSubject& paTrain, const TBaseConfig& paConfig) const
-{
-  return Charge(TFormulaInputs::For(paTrain, AsConfig(paConfig)));
-}
-
-double TExpressionTree::Charge(const TFormulaInputs& paInputs) const
+double TExpressionTree::ComputeCharge(const TFormulaInputs& paInputs) const
 {
   if (!aRoot)
     throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));

@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-class TBaseConfig;
-class TConfig;
-class TFormulaSubject;
-
 // What a leaf stands for; numbers are converted when the formula is parsed.
 // The variables in their groups.
 // clang-format off
@@ -42,21 +38,6 @@ struct TFormulaInputs
   // transport, nostalgic and non-standard coefficients, 1 where the train's flag is clear
   // (a product with 1 is exact, so this is the same as leaving the step out).
   std::array<double, 5> Factors{1, 1, 1, 1, 1};
-
-  // Throws EEvaluationError for a rule set without prices or coefficients.
-  static TFormulaInputs For(const TFormulaSubject& paTrain, const TConfig& paConfig);
-};
-
-// What a charge is computed for: a train. It works out the values the formula's variables
-// and factors take for it, so that the formula knows no train.
-class TFormulaSubject
-{
-public:
-  // The inputs under the rule set; throws EEvaluationError as TFormulaInputs::For does.
-  virtual TFormulaInputs FormulaInputs(const TConfig& paConfig) const = 0;
-
-protected:
-  ~TFormulaSubject() = default;
 };
 
 class TExpressionTreeNode
@@ -77,9 +58,9 @@ public:
   // A leaf, or an operator with two correct operands.
   bool IsExpressionCorrect() const;
 
-  // The value of the subtree for the train under the rule set, without the coefficients
-  // applied after the formula and without any message. Throws EEvaluationError.
-  double GetResult(const TFormulaSubject& paTrain, const TBaseConfig& paConfig) const;
+  // The value of the subtree for the inputs, without the coefficients applied after the
+  // formula and without any message (the charge detail shows every part's). Throws
+  // EEvaluationError.
   double Evaluate(const TFormulaInputs& paInputs) const;
 
 private:
@@ -111,13 +92,8 @@ public:
   const std::vector<std::string>& DecimalSeparators() const { return aDecimalSeparators; }
   bool IsEmpty() const { return !aRoot; }
 
-  // The charge of the train under the rule set: the formula's value times the train's
-  // remaining coefficients. On failure shows "Výpočetní vzorec nelze spočíst!" and throws
-  // EEvaluationError with that text.
-  double GetResult(const TFormulaSubject& paTrain, const TBaseConfig& paConfig) const;
-  // The same for a rule set known to be one (without looking which kind it is).
-  double GetResult(const TFormulaSubject& paTrain, const TConfig& paConfig) const;
-  // The same with the inputs already worked out (the network prices every segment so).
+  // The charge for the inputs: the formula's value times the inputs' factors. On failure
+  // shows "Výpočetní vzorec nelze spočíst!" and throws EEvaluationError with that text.
   double GetResult(const TFormulaInputs& paInputs) const;
   // The charges of inputs alike but for their route figures (the segments of a network,
   // priced for one train), worked out in one pass of the formula's steps over them all:
@@ -128,12 +104,10 @@ public:
                   std::span<double> paCharges) const;
   // The charge without the message, for a caller that tells the user itself; throws
   // EEvaluationError as GetResult does.
-  double ComputeCharge(const TFormulaSubject& paTrain, const TBaseConfig& paConfig) const;
+  double ComputeCharge(const TFormulaInputs& paInputs) const;
 
 private:
   bool Parse(const std::string& paExpression);
-  // The formula's value times the factors; throws EEvaluationError without a message.
-  double Charge(const TFormulaInputs& paInputs) const;
   // Tells a leaf which variable or number it is; false for any other text.
   bool ResolveOperand(TExpressionTreeNode& paLeaf) const;
   // Appends the steps of the subtree; paHeight is the values the steps so far leave.

@@ -1,5 +1,4 @@
 // rovek-cli batch: the batch processing of a train file, without the network or on it.
-#include "charging/Unit_TExpressionTree.h"
 #include "cli/Commands.h"
 #include "cli/Unit_Arguments.h"
 #include "cli/Unit_CliSupport.h"
@@ -8,12 +7,24 @@
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Translation.h"
+#include "trains/Unit_TrainCharge.h"
 #include "trains/Unit_TrainFile.h"
 
 #include <iostream>
 
 namespace {
 const char* const kNoTrainInFile = QT_TRANSLATE_NOOP("Cli", "Soubor neobsahuje žádný vlak.");
+
+// Ends a batch that failed: the lines written before the failure, as a file keeps them,
+// and the reason unless it has been told.
+int BatchFailed(const TStandardStreamFile& paTarget, const char* paReason)
+{
+  paTarget.Deliver();
+  std::cerr << Translate("TrainFile", kTrainFileFailed) << '\n';
+  if (paReason)
+    std::cerr << paReason << '\n';
+  return 1;
+}
 }
 
 int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
@@ -43,12 +54,10 @@ int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
   try {
     outcome = net ? ProcessTrainOnNetFileInBatch(source.Name(), target.Name(), *net, configs, paSettings)
                   : ProcessTrainFileInBatch(source.Name(), target.Name(), configs, paSettings);
+  } catch (const EChargeFailed& e) {
+    return BatchFailed(target, e.IsMessageShown() ? nullptr : e.what());
   } catch (const ERovekError& e) {
-    target.Deliver();  // the lines written before the failure, as a file keeps them
-    std::cerr << Translate("TrainFile", kTrainFileFailed) << '\n';
-    if (e.what() != Translate("Formula", kFormulaEvaluationFailed))  // the evaluator has said it already
-      std::cerr << e.what() << '\n';
-    return 1;
+    return BatchFailed(target, e.what());
   }
   target.Deliver();
   if (outcome.LinesWritten == 0) {  // every line skipped: not a train file

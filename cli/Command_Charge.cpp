@@ -8,6 +8,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_Translation.h"
+#include "trains/Unit_TrainCharge.h"
 #include "trains/Unit_TrainFile.h"
 #include "workset/Unit_WorkingSetState.h"
 
@@ -19,7 +20,7 @@ namespace {
 // One row of a trains grid.
 struct TTrainRow
 {
-  std::string Name, Kind, Flags, Weight, Route;
+  TTrainFields Fields;
   std::optional<TRouteFigures> Figures;  // none for a train that could not be restored
   std::vector<TCharge> Charges;
 };
@@ -37,13 +38,8 @@ std::vector<TCharge> NoCharges(const TConfigList& paConfigs)
 // train kept as it was read shows what its line tells, and no charge.
 TTrainRow RowOf(TTrain& paTrain, const TWorkingState& paState)
 {
-  const bool isKept = dynamic_cast<const TStoredRoute*>(paTrain.Route());
-  TTrainRow row{paTrain.Name(),
-                paTrain.GetTypeOfTrain(),
-                paTrain.GetTrainAsString(),
-                std::to_string(paTrain.Weight()),
-                paTrain.GetRouteAsString(paState.Settings),
-                std::nullopt,
+  const bool isKept = paTrain.Route() && paTrain.Route()->IsStored();
+  TTrainRow row{FieldsOf(paTrain, paState.Settings), std::nullopt,
                 isKept ? NoCharges(paState.Configs) : Charges(paTrain, paState.TrafficNet.get(), paState.Configs)};
   if (isKept)
     return row;
@@ -60,11 +56,7 @@ TTrainRow RowOf(TTrain& paTrain, const TWorkingState& paState)
 // A stored train whose line makes no train: its name as far as the line tells, and no charge.
 TTrainRow UnreadRow(const TStoredTrainOnNet& paStored, const TConfigList& paConfigs)
 {
-  return {paStored.Train.substr(0, paStored.Train.find(';')),
-          "",
-          "",
-          "",
-          StoredRouteText(paStored),
+  return {{paStored.Train.substr(0, paStored.Train.find(';')), "", "", "", StoredRouteText(paStored)},
           std::nullopt,
           NoCharges(paConfigs)};
 }
@@ -87,7 +79,9 @@ void PrintTable(const char* paTitle, const char* paRouteHeader, const std::vecto
     std::cout << '\t' << FormatText(Translate("Cli", "Cena pro %1"), {config->Name()});
   std::cout << '\n';
   for (const TTrainRow& row : paRows) {
-    std::cout << row.Name << '\t' << row.Kind << '\t' << row.Flags << '\t' << row.Weight << '\t' << row.Route;
+    const TTrainFields& fields = row.Fields;
+    std::cout << fields.Name << '\t' << fields.Kind << '\t' << fields.Flags << '\t' << fields.Weight << '\t'
+              << fields.Route;
     for (std::size_t i = 0; i < row.Charges.size(); ++i)
       std::cout << '\t' << ChargeText(row.Charges[i], *paState.Configs[i], paShowTax, paState.Settings);
     std::cout << '\n';
@@ -98,7 +92,7 @@ std::string RowsJson(const std::vector<TTrainRow>& paRows, const TFormatSettings
 {
   return JsonArray(paRows, [&](std::size_t i) {
     const TTrainRow& row = paRows[i];
-    return "{\"name\": " + JsonString(row.Name) + ", \"route\": " + JsonString(row.Route) +
+    return "{\"name\": " + JsonString(row.Fields.Name) + ", \"route\": " + JsonString(row.Fields.Route) +
            ", \"figures\": " + (row.Figures ? FiguresJson(*row.Figures) : "null") +
            ", \"charges\": " + ChargesJson(row.Charges, paSettings) + "}";
   });

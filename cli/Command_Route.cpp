@@ -67,12 +67,12 @@ struct TRouteCharges
 std::vector<std::vector<TCharge>> SegmentCharges(const TTrain& paTrain, const TConfigList& paConfigs,
                                                  const std::vector<TCharge>& paRouteCharges)
 {
-  const auto* route = dynamic_cast<const TRouteOnNet*>(paTrain.Route());
+  const TRouteOnNet* route = paTrain.RouteOnNetwork();
   std::vector<std::vector<TCharge>> charges(route ? TravelledSegments(*route).size() : 0);
   for (std::size_t i = 0; i < paConfigs.size(); ++i) {
     std::vector<TSegmentCharge> breakdown;
     std::optional<TMutedNotices> muted;
-    if (!paRouteCharges[i].Value)
+    if (paRouteCharges[i].IsMessageShown)
       muted.emplace();  // the failure of the route's charge has been told
     try {
       breakdown = SegmentBreakdown(paTrain, *paConfigs[i]);

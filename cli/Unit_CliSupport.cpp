@@ -4,7 +4,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_Translation.h"
-#include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TrainCharge.h"
 
 #include <charconv>
 #include <cmath>
@@ -65,21 +65,9 @@ std::unique_ptr<TTrafficNet> LoadNetwork(const std::string& paPathDB, const std:
 std::vector<TCharge> Charges(TTrain& paTrain, TTrafficNet* paNet, const TConfigList& paConfigs)
 {
   std::vector<TCharge> charges;
-  const auto* route = dynamic_cast<const TRouteOnNet*>(paTrain.Route());
-  const bool isComplete = !route || route->UserDefinedDataPointsOfRoute().size() >= 2;
   for (const auto& config : paConfigs) {
-    TCharge charge{config->Name(), std::nullopt};
-    if (!isComplete) {  // as the grid: no charge for a route of fewer than two points
-      charges.push_back(charge);
-      continue;
-    }
-    try {
-      paTrain.RecalculateRoute(*config, paNet);
-      charge.Value = config->Expression()->GetResult(paTrain, *config);
-    } catch (const EEvaluationError&) {
-      // the evaluator has shown its message; the charge stays empty
-    }
-    charges.push_back(charge);
+    const TTrainCharge charge = ChargeOf(paTrain, *config, paNet, TChargeNotice::Shown);
+    charges.push_back({config->Name(), charge.Value, charge.IsMessageShown});
   }
   return charges;
 }

@@ -36,11 +36,11 @@ struct TCharge
 {
   std::string Name;
   std::optional<double> Value;  // none when the formula cannot be evaluated
+  bool IsMessageShown = false;  // why not has been told
 };
 
-// Each rule set's charge as the trains grid works it out: the route recalculated under
-// the rule set on the network (which may be none), then its formula; none for a route on
-// the network of fewer than two points.
+// Each rule set's charge as the trains grid works it out (ChargeOf, the evaluator's
+// message shown), on the network, which may be none.
 std::vector<TCharge> Charges(TTrain& paTrain, TTrafficNet* paNet, const TConfigList& paConfigs);
 
 // The twelve figures by name, in the order of the route interface.

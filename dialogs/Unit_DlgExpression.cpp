@@ -6,7 +6,7 @@
 #include "platform/qt/Unit_InputBox.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "platform/qt/Unit_ScreenRoom.h"
-#include "trains/Unit_TTrain.h"
+#include "trains/Unit_FormulaInputs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 const char* const kNewExpressionPrompt = QT_TRANSLATE_NOOP("TDlg_Expression",
                                                            "Lze zadat operátory   +   -   *   /\r"
@@ -87,11 +89,11 @@ void TDlg_Expression::ShowFormulaText(const TExpressionTree& paTree)
   Edit_Expression->setCursorPosition(0);  // a long formula is read from its start
 }
 
-QString ChargeDetailText(const TExpressionTreeNode& paNode, const TTrain& paTrain, const TBaseConfig& paConfig,
+QString ChargeDetailText(const TExpressionTreeNode& paNode, const TFormulaInputs& paInputs,
                          const TFormatSettings& paSettings)
 {
   return QString::fromStdString(paNode.Expression()) + " = " +
-         QString::fromStdString(FormatNumberStyle(paNode.GetResult(paTrain, paConfig), paSettings));
+         QString::fromStdString(FormatNumberStyle(paNode.Evaluate(paInputs), paSettings));
 }
 
 std::array<const TExpressionTreeNode*, 2> OperandsInReadingOrder(const TExpressionTreeNode& paNode)
@@ -100,14 +102,14 @@ std::array<const TExpressionTreeNode*, 2> OperandsInReadingOrder(const TExpressi
   return {paNode.RightNode(), paNode.LeftNode()};
 }
 
-QTreeWidgetItem* TDlg_Expression::NewItem(const TExpressionTreeNode& paNode) const
+QTreeWidgetItem* TDlg_Expression::NewItem(const TExpressionTreeNode& paNode, const TFormulaInputs* paInputs) const
 {
-  const QString text = IsPriceDetail() ? ChargeDetailText(paNode, *aTrain, *aConfig, aSettings)
-                                       : QString::fromStdString(paNode.Expression());
+  const QString text =
+      paInputs ? ChargeDetailText(paNode, *paInputs, aSettings) : QString::fromStdString(paNode.Expression());
   auto* item = new QTreeWidgetItem(QStringList(text));
   for (const TExpressionTreeNode* child : OperandsInReadingOrder(paNode))
     if (child)
-      item->addChild(NewItem(*child));
+      item->addChild(NewItem(*child, paInputs));
   return item;
 }
 
@@ -116,7 +118,9 @@ void TDlg_Expression::ShowTree(const TExpressionTree* paTree)
   TreeView->clear();
   if (!paTree || !paTree->Root())
     return;
-  QTreeWidgetItem* root = NewItem(*paTree->Root());
+  const std::optional<TFormulaInputs> inputs =
+      IsPriceDetail() ? std::optional(FormulaInputsOf(*aTrain, *aConfig)) : std::nullopt;
+  QTreeWidgetItem* root = NewItem(*paTree->Root(), inputs ? &*inputs : nullptr);
   TreeView->addTopLevelItem(root);
   TreeView->expandAll();
   TreeView->setCurrentItem(root);

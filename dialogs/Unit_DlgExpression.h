@@ -16,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TBaseConfig;
+class TConfig;
 class TTrain;
 
 class TDlg_Expression : public TDialogFilledOnShow
@@ -33,7 +33,7 @@ public:
   // After OK: the newly entered formula, which replaces the caller's; none if unchanged.
   std::unique_ptr<TExpressionTree> TakeNewExpression() { return std::move(aNewExpression); }
 
-  void SetConfig(const TBaseConfig* paConfig) { aConfig = paConfig; }
+  void SetConfig(const TConfig* paConfig) { aConfig = paConfig; }
   // A train makes the dialog the charge detail.
   void SetTrain(const TTrain* paTrain) { aTrain = paTrain; }
 
@@ -44,13 +44,14 @@ private:
   void Button_NewExpressionClick();
   void ShowFormulaText(const TExpressionTree& paTree);
   void ShowTree(const TExpressionTree* paTree);
-  QTreeWidgetItem* NewItem(const TExpressionTreeNode& paNode) const;
+  // With the train's inputs for the charge detail, none for the formula alone.
+  QTreeWidgetItem* NewItem(const TExpressionTreeNode& paNode, const TFormulaInputs* paInputs) const;
   bool IsPriceDetail() const { return aTrain != nullptr; }
 
   TFormatSettings aSettings;
   TExpressionTree* aInitialExpression = nullptr;
   std::unique_ptr<TExpressionTree> aNewExpression;
-  const TBaseConfig* aConfig = nullptr;
+  const TConfig* aConfig = nullptr;
   const TTrain* aTrain = nullptr;
 
   QPushButton* Button_NewExpression = nullptr;
@@ -58,9 +59,10 @@ private:
   QTreeWidget* TreeView = nullptr;
 };
 
-// The charge detail's text of a part of the formula: the part and its value for the train
-// under the rule set, in the number style. Throws EEvaluationError when the value fails.
-QString ChargeDetailText(const TExpressionTreeNode& paNode, const TTrain& paTrain, const TBaseConfig& paConfig,
+// The charge detail's text of a part of the formula: the part and its value for the
+// train's inputs under the rule set, in the number style. Throws EEvaluationError when the
+// value fails.
+QString ChargeDetailText(const TExpressionTreeNode& paNode, const TFormulaInputs& paInputs,
                          const TFormatSettings& paSettings);
 // The operands of a part in the order the charge detail reads them out: the right one
 // first. Either may be none.

@@ -155,7 +155,7 @@ void TDlgTrain::FormActivate()
     return;
   LabeledEdit_TrainName->setText(QString::fromStdString(aTrain->Name()));
   if (aIsTrainOnNet) {
-    const auto* route = dynamic_cast<const TRouteOnNet*>(aTrain->Route());
+    const TRouteOnNet* route = aTrain->RouteOnNetwork();
     (route && route->RouteType() == TRouteType::Cheapest ? aCheapestItem : aShortestItem)->setChecked(true);
   }
   for (const auto& [box, flag] : FlagBoxes())
@@ -237,7 +237,7 @@ void TDlgTrain::ChangeInPlace(TTrain& paTrain) const
   paTrain.SetWeight(StrToInt(LabeledEdit_Weight->text().toStdString()));
   paTrain.SetFlags(CheckedFlags());
   paTrain.SetName(LabeledEdit_TrainName->text().toStdString());
-  if (auto* route = dynamic_cast<TRouteOnNet*>(paTrain.Route()); route && aIsTrainOnNet)
+  if (TRouteOnNet* route = paTrain.RouteOnNetwork(); route && aIsTrainOnNet)
     route->SetRouteType(aCheapestItem->isChecked() ? TRouteType::Cheapest : TRouteType::Shortest);
 }
 

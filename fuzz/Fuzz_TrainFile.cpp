@@ -5,6 +5,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_TextFile.h"
+#include "trains/Unit_TrainCharge.h"
 #include "trains/Unit_TrainFile.h"
 
 #include <cstdio>
@@ -22,13 +23,11 @@ const TConfigList& Configs()
 std::size_t ChargeableTrains(const std::vector<std::unique_ptr<TTrain>>& paTrains)
 {
   std::size_t count = 0;
-  try {
-    for (const auto& train : paTrains) {
-      for (const auto& config : Configs())
-        config->Expression()->GetResult(*train, *config);
-      ++count;
-    }
-  } catch (const EEvaluationError&) {
+  for (const auto& train : paTrains) {
+    for (const auto& config : Configs())
+      if (!ChargeOf(*train, *config, nullptr, TChargeNotice::Silent).Value)
+        return count;
+    ++count;
   }
   return count;
 }

@@ -17,7 +17,7 @@ constexpr int kProgressDelayMs = 400;
 
 bool HasRoutePoints(const TTrain& paTrain)
 {
-  const auto* route = dynamic_cast<const TRouteOnNet*>(paTrain.Route());
+  const TRouteOnNet* route = paTrain.RouteOnNetwork();
   return route && !route->UserDefinedDataPointsOfRoute().empty();
 }
 }

@@ -95,7 +95,7 @@ QWidget* TTabSheetMap::CreateIconPanel()
       aState, "Map", 18,
       [this]() -> TRouteOnNet* {
         TTrain* train = aState.ActualTrain();
-        return train ? dynamic_cast<TRouteOnNet*>(train->Route()) : nullptr;
+        return train ? train->RouteOnNetwork() : nullptr;
       },
       panel);
   aCurrentTrainBar->SetChangedHandler([this] { aPaintBox->PaintMap(-1); });

@@ -13,6 +13,7 @@
 #include "platform/qt/Unit_MessageBox.h"
 #include "trains/Unit_SegmentBreakdown.h"
 #include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TrainCharge.h"
 
 #include <QCollator>
 #include <QGridLayout>
@@ -146,11 +147,8 @@ TRouteCharges ChargesOf(const TTrain& paTrain, const TConfig& paConfig)
     charges.IsFailed = true;
   }
   // Not the sum of the segments': that equals the route's charge for a linear formula only.
-  try {
-    charges.Total = paConfig.Expression()->ComputeCharge(paTrain, paConfig);
-  } catch (const EEvaluationError&) {
-    charges.IsFailed = true;
-  }
+  charges.Total = ChargeAsLaid(paTrain, paConfig, TChargeNotice::Silent).Value;
+  charges.IsFailed = charges.IsFailed || !charges.Total;
   return charges;
 }
 }

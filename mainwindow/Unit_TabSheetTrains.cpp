@@ -5,12 +5,12 @@
 #include "dialogs/Unit_DlgRouteWithoutNet.h"
 #include "dialogs/Unit_DlgTrain.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
-#include "platform/Unit_Notice.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "report/Unit_ReportCommands.h"
 #include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TrainCharge.h"
 #include "widgets/Unit_Export.h"
 
 #include <QCheckBox>
@@ -157,12 +157,7 @@ void TTabSheetTrains::FillStringGrid()
   fill.IsIncompleteRouteRed = aIsOnNet;
   fill.Failures = &aFailures;
   if (aIsOnNet) {
-    // A cheapest route depends on the rule set: it is laid anew for every charge. Pricing
-    // the network for it may fail as the charge may; the fill tells that once, itself.
-    fill.BeforeCharge = [this](TTrain& paTrain, const TConfig& paConfig) {
-      const TMutedNotices muted;
-      aState.RecalculateRoute(paTrain, paConfig);
-    };
+    fill.Net = aState.TrafficNet.get();
     // The ways and prices of new trains are worked out on all cores first.
     fill.BeforeFill = [this](const auto& paTrains, const auto& paConfigs) {
       LayRoutesAhead(paTrains, paConfigs, aState.TrafficNet.get());
@@ -262,7 +257,7 @@ void TTabSheetTrains::Button_ModifyRouteClick()
     return;
   TTrain& train = *aState.TrainsWithoutNet[row - 1];
   TDlg_RouteWithoutNet dialog(this, aState.Settings);
-  dialog.SetRoute(dynamic_cast<TRouteWithoutNet*>(train.Route()));
+  dialog.SetRoute(train.Route() ? train.Route()->WithoutNetwork() : nullptr);
   if (dialog.exec() == QDialog::Accepted)
     if (std::unique_ptr<TRouteWithoutNet> route = dialog.TakeNewRoute()) {
       train.SetRoute(std::move(route));
@@ -278,7 +273,7 @@ void TTabSheetTrains::Button_PriceDetailClick()
   if (!IsTrainRow(*aGrid, row) || !IsChargeColumn(*aGrid, column))
     return;
   TTrain& train = *Trains()[row - 1];
-  if (!HasCompleteRoute(train))
+  if (!IsChargeable(train))
     return;
   const int configIndex = column - kFirstChargeColumn;
   if (aIsOnNet)

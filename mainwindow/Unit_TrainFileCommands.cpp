@@ -126,9 +126,9 @@ bool IsNetworkLoaded(const TWorkingState& paState)
 // The line of a train on the network; one kept from a working set as it was read.
 std::string TrainOnNetLine(const TTrain& paTrain, const TNetworkPoints& paPoints, const TFormatSettings& paSettings)
 {
-  const auto* stored = dynamic_cast<const TStoredRoute*>(paTrain.Route());
-  if (!stored)
+  if (!paTrain.Route()->IsStored())
     return FormatTrainOnNetLine(paTrain, paPoints, paSettings);
+  const auto* stored = static_cast<const TStoredRoute*>(paTrain.Route());
   std::string line = FormatTrainLine(paTrain, paSettings) + (stored->Stored().RouteType == "cheapest" ? ";1" : ";0");
   for (const std::string& point : stored->Stored().Points)
     line += ";" + point;

@@ -8,7 +8,9 @@
 #include "platform/Unit_NumberText.h"
 #include "trains/Unit_SegmentBreakdown.h"
 #include "network/Unit_TDataSegment.h"
+#include "trains/Unit_FormulaInputs.h"
 #include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TrainCharge.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -34,31 +36,28 @@ QString Number(double paValue, const TFormatSettings& paSettings)
 
 QString General(double paValue, const TFormatSettings& paSettings) { return Text(FormatGeneral(paValue, paSettings)); }
 
-// The charge of the train under the rule set, or none when it cannot be computed.
+// The charge of the train under the rule set, its route laid under it; none when it
+// cannot be computed (the report says so itself).
 std::optional<double> ComputedCharge(const TTrain& paTrain, const TConfig& paConfig)
 {
-  if (!HasCompleteRoute(paTrain) || !paConfig.Expression())
-    return std::nullopt;
-  try {
-    return paConfig.Expression()->ComputeCharge(paTrain, paConfig);
-  } catch (const EEvaluationError&) {
-    return std::nullopt;
-  }
+  return ChargeAsLaid(paTrain, paConfig, TChargeNotice::Silent).Value;
 }
 
+// paInputs is none where the rule set gives the train no inputs: no part can be computed.
 void AddTreeLines(std::vector<TReportFormulaLine>& paLines, const TExpressionTreeNode& paNode, int paDepth,
-                  const TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings)
+                  const TFormulaInputs* paInputs, const TFormatSettings& paSettings)
 {
-  QString text;
+  QString text = Text(paNode.Expression()) + " = " + CannotComputeText();
   try {
-    text = ChargeDetailText(paNode, paTrain, paConfig, paSettings);
+    if (paInputs)
+      text = ChargeDetailText(paNode, *paInputs, paSettings);
   } catch (const EEvaluationError&) {
-    text = Text(paNode.Expression()) + " = " + CannotComputeText();
+    // the part stays "cannot compute"
   }
   paLines.push_back({paDepth, text});
   for (const TExpressionTreeNode* operand : OperandsInReadingOrder(paNode))
     if (operand)
-      AddTreeLines(paLines, *operand, paDepth + 1, paTrain, paConfig, paSettings);
+      AddTreeLines(paLines, *operand, paDepth + 1, paInputs, paSettings);
 }
 
 // The smallest rectangle of network coordinates holding the route's points.
@@ -134,7 +133,7 @@ TChargeReport TChargeReportBuilder::OfTrains(const std::vector<std::unique_ptr<T
     TTrainReport trainReport = TrainReport(*train);
     QStringList row{trainReport.Name, Text(train->GetTypeOfTrain()), QString::number(train->Weight()),
                     Text(train->GetRouteAsString(aState.Settings))};
-    const bool isCharged = HasCompleteRoute(*train);
+    const bool isCharged = IsChargeable(*train);
     const double length = isCharged ? FiguresAsShown(train->Route()->Figures()).back() : 0;
     row.append(isCharged ? General(length, aState.Settings) : QString());
     totalLength += length;
@@ -190,8 +189,15 @@ TReportCharge TChargeReportBuilder::Charge(TTrain& paTrain, const TConfig& paCon
   charge.ChargeWithTax = value ? Number(paConfig.WithTax(*value), aState.Settings) : CannotComputeText();
   if (const TExpressionTree* formula = paConfig.Expression()) {
     charge.Formula = Text(formula->Expression());
-    if (formula->Root() && HasCompleteRoute(paTrain))
-      AddTreeLines(charge.Tree, *formula->Root(), 0, paTrain, paConfig, aState.Settings);
+    if (formula->Root() && IsChargeable(paTrain)) {
+      std::optional<TFormulaInputs> inputs;
+      try {
+        inputs = FormulaInputsOf(paTrain, paConfig);
+      } catch (const EEvaluationError&) {
+        // a rule set without prices: every part says it cannot be computed
+      }
+      AddTreeLines(charge.Tree, *formula->Root(), 0, inputs ? &*inputs : nullptr, aState.Settings);
+    }
   }
   return charge;
 }
@@ -199,7 +205,7 @@ TReportCharge TChargeReportBuilder::Charge(TTrain& paTrain, const TConfig& paCon
 void TChargeReportBuilder::AddRoute(TTrainReport& paReport, const TTrain& paTrain)
 {
   const TRoute* route = paTrain.Route();
-  if (const auto* withoutNet = dynamic_cast<const TRouteWithoutNet*>(route)) {
+  if (const TRouteWithoutNet* withoutNet = route ? route->WithoutNetwork() : nullptr) {
     const TRouteFigures f = withoutNet->Figures();
     const std::pair<const char*, double> typed[] = {{"LEE", f.LEE}, {"LED", f.LED}, {"LCE", f.LCE},
                                                     {"LCD", f.LCD}, {"LRE", f.LRE}, {"LRD", f.LRD}};
@@ -207,7 +213,7 @@ void TChargeReportBuilder::AddRoute(TTrainReport& paReport, const TTrain& paTrai
       paReport.Route.emplace_back(name, tr("%1 km").arg(Number(value, aState.Settings)));
   } else {
     paReport.Route.emplace_back(tr("Trasa"), Text(paTrain.GetRouteAsString(aState.Settings)));
-    if (const auto* onNet = dynamic_cast<const TRouteOnNet*>(route)) {
+    if (const TRouteOnNet* onNet = route ? route->OnNetwork() : nullptr) {
       paReport.Route.emplace_back(tr("Typ trasy"),
                                   onNet->RouteType() == TRouteType::Cheapest ? tr("Nejlevnější") : tr("Nejkratší"));
       if (aState.TrafficNet && !onNet->CompleteRouteOfPoints().empty())
@@ -215,7 +221,7 @@ void TChargeReportBuilder::AddRoute(TTrainReport& paReport, const TTrain& paTrai
     }
   }
 
-  const TRouteFigures figures = route && HasCompleteRoute(paTrain) ? route->Figures() : TRouteFigures{};
+  const TRouteFigures figures = IsChargeable(paTrain) ? route->Figures() : TRouteFigures{};
   const std::array<double, 12> shown = FiguresAsShown(figures);
   const QString rows[] = {tr("Evropské tratě"), tr("Celostátní tratě"), tr("Regionální tratě"), tr("Celkem")};
   paReport.Figures.Header = QStringList{QString(), tr("Elektrifikované"), tr("Neelektrifikované"), tr("Celkem")};
@@ -245,8 +251,8 @@ QByteArray TChargeReportBuilder::RouteMap(const TRouteOnNet& paRoute)
 
 void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& paTrain, const TConfig& paConfig) const
 {
-  const auto* route = dynamic_cast<const TRouteOnNet*>(paTrain.Route());
-  if (!route || !HasCompleteRoute(paTrain))
+  const TRouteOnNet* route = IsChargeable(paTrain) ? paTrain.RouteOnNetwork() : nullptr;
+  if (!route)
     return;
   paReport.BreakdownTitle = tr("Rozpis po úsecích (sada nastavení %1)").arg(Text(paConfig.Name()));
   paReport.BreakdownNote =

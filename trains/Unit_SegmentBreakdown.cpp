@@ -23,7 +23,7 @@ std::vector<TTravelledSegment> TravelledSegments(const TRouteOnNet& paRoute)
 
 std::vector<TSegmentCharge> SegmentBreakdown(const TTrain& paTrain, const TConfig& paConfig)
 {
-  const auto* route = dynamic_cast<const TRouteOnNet*>(paTrain.Route());
+  const TRouteOnNet* route = paTrain.RouteOnNetwork();
   if (!route || route->CompleteRouteOfSegments().empty())
     return {};
   const std::vector<double> charges = PricesOfSegments(paTrain, paConfig, route->CompleteRouteOfSegments());

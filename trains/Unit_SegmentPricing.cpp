@@ -5,6 +5,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_Translation.h"
+#include "trains/Unit_FormulaInputs.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
 
@@ -34,7 +35,7 @@ TSegmentPricing PricingOf(const TTrain& paTrain, const TConfig& paConfig)
 {
   const TExpressionTree& expression = ExpressionToEvaluate(paConfig);
   // Every input but the distances is the train's own; the distances are one segment's.
-  TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
+  TFormulaInputs inputs = FormulaInputsOf(paTrain, paConfig);
   inputs.HasRoute = true;
   return {expression, inputs, TPriceKey::For(expression, inputs)};
 }
@@ -62,7 +63,7 @@ bool TrySegmentPrices(const TTrafficNet& paNet, const TSegmentPricing& paPricing
 
 std::optional<TPriceKey> SetDataSegmentPrices(TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
 {
-  if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
+  if (!paTrain.RouteOnNetwork())
     return std::nullopt;
   TSegmentPricing pricing = PricingOf(paTrain, paConfig);
   const auto& segments = paNet.DataSegments();
@@ -88,7 +89,7 @@ std::optional<TPriceKey> SetDataSegmentPrices(TTrafficNet& paNet, const TTrain& 
 
 std::optional<TPriceKey> SegmentPriceKey(const TTrain& paTrain, const TConfig& paConfig)
 {
-  if (!dynamic_cast<const TRouteOnNet*>(paTrain.Route()))
+  if (!paTrain.RouteOnNetwork())
     return std::nullopt;
   return PricingOf(paTrain, paConfig).Key;
 }

@@ -6,6 +6,11 @@
 
 #include <string>
 
+class TRouteOnNet;
+class TRouteWithoutNet;
+
+// What the callers ask of any route is answered here, so that none has to tell the kinds
+// apart by their types.
 class TRoute
 {
 public:
@@ -15,6 +20,21 @@ public:
   virtual TRouteFigures Figures() const = 0;
   // One-line text of the route.
   virtual std::string GetRouteAsString(const TFormatSettings& paSettings) const = 0;
+
+  // Whether the route is whole enough to be charged: a route on the network needs two
+  // points, one kept as it was read cannot be.
+  virtual bool IsComplete() const { return true; }
+  // Whether the route was kept from a working set as it was read, not laid: it is written
+  // back as it was.
+  virtual bool IsStored() const { return false; }
+  // The route laid on the network (which also is priced per segment for a cheapest
+  // route), for the callers that edit, draw or write its points; none for another kind.
+  virtual TRouteOnNet* OnNetwork() { return nullptr; }
+  virtual const TRouteOnNet* OnNetwork() const { return nullptr; }
+  // The route of typed-in distances, for the callers that edit or show them; none for
+  // another kind.
+  virtual TRouteWithoutNet* WithoutNetwork() { return nullptr; }
+  virtual const TRouteWithoutNet* WithoutNetwork() const { return nullptr; }
 
   double LEE() const { return Figures().LEE; }
   double LED() const { return Figures().LED; }
@@ -39,6 +59,8 @@ public:
   TRouteFigures Figures() const override;
   // "LEE = 10,50 km; LED = 0,00 km; ..." in the number style.
   std::string GetRouteAsString(const TFormatSettings& paSettings) const override;
+  TRouteWithoutNet* WithoutNetwork() override { return this; }
+  const TRouteWithoutNet* WithoutNetwork() const override { return this; }
 
   void SetLEE(double paValue) { aLEE = paValue; }
   void SetLED(double paValue) { aLED = paValue; }

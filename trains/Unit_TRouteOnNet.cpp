@@ -287,7 +287,7 @@ public:
   {
     const TRouteWeights byLengths{paNet.Generation(), TRouteType::Shortest, std::nullopt};
     for (const auto& train : paTrains) {
-      auto* route = dynamic_cast<TRouteOnNet*>(train->Route());
+      TRouteOnNet* route = train->RouteOnNetwork();
       if (!route || route->UserDefinedDataPointsOfRoute().size() < 2)
         continue;
       TTrainAhead ahead{route, {}};

@@ -46,6 +46,10 @@ public:
   const std::vector<const TDataSegment*>& CompleteRouteOfSegments() const { return aCompleteRouteOfSegments; }
   // Beside CompleteRouteOfPoints: true where that point is one of the user-defined ones.
   const std::vector<bool>& IndexesOfUserDefinedPoints() const { return aIndexesOfUserDefinedPoints; }
+  // Two points make a route that can be charged.
+  bool IsComplete() const override { return aUserDefinedDataPointsOfRoute.size() >= 2; }
+  TRouteOnNet* OnNetwork() override { return this; }
+  const TRouteOnNet* OnNetwork() const override { return this; }
 
   // Lays the way through the user-defined points anew, by length or by the prices that
   // are on the network's segments now.

@@ -2,12 +2,10 @@
 
 #include "charging/Unit_TConfig.h"
 #include "network/Unit_TTrafficNet.h"
-#include "platform/Unit_Errors.h"
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 
-#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -57,57 +55,13 @@ void TTrain::RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet)
   // Without a network no route has points, so there is nothing to lay.
   if (!paNet)
     return;
-  auto* route = dynamic_cast<TRouteOnNet*>(Route());
+  TRouteOnNet* route = RouteOnNetwork();
   if (!route)
     return;
   TRouteWeights weights{paNet->Generation(), route->RouteType(), std::nullopt};
   if (route->RouteType() == TRouteType::Cheapest)
     weights.Prices = SetDataSegmentPrices(*paNet, *this, paConfig);
   route->CalculateRoute(*paNet, weights);
-}
-
-TFormulaInputs TTrain::FormulaInputs(const TConfig& paConfig) const
-{
-  if (!paConfig.Prices() || !paConfig.Coefficients())  // a rule set still being made
-    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
-  TFormulaInputs inputs;
-  const TCoefficients& coefficients = *paConfig.Coefficients();
-  // Both kinds are final, so the type alone tells the kind, at less cost than a cast
-  // (a batch charges millions).
-  const auto* passenger =
-      typeid(*this) == typeid(TPassengerTrain) ? static_cast<const TPassengerTrain*>(this) : nullptr;
-  const auto* freight = typeid(*this) == typeid(TFreightTrain) ? static_cast<const TFreightTrain*>(this) : nullptr;
-  // The regional discount charges regional prices everywhere and cancels E.
-  const bool discount = passenger && passenger->IsForRegion() && paConfig.RegionTrainsDiscount();
-  const TPriceSet& prices = passenger ? paConfig.Prices()->Passenger() : paConfig.Prices()->Freight();
-  if (discount) {
-    const TPriceSet& passenger = paConfig.Prices()->Passenger();
-    inputs.S1E = inputs.S1C = inputs.S1R = passenger.S1R();
-    inputs.S2E = inputs.S2C = inputs.S2R = passenger.S2R();
-  } else {
-    inputs.S1E = prices.S1E();
-    inputs.S1C = prices.S1C();
-    inputs.S1R = prices.S1R();
-    inputs.S2E = prices.S2E();
-    inputs.S2C = prices.S2C();
-    inputs.S2R = prices.S2R();
-  }
-  inputs.Q = Weight();
-  inputs.N = IsTilting() ? coefficients.Coef_Tilting() : 1;
-  if (IsIndependentTraction() && !discount)
-    inputs.E =
-        IsEURO2() ? coefficients.Coef_IndependentTractionEURO2() : coefficients.Coef_IndependentTractionNotEURO2();
-  if (const TRoute* route = Route()) {
-    inputs.HasRoute = true;
-    inputs.Figures = route->Figures();
-  }
-  const auto factor = [](bool paApplies, double paCoefficient) { return paApplies ? paCoefficient : 1.0; };
-  inputs.Factors = {factor(passenger && passenger->IsCharity(), coefficients.Coef_Charity()),
-                    factor(freight && freight->IsIndividualLoads(), coefficients.Coef_IndividualLoads()),
-                    factor(freight && freight->IsCombinedTransport(), coefficients.Coef_CombinedTransport()),
-                    factor(IsNostalgic(), coefficients.Coef_Nostalgic()),
-                    factor(IsNonStandard(), coefficients.Coef_NonStandard())};
-  return inputs;
 }
 
 std::unique_ptr<TRoute> TTrain::SetRoute(std::unique_ptr<TRoute> paRoute)

@@ -1,6 +1,6 @@
 #pragma once
 // Trains: what the program charges for.
-#include "charging/Unit_TExpressionTree.h"
+#include "platform/Unit_FormatSettings.h"
 #include "trains/Unit_TRoute.h"
 
 #include <cstdint>
@@ -29,7 +29,7 @@ struct TTrainFlags
   bool operator==(const TTrainFlags&) const = default;
 };
 
-class TTrain : public TFormulaSubject
+class TTrain
 {
 public:
   virtual ~TTrain() = default;
@@ -46,11 +46,6 @@ public:
   // is left alone. paNet may be none (no network loaded).
   void RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet);
 
-  // The rule set's prices for the train's kind (regional ones for a regional train under a
-  // rule set with the discount, which also cancels E), its own coefficients, its route's
-  // figures. Throws EEvaluationError for a rule set without prices or coefficients.
-  TFormulaInputs FormulaInputs(const TConfig& paConfig) const override;
-
   std::int32_t Weight() const { return aWeight; }
   void SetWeight(std::int32_t paValue) { aWeight = paValue; }
   const TTrainFlags& Flags() const { return aFlags; }
@@ -66,6 +61,8 @@ public:
 
   // The train owns its route.
   TRoute* Route() const { return aRoute.get(); }
+  // The route when it is laid on the network; none without a route or for another kind.
+  TRouteOnNet* RouteOnNetwork() const { return aRoute ? aRoute->OnNetwork() : nullptr; }
   // Puts in a new route and hands back the old one.
   std::unique_ptr<TRoute> SetRoute(std::unique_ptr<TRoute> paRoute);
 

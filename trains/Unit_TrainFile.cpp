@@ -9,6 +9,7 @@
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_TrainCharge.h"
 
 #include <array>
 #include <filesystem>
@@ -233,9 +234,11 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
     if (train) {
       written = line;
       for (const auto& config : paConfigs) {
-        train->RecalculateRoute(*config, paNet);
+        const TTrainCharge charge = ChargeOf(*train, *config, paNet, TChargeNotice::Shown);
+        if (!charge.Value)
+          throw EChargeFailed(charge);
         written += ';';
-        AppendNumberStyle(written, config->Expression()->GetResult(*train, *config), output);
+        AppendNumberStyle(written, *charge.Value, output);
       }
       writer.WriteLine(written);
       ++outcome.LinesWritten;
@@ -334,7 +337,7 @@ std::string FormatTrainLine(const TTrain& paTrain, const TFormatSettings& paSett
 std::string FormatTrainOnNetLine(const TTrain& paTrain, const TNetworkPoints& paPoints,
                                  const TFormatSettings& paSettings)
 {
-  const auto& route = dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
+  const TRouteOnNet& route = *paTrain.RouteOnNetwork();
   std::string line = FormatTrainLine(paTrain, paSettings);
   line += route.RouteType() == TRouteType::Cheapest ? ";1" : ";0";
   for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute()) {
@@ -351,7 +354,7 @@ TBatchOutcome ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, 
   const TNetworkPoints points(paNet);
   const auto readTrain = [&](const std::string& paLine) {
     auto train = ParseTrainOnNetLine(paLine, points, paSettings);
-    if (train && dynamic_cast<const TRouteOnNet&>(*train->Route()).UserDefinedDataPointsOfRoute().size() < 2)
+    if (train && !train->Route()->IsComplete())
       throw ERouteRefused(Translate("TrainFile", "trasa vlaku potřebuje alespoň dva body"));
     return train;
   };

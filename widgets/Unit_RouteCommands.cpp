@@ -8,7 +8,7 @@
 TRouteOnNet* TRouteCommands::ActualRoute() const
 {
   const TTrain* train = aState.ActualTrain();
-  return train && aState.TrafficNet ? dynamic_cast<TRouteOnNet*>(train->Route()) : nullptr;
+  return train && aState.TrafficNet ? train->RouteOnNetwork() : nullptr;
 }
 
 const TDataPoint* TRouteCommands::NetPoint(int paIndex) const { return aState.TrafficNet->DataPoints()[paIndex].get(); }

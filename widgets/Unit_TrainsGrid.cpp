@@ -1,15 +1,14 @@
 #include "widgets/Unit_TrainsGrid.h"
 
 #include "widgets/Unit_StringGrid.h"
-#include "workset/Unit_WorkingSetState.h"
 
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_Translation.h"
 #include "platform/qt/Unit_MessageBox.h"
-#include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
+#include "trains/Unit_TrainCharge.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -50,20 +49,13 @@ QStringList HeaderTexts(const std::vector<std::unique_ptr<TConfig>>& paConfigs, 
   return headers;
 }
 
-QString ChargeText(TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings,
-                   const TTrainsGridFill& paFill)
+QString ChargeText(const TTrainCharge& paCharge, const TConfig& paConfig, const TFormatSettings& paSettings,
+                   bool paIsWithTax)
 {
-  if (!HasCompleteRoute(paTrain))
+  if (!paCharge.Value)
     return CannotComputeText();
-  if (paFill.BeforeCharge)
-    paFill.BeforeCharge(paTrain, paConfig);
-  if (!paConfig.Expression())
-    throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
-  // The fill tells the failure itself, once.
-  double charge = paConfig.Expression()->ComputeCharge(paTrain, paConfig);
-  if (paFill.IsWithTax)
-    charge = paConfig.WithTax(charge);
-  return QString::fromStdString(FormatNumberStyle(charge, paSettings));
+  return QString::fromStdString(
+      FormatNumberStyle(paIsWithTax ? paConfig.WithTax(*paCharge.Value) : *paCharge.Value, paSettings));
 }
 }
 
@@ -71,8 +63,9 @@ QString ChargeText(TTrain& paTrain, const TConfig& paConfig, const TFormatSettin
 std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings)
 {
   const char separator = '\x1f';
-  std::string cause = paTrain.Name() + separator + paTrain.GetTypeOfTrain() + separator + paTrain.GetTrainAsString() +
-                      separator + std::to_string(paTrain.Weight()) + separator + paTrain.GetRouteAsString(paSettings);
+  const TTrainFields fields = FieldsOf(paTrain, paSettings);
+  std::string cause = fields.Name + separator + fields.Kind + separator + fields.Flags + separator + fields.Weight +
+                      separator + fields.Route;
   cause += separator + paConfig.Name() + separator + (paConfig.Expression() ? paConfig.Expression()->Expression() : "");
   if (paConfig.Prices())
     cause += separator + paConfig.Prices()->GetPriceAsString(paSettings);
@@ -110,17 +103,6 @@ QTableWidget* CreateTrainsGrid(QWidget* paParent, const QString& paObjectName)
 
 QString CannotComputeText() { return QCoreApplication::translate("TrainsGrid", kCannotCompute); }
 
-bool HasCompleteRoute(const TTrain& paTrain)
-{
-  // A route kept from a working set as it was read is not laid: there is nothing to charge.
-  const TRoute* route = paTrain.Route();
-  if (!route || dynamic_cast<const TStoredRoute*>(route))
-    return false;
-  // Told by the route's state, not by its text, which follows the user's language.
-  const auto* onNet = dynamic_cast<const TRouteOnNet*>(route);
-  return !onNet || onNet->UserDefinedDataPointsOfRoute().size() >= 2;
-}
-
 void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTrain>>& paTrains,
                     const std::vector<std::unique_ptr<TConfig>>& paConfigs, const TFormatSettings& paSettings,
                     const TTrainsGridFill& paFill)
@@ -141,25 +123,22 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
 
   for (int row = 0; row < trainCount; ++row) {
     TTrain& train = *paTrains[row];
-    SetCellText(paGrid, row, 0, QString::fromStdString(train.Name()));
-    SetCellText(paGrid, row, 1, QString::fromStdString(train.GetTypeOfTrain()));
-    SetCellText(paGrid, row, 2, QString::fromStdString(train.GetTrainAsString()));
-    SetCellText(paGrid, row, 3, QString::number(train.Weight()));
-    SetCellText(paGrid, row, 4, QString::fromStdString(train.GetRouteAsString(paSettings)));
-    const bool isRed = paFill.IsIncompleteRouteRed && !HasCompleteRoute(train);
+    const TTrainFields fields = FieldsOf(train, paSettings);
+    int column = 0;
+    for (const std::string* field : {&fields.Name, &fields.Kind, &fields.Flags, &fields.Weight, &fields.Route})
+      SetCellText(paGrid, row, column++, QString::fromStdString(*field));
+    const bool isRed = paFill.IsIncompleteRouteRed && !IsChargeable(train);
     Cell(paGrid, row, 4).setData(Qt::ForegroundRole, isRed ? QVariant(kIncompleteRouteColour) : QVariant());
     for (int i = 0; i < static_cast<int>(paConfigs.size()); ++i) {
-      QString charge;
-      try {
-        charge = ChargeText(train, *paConfigs[i], paSettings, paFill);
-      } catch (const EEvaluationError&) {
-        charge = CannotComputeText();
+      // The fill tells a failure itself, once; a train without a complete route is none.
+      const TTrainCharge charge = ChargeOf(train, *paConfigs[i], paFill.Net, TChargeNotice::Silent);
+      if (!charge.Value && charge.Failure != TChargeFailure::NoCompleteRoute) {
         std::string cause = FailureCause(train, *paConfigs[i], paSettings);
         if (paFill.Failures->IsNew(cause))
           newFailures.append(FailureText(train, *paConfigs[i]));
         failures.insert(std::move(cause));
       }
-      SetCellText(paGrid, row, kFirstChargeColumn + i, charge);
+      SetCellText(paGrid, row, kFirstChargeColumn + i, ChargeText(charge, *paConfigs[i], paSettings, paFill.IsWithTax));
     }
   }
   // The name, the flags and the route give way to the charges; the design widths hold for

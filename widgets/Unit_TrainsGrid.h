@@ -16,6 +16,7 @@
 class QTableWidget;
 class QWidget;
 class TConfig;
+class TTrafficNet;
 class TTrain;
 
 inline const char* const kCannotCompute = QT_TRANSLATE_NOOP("TrainsGrid", "Nelze spočíst...");
@@ -51,8 +52,9 @@ struct TTrainsGridFill
   QString RouteHeader;  // the header of column 4
   bool IsWithTax = false;
   bool IsIncompleteRouteRed = false;
-  // Run before each charge of a train, with the rule set of that charge; may be none.
-  std::function<void(TTrain&, const TConfig&)> BeforeCharge;
+  // The network the routes are laid on anew for each charge (a cheapest route depends on
+  // the rule set); none for trains without it.
+  TTrafficNet* Net = nullptr;
   // The failures told at the grid's last fill; the grid's own, always given.
   TChargeFailures* Failures = nullptr;
   // Run once before the rows are filled, with all the trains and rule sets; may be none.
@@ -67,9 +69,6 @@ struct TTrainsGridFill
 void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTrain>>& paTrains,
                     const std::vector<std::unique_ptr<TConfig>>& paConfigs, const TFormatSettings& paSettings,
                     const TTrainsGridFill& paFill);
-
-// Whether the train's route gives distances to charge.
-bool HasCompleteRoute(const TTrain& paTrain);
 
 int GridRowCount(const QTableWidget& paGrid);
 // The row of the current cell; with no current cell, the row past the last.

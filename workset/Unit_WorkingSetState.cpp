@@ -65,7 +65,7 @@ std::unique_ptr<TTrain> RestoredTrain(const TStoredTrainOnNet& paStored, const T
   if (paConfig)
     train->RecalculateRoute(*paConfig, &paNet);
   else
-    static_cast<TRouteOnNet&>(*train->Route()).CalculateRoute(paNet);
+    train->RouteOnNetwork()->CalculateRoute(paNet);
   return train;
 }
 
@@ -133,7 +133,7 @@ void RestoreTrainsWithoutNet(const TWorkingSetFile& paFile, const TFormatSetting
 // A train on the network as the file keeps it; paPoints are those of its route's network.
 TStoredTrainOnNet StoreTrainOnNet(const TTrain& paTrain, const TNetworkPoints* paPoints)
 {
-  const auto& route = dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
+  const TRouteOnNet& route = *paTrain.RouteOnNetwork();
   TStoredTrainOnNet stored{
       FormatTrainFields(paTrain), route.RouteType() == TRouteType::Cheapest ? kCheapest : kShortest, {}};
   for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute())
@@ -200,9 +200,10 @@ TWorkingSetFile StoreWorkingState(const TWorkingState& paState, bool paShowTax)
   const std::unique_ptr<TNetworkPoints> points =
       paState.TrafficNet ? std::make_unique<TNetworkPoints>(*paState.TrafficNet) : nullptr;
   for (const auto& train : paState.TrainsOnNet) {
-    const auto* stored = dynamic_cast<const TStoredRoute*>(train->Route());
-    file.TrainsOnNetwork.push_back(stored ? StoreUnrestored(*train, stored->Stored(), paState.Settings)
-                                          : StoreTrainOnNet(*train, points.get()));
+    file.TrainsOnNetwork.push_back(
+        train->Route()->IsStored()
+            ? StoreUnrestored(*train, static_cast<const TStoredRoute&>(*train->Route()).Stored(), paState.Settings)
+            : StoreTrainOnNet(*train, points.get()));
   }
   file.TrainsOnNetwork.insert(file.TrainsOnNetwork.end(), paState.UnreadTrainsOnNet.begin(),
                               paState.UnreadTrainsOnNet.end());

@@ -16,6 +16,8 @@ public:
   TRouteFigures Figures() const override { return {}; }
   // "Nejkratší: 5457-03 - 5458-123"
   std::string GetRouteAsString(const TFormatSettings&) const override { return StoredRouteText(aStored); }
+  bool IsComplete() const override { return false; }
+  bool IsStored() const override { return true; }
 
 private:
   TStoredTrainOnNet aStored;

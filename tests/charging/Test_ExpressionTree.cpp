@@ -4,6 +4,7 @@
 #include "tests/TestSupport.h"
 #include "tests/charging/DeepFormulas.h"
 #include "trains/Unit_TTrain.h"
+#include "trains/Unit_FormulaInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(ExpressionTree, ParsesPrecedenceAssociativityAndParentheses)
     const TExpressionTree tree = Parse(c.text);
     ASSERT_FALSE(tree.IsEmpty()) << c.text;
     EXPECT_EQ(tree.Expression(), c.text);
-    EXPECT_DOUBLE_EQ(tree.GetResult(train, Config2013()), c.value) << c.text;
+    EXPECT_DOUBLE_EQ(tree.GetResult(FormulaInputsOf(train, Config2013())), c.value) << c.text;
   }
   EXPECT_TRUE(notices.Messages.empty());
 }
@@ -118,13 +119,13 @@ TEST(ExpressionTree, TreesDeeperThanTheLimitAreRefusedDeepParenthesesAreNot)
     if (c.value) {
       ASSERT_FALSE(tree.IsEmpty()) << c.shape;
       EXPECT_TRUE(notices.Messages.empty()) << c.shape;
-      EXPECT_EQ(tree.GetResult(train, Config2013()), *c.value) << c.shape;
-      EXPECT_EQ(copy.GetResult(train, Config2013()), *c.value) << c.shape;
+      EXPECT_EQ(tree.GetResult(FormulaInputsOf(train, Config2013())), *c.value) << c.shape;
+      EXPECT_EQ(copy.GetResult(FormulaInputsOf(train, Config2013())), *c.value) << c.shape;
     } else {
       EXPECT_TRUE(tree.IsEmpty()) << c.shape;
       EXPECT_TRUE(copy.IsEmpty()) << c.shape;
       EXPECT_EQ(notices.Messages, std::vector<std::string>{kFormulaParseFailed}) << c.shape;
-      EXPECT_THROW(tree.GetResult(train, Config2013()), EEvaluationError) << c.shape;
+      EXPECT_THROW(tree.GetResult(FormulaInputsOf(train, Config2013())), EEvaluationError) << c.shape;
     }
   }
 }
@@ -132,17 +133,17 @@ TEST(ExpressionTree, TreesDeeperThanTheLimitAreRefusedDeepParenthesesAreNot)
 TEST(ExpressionTree, WorkedExamplesOfTheBuiltInFormula)
 {
   const TExpressionTree& formula = *Config2013().Expression();
-  EXPECT_NEAR(formula.GetResult(Passenger(300, Route(100)), Config2013()), 2056.2, 1e-9);
+  EXPECT_NEAR(formula.GetResult(FormulaInputsOf(Passenger(300, Route(100)), Config2013())), 2056.2, 1e-9);
 
   auto regional = Passenger(300, Route(100), {.IsForRegion = true});
-  EXPECT_NEAR(formula.GetResult(regional, Config2011()), 1376.2, 1e-9);
+  EXPECT_NEAR(formula.GetResult(FormulaInputsOf(regional, Config2011())), 1376.2, 1e-9);
   regional.SetFlags({.IsIndependentTraction = true, .IsForRegion = true});
-  EXPECT_NEAR(formula.GetResult(regional, Config2011()), 1376.2, 1e-9);
+  EXPECT_NEAR(formula.GetResult(FormulaInputsOf(regional, Config2011())), 1376.2, 1e-9);
   // Without the discount the regional train pays the usual prices and E as usual.
-  EXPECT_NEAR(formula.GetResult(regional, Config2013()), 7.56 * 100 + 0.3 * 43.34 * 100 * 1.075, 1e-9);
+  EXPECT_NEAR(formula.GetResult(FormulaInputsOf(regional, Config2013())), 7.56 * 100 + 0.3 * 43.34 * 100 * 1.075, 1e-9);
 
   auto freight = Freight(1000, Route(10, 20), {.IsIndependentTraction = true, .IsNostalgic = true});
-  EXPECT_NEAR(formula.GetResult(freight, Config2013()), 1543.27875, 1e-9);
+  EXPECT_NEAR(formula.GetResult(FormulaInputsOf(freight, Config2013())), 1543.27875, 1e-9);
 }
 
 TEST(ExpressionTree, VariablesNAndE)
@@ -157,13 +158,13 @@ TEST(ExpressionTree, VariablesNAndE)
   } tractions[] = {{true, true, 1.06}, {true, false, 1.25}, {false, true, 1}, {false, false, 1}};
   for (const auto& c : tractions) {
     train.SetFlags({.IsIndependentTraction = c.traction, .IsEURO2 = c.euro2});
-    EXPECT_EQ(e.GetResult(train, Config2012_1()), c.e2012);
+    EXPECT_EQ(e.GetResult(FormulaInputsOf(train, Config2012_1())), c.e2012);
   }
   train.SetFlags({.IsTilting = true});
-  EXPECT_EQ(n.GetResult(train, Config2013()), 1);
-  EXPECT_EQ(n.GetResult(train, Config2011()), 1.25);
+  EXPECT_EQ(n.GetResult(FormulaInputsOf(train, Config2013())), 1);
+  EXPECT_EQ(n.GetResult(FormulaInputsOf(train, Config2011())), 1.25);
   train.SetFlags({});
-  EXPECT_EQ(n.GetResult(train, Config2011()), 1);
+  EXPECT_EQ(n.GetResult(FormulaInputsOf(train, Config2011())), 1);
 }
 
 TEST(ExpressionTree, CoefficientsAfterTheFormulaByKindOfTrain)
@@ -193,8 +194,8 @@ TEST(ExpressionTree, CoefficientsAfterTheFormulaByKindOfTrain)
   for (const auto& c : cases) {
     const auto passenger = Passenger(100, Route(1), c.passenger);
     const auto freight = Freight(100, Route(1), c.freight);
-    EXPECT_DOUBLE_EQ(q.GetResult(passenger, config), c.passengerValue) << c.what;
-    EXPECT_DOUBLE_EQ(q.GetResult(freight, config), c.freightValue) << c.what;
+    EXPECT_DOUBLE_EQ(q.GetResult(FormulaInputsOf(passenger, config)), c.passengerValue) << c.what;
+    EXPECT_DOUBLE_EQ(q.GetResult(FormulaInputsOf(freight, config)), c.freightValue) << c.what;
   }
 }
 
@@ -212,10 +213,10 @@ TEST(ExpressionTree, PricesOfTheRegionalDiscount)
   TConfig withoutDiscount(Config2011());
   withoutDiscount.SetRegionTrainsDiscount(false);
   for (const auto& c : cases) {
-    EXPECT_EQ(Parse(c.variable).GetResult(train, Config2011()), c.with) << c.variable;
-    EXPECT_EQ(Parse(c.variable).GetResult(train, withoutDiscount), c.without) << c.variable;
+    EXPECT_EQ(Parse(c.variable).GetResult(FormulaInputsOf(train, Config2011())), c.with) << c.variable;
+    EXPECT_EQ(Parse(c.variable).GetResult(FormulaInputsOf(train, withoutDiscount)), c.without) << c.variable;
   }
-  EXPECT_EQ(Parse("S1E").GetResult(Freight(1, Route(1)), Config2011()), 42.65);
+  EXPECT_EQ(Parse("S1E").GetResult(FormulaInputsOf(Freight(1, Route(1)), Config2011())), 42.65);
 }
 
 TEST(ExpressionTree, EvaluationFailuresAreReportedAndThrown)
@@ -236,16 +237,16 @@ TEST(ExpressionTree, EvaluationFailuresAreReportedAndThrown)
     TNoticeRecorder parsing;
     const TExpressionTree tree = Parse(f.formula);
     TNoticeRecorder notices;
-    EXPECT_THROW(tree.GetResult(*f.train, Config2013()), EEvaluationError) << f.what;
+    EXPECT_THROW(tree.GetResult(FormulaInputsOf(*f.train, Config2013())), EEvaluationError) << f.what;
     EXPECT_EQ(notices.Messages, std::vector<std::string>{"Výpočetní vzorec nelze spočíst!"}) << f.what;
   }
   // Node values report nothing themselves; a train without a route may still be
   // charged by a formula that reads no distance.
   TNoticeRecorder notices;
-  EXPECT_THROW(Parse("2/0").Root()->GetResult(train, Config2013()), EEvaluationError);
+  EXPECT_THROW(Parse("2/0").Root()->Evaluate(FormulaInputsOf(train, Config2013())), EEvaluationError);
   EXPECT_TRUE(notices.Messages.empty());
-  EXPECT_EQ(Parse("Q*2").GetResult(noRoute, Config2013()), 600);
-  EXPECT_EQ(Parse("1/1E300/1E300").GetResult(train, Config2013()), 0);  // underflow is no error
+  EXPECT_EQ(Parse("Q*2").GetResult(FormulaInputsOf(noRoute, Config2013())), 600);
+  EXPECT_EQ(Parse("1/1E300/1E300").GetResult(FormulaInputsOf(train, Config2013())), 0);  // underflow is no error
 }
 
 TEST(ExpressionTree, NodesOwnTheirChildrenAndKeepThemOnceSet)
@@ -275,7 +276,7 @@ TEST(ExpressionTree, ChargesOfManyFiguresAtOnceAreTheChargesOneByOne)
                                           .IsNostalgic = true,
                                           .IsCharity = true},
                               "Os", Route(1));
-  TFormulaInputs inputs = TFormulaInputs::For(train, Config2013());
+  TFormulaInputs inputs = FormulaInputsOf(train, Config2013());
   std::vector<TRouteFigures> figures(150);
   for (std::size_t i = 0; i < figures.size(); ++i)
     AddSegmentToFigures(figures[i], u"ECRX"[i % 4], i % 3 != 0, 0.37 * static_cast<double>(i) + 0.1);

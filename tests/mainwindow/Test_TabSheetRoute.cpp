@@ -6,6 +6,7 @@
 #include "platform/Unit_NumberText.h"
 #include "tests/mainwindow/MapFixture.h"
 #include "tests/mainwindow/Test_Map.h"
+#include "trains/Unit_FormulaInputs.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -232,13 +233,14 @@ QString ChargeOfTyped(const TWorkingState& paState, TRouteWithoutNet paRoute)
 {
   const TPassengerTrain alone(500, TTrainFlags{}, "", std::make_unique<TRouteWithoutNet>(paRoute));
   const TConfig& config = *paState.ActualConfig();
-  return QString::fromStdString(FormatNumberStyle(config.Expression()->ComputeCharge(alone, config), paState.Settings));
+  return QString::fromStdString(
+      FormatNumberStyle(config.Expression()->ComputeCharge(FormulaInputsOf(alone, config)), paState.Settings));
 }
 
 QString ChargeText(const TWorkingState& paState)
 {
   const TConfig& config = *paState.ActualConfig();
-  const double charge = config.Expression()->ComputeCharge(*paState.ActualTrain(), config);
+  const double charge = config.Expression()->ComputeCharge(FormulaInputsOf(*paState.ActualTrain(), config));
   return QString::fromStdString(FormatNumberStyle(charge, paState.Settings));
 }
 }

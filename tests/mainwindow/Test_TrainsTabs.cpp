@@ -3,6 +3,7 @@
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/mainwindow/Test_FormMain.h"
 #include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_FormulaInputs.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,7 +41,7 @@ QString TitleOfDialogOpenedBy(const std::function<void()>& paTrigger)
 
 std::string Charge(const TTrain& paTrain, const TConfig& paConfig)
 {
-  return FormatNumberStyle(paConfig.Expression()->GetResult(paTrain, paConfig), CzechFormatSettings());
+  return FormatNumberStyle(paConfig.Expression()->GetResult(FormulaInputsOf(paTrain, paConfig)), CzechFormatSettings());
 }
 }
 

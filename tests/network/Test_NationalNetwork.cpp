@@ -3,6 +3,7 @@
 #include "tests/network/NetworkFixture.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
+#include "trains/Unit_FormulaInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(NationalNetwork, RouteAcrossTheCountry)
   const double shortestLength = shortest.Figures().L;
   EXPECT_GT(shortestLength, 150);
   EXPECT_LT(shortestLength, 400);
-  const double shortestCharge = config.Expression()->GetResult(train, config);
+  const double shortestCharge = config.Expression()->GetResult(FormulaInputsOf(train, config));
 
   dynamic_cast<TRouteOnNet&>(*train.Route()).SetRouteType(TRouteType::Cheapest);
   train.RecalculateRoute(config, &net);
@@ -53,5 +54,5 @@ TEST(NationalNetwork, RouteAcrossTheCountry)
   EXPECT_EQ(shortest.CompleteRouteOfPoints().front(), praha);
   EXPECT_EQ(shortest.CompleteRouteOfPoints().back(), brno);
   EXPECT_GE(shortest.Figures().L, shortestLength);
-  EXPECT_LE(config.Expression()->GetResult(train, config), shortestCharge * (1 + 1e-12));
+  EXPECT_LE(config.Expression()->GetResult(FormulaInputsOf(train, config)), shortestCharge * (1 + 1e-12));
 }

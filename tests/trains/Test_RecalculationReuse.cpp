@@ -5,6 +5,7 @@
 #include "tests/network/NetworkFixture.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
+#include "trains/Unit_FormulaInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ void ExpectAsIfWorkedOutAfresh(const TTrain& paTrain, const TConfig& paConfig, c
 {
   const auto& route = dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
   if (route.RouteType() == TRouteType::Cheapest) {
-    TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
+    TFormulaInputs inputs = FormulaInputsOf(paTrain, paConfig);
     inputs.HasRoute = true;
     for (const auto& segment : paNet.DataSegments()) {
       inputs.Figures = TRouteFigures();

@@ -5,6 +5,7 @@
 #include "tests/network/NetworkFixture.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
+#include "trains/Unit_FormulaInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST(SegmentBreakdown, EachChargeIsThatOfARouteOfTheSegmentAlone)
       const TSegmentCase& c = kSegments[std::size(kSegments) - 1 - i];
       SCOPED_TRACE(c.Category + std::string(c.Electrification));
       const auto alone = Freight(std::make_unique<TRouteWithoutNet>(c.LEE, c.LED, c.LCE, c.LCD, c.LRE, c.LRD));
-      EXPECT_EQ(breakdown[i].Charge, config.Expression()->GetResult(*alone, config));
+      EXPECT_EQ(breakdown[i].Charge, config.Expression()->GetResult(FormulaInputsOf(*alone, config)));
       EXPECT_EQ(breakdown[i].Segment, net->DataSegments()[std::size(kSegments) - 1 - i].get());
       EXPECT_EQ(breakdown[i].From->Name(), std::string(1, kPoints[std::size(kSegments) - i]));
       EXPECT_EQ(breakdown[i].To->Name(), std::string(1, kPoints[std::size(kSegments) - 1 - i]));
@@ -86,7 +87,7 @@ TEST(SegmentBreakdown, EachChargeIsThatOfARouteOfTheSegmentAlone)
     const double sum =
         std::accumulate(breakdown.begin(), breakdown.end(), 0.0,
                         [](double paSum, const TSegmentCharge& paPart) { return paSum + paPart.Charge; });
-    EXPECT_NEAR(sum, config.Expression()->GetResult(*train, config), 1e-9 * sum);
+    EXPECT_NEAR(sum, config.Expression()->GetResult(FormulaInputsOf(*train, config)), 1e-9 * sum);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
+#include "trains/Unit_FormulaInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST_F(PricingFixture, EachPriceIsTheChargeForThatSegmentAlone)
   for (const auto& segment : aNet->DataSegments()) {
     const TFreightTrain twin(1000, TTrainFlags{.IsIndependentTraction = true, .IsNostalgic = true}, "Twin",
                              std::make_unique<TRouteWithoutNet>(OneSegmentRoute(*segment)));
-    EXPECT_EQ(segment->Price(), aConfig.Expression()->GetResult(twin, aConfig));
+    EXPECT_EQ(segment->Price(), aConfig.Expression()->GetResult(FormulaInputsOf(twin, aConfig)));
   }
   EXPECT_GT(aNet->DataSegments()[0]->Price(), 0);
   EXPECT_EQ(aNet->DataSegments()[3]->Price(), 0);  // no category, no distance

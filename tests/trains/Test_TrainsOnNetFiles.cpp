@@ -7,6 +7,7 @@
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
+#include "trains/Unit_FormulaInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ std::string ChargesByHand(const std::string& paLine, TRouteType paType, const st
   for (const auto& config : paConfigs) {
     train->RecalculateRoute(*config, &paNet);
     charges += ';';
-    charges += FormatNumberStyle(config->Expression()->GetResult(*train, *config), kCzech);
+    charges += FormatNumberStyle(config->Expression()->GetResult(FormulaInputsOf(*train, *config)), kCzech);
   }
   return charges;
 }

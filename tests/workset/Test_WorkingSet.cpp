@@ -7,6 +7,7 @@
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
+#include "trains/Unit_FormulaInputs.h"
 #include "workset/Unit_WorkingSetState.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +33,12 @@ std::vector<std::string> Shown(TWorkingState& paState)
     for (const auto& config : paState.Configs) {
       paTrain.RecalculateRoute(*config, paState.TrafficNet.get());
       row += '|';
-      row += std::to_string(config->Expression()->GetResult(paTrain, *config));
+      row += std::to_string(config->Expression()->GetResult(FormulaInputsOf(paTrain, *config)));
     }
     shown.push_back(row);
   };
   for (auto& train : paState.TrainsOnNet) {
-    const auto* kept = dynamic_cast<const TStoredRoute*>(train->Route());
+    const auto* kept = train->Route()->IsStored() ? static_cast<const TStoredRoute*>(train->Route()) : nullptr;
     kept ? shown.push_back("kept " + kept->Stored().Train) : show(*train);
   }
   for (auto& train : paState.TrainsWithoutNet)
@@ -100,7 +101,7 @@ TEST(WorkingSet, SavedAndOpenedAgainGivesTheSameTrainsAndCharges)
   EXPECT_EQ(opened.ActualConfigIndex, 1);
   ASSERT_EQ(opened.TrainsOnNet.size(), 4u);
   EXPECT_EQ(opened.TrainsOnNet[2]->GetRouteAsString(kCzech), "Nejkratší: Beta druhá - Alfa - Beta");
-  EXPECT_TRUE(dynamic_cast<const TStoredRoute*>(opened.TrainsOnNet[3]->Route()));
+  EXPECT_TRUE(opened.TrainsOnNet[3]->Route()->IsStored());
 
   // Saved again, opened again: the same file and the same grids.
   const std::vector<std::string> shown = Shown(opened);

@@ -124,16 +124,18 @@ void BatchOurs(benchmark::State& paState)
   memory.Report("batch-net-10k");
 }
 
-// The segments priced as the network prices them, without its cache of prices.
-void PriceEverySegment(TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
+// The segments priced as segment pricing prices them, without its cache of prices.
+std::vector<double> PriceEverySegment(const TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
 {
   TFormulaInputs inputs = TFormulaInputs::For(paTrain, paConfig);
   inputs.HasRoute = true;
+  std::vector<double> prices;
   for (const auto& segment : paNet.DataSegments()) {
     inputs.Figures = TRouteFigures();
     AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
-    segment->SetPrice(paConfig.Expression()->GetResult(inputs));
+    prices.push_back(paConfig.Expression()->GetResult(inputs));
   }
+  return prices;
 }
 
 // Each train's route built point by point through the route tab's operations, each
@@ -156,8 +158,9 @@ void BatchReference(benchmark::State& paState)
       train->SetRoute(std::move(route));
       for (const auto& config : RuleSets()) {
         if (laid.RouteType() == TRouteType::Cheapest)
-          PriceEverySegment(net, *train, *config);
-        laid.CalculateRoute(net);
+          laid.CalculateRoute(net, PriceEverySegment(net, *train, *config));
+        else
+          laid.CalculateRoute(net, net.SegmentLengths());
         line += ';';
         line += FormatNumberStyle(config->Expression()->GetResult(*train, *config), output);
       }

@@ -4,6 +4,7 @@
 #include "bench/Reference_Pricing.h"
 #include "bench/Summary.h"
 #include "charging/Unit_TConfig.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
@@ -64,13 +65,10 @@ void PriceOurs(benchmark::State& paState)
   const auto train = TrainOnNet(0, TRouteType::Cheapest, 2, random);
   const TConfig& config = *RuleSets()[3];  // 2013
   static const bool isChecked = [&] {
-    std::vector<double> plain;
-    ReferenceSetDataSegmentPrices(NationalNetwork(), *train, config);
-    for (const auto& segment : NationalNetwork().DataSegments())
-      plain.push_back(segment->Price());
-    SetDataSegmentPrices(NationalNetwork(), *train, config);
+    const std::vector<double> plain = ReferenceSegmentPrices(NationalNetwork(), *train, config);
+    const TSegmentPriceList ours = SegmentPrices(NationalNetwork(), *train, config).Prices;
     for (std::size_t i = 0; i < plain.size(); ++i)
-      RequireSame(NationalNetwork().DataSegments()[i]->Price() == plain[i], "price of segment " + std::to_string(i));
+      RequireSame((*ours)[i] == plain[i], "price of segment " + std::to_string(i));
     ReportLine("price-cz: the same prices as the plain tree walk");
     return true;
   }();
@@ -78,7 +76,7 @@ void PriceOurs(benchmark::State& paState)
   // A new weight every time, so that the prices are worked out rather than recalled.
   for (auto _ : paState) {
     train->SetWeight(train->Weight() + 1);
-    SetDataSegmentPrices(NationalNetwork(), *train, config);
+    benchmark::DoNotOptimize(SegmentPrices(NationalNetwork(), *train, config));
   }
 }
 
@@ -88,7 +86,7 @@ void PricePlain(benchmark::State& paState)
   const auto train = TrainOnNet(0, TRouteType::Cheapest, 2, random);
   for (auto _ : paState) {
     train->SetWeight(train->Weight() + 1);
-    ReferenceSetDataSegmentPrices(NationalNetwork(), *train, *RuleSets()[3]);
+    benchmark::DoNotOptimize(ReferenceSegmentPrices(NationalNetwork(), *train, *RuleSets()[3]));
   }
 }
 
@@ -110,7 +108,7 @@ double RefillCharges(const std::vector<std::unique_ptr<TTrain>>& paTrains)
   double total = 0;
   for (const auto& train : paTrains)
     for (const auto& config : RuleSets()) {
-      train->RecalculateRoute(*config, &NationalNetwork());
+      RecalculateRoute(*train, *config, &NationalNetwork());
       total += config->Expression()->GetResult(*train, *config);
     }
   return total;

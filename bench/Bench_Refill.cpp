@@ -5,6 +5,7 @@
 #include "bench/BenchData.h"
 #include "bench/Summary.h"
 #include "charging/Unit_TConfig.h"
+#include "trains/Unit_RouteLaying.h"
 #include "widgets/Unit_TrainsGrid.h"
 #include "network/Unit_TDataPoint.h"
 #include "trains/Unit_TRouteOnNet.h"
@@ -74,7 +75,7 @@ TTrainsGridFill OnNetFill()
   fill.RouteHeader = "Trasa";
   fill.IsIncompleteRouteRed = true;
   fill.BeforeCharge = [](TTrain& paTrain, const TConfig& paConfig) {
-    paTrain.RecalculateRoute(paConfig, &NationalNetwork());
+    RecalculateRoute(paTrain, paConfig, &NationalNetwork());
   };
   fill.BeforeFill = [](const auto& paTrains, const auto& paConfigs) {
     LayRoutesAhead(paTrains, paConfigs, &NationalNetwork());

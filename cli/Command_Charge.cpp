@@ -8,6 +8,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_Translation.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_TrainFile.h"
 #include "workset/Unit_WorkingSetFile.h"
 
@@ -30,7 +31,7 @@ TTrainRow RowOf(TTrain& paTrain, TTrafficNet* paNet, const TOpenedWorkingSet& pa
   std::vector<TCharge> charges = Charges(paTrain, paNet, paSet.Configs);
   try {
     if (!paSet.Configs.empty())
-      paTrain.RecalculateRoute(*paSet.Configs[paSet.ActualConfigIndex], paNet);
+      RecalculateRoute(paTrain, *paSet.Configs[paSet.ActualConfigIndex], paNet);
   } catch (const EEvaluationError&) {
     // the charges have said it; the figures are those of the last rule set
   }

@@ -4,6 +4,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_Translation.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <charconv>
@@ -74,7 +75,7 @@ std::vector<TCharge> Charges(TTrain& paTrain, TTrafficNet* paNet, const TConfigL
       continue;
     }
     try {
-      paTrain.RecalculateRoute(*config, paNet);
+      RecalculateRoute(paTrain, *config, paNet);
       charge.Value = config->Expression()->GetResult(paTrain, *config);
     } catch (const EEvaluationError&) {
       // the evaluator has shown its message; the charge stays empty

@@ -5,7 +5,7 @@
 #include "report/Unit_ReportCommands.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
 #include "platform/Unit_Notice.h"
-#include "trains/Unit_TRouteOnNet.h"
+#include "trains/Unit_RouteLaying.h"
 
 #include <QCheckBox>
 #include <QTabWidget>

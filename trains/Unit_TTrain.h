@@ -8,7 +8,6 @@
 #include <string>
 
 class TConfig;
-class TTrafficNet;
 
 class TTrain : public TFormulaSubject
 {
@@ -21,11 +20,6 @@ public:
   virtual std::string GetTrainAsString() const;
   // "Žádná trasa" without a route, else the route's own text.
   std::string GetRouteAsString(const TFormatSettings& paSettings) const;
-
-  // Brings a route on the network up to date under the rule set: a cheapest route on a
-  // loaded network first prices the network's segments for this train. Any other route
-  // is left alone. paNet may be none (no network loaded).
-  void RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet);
 
   // The rule set's prices for the train's kind (regional ones for a regional train under a
   // rule set with the discount, which also cancels E), its own coefficients, its route's

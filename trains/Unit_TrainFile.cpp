@@ -7,6 +7,7 @@
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
 #include "platform/Unit_Translation.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 
@@ -240,7 +241,7 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
     if (train) {
       written = line;
       for (const auto& config : paConfigs) {
-        train->RecalculateRoute(*config, paNet);
+        RecalculateRoute(*train, *config, paNet);
         written += ';';
         AppendNumberStyle(written, config->Expression()->GetResult(*train, *config), output);
       }

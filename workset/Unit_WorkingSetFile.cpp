@@ -5,6 +5,7 @@
 #include "platform/Unit_FilePath.h"
 #include "platform/Unit_TextFile.h"
 #include "platform/Unit_Translation.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
@@ -176,7 +177,7 @@ void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const
       train->SetRoute(points->MakeRoute(RouteTypeOf(stored.RouteType), stored.Points));
       auto& route = static_cast<TRouteOnNet&>(*train->Route());
       if (config)
-        train->RecalculateRoute(*config, paNet);
+        RecalculateRoute(*train, *config, paNet);
       else
         route.CalculateRoute(*paNet);
       opened.Train = std::move(train);

@@ -4,6 +4,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_FilePath.h"
 #include "tests/trains/RouteNetworkFixture.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
@@ -30,7 +31,7 @@ std::vector<std::string> Shown(TOpenedWorkingSet& paSet, TTrafficNet* paNet)
   const auto show = [&](TTrain& paTrain) {
     std::string row = paTrain.Name() + "|" + paTrain.GetTrainAsString() + "|" + paTrain.GetRouteAsString(kCzech);
     for (const auto& config : paSet.Configs) {
-      paTrain.RecalculateRoute(*config, paNet);
+      RecalculateRoute(paTrain, *config, paNet);
       row += '|';
       row += std::to_string(config->Expression()->GetResult(paTrain, *config));
     }

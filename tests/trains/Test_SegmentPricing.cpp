@@ -133,6 +133,21 @@ TEST_F(PricingFixture, TheLastRuleSetWins)
             (std::vector<double>{0, 6 * 0.5, 6 * 0.5, 0}));  // times the nostalgic coefficient
 }
 
+TEST_F(PricingFixture, AnEditLaysACheapestRouteByTheTrainsOwnPrices)
+{
+  // Priced under the 2013 rule set the train goes the detour; another one priced since,
+  // under a rule set that charges regional lines only, goes straight.
+  const auto train = Train(TRouteType::Cheapest);
+  const auto other = Train(TRouteType::Cheapest);
+  const auto regionalOnly = ConfigWithFormula("LR");
+  RecalculateRoute(*train, aConfig, aNet.get());
+  RecalculateRoute(*other, *regionalOnly, aNet.get());
+  EXPECT_EQ(NamesOf(RouteOf(*other).CompleteRouteOfPoints()), "A B");
+  auto& route = dynamic_cast<TRouteOnNet&>(*train->Route());
+  ASSERT_TRUE(route.SetLastDataPointOfRoute(*aNet, PointNamed(*aNet, "C")));
+  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "A X B C");
+}
+
 TEST_F(PricingFixture, FailedEvaluationStopsAtTheFailingSegment)
 {
   const auto train = Train(TRouteType::Cheapest);

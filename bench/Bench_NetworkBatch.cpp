@@ -125,17 +125,19 @@ void BatchOurs(benchmark::State& paState)
   memory.Report("batch-net-10k");
 }
 
-// The segments priced as the network prices them, without its cache of prices (the
+// The segments priced as segment pricing prices them, without its cache of prices (the
 // reference composes the charge itself, as the plain algorithm does).
-void PriceEverySegment(TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
+std::vector<double> PriceEverySegment(const TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
 {
   TFormulaInputs inputs = FormulaInputsOf(paTrain, paConfig);
   inputs.HasRoute = true;
+  std::vector<double> prices;
   for (const auto& segment : paNet.DataSegments()) {
     inputs.Figures = TRouteFigures();
     AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
-    segment->SetPrice(paConfig.Expression()->GetResult(inputs));
+    prices.push_back(paConfig.Expression()->GetResult(inputs));
   }
+  return prices;
 }
 
 // Each train's route built point by point through the route tab's operations, each
@@ -158,8 +160,9 @@ void BatchReference(benchmark::State& paState)
       train->SetRoute(std::move(route));
       for (const auto& config : RuleSets()) {
         if (laid.RouteType() == TRouteType::Cheapest)
-          PriceEverySegment(net, *train, *config);
-        laid.CalculateRoute(net);
+          laid.CalculateRoute(net, PriceEverySegment(net, *train, *config));
+        else
+          laid.CalculateRoute(net, net.SegmentLengths());
         line += ';';
         line += FormatNumberStyle(config->Expression()->GetResult(FormulaInputsOf(*train, *config)), output);
       }

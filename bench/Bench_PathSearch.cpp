@@ -94,8 +94,8 @@ void CheckPaths()
 {
   const TTrafficNet& net = NationalNetwork();
   for (const auto& [start, target] : Pairs()) {
-    const auto ours = net.FindShortestPath(start, target, TRouteType::Shortest);
-    RequireSame(ours == ReferenceFindShortestPath(net, start, target, TRouteType::Shortest),
+    const auto ours = net.FindPath(start, target, net.SegmentLengths());
+    RequireSame(ours == ReferenceFindPath(net, start, target, net.SegmentLengths()),
                 "path and its segments from " + start->Name() + " to " + target->Name());
     const double boost = BoostShortestLength(start->IndexOfArray(), target->IndexOfArray());
     RequireSame(std::abs(PathLength(ours) - boost) <= 1e-9 * std::max(1.0, boost),
@@ -111,7 +111,7 @@ void PathOurs(benchmark::State& paState)
   const TTrafficNet& net = NationalNetwork();
   for (auto _ : paState)
     for (const auto& [start, target] : Pairs())
-      benchmark::DoNotOptimize(net.FindShortestPath(start, target, TRouteType::Shortest));
+      benchmark::DoNotOptimize(net.FindPath(start, target, net.SegmentLengths()));
 }
 
 void PathPlain(benchmark::State& paState)
@@ -119,7 +119,7 @@ void PathPlain(benchmark::State& paState)
   const TTrafficNet& net = NationalNetwork();
   for (auto _ : paState)
     for (const auto& [start, target] : Pairs())
-      benchmark::DoNotOptimize(ReferenceFindShortestPath(net, start, target, TRouteType::Shortest));
+      benchmark::DoNotOptimize(ReferenceFindPath(net, start, target, net.SegmentLengths()));
 }
 
 void PathBoost(benchmark::State& paState)

@@ -4,6 +4,7 @@
 #include "bench/Reference_Pricing.h"
 #include "bench/Summary.h"
 #include "charging/Unit_TConfig.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
@@ -69,13 +70,10 @@ void PriceOurs(benchmark::State& paState)
   const auto train = TrainOnNet(0, TRouteType::Cheapest, 2, random);
   const TConfig& config = *RuleSets()[3];  // 2013
   static const bool isChecked = [&] {
-    std::vector<double> plain;
-    ReferenceSetDataSegmentPrices(NationalNetwork(), *train, config);
-    for (const auto& segment : NationalNetwork().DataSegments())
-      plain.push_back(segment->Price());
-    SetDataSegmentPrices(NationalNetwork(), *train, config);
+    const std::vector<double> plain = ReferenceSegmentPrices(NationalNetwork(), *train, config);
+    const TSegmentPriceList ours = SegmentPrices(NationalNetwork(), *train, config).Prices;
     for (std::size_t i = 0; i < plain.size(); ++i)
-      RequireSame(NationalNetwork().DataSegments()[i]->Price() == plain[i], "price of segment " + std::to_string(i));
+      RequireSame((*ours)[i] == plain[i], "price of segment " + std::to_string(i));
     ReportLine("price-cz: the same prices as the plain tree walk");
     return true;
   }();
@@ -83,7 +81,7 @@ void PriceOurs(benchmark::State& paState)
   // A new weight every time, so that the prices are worked out rather than recalled.
   for (auto _ : paState) {
     train->SetWeight(train->Weight() + 1);
-    SetDataSegmentPrices(NationalNetwork(), *train, config);
+    benchmark::DoNotOptimize(SegmentPrices(NationalNetwork(), *train, config));
   }
 }
 
@@ -93,7 +91,7 @@ void PricePlain(benchmark::State& paState)
   const auto train = TrainOnNet(0, TRouteType::Cheapest, 2, random);
   for (auto _ : paState) {
     train->SetWeight(train->Weight() + 1);
-    ReferenceSetDataSegmentPrices(NationalNetwork(), *train, *RuleSets()[3]);
+    benchmark::DoNotOptimize(ReferenceSegmentPrices(NationalNetwork(), *train, *RuleSets()[3]));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "bench/BenchData.h"
 #include "bench/Summary.h"
 #include "charging/Unit_TConfig.h"
+#include "trains/Unit_RouteLaying.h"
 #include "widgets/Unit_TrainsGrid.h"
 #include "network/Unit_TDataPoint.h"
 #include "trains/Unit_TRouteOnNet.h"

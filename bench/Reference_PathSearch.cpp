@@ -86,8 +86,8 @@ private:
 
 }  // namespace
 
-TPath ReferenceFindShortestPath(const TTrafficNet& paNet, const TDataPoint* paStart, const TDataPoint* paTarget,
-                                TRouteType paRouteType)
+TPath ReferenceFindPath(const TTrafficNet& paNet, const TDataPoint* paStart, const TDataPoint* paTarget,
+                        std::span<const double> paWeights)
 {
   const auto& points = paNet.DataPoints();
   const std::size_t count = points.size();
@@ -112,7 +112,7 @@ TPath ReferenceFindShortestPath(const TTrafficNet& paNet, const TDataPoint* paSt
       const TDataPoint* other = segment->DataPoint1() == point ? segment->DataPoint2() : segment->DataPoint1();
       if (visited[other->IndexOfArray()])
         continue;
-      const double total = distance + (paRouteType == TRouteType::Cheapest ? segment->Price() : segment->Length());
+      const double total = distance + paWeights[segment->IndexOfArray()];
       TPlainElement* element = attached[other->IndexOfArray()];
       if (total < element->Priority) {
         heap.IncreasePriority(element->IndexOfArray, total);

@@ -4,7 +4,9 @@
 // allocated per point and search. Each point remembers the segment it was reached through.
 #include "network/Unit_TTrafficNet.h"
 
+#include <span>
 #include <vector>
 
-TPath ReferenceFindShortestPath(const TTrafficNet& paNet, const TDataPoint* paStart, const TDataPoint* paTarget,
-                                TRouteType paRouteType);
+// By the weights of the segments given, in DataSegments order.
+TPath ReferenceFindPath(const TTrafficNet& paNet, const TDataPoint* paStart, const TDataPoint* paTarget,
+                        std::span<const double> paWeights);

@@ -71,13 +71,15 @@ double PlainCharge(const TExpressionTree& paTree, const TFormulaInputs& paInputs
 
 }  // namespace
 
-void ReferenceSetDataSegmentPrices(TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
+std::vector<double> ReferenceSegmentPrices(const TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
 {
   TFormulaInputs inputs = FormulaInputsOf(paTrain, paConfig);
   inputs.HasRoute = true;
+  std::vector<double> prices;
   for (const auto& segment : paNet.DataSegments()) {
     inputs.Figures = TRouteFigures();
     AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
-    segment->SetPrice(PlainCharge(*paConfig.Expression(), inputs, paTrain, paConfig));
+    prices.push_back(PlainCharge(*paConfig.Expression(), inputs, paTrain, paConfig));
   }
+  return prices;
 }

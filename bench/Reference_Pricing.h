@@ -4,7 +4,10 @@
 // at every evaluation.
 #include "network/Unit_TTrafficNet.h"
 
+#include <vector>
+
 class TConfig;
 class TTrain;
 
-void ReferenceSetDataSegmentPrices(TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig);
+// Every segment's price, in DataSegments order.
+std::vector<double> ReferenceSegmentPrices(const TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig);

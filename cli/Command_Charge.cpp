@@ -9,6 +9,7 @@
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_TrainCharge.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_TrainFile.h"
 #include "workset/Unit_WorkingSetState.h"
 
@@ -45,7 +46,7 @@ TTrainRow RowOf(TTrain& paTrain, const TWorkingState& paState)
     return row;
   try {
     if (const TConfig* config = paState.ActualConfig())
-      paTrain.RecalculateRoute(*config, paState.TrafficNet.get());
+      RecalculateRoute(paTrain, *config, paState.TrafficNet.get());
   } catch (const EEvaluationError&) {
     // the charges have said it; the figures are those of the last rule set
   }

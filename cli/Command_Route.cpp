@@ -11,6 +11,7 @@
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
 #include "platform/Unit_Translation.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_SegmentBreakdown.h"
 #include "trains/Unit_TRouteOnNet.h"
@@ -190,7 +191,7 @@ int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
     std::optional<TRouteCharges> charges;
     if (train) {
       charges.emplace().Route = Charges(*train, net.get(), configs);
-      train->RecalculateRoute(*configs[current], net.get());
+      RecalculateRoute(*train, *configs[current], net.get());
       charges->Segments = SegmentCharges(*train, configs, charges->Route);
     }
     if (arguments.Has("--json"))

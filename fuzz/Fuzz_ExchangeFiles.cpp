@@ -43,7 +43,7 @@ void CheckSearch(const TTrafficNet& paNet)
     return;
   const TDataPoint* start = points.front().get();
   const TDataPoint* target = points.back().get();
-  const TPath path = paNet.FindShortestPath(start, target, TRouteType::Shortest);
+  const TPath path = paNet.FindPath(start, target, paNet.SegmentLengths());
   const auto& way = path.Points;
   Check(!way.empty() && way.back() == target, "a path ends at its target");
   Check(path.Segments.size() + 1 == way.size(), "a path has one segment a step");

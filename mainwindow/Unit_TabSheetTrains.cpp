@@ -9,6 +9,7 @@
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "report/Unit_ReportCommands.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainCharge.h"
 #include "widgets/Unit_Export.h"

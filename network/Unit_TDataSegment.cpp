@@ -3,12 +3,13 @@
 #include <cassert>
 
 TDataSegment::TDataSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength, char16_t paCategory,
-                           char16_t paElectrification)
+                           char16_t paElectrification, std::int32_t paIndexOfArray)
     : aDataPoint1(paDataPoint1),
       aDataPoint2(paDataPoint2),
       aLength(paLength),
       aCategory(paCategory == u'K' || paCategory == u'H' ? u'E' : paCategory),
-      aElectrification(paElectrification != u'0')
+      aElectrification(paElectrification != u'0'),
+      aIndexOfArray(paIndexOfArray)
 {
   assert(paDataPoint1 && paDataPoint2);
 }

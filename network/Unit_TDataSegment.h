@@ -1,5 +1,7 @@
 #pragma once
 // A track section between two points of the network.
+#include <cstdint>
+
 class TDataPoint;
 
 class TDataSegment
@@ -8,7 +10,7 @@ public:
   // The category and the electrification come as the exchange file's characters: 'K' and
   // 'H' are European lines as well, and any electrification but '0' means electrified.
   TDataSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength, char16_t paCategory,
-               char16_t paElectrification);
+               char16_t paElectrification, std::int32_t paIndexOfArray);
 
   // The ends belong to the network.
   TDataPoint* DataPoint1() const { return aDataPoint1; }
@@ -22,18 +24,18 @@ public:
   }
   // Kilometres.
   double Length() const { return aLength; }
-  // The charge for this segment alone, for the train and rule set priced last; 0 before.
-  double Price() const { return aPrice; }
-  void SetPrice(double paValue) { aPrice = paValue; }
   // 'E' European, 'C' national, 'R' regional; any other character counts toward no figure.
   char16_t Category() const { return aCategory; }
   bool Electrification() const { return aElectrification; }
+  // Its position in the network's list of segments, and so of its weight in the weights
+  // a path search is given.
+  std::int32_t IndexOfArray() const { return aIndexOfArray; }
 
 private:
   TDataPoint* aDataPoint1;
   TDataPoint* aDataPoint2;
   double aLength;
-  double aPrice = 0;
   char16_t aCategory;
   bool aElectrification;
+  std::int32_t aIndexOfArray;
 };

@@ -103,10 +103,6 @@ constexpr std::int32_t kNoPredecessor = std::numeric_limits<std::int32_t>::min()
 // The priority of a point not yet reached: a total of this or more is never taken.
 constexpr double kUnreached = 2147483647.0;
 
-// Room for the prices of every cheapest train under every rule set of a grid on the
-// national network, and for a dozen of them on a network a hundred times larger.
-constexpr std::size_t kPriceCacheBytes = 32u << 20;
-
 // The queue of the search over the points reached: a four-way min-heap of distances and
 // points, each point told its slot, so that a lowered distance moves the point's entry.
 // It is built to spare the processor branches it cannot foresee: the distances, never
@@ -201,7 +197,6 @@ TTrafficNet::TTrafficNet(const std::string& paPathDB, const std::string& paPathD
   LoadSegments(paPathDU, FileDecimalSeparator(paSettings));
   ComputeMapBoundaries();
   BuildIncidences();
-  aPriceCache = std::make_unique<TPriceCache>(aDataSegments.size(), kPriceCacheBytes);
 }
 
 TTrafficNet::~TTrafficNet() = default;
@@ -264,8 +259,10 @@ void TTrafficNet::LoadSegments(const std::string& paPathDU, const std::string& p
 void TTrafficNet::AddSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength, char16_t paCategory,
                              char16_t paElectrification)
 {
-  aDataSegments.push_back(
-      std::make_unique<TDataSegment>(paDataPoint1, paDataPoint2, paLength, paCategory, paElectrification));
+  aDataSegments.push_back(std::make_unique<TDataSegment>(paDataPoint1, paDataPoint2, paLength, paCategory,
+                                                         paElectrification,
+                                                         static_cast<std::int32_t>(aDataSegments.size())));
+  aSegmentLengths.push_back(paLength);
   TDataSegment* segment = aDataSegments.back().get();
   paDataPoint1->AddIncidentDataSegment(segment);
   paDataPoint2->AddIncidentDataSegment(segment);
@@ -301,7 +298,7 @@ void TTrafficNet::BuildIncidences()
   for (std::size_t i = 0; i < aDataSegments.size(); ++i) {
     const TDataSegment* segment = aDataSegments[i].get();
     for (const TDataPoint* end : {segment->DataPoint1(), segment->DataPoint2()})
-      aIncidences[next[end->IndexOfArray()]++] = {segment, segment->Length(), segment->OtherEnd(end)->IndexOfArray(),
+      aIncidences[next[end->IndexOfArray()]++] = {segment, segment->OtherEnd(end)->IndexOfArray(),
                                                   static_cast<std::int32_t>(i)};
   }
 }
@@ -312,31 +309,18 @@ std::span<const TTrafficNet::TIncidence> TTrafficNet::IncidencesOf(std::int32_t 
       .subspan(aFirstIncidence[paPoint], aFirstIncidence[paPoint + 1] - aFirstIncidence[paPoint]);
 }
 
-TPath TTrafficNet::FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget, TRouteType paRouteType) const
+TPath TTrafficNet::FindPath(const TDataPoint* paStart, const TDataPoint* paTarget,
+                            std::span<const double> paWeights) const
 {
-  if (paRouteType == TRouteType::Shortest)
-    return FindPath(paStart, paTarget, nullptr, aSearch);
-  const auto byPrice = [](const TIncidence& paIncidence) { return paIncidence.Segment->Price(); };
-  return Search(paStart, paTarget, byPrice, aSearch);
+  return FindPath(paStart, paTarget, paWeights, aSearch);
 }
 
-TPath TTrafficNet::FindPath(const TDataPoint* paStart, const TDataPoint* paTarget, const std::vector<double>* paPrices,
+TPath TTrafficNet::FindPath(const TDataPoint* paStart, const TDataPoint* paTarget, std::span<const double> paWeights,
                             TSearchArrays& paArrays) const
 {
-  assert(!paPrices || paPrices->size() == aDataSegments.size());
-  if (!paPrices)
-    return Search(
-        paStart, paTarget, [](const TIncidence& paIncidence) { return paIncidence.Length; }, paArrays);
-  const auto byGivenPrice = [&](const TIncidence& paIncidence) { return (*paPrices)[paIncidence.SegmentIndex]; };
-  return Search(paStart, paTarget, byGivenPrice, paArrays);
-}
-
-template <typename TWeight>
-TPath TTrafficNet::Search(const TDataPoint* paStart, const TDataPoint* paTarget, const TWeight& paWeight,
-                          TSearchArrays& paArrays) const
-{
-  if (!SearchReachedPoints(paStart->IndexOfArray(), paTarget->IndexOfArray(), paWeight, paArrays))
-    SearchAllPoints(paStart->IndexOfArray(), paTarget->IndexOfArray(), paWeight, paArrays);
+  assert(paWeights.size() == aDataSegments.size());
+  if (!SearchReachedPoints(paStart->IndexOfArray(), paTarget->IndexOfArray(), paWeights.data(), paArrays))
+    SearchAllPoints(paStart->IndexOfArray(), paTarget->IndexOfArray(), paWeights.data(), paArrays);
   return PathTo(paTarget->IndexOfArray(), paArrays);
 }
 
@@ -360,8 +344,7 @@ void TTrafficNet::StartSearch(TSearchArrays& paArrays) const
 // queue does not know. Such ties are noted, also after the target, among the points of
 // its distance; returns false when the way passes one, or a weight is negative (then
 // distances do not leave the queue in order).
-template <typename TWeight>
-bool TTrafficNet::SearchReachedPoints(std::int32_t paStart, std::int32_t paTarget, const TWeight& paWeight,
+bool TTrafficNet::SearchReachedPoints(std::int32_t paStart, std::int32_t paTarget, const double* paWeights,
                                       TSearchArrays& paArrays) const
 {
   StartSearch(paArrays);
@@ -380,7 +363,7 @@ bool TTrafficNet::SearchReachedPoints(std::int32_t paStart, std::int32_t paTarge
     if (point == paTarget)
       targetDistance = distance;
     for (const TIncidence& incidence : IncidencesOf(point)) {
-      const double weight = paWeight(incidence);
+      const double weight = paWeights[incidence.SegmentIndex];
       if (!(weight >= 0))
         return false;
       TSearchArrays::TReach& other = paArrays.Reach[incidence.OtherEnd];
@@ -411,8 +394,7 @@ bool TTrafficNet::SearchReachedPoints(std::int32_t paStart, std::int32_t paTarge
 
 // The search in the order that settles every tie: a queue of all points, built in point
 // order with all of them unreached.
-template <typename TWeight>
-void TTrafficNet::SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, const TWeight& paWeight,
+void TTrafficNet::SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, const double* paWeights,
                                   TSearchArrays& paArrays) const
 {
   StartSearch(paArrays);
@@ -441,7 +423,7 @@ void TTrafficNet::SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, c
       TSearchArrays::TReach& reach = paArrays.Reach[other];
       if (reach.IsVisited)
         continue;
-      const double total = distance + paWeight(incidence);
+      const double total = distance + paWeights[incidence.SegmentIndex];
       TBinaryHeapDataElement& element = elements[other];
       // Strictly smaller: of two ways of equal total the first found stays.
       if (total < element.Priority()) {
@@ -487,11 +469,4 @@ bool TTrafficNet::ExistsPathBetween(const TDataPoint* paDataPointStart, const TD
     }
   }
   return false;
-}
-
-const std::vector<double>* TTrafficNet::KeptSegmentPrices(const TPriceKey& paKey) { return aPriceCache->Find(paKey); }
-
-void TTrafficNet::KeepSegmentPrices(const TPriceKey& paKey, std::vector<double> paPrices)
-{
-  aPriceCache->Store(paKey, std::move(paPrices));
 }

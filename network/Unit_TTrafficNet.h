@@ -1,12 +1,11 @@
 #pragma once
 // The railway network read from the exchange files of the outside information system:
-// points (*.db) joined by segments (*.du). It finds shortest and cheapest paths and keeps
-// the prices its segments were given for a train under a rule set.
+// points (*.db) joined by segments (*.du). It finds the way of the smallest total over
+// the weights of its segments that the caller gives: their lengths, or what a train pays
+// for each, which the network neither knows nor keeps.
 #include "network/Unit_TDataPoint.h"
 #include "network/Unit_TBinaryHeap.h"
 #include "network/Unit_TDataSegment.h"
-#include "network/Unit_TPriceCache.h"
-#include "network/Unit_TRouteType.h"
 #include "platform/Unit_FormatSettings.h"
 
 #include <cstdint>
@@ -51,12 +50,15 @@ public:
   const std::vector<std::unique_ptr<TDataPoint>>& DataPoints() const { return aDataPoints; }
   const std::vector<std::unique_ptr<TDataSegment>>& DataSegments() const { return aDataSegments; }
   const TMapBoundaries& MapBoundaries() const { return aMapBoundaries; }
+  // The segments' lengths in DataSegments order: the weights of the shortest way.
+  std::span<const double> SegmentLengths() const { return aSegmentLengths; }
 
-  // The way from start to target of the smallest total length (Shortest) or price
-  // (Cheapest); the target alone when it cannot be reached. Of ways of equal total the
-  // one found first wins, and so of parallel segments of equal weight the one listed
-  // first among the point's incident segments.
-  TPath FindShortestPath(const TDataPoint* paStart, const TDataPoint* paTarget, TRouteType paRouteType) const;
+  // The way from start to target of the smallest total of paWeights, one per segment in
+  // DataSegments order (a segment's IndexOfArray); the target alone when it cannot be
+  // reached. Of ways of equal total the one found first wins, and so of parallel segments
+  // of equal weight the one listed first among the point's incident segments. It changes
+  // nothing, so that ways by two sets of weights can be searched at once.
+  TPath FindPath(const TDataPoint* paStart, const TDataPoint* paTarget, std::span<const double> paWeights) const;
   // The working data of a search, kept between searches so that a route of many legs and
   // a grid of many routes do not allocate them again each time. One search at a time
   // uses them; a thread that searches beside others brings its own.
@@ -81,19 +83,12 @@ public:
     std::vector<TBinaryHeapDataElement> Elements;               // of all points, one each
     std::vector<TBinaryHeapDataElement*> Slots;
   };
-  // The way FindShortestPath finds, by lengths without paPrices and otherwise by these
-  // prices of the segments (in DataSegments order) in place of the ones on them, in the
-  // caller's arrays: it changes nothing of the network, so that threads with arrays of
-  // their own can search at once.
-  TPath FindPath(const TDataPoint* paStart, const TDataPoint* paTarget, const std::vector<double>* paPrices,
+  // The same search in the caller's arrays, so that threads with arrays of their own can
+  // search at once.
+  TPath FindPath(const TDataPoint* paStart, const TDataPoint* paTarget, std::span<const double> paWeights,
                  TSearchArrays& paArrays) const;
   // Whether a chain of segments joins the two points (a point is joined to itself).
   bool ExistsPathBetween(const TDataPoint* paDataPointStart, const TDataPoint* paDataPointTarget) const;
-
-  // The store of segment prices that trains/Unit_SegmentPricing works out: the prices kept
-  // for a key, or none, and keeping prices for a key.
-  const std::vector<double>* KeptSegmentPrices(const TPriceKey& paKey);
-  void KeepSegmentPrices(const TPriceKey& paKey, std::vector<double> paPrices);
 
   // Unique among all networks loaded, so that what was computed on one network is never
   // taken for another one loaded at the same address.
@@ -107,12 +102,11 @@ private:
   void ComputeMapBoundaries();
 
   // The incident lists as the searches walk them: every point's segments, in the same
-  // order, with the position of the other end and the length beside each, all in one
-  // array, so that a shortest search visits neither the points nor the segments.
+  // order, with the positions of the other end and of the segment beside each, all in one
+  // array, so that a search visits neither the points nor the segments.
   struct TIncidence
   {
     const TDataSegment* Segment;
-    double Length;
     std::int32_t OtherEnd;
     std::int32_t SegmentIndex;  // its position in DataSegments
   };
@@ -122,20 +116,15 @@ private:
   std::vector<std::unique_ptr<TDataPoint>> aDataPoints;
   std::vector<std::unique_ptr<TDataSegment>> aDataSegments;
   TMapBoundaries aMapBoundaries{};
+  std::vector<double> aSegmentLengths;
   std::vector<TIncidence> aIncidences;
   std::vector<std::int32_t> aFirstIncidence;  // of each point, and the end of the last
   std::uint64_t aGeneration;
-  std::unique_ptr<TPriceCache> aPriceCache;
 
-  template <typename TWeight>
-  TPath Search(const TDataPoint* paStart, const TDataPoint* paTarget, const TWeight& paWeight,
-               TSearchArrays& paArrays) const;
   void StartSearch(TSearchArrays& paArrays) const;
-  template <typename TWeight>
-  bool SearchReachedPoints(std::int32_t paStart, std::int32_t paTarget, const TWeight& paWeight,
+  bool SearchReachedPoints(std::int32_t paStart, std::int32_t paTarget, const double* paWeights,
                            TSearchArrays& paArrays) const;
-  template <typename TWeight>
-  void SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, const TWeight& paWeight,
+  void SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, const double* paWeights,
                        TSearchArrays& paArrays) const;
   TPath PathTo(std::int32_t paTarget, const TSearchArrays& paArrays) const;
   // The arrays of the searches of the thread that shows the network.

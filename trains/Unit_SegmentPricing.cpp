@@ -1,17 +1,27 @@
 #include "trains/Unit_SegmentPricing.h"
 
+#include "trains/Unit_FormulaInputs.h"
 #include "charging/Unit_TConfig.h"
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_Translation.h"
-#include "trains/Unit_FormulaInputs.h"
-#include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
+
+// Room for the prices of every cheapest train under every rule set of a grid on the
+// national network, and for a dozen of them on a network a hundred times larger.
+constexpr std::size_t kPriceCacheBytes = 32u << 20;
+
+TPriceCache& Kept()
+{
+  static TPriceCache cache(kPriceCacheBytes);
+  return cache;
+}
 
 const TExpressionTree& ExpressionToEvaluate(const TConfig& paConfig)
 {
@@ -47,63 +57,52 @@ double SegmentPrice(TSegmentPricing& paPricing, const TDataSegment& paSegment)
   return paPricing.Expression.GetResult(paPricing.Inputs);
 }
 
-// The prices of all the network's segments in one pass of the formula over them; false
-// when any fails.
-bool TrySegmentPrices(const TTrafficNet& paNet, const TSegmentPricing& paPricing, std::vector<double>& paPrices)
+// The prices of all the network's segments in one pass of the formula over them, or one
+// by one where any fails, so that the failing segment is met as ever.
+std::vector<double> Evaluate(const TTrafficNet& paNet, TSegmentPricing& paPricing)
 {
   const auto& segments = paNet.DataSegments();
   std::vector<TRouteFigures> figures(segments.size());
   for (std::size_t i = 0; i < segments.size(); ++i)
     AddSegmentToFigures(figures[i], segments[i]->Category(), segments[i]->Electrification(), segments[i]->Length());
-  paPrices.resize(segments.size());
-  return paPricing.Expression.TryCharges(paPricing.Inputs, figures, paPrices);
+  std::vector<double> prices(segments.size());
+  if (paPricing.Expression.TryCharges(paPricing.Inputs, figures, prices))
+    return prices;
+  prices.clear();
+  for (const auto& segment : segments)
+    prices.push_back(SegmentPrice(paPricing, *segment));
+  return prices;
 }
 
 }  // namespace
 
-std::optional<TPriceKey> SetDataSegmentPrices(TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
+TSegmentPrices SegmentPrices(const TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
 {
-  if (!paTrain.RouteOnNetwork())
-    return std::nullopt;
   TSegmentPricing pricing = PricingOf(paTrain, paConfig);
-  const auto& segments = paNet.DataSegments();
-  if (const std::vector<double>* prices = paNet.KeptSegmentPrices(pricing.Key)) {
-    for (std::size_t i = 0; i < segments.size(); ++i)
-      segments[i]->SetPrice((*prices)[i]);
-    return pricing.Key;
+  TSegmentPriceList prices = KeptSegmentPrices(paNet, pricing.Key);
+  if (!prices) {
+    prices = std::make_shared<const std::vector<double>>(Evaluate(paNet, pricing));
+    KeepSegmentPrices(paNet, pricing.Key, prices);
   }
-  std::vector<double> prices;
-  if (TrySegmentPrices(paNet, pricing, prices)) {
-    for (std::size_t i = 0; i < segments.size(); ++i)
-      segments[i]->SetPrice(prices[i]);
-  } else {  // one by one, so that the failing segment is met as ever
-    prices.clear();
-    for (const auto& segment : segments) {
-      prices.push_back(SegmentPrice(pricing, *segment));
-      segment->SetPrice(prices.back());
-    }
-  }
-  paNet.KeepSegmentPrices(pricing.Key, std::move(prices));
-  return pricing.Key;
+  return {std::move(pricing.Key), std::move(prices)};
 }
 
-std::optional<TPriceKey> SegmentPriceKey(const TTrain& paTrain, const TConfig& paConfig)
+TPriceKey SegmentPriceKey(const TTrain& paTrain, const TConfig& paConfig) { return PricingOf(paTrain, paConfig).Key; }
+
+TSegmentPriceList KeptSegmentPrices(const TTrafficNet& paNet, const TPriceKey& paKey)
 {
-  if (!paTrain.RouteOnNetwork())
-    return std::nullopt;
-  return PricingOf(paTrain, paConfig).Key;
+  return Kept().Find(paNet.Generation(), paKey);
+}
+
+void KeepSegmentPrices(const TTrafficNet& paNet, const TPriceKey& paKey, TSegmentPriceList paPrices)
+{
+  Kept().Store(paNet.Generation(), paKey, std::move(paPrices));
 }
 
 std::vector<double> EvaluateSegmentPrices(const TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)
 {
   TSegmentPricing pricing = PricingOf(paTrain, paConfig);
-  std::vector<double> prices;
-  if (TrySegmentPrices(paNet, pricing, prices))
-    return prices;
-  prices.clear();  // one by one, so that the failing segment is met as ever
-  for (const auto& segment : paNet.DataSegments())
-    prices.push_back(SegmentPrice(pricing, *segment));
-  return prices;
+  return Evaluate(paNet, pricing);
 }
 
 std::vector<double> PricesOfSegments(const TTrain& paTrain, const TConfig& paConfig,

@@ -1,9 +1,8 @@
 #pragma once
 // Pricing the network's segments for a train under a rule set, so that a cheapest route can
-// be searched by those prices. The network keeps the prices worked out, by their key.
-#include "network/Unit_TPriceCache.h"
+// be searched by those prices. The prices are kept by the network and what decides them.
+#include "trains/Unit_TPriceCache.h"
 
-#include <optional>
 #include <vector>
 
 class TConfig;
@@ -11,19 +10,27 @@ class TDataSegment;
 class TTrafficNet;
 class TTrain;
 
-// Sets every segment's price to the charge of the rule set for the train with a route of
-// that segment alone, when the train's route is one on the network, and returns what
-// the prices were worked out for. Passes on the evaluator's error; the segments before
-// the failing one keep their new prices. Prices worked out before for the same inputs
-// are copied back rather than evaluated again.
-std::optional<TPriceKey> SetDataSegmentPrices(TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig);
-// For pricing ahead, on other threads: what SetDataSegmentPrices would price by (none
-// unless the train's route is one on the network), and the prices it would set, worked
-// out without changing the network. Both pass on the evaluator's error.
-std::optional<TPriceKey> SegmentPriceKey(const TTrain& paTrain, const TConfig& paConfig);
+// The prices of a network's segments for a train under a rule set, and their key.
+struct TSegmentPrices
+{
+  TPriceKey Key;
+  TSegmentPriceList Prices;
+};
+
+// Every segment's price: the charge of the rule set for the train with a route of that
+// segment alone. Prices worked out before for the same network and inputs are taken
+// back rather than evaluated again; new ones are kept. Passes on the evaluator's error
+// (and keeps nothing then).
+TSegmentPrices SegmentPrices(const TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig);
+// For pricing ahead, on other threads: what SegmentPrices prices by (passes on the
+// evaluator's error), the prices kept for it or none, the prices worked out without
+// keeping them (passes on the evaluator's error), and keeping them.
+TPriceKey SegmentPriceKey(const TTrain& paTrain, const TConfig& paConfig);
+TSegmentPriceList KeptSegmentPrices(const TTrafficNet& paNet, const TPriceKey& paKey);
 std::vector<double> EvaluateSegmentPrices(const TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig);
+void KeepSegmentPrices(const TTrafficNet& paNet, const TPriceKey& paKey, TSegmentPriceList paPrices);
 // The prices of the given segments, in their order, for the train under the rule set,
-// worked out as SetDataSegmentPrices prices each segment (also for a train whose route
-// is not on the network). Throws EEvaluationError.
+// worked out as SegmentPrices prices each segment (also for a train whose route is not
+// on the network). Throws EEvaluationError.
 std::vector<double> PricesOfSegments(const TTrain& paTrain, const TConfig& paConfig,
                                      const std::vector<const TDataSegment*>& paSegments);

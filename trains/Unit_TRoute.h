@@ -1,7 +1,7 @@
 #pragma once
 // The route interface with its twelve distance figures, and the route of typed-in distances.
 #include "charging/Unit_TRouteFigures.h"
-#include "network/Unit_TRouteType.h"
+#include "trains/Unit_TRouteType.h"
 #include "platform/Unit_FormatSettings.h"
 
 #include <string>

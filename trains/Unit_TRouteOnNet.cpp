@@ -1,23 +1,10 @@
 #include "trains/Unit_TRouteOnNet.h"
 
-#include "charging/Unit_TConfig.h"
 #include "network/Unit_TTrafficNet.h"
-#include "trains/Unit_SegmentPricing.h"
-#include "trains/Unit_TTrain.h"
-
-#include "platform/Unit_Notice.h"
 #include "platform/Unit_Translation.h"
-
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 #include <algorithm>
 #include <cassert>
-#include <atomic>
-#include <unordered_map>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 TRouteOnNet::TRouteOnNet(TRouteType paRouteType) : aRouteType(paRouteType) {}
@@ -32,10 +19,20 @@ constexpr std::size_t kLaidRoutesKept = 8;
 }
 }
 
-void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet) { Lay(paNet); }
-
-void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& paWeights)
+void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet)
 {
+  if (aRouteType == TRouteType::Shortest)
+    return CalculateRoute(paNet, paNet.SegmentLengths());
+  if (const TSegmentPriceList prices = aLastPrices.lock())
+    return CalculateRoute(paNet, *prices);
+  CalculateRoute(paNet, std::vector<double>(paNet.DataSegments().size(), 0.0));
+}
+
+void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& paWeights,
+                                 const TSegmentPriceList& paPrices)
+{
+  assert((paWeights.RouteType == TRouteType::Cheapest) == (paPrices != nullptr));
+  aLastPrices = paPrices;
   const auto laid = std::find_if(aLaidRoutes.begin(), aLaidRoutes.end(),
                                  [&](const TLaidRoute& paRoute) { return paRoute.Weights == paWeights; });
   if (laid != aLaidRoutes.end()) {
@@ -44,7 +41,7 @@ void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& 
     aIndexesOfUserDefinedPoints = laid->Indexes;
     return;
   }
-  Lay(paNet);
+  CalculateRoute(paNet, paPrices ? std::span<const double>(*paPrices) : paNet.SegmentLengths());
   Keep({paWeights, aCompleteRouteOfPoints, aCompleteRouteOfSegments, aIndexesOfUserDefinedPoints});
 }
 
@@ -73,14 +70,13 @@ void TRouteOnNet::Keep(TLaidRoute paLaid)
 void TRouteOnNet::LayChangedPoints(const TTrafficNet& paNet)
 {
   UserPointsChanged();
-  Lay(paNet);
+  CalculateRoute(paNet);
 }
 
-void TRouteOnNet::Lay(const TTrafficNet& paNet)
+void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet, std::span<const double> paWeights)
 {
-  TLaidRoute laid = LaidWith([&](const TDataPoint* paFrom, const TDataPoint* paTo) {
-    return paNet.FindShortestPath(paFrom, paTo, aRouteType);
-  });
+  TLaidRoute laid = LaidWith(
+      [&](const TDataPoint* paFrom, const TDataPoint* paTo) { return paNet.FindPath(paFrom, paTo, paWeights); });
   aCompleteRouteOfPoints = std::move(laid.Points);
   aCompleteRouteOfSegments = std::move(laid.Segments);
   aIndexesOfUserDefinedPoints = std::move(laid.Indexes);
@@ -248,155 +244,4 @@ std::string RouteText(TRouteType paRouteType, const std::vector<std::string>& pa
   return FormatText(
       paRouteType == TRouteType::Cheapest ? Translate("Route", "Nejlevnější: %1") : Translate("Route", "Nejkratší: %1"),
       {points});
-}
-
-namespace {
-// Prices to work out ahead: once per key, for the first train and rule set that need them.
-struct TPricingAhead
-{
-  TPriceKey Key;
-  const TTrain* Train;
-  const TConfig* Config;
-  std::vector<double> Prices;
-  bool IsPriced = false;
-};
-
-// One way to lay ahead: by lengths, or by the prices of a key, kept or worked out ahead.
-struct TWayAhead
-{
-  TRouteWeights Weights;
-  const std::vector<double>* KeptPrices;
-  std::size_t Pricing;  // in the prices worked out ahead, when none are kept
-};
-
-// The ways of one train; one thread lays them all, so that a route is never touched by two.
-struct TTrainAhead
-{
-  TRouteOnNet* Route;
-  std::vector<TWayAhead> Ways;
-};
-
-constexpr std::size_t kNoPricing = static_cast<std::size_t>(-1);
-
-// What RecalculateRoute will want and does not find kept yet.
-class TWorkAhead
-{
-public:
-  TWorkAhead(const std::vector<std::unique_ptr<TTrain>>& paTrains,
-             const std::vector<std::unique_ptr<TConfig>>& paConfigs, TTrafficNet& paNet)
-  {
-    const TRouteWeights byLengths{paNet.Generation(), TRouteType::Shortest, std::nullopt};
-    for (const auto& train : paTrains) {
-      TRouteOnNet* route = train->RouteOnNetwork();
-      if (!route || route->UserDefinedDataPointsOfRoute().size() < 2)
-        continue;
-      TTrainAhead ahead{route, {}};
-      if (route->RouteType() == TRouteType::Shortest && !route->HasLaidRoute(byLengths))
-        ahead.Ways.push_back({byLengths, nullptr, kNoPricing});
-      if (route->RouteType() == TRouteType::Cheapest)
-        for (const auto& config : paConfigs)
-          AddCheapestWay(ahead, *train, *config, paNet);
-      if (!ahead.Ways.empty())
-        Trains.push_back(std::move(ahead));
-    }
-  }
-
-  std::vector<TPricingAhead> Pricings;
-  std::vector<TTrainAhead> Trains;
-
-private:
-  void AddCheapestWay(TTrainAhead& paAhead, const TTrain& paTrain, const TConfig& paConfig, TTrafficNet& paNet)
-  {
-    try {
-      const TRouteWeights weights{paNet.Generation(), TRouteType::Cheapest, SegmentPriceKey(paTrain, paConfig)};
-      if (paAhead.Route->HasLaidRoute(weights))
-        return;
-      const std::vector<double>* kept = paNet.KeptSegmentPrices(*weights.Prices);
-      std::size_t pricing = kNoPricing;
-      if (!kept) {
-        const auto [known, isNew] = aPricingOfKey.try_emplace(*weights.Prices, Pricings.size());
-        if (isNew)
-          Pricings.push_back({*weights.Prices, &paTrain, &paConfig, {}, false});
-        pricing = known->second;
-      }
-      paAhead.Ways.push_back({weights, kept, pricing});
-    } catch (...) {
-      // Met again by RecalculateRoute, in its place among the messages.
-    }
-  }
-
-  std::unordered_map<TPriceKey, std::size_t, TPriceKeyHash> aPricingOfKey;
-};
-
-// The cores this process may run on, which on a shared Linux machine may be fewer than
-// it has.
-std::size_t CoresToUse()
-{
-#ifdef __linux__
-  cpu_set_t cores;
-  if (sched_getaffinity(0, sizeof cores, &cores) == 0)
-    return static_cast<std::size_t>(CPU_COUNT(&cores));
-#endif
-  return std::thread::hardware_concurrency();
-}
-
-// Runs paJob for 0 to paCount - 1, shared out one at a time among threads on the cores
-// there are, each with search arrays of its own.
-template <typename TJob>
-void ShareOut(std::size_t paCount, const TJob& paJob)
-{
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    const TMutedNotices muted;
-    TTrafficNet::TSearchArrays arrays;
-    for (std::size_t i = next++; i < paCount; i = next++)
-      paJob(i, arrays);
-  };
-  std::vector<std::jthread> helpers;
-  try {
-    for (std::size_t i = 1; i < std::min(CoresToUse(), paCount); ++i)
-      helpers.emplace_back(work);
-  } catch (const std::system_error&) {
-    // Fewer helpers then; the threads there are share out all the jobs.
-  }
-  work();
-}
-}  // namespace
-
-void LayRoutesAhead(const std::vector<std::unique_ptr<TTrain>>& paTrains,
-                    const std::vector<std::unique_ptr<TConfig>>& paConfigs, TTrafficNet* paNet)
-{
-  if (!paNet)
-    return;
-  const TMutedNotices muted;
-  TWorkAhead work(paTrains, paConfigs, *paNet);
-  // The network is only read meanwhile, and every job writes only its own.
-  ShareOut(work.Pricings.size(), [&](std::size_t paIndex, TTrafficNet::TSearchArrays&) {
-    TPricingAhead& pricing = work.Pricings[paIndex];
-    try {
-      pricing.Prices = EvaluateSegmentPrices(*paNet, *pricing.Train, *pricing.Config);
-      pricing.IsPriced = true;
-    } catch (...) {
-      // Met again by RecalculateRoute, in its place among the messages.
-    }
-  });
-  ShareOut(work.Trains.size(), [&](std::size_t paIndex, TTrafficNet::TSearchArrays& paArrays) {
-    TTrainAhead& train = work.Trains[paIndex];
-    for (const TWayAhead& way : train.Ways) {
-      const bool isPriced = way.Pricing != kNoPricing;
-      if (isPriced && !work.Pricings[way.Pricing].IsPriced)
-        continue;
-      const std::vector<double>* prices = isPriced ? &work.Pricings[way.Pricing].Prices : way.KeptPrices;
-      try {
-        train.Route->LayAhead(way.Weights, [&](const TDataPoint* paFrom, const TDataPoint* paTo) {
-          return paNet->FindPath(paFrom, paTo, prices, paArrays);
-        });
-      } catch (...) {
-        // Met again by RecalculateRoute.
-      }
-    }
-  });
-  for (TPricingAhead& pricing : work.Pricings)
-    if (pricing.IsPriced)
-      paNet->KeepSegmentPrices(pricing.Key, std::move(pricing.Prices));
 }

@@ -2,19 +2,18 @@
 // The route of a train on the network: the points the user chose, and the shortest or
 // cheapest way through them. The route refers to the network's points and segments and
 // owns neither; the network it was built on is passed to every operation that searches.
-#include "network/Unit_TPriceCache.h"
+#include "trains/Unit_TPriceCache.h"
 #include "trains/Unit_TRoute.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
-class TConfig;
 class TDataPoint;
 class TDataSegment;
 class TTrafficNet;
-class TTrain;
 struct TPath;
 
 // What a route is laid by: the lengths of one network, or its prices for one key.
@@ -51,13 +50,17 @@ public:
   TRouteOnNet* OnNetwork() override { return this; }
   const TRouteOnNet* OnNetwork() const override { return this; }
 
-  // Lays the way through the user-defined points anew, by length or by the prices that
-  // are on the network's segments now.
+  // Lays the way through the user-defined points anew, as the editing operations do: a
+  // shortest one by length, a cheapest one by the prices it was laid by last while they
+  // are kept (see trains/Unit_SegmentPricing), by none (every segment free) before.
   void CalculateRoute(const TTrafficNet& paNet);
-  // The same where the caller knows what the weights on the network are: a way laid by
-  // the same weights through the same points is taken again instead of searched for.
-  // The grid lays every route under every rule set on each refill, mostly unchanged.
-  void CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& paWeights);
+  // Lays the way anew by the weights of the segments given, in DataSegments order.
+  void CalculateRoute(const TTrafficNet& paNet, std::span<const double> paWeights);
+  // Lays the way by the given weights: a shortest route by length, a cheapest one by
+  // paPrices, the network's segment prices that paWeights names. A way laid by the same
+  // weights through the same points is taken again instead of searched for: the grid lays
+  // every route under every rule set on each refill, mostly unchanged.
+  void CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& paWeights, const TSegmentPriceList& paPrices);
   // For laying ways ahead, on another thread (one at a time per route): whether a way is
   // kept for the weights, and laying the way through the user-defined points with the
   // given search of a leg and keeping it for the weights, the route's own way unchanged.
@@ -111,7 +114,6 @@ private:
   // Ways laid for other points no longer hold.
   void UserPointsChanged() { aLaidRoutes.clear(); }
   void LayChangedPoints(const TTrafficNet& paNet);
-  void Lay(const TTrafficNet& paNet);
   TLaidRoute LaidWith(const TLegSearch& paFindPath) const;
   void Keep(TLaidRoute paLaid);
   bool IsConnectedToFirst(const TTrafficNet& paNet, const TDataPoint* paDataPoint) const;
@@ -126,14 +128,10 @@ private:
   // The last few ways laid by known weights, most recent last: as many as a grid has rule
   // sets, typically.
   std::vector<TLaidRoute> aLaidRoutes;
+  // The prices a cheapest route was laid by last, for its edits; not held, as the kept
+  // prices of every train would not fit in memory.
+  std::weak_ptr<const std::vector<double>> aLastPrices;
 };
 
 // "Nejkratší: A - B - C" or "Nejlevnější: ..." of the points' texts, as a route shows itself.
 std::string RouteText(TRouteType paRouteType, const std::vector<std::string>& paPoints);
-
-// Lays ahead, on the cores there are, the ways that RecalculateRoute of every train under
-// every rule set will lay, and works out the segment prices they need, so that it finds
-// them kept: the first refill of a grid of new trains. Shows nothing and fails never: a
-// pricing that fails is left to RecalculateRoute, which fails as it always did.
-void LayRoutesAhead(const std::vector<std::unique_ptr<TTrain>>& paTrains,
-                    const std::vector<std::unique_ptr<TConfig>>& paConfigs, TTrafficNet* paNet);

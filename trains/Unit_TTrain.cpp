@@ -1,10 +1,6 @@
 #include "trains/Unit_TTrain.h"
 
-#include "charging/Unit_TConfig.h"
-#include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Translation.h"
-#include "trains/Unit_SegmentPricing.h"
-#include "trains/Unit_TRouteOnNet.h"
 
 #include <utility>
 
@@ -48,20 +44,6 @@ std::string TTrain::GetTrainAsString() const
 std::string TTrain::GetRouteAsString(const TFormatSettings& paSettings) const
 {
   return aRoute ? aRoute->GetRouteAsString(paSettings) : Translate("Route", "Žádná trasa");
-}
-
-void TTrain::RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet)
-{
-  // Without a network no route has points, so there is nothing to lay.
-  if (!paNet)
-    return;
-  TRouteOnNet* route = RouteOnNetwork();
-  if (!route)
-    return;
-  TRouteWeights weights{paNet->Generation(), route->RouteType(), std::nullopt};
-  if (route->RouteType() == TRouteType::Cheapest)
-    weights.Prices = SetDataSegmentPrices(*paNet, *this, paConfig);
-  route->CalculateRoute(*paNet, weights);
 }
 
 std::unique_ptr<TRoute> TTrain::SetRoute(std::unique_ptr<TRoute> paRoute)

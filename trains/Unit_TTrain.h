@@ -8,7 +8,6 @@
 #include <string>
 
 class TConfig;
-class TTrafficNet;
 
 // What a train is beyond its weight, name and route: the flags that choose its coefficients
 // and prices. Each kind reads only its own two; a train keeps the other kind's cleared.
@@ -40,11 +39,6 @@ public:
   virtual std::string GetTrainAsString() const;
   // "Žádná trasa" without a route, else the route's own text.
   std::string GetRouteAsString(const TFormatSettings& paSettings) const;
-
-  // Brings a route on the network up to date under the rule set: a cheapest route on a
-  // loaded network first prices the network's segments for this train. Any other route
-  // is left alone. paNet may be none (no network loaded).
-  void RecalculateRoute(const TConfig& paConfig, TTrafficNet* paNet);
 
   std::int32_t Weight() const { return aWeight; }
   void SetWeight(std::int32_t paValue) { aWeight = paValue; }

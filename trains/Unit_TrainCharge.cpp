@@ -4,6 +4,7 @@
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_FormulaInputs.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_TTrain.h"
 
 namespace {
@@ -30,7 +31,7 @@ TTrainCharge ChargeOf(TTrain& paTrain, const TConfig& paConfig, TTrafficNet* paN
     std::optional<TMutedNotices> muted;
     if (paNotice == TChargeNotice::Silent)
       muted.emplace();
-    paTrain.RecalculateRoute(paConfig, paNet);
+    RecalculateRoute(paTrain, paConfig, paNet);
   } catch (const EEvaluationError&) {
     // Pricing the network has shown the evaluator's message where it is shown.
     return Failed(HasFormula(paConfig) ? TChargeFailure::EvaluationFailed : TChargeFailure::NoFormula, paNotice);

@@ -7,6 +7,7 @@
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
 #include "platform/Unit_Translation.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainCharge.h"

@@ -2,6 +2,7 @@
 
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Translation.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
@@ -63,7 +64,7 @@ std::unique_ptr<TTrain> RestoredTrain(const TStoredTrainOnNet& paStored, const T
     throw EConvertError(Translate("WorkingSet", kNotATrain));
   train->SetRoute(paPoints.MakeRoute(RouteTypeOf(paStored.RouteType), paStored.Points));
   if (paConfig)
-    train->RecalculateRoute(*paConfig, &paNet);
+    RecalculateRoute(*train, *paConfig, &paNet);
   else
     train->RouteOnNetwork()->CalculateRoute(paNet);
   return train;

@@ -1,5 +1,7 @@
 #include "workset/Unit_WorkingState.h"
 
+#include "trains/Unit_RouteLaying.h"
+
 TConfig* TWorkingState::ActualConfig() const
 {
   const bool isValid = ActualConfigIndex >= 0 && ActualConfigIndex < static_cast<int>(Configs.size());
@@ -14,7 +16,7 @@ TTrain* TWorkingState::ActualTrain() const
 
 void TWorkingState::RecalculateRoute(TTrain& paTrain, const TConfig& paConfig) const
 {
-  paTrain.RecalculateRoute(paConfig, TrafficNet.get());
+  ::RecalculateRoute(paTrain, paConfig, TrafficNet.get());
 }
 
 void TWorkingState::RecalculateUnderActualConfig(TTrain& paTrain) const

@@ -1,6 +1,7 @@
 #include "charging/Unit_TConfig.h"
 #include "network/Unit_TTrafficNet.h"
 #include "tests/network/NetworkFixture.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
 #include "trains/Unit_FormulaInputs.h"
@@ -49,7 +50,7 @@ TEST(NationalNetwork, RouteAcrossTheCountry)
   const double shortestCharge = config.Expression()->GetResult(FormulaInputsOf(train, config));
 
   dynamic_cast<TRouteOnNet&>(*train.Route()).SetRouteType(TRouteType::Cheapest);
-  train.RecalculateRoute(config, &net);
+  RecalculateRoute(train, config, &net);
   ExpectChainedRoute(shortest);
   EXPECT_EQ(shortest.CompleteRouteOfPoints().front(), praha);
   EXPECT_EQ(shortest.CompleteRouteOfPoints().back(), brno);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
+#include <thread>
 
 namespace {
 
@@ -15,15 +17,21 @@ std::string SquarePoints()
          PointLine(5, 1, "X") + PointLine(6, 1, "Z");
 }
 
-std::string Path(const TTrafficNet& paNet, const std::string& paFrom, const std::string& paTo, TRouteType paType)
+std::string Path(const TTrafficNet& paNet, const std::string& paFrom, const std::string& paTo,
+                 std::span<const double> paWeights)
 {
-  return NamesOf(paNet.FindShortestPath(PointNamed(paNet, paFrom), PointNamed(paNet, paTo), paType).Points);
+  return NamesOf(paNet.FindPath(PointNamed(paNet, paFrom), PointNamed(paNet, paTo), paWeights).Points);
+}
+
+std::string ShortestPath(const TTrafficNet& paNet, const std::string& paFrom, const std::string& paTo)
+{
+  return Path(paNet, paFrom, paTo, paNet.SegmentLengths());
 }
 
 // Dijkstra's search word for word: one heap element per point, all unreached, the start
 // lowered to 0, and a total taken only when strictly smaller.
 TPath SearchOverAllPoints(const TTrafficNet& paNet, const TDataPoint* paStart, const TDataPoint* paTarget,
-                          TRouteType paType)
+                          std::span<const double> paWeights)
 {
   const std::size_t count = paNet.DataPoints().size();
   std::vector<TBinaryHeapDataElement> elements;
@@ -44,8 +52,7 @@ TPath SearchOverAllPoints(const TTrafficNet& paNet, const TDataPoint* paStart, c
       break;
     for (const TDataSegment* segment : point->IncidentDataSegments()) {
       const int other = segment->OtherEnd(point)->IndexOfArray();
-      const double total =
-          nearest->Priority() + (paType == TRouteType::Cheapest ? segment->Price() : segment->Length());
+      const double total = nearest->Priority() + paWeights[segment->IndexOfArray()];
       if (!visited[other] && total < elements[other].Priority()) {
         heap.IncreasePriority(elements[other].IndexOfArray(), total);
         predecessor[other] = point->IndexOfArray();
@@ -103,16 +110,18 @@ TEST(PathSearch, EveryTieGoesAsInTheSearchOverAllPoints)
   for (int network = 0; network < 4; ++network) {
     const auto net = TiedLattice(random);
     for (const auto& prices : priceSets) {
-      for (const auto& segment : net->DataSegments())
-        segment->SetPrice(prices.Prices[random() % prices.Prices.size()]);
-      for (const TRouteType type : {TRouteType::Shortest, TRouteType::Cheapest})
+      std::vector<double> weights;
+      for (std::size_t i = 0; i < net->DataSegments().size(); ++i)
+        weights.push_back(prices.Prices[random() % prices.Prices.size()]);
+      for (const bool isShortest : {true, false})
         for (const auto& start : net->DataPoints())
-          for (const auto& target : net->DataPoints())
-            ASSERT_EQ(net->FindShortestPath(start.get(), target.get(), type),
-                      SearchOverAllPoints(*net, start.get(), target.get(), type))
-                << "network " << network << ", prices " << prices.Name << ", "
-                << (type == TRouteType::Shortest ? "shortest" : "cheapest") << ", " << start->Name() << " to "
-                << target->Name();
+          for (const auto& target : net->DataPoints()) {
+            const std::span<const double> by = isShortest ? net->SegmentLengths() : weights;
+            ASSERT_EQ(net->FindPath(start.get(), target.get(), by),
+                      SearchOverAllPoints(*net, start.get(), target.get(), by))
+                << "network " << network << ", prices " << prices.Name << ", " << (isShortest ? "shortest" : "cheapest")
+                << ", " << start->Name() << " to " << target->Name();
+          }
     }
   }
 }
@@ -121,22 +130,22 @@ TEST(PathSearch, ShortestByLength)
 {
   const auto net = LoadNetwork(SquarePoints(), SegmentLine(1, 1, 2, 1, "1") + SegmentLine(2, 1, 4, 1, "5") +
                                                    SegmentLine(1, 1, 3, 1, "2") + SegmentLine(3, 1, 4, 1, "2.5"));
-  EXPECT_EQ(Path(*net, "A", "D", TRouteType::Shortest), "A C D");
-  EXPECT_EQ(Path(*net, "D", "A", TRouteType::Shortest), "D C A");
-  EXPECT_EQ(Path(*net, "B", "C", TRouteType::Shortest), "B A C");
-  EXPECT_EQ(Path(*net, "B", "B", TRouteType::Shortest), "B");
+  EXPECT_EQ(ShortestPath(*net, "A", "D"), "A C D");
+  EXPECT_EQ(ShortestPath(*net, "D", "A"), "D C A");
+  EXPECT_EQ(ShortestPath(*net, "B", "C"), "B A C");
+  EXPECT_EQ(ShortestPath(*net, "B", "B"), "B");
 }
 
 TEST(PathSearch, UnreachableTargetComesAlone)
 {
   const auto net = LoadNetwork(SquarePoints(), SegmentLine(1, 1, 2, 1, "1") + SegmentLine(6, 1, 6, 1, "1"));
-  EXPECT_EQ(Path(*net, "A", "Z", TRouteType::Shortest), "Z");
+  EXPECT_EQ(ShortestPath(*net, "A", "Z"), "Z");
   EXPECT_FALSE(net->ExistsPathBetween(PointNamed(*net, "A"), PointNamed(*net, "Z")));
   EXPECT_TRUE(net->ExistsPathBetween(PointNamed(*net, "B"), PointNamed(*net, "A")));
   // A point is joined to itself, with or without segments.
   EXPECT_TRUE(net->ExistsPathBetween(PointNamed(*net, "Z"), PointNamed(*net, "Z")));
   EXPECT_TRUE(net->ExistsPathBetween(PointNamed(*net, "C"), PointNamed(*net, "C")));
-  EXPECT_EQ(Path(*net, "C", "C", TRouteType::Shortest), "C");
+  EXPECT_EQ(ShortestPath(*net, "C", "C"), "C");
 }
 
 TEST(PathSearch, TotalOfTheLargestIntegerOrMoreCountsAsUnreached)
@@ -144,8 +153,8 @@ TEST(PathSearch, TotalOfTheLargestIntegerOrMoreCountsAsUnreached)
   const auto net =
       LoadNetwork(SquarePoints(), SegmentLine(1, 1, 2, 1, "2147483647") + SegmentLine(3, 1, 4, 1, "2147483646.5"));
   EXPECT_TRUE(net->ExistsPathBetween(PointNamed(*net, "A"), PointNamed(*net, "B")));
-  EXPECT_EQ(Path(*net, "A", "B", TRouteType::Shortest), "B");
-  EXPECT_EQ(Path(*net, "C", "D", TRouteType::Shortest), "C D");
+  EXPECT_EQ(ShortestPath(*net, "A", "B"), "B");
+  EXPECT_EQ(ShortestPath(*net, "C", "D"), "C D");
 }
 
 TEST(PathSearch, ParallelSegmentsAndLoops)
@@ -169,14 +178,13 @@ TEST(PathSearch, ParallelSegmentsAndLoops)
   };
   for (const auto& c : cases) {
     const auto net = LoadNetwork(SquarePoints(), c.Segments);
-    EXPECT_EQ(Path(*net, "B", "X", TRouteType::Shortest), c.Expected) << c.Segments;
+    EXPECT_EQ(ShortestPath(*net, "B", "X"), c.Expected) << c.Segments;
     std::vector<const TDataSegment*> goesThrough;
     for (int i : c.GoesThrough)
       goesThrough.push_back(net->DataSegments()[i].get());
-    EXPECT_EQ(net->FindShortestPath(PointNamed(*net, "B"), PointNamed(*net, "X"), TRouteType::Shortest).Segments,
-              goesThrough)
+    EXPECT_EQ(net->FindPath(PointNamed(*net, "B"), PointNamed(*net, "X"), net->SegmentLengths()).Segments, goesThrough)
         << c.Segments;
-    EXPECT_EQ(net->FindShortestPath(PointNamed(*net, "X"), PointNamed(*net, "X"), TRouteType::Shortest),
+    EXPECT_EQ(net->FindPath(PointNamed(*net, "X"), PointNamed(*net, "X"), net->SegmentLengths()),
               (TPath{{PointNamed(*net, "X")}, {}}));
   }
 }
@@ -184,7 +192,7 @@ TEST(PathSearch, ParallelSegmentsAndLoops)
 TEST(PathSearch, TiesGoToTheWayFoundFirst)
 {
   // Equal ways A-B-D and A-C-D: the order of A's segments decides, both by equal lengths
-  // and by prices that are all still 0.
+  // and by prices that are all 0.
   const std::string ab = SegmentLine(1, 1, 2, 1, "1"), ac = SegmentLine(1, 1, 3, 1, "1");
   const std::string bd = SegmentLine(2, 1, 4, 1, "1"), cd = SegmentLine(3, 1, 4, 1, "1");
   const struct
@@ -199,8 +207,8 @@ TEST(PathSearch, TiesGoToTheWayFoundFirst)
   };
   for (const auto& c : cases) {
     const auto net = LoadNetwork(SquarePoints(), c.Segments);
-    EXPECT_EQ(Path(*net, "A", "D", TRouteType::Shortest), c.Expected) << c.Segments;
-    EXPECT_EQ(Path(*net, "A", "D", TRouteType::Cheapest), c.Expected) << c.Segments;
+    EXPECT_EQ(ShortestPath(*net, "A", "D"), c.Expected) << c.Segments;
+    EXPECT_EQ(Path(*net, "A", "D", std::vector<double>(4, 0.0)), c.Expected) << c.Segments;
   }
 }
 
@@ -208,9 +216,41 @@ TEST(PathSearch, CheapestAddsUpPrices)
 {
   const auto net = LoadNetwork(SquarePoints(), SegmentLine(1, 1, 2, 1, "1") + SegmentLine(2, 1, 4, 1, "1") +
                                                    SegmentLine(1, 1, 3, 1, "5") + SegmentLine(3, 1, 4, 1, "5"));
-  const double prices[] = {10, 10, 1, 1};
-  for (std::size_t i = 0; i < net->DataSegments().size(); ++i)
-    net->DataSegments()[i]->SetPrice(prices[i]);
-  EXPECT_EQ(Path(*net, "A", "D", TRouteType::Shortest), "A B D");
-  EXPECT_EQ(Path(*net, "A", "D", TRouteType::Cheapest), "A C D");
+  const std::vector<double> prices = {10, 10, 1, 1};
+  EXPECT_EQ(ShortestPath(*net, "A", "D"), "A B D");
+  EXPECT_EQ(Path(*net, "A", "D", prices), "A C D");
+}
+
+TEST(PathSearch, TwoPricesAreSearchedAtOnce)
+{
+  // Each thread with arrays of its own, by prices of its own: the ways each would find alone.
+  std::mt19937 random(7);
+  const auto net = TiedLattice(random);
+  std::vector<double> prices[2];
+  for (auto& weights : prices)
+    for (std::size_t i = 0; i < net->DataSegments().size(); ++i)
+      weights.push_back(static_cast<double>(random() % 7));
+  const auto paths = [&](std::span<const double> paWeights, TTrafficNet::TSearchArrays& paArrays) {
+    std::vector<TPath> found;
+    for (const auto& start : net->DataPoints())
+      for (const auto& target : net->DataPoints())
+        found.push_back(net->FindPath(start.get(), target.get(), paWeights, paArrays));
+    return found;
+  };
+  std::vector<TPath> alone[2], atOnce[2];
+  for (int i = 0; i < 2; ++i) {
+    TTrafficNet::TSearchArrays arrays;
+    alone[i] = paths(prices[i], arrays);
+  }
+  {
+    std::jthread other([&] {
+      TTrafficNet::TSearchArrays arrays;
+      atOnce[1] = paths(prices[1], arrays);
+    });
+    TTrafficNet::TSearchArrays arrays;
+    atOnce[0] = paths(prices[0], arrays);
+  }
+  EXPECT_EQ(atOnce[0], alone[0]);
+  EXPECT_EQ(atOnce[1], alone[1]);
+  EXPECT_NE(alone[0], alone[1]);
 }

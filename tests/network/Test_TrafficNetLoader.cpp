@@ -33,7 +33,8 @@ TEST(TrafficNetLoader, ReadsTheFixtureFiles)
   EXPECT_DOUBLE_EQ(segment.Length(), 2.123);
   EXPECT_EQ(segment.Category(), u'C');
   EXPECT_FALSE(segment.Electrification());
-  EXPECT_EQ(segment.Price(), 0);
+  for (std::size_t i = 0; i < net.DataSegments().size(); ++i)
+    EXPECT_EQ(net.DataSegments()[i]->IndexOfArray(), static_cast<std::int32_t>(i));
   EXPECT_EQ(net.DataSegments()[1]->DataPoint1(), net.DataPoints()[2].get());
   EXPECT_EQ(net.DataSegments()[1]->Category(), u'E');  // 'K' in the file
   EXPECT_TRUE(net.DataSegments()[1]->Electrification());

@@ -3,6 +3,8 @@
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_Errors.h"
 #include "tests/network/NetworkFixture.h"
+#include "trains/Unit_RouteLaying.h"
+#include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
 #include "trains/Unit_FormulaInputs.h"
@@ -47,19 +49,23 @@ std::unique_ptr<TTrafficNet> GridNetwork()
 void ExpectAsIfWorkedOutAfresh(const TTrain& paTrain, const TConfig& paConfig, const TTrafficNet& paNet)
 {
   const auto& route = dynamic_cast<const TRouteOnNet&>(*paTrain.Route());
+  std::vector<double> weights(paNet.SegmentLengths().begin(), paNet.SegmentLengths().end());
   if (route.RouteType() == TRouteType::Cheapest) {
+    const TSegmentPriceList kept = KeptSegmentPrices(paNet, SegmentPriceKey(paTrain, paConfig));
+    ASSERT_TRUE(kept);
     TFormulaInputs inputs = FormulaInputsOf(paTrain, paConfig);
     inputs.HasRoute = true;
     for (const auto& segment : paNet.DataSegments()) {
       inputs.Figures = TRouteFigures();
       AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
-      ASSERT_EQ(segment->Price(), paConfig.Expression()->GetResult(inputs));
+      weights[segment->IndexOfArray()] = paConfig.Expression()->GetResult(inputs);
+      ASSERT_EQ((*kept)[segment->IndexOfArray()], weights[segment->IndexOfArray()]);
     }
   }
   TRouteOnNet fresh(route.RouteType());
   for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute())
     fresh.SetLastDataPointOfRoute(paNet, point);
-  fresh.CalculateRoute(paNet);
+  fresh.CalculateRoute(paNet, weights);
   ASSERT_EQ(route.CompleteRouteOfPoints(), fresh.CompleteRouteOfPoints());
   ASSERT_EQ(route.CompleteRouteOfSegments(), fresh.CompleteRouteOfSegments());
   ASSERT_EQ(route.IndexesOfUserDefinedPoints(), fresh.IndexesOfUserDefinedPoints());
@@ -101,7 +107,7 @@ TEST(RecalculationReuse, GivesWhatWorkingItOutAfreshGives)
   for (int step = 0; step < 400; ++step) {
     TTrain& train = *trains[random() % trains.size()];
     TConfig& config = *configs[random() % configs.size()];
-    auto& route = dynamic_cast<TRouteOnNet&>(*train.Route());
+    TRouteOnNet& route = *train.RouteOnNetwork();
     switch (random() % 10) {  // now and then something changes in between
       case 0: train.SetWeight(train.Weight() + 100); break;
       case 1: config.Prices()->Freight().SetS2C(config.Prices()->Freight().S2C() + 5); break;
@@ -117,32 +123,38 @@ TEST(RecalculationReuse, GivesWhatWorkingItOutAfreshGives)
         break;
       default: break;
     }
-    train.RecalculateRoute(config, net.get());
+    RecalculateRoute(train, config, net.get());
     ExpectAsIfWorkedOutAfresh(train, config, *net);
     if (HasFatalFailure())
       FAIL() << "at step " << step;
   }
 }
 
-TEST(RecalculationReuse, PricesSetByHandAreReplacedByTheRecalledOnes)
+TEST(RecalculationReuse, AnEditLaysByTheTrainsOwnPricesNotTheOnesPricedLast)
 {
   const auto net = GridNetwork();
   const TConfig config("rules_and_prices_2013", true, kCzech);
-  auto route = std::make_unique<TRouteOnNet>(TRouteType::Cheapest);
-  route->SetLastDataPointOfRoute(*net, net->DataPoints().front().get());
-  route->SetLastDataPointOfRoute(*net, net->DataPoints().back().get());
-  TFreightTrain train(1000, TTrainFlags{}, "N", std::move(route));
-  train.RecalculateRoute(config, net.get());
-  for (const auto& segment : net->DataSegments())
-    segment->SetPrice(0);
-  train.RecalculateRoute(config, net.get());
+  const auto routeThroughCorners = [&] {
+    auto route = std::make_unique<TRouteOnNet>(TRouteType::Cheapest);
+    route->SetLastDataPointOfRoute(*net, net->DataPoints().front().get());
+    route->SetLastDataPointOfRoute(*net, net->DataPoints().back().get());
+    return route;
+  };
+  TFreightTrain train(1000, TTrainFlags{}, "N", routeThroughCorners());
+  TPassengerTrain other(
+      150, TTrainFlags{.IsIndependentTraction = true, .IsEURO2 = true, .IsTilting = true, .IsForRegion = true}, "Os",
+      routeThroughCorners());
+  RecalculateRoute(train, config, net.get());
+  RecalculateRoute(other, config, net.get());
+  TRouteOnNet& route = *train.RouteOnNetwork();
+  route.AddAfter(*net, net->DataPoints()[7].get(), 0);
   ExpectAsIfWorkedOutAfresh(train, config, *net);
 }
 
 TEST(RecalculationReuse, WaysLaidAheadAreTheOnesRecalculationLays)
 {
   // The grid's refill of new trains, with and without laying ahead, on two networks alike:
-  // the same ways, the same prices left on the segments, the same messages in the same order.
+  // the same ways, the same prices kept, the same messages in the same order.
   TConfigList configs = BuiltInConfigs(kCzech);
   configs.push_back(std::make_unique<TConfig>(*configs.front()));
   configs.back()->SetExpression(std::make_unique<TExpressionTree>("S1E*LE/(Q-Q)", UserFormulaSeparators(kCzech)));
@@ -160,10 +172,12 @@ TEST(RecalculationReuse, WaysLaidAheadAreTheOnesRecalculationLays)
     std::vector<std::string> seen;
     for (const auto& train : trains)
       for (const auto& config : configs) {
+        bool isPriced = true;
         try {
-          train->RecalculateRoute(*config, net.get());
+          RecalculateRoute(*train, *config, net.get());
         } catch (const EEvaluationError&) {
           seen.push_back("failed");
+          isPriced = false;
         }
         const auto& route = dynamic_cast<const TRouteOnNet&>(*train->Route());
         std::string text = NamesOf(route.CompleteRouteOfPoints()) + " through";
@@ -172,11 +186,12 @@ TEST(RecalculationReuse, WaysLaidAheadAreTheOnesRecalculationLays)
             if (net->DataSegments()[i].get() == segment)
               text.append(" ").append(std::to_string(i));
         text += " priced";
-        for (const auto& segment : net->DataSegments()) {
-          char bits[32];
-          std::snprintf(bits, sizeof bits, " %a", segment->Price());
-          text += bits;
-        }
+        if (isPriced && route.RouteType() == TRouteType::Cheapest)
+          for (const double price : *KeptSegmentPrices(*net, SegmentPriceKey(*train, *config))) {
+            char bits[32];
+            std::snprintf(bits, sizeof bits, " %a", price);
+            text += bits;
+          }
         seen.push_back(text);
       }
     seen.insert(seen.end(), notices.Messages.begin(), notices.Messages.end());

@@ -114,11 +114,12 @@ TEST(RouteOnNet, OfParallelSegmentsTheTrainTravelsTheOneOfSmallerWeight)
   for (const auto& c : cases) {
     const auto net = LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "B"),
                                  SegmentLine(1, 1, 2, 1, c.Length1, "R") + SegmentLine(2, 1, 1, 1, c.Length2, "E"));
-    net->DataSegments()[0]->SetPrice(c.Price1);
-    net->DataSegments()[1]->SetPrice(c.Price2);
     TRouteOnNet route(c.Type);
     for (const char* name : {"A", "B", "A"})
       ASSERT_TRUE(route.SetLastDataPointOfRoute(*net, PointNamed(*net, name)));
+    const auto prices = std::make_shared<const std::vector<double>>(std::vector<double>{c.Price1, c.Price2});
+    route.CalculateRoute(*net, {net->Generation(), c.Type, std::nullopt},
+                         c.Type == TRouteType::Cheapest ? prices : nullptr);
     const TDataSegment* travelled = net->DataSegments()[c.Travelled].get();
     EXPECT_EQ(route.CompleteRouteOfSegments(), (std::vector<const TDataSegment*>{travelled, travelled}))
         << c.Length1 << " " << c.Length2 << " " << c.Price1 << " " << c.Price2;

@@ -3,6 +3,8 @@
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_Errors.h"
 #include "tests/network/NetworkFixture.h"
+#include "trains/Unit_RouteLaying.h"
+#include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
 #include "trains/Unit_FormulaInputs.h"
@@ -99,11 +101,12 @@ TEST(SegmentBreakdown, TheCheapestRouteIsBrokenDownAsItWasLaid)
       SegmentLine(1, 1, 2, 1, "10", "C") + SegmentLine(1, 1, 3, 1, "6", "R") + SegmentLine(3, 1, 2, 1, "6", "R", "0"));
   const TConfig config("rules_and_prices_2013", true, CzechFormatSettings());
   const auto train = Freight(RouteThrough(*net, TRouteType::Cheapest, "A", "B"));
-  train->RecalculateRoute(config, net.get());
+  RecalculateRoute(*train, config, net.get());
   const std::vector<TSegmentCharge> breakdown = SegmentBreakdown(*train, config);
   ASSERT_EQ(breakdown.size(), 2u);
+  const TSegmentPriceList laidBy = SegmentPrices(*net, *train, config).Prices;
   for (const TSegmentCharge& part : breakdown)
-    EXPECT_EQ(part.Charge, part.Segment->Price());  // the prices the route was laid by
+    EXPECT_EQ(part.Charge, (*laidBy)[part.Segment->IndexOfArray()]);
   EXPECT_EQ(breakdown[0].To->Name(), "X");
 }
 

@@ -2,6 +2,7 @@
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
 #include "tests/network/NetworkFixture.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
@@ -47,12 +48,10 @@ protected:
     return config;
   }
 
-  std::vector<double> Prices() const
+  // Whether prices are kept for the train under the rule set.
+  bool IsPriced(const TTrain& paTrain, const TConfig& paConfig) const
   {
-    std::vector<double> prices;
-    for (const auto& segment : aNet->DataSegments())
-      prices.push_back(segment->Price());
-    return prices;
+    return KeptSegmentPrices(*aNet, SegmentPriceKey(paTrain, paConfig)) != nullptr;
   }
 
   std::unique_ptr<TTrafficNet> aNet;
@@ -75,80 +74,94 @@ TEST_F(PricingFixture, EachPriceIsTheChargeForThatSegmentAlone)
 {
   const auto train = Train(TRouteType::Shortest);
   const TRouteFigures before = train->Route()->Figures();
-  SetDataSegmentPrices(*aNet, *train, aConfig);
+  const std::vector<double> prices = *SegmentPrices(*aNet, *train, aConfig).Prices;
+  ASSERT_EQ(prices.size(), aNet->DataSegments().size());
   for (const auto& segment : aNet->DataSegments()) {
     const TFreightTrain twin(1000, TTrainFlags{.IsIndependentTraction = true, .IsNostalgic = true}, "Twin",
                              std::make_unique<TRouteWithoutNet>(OneSegmentRoute(*segment)));
-    EXPECT_EQ(segment->Price(), aConfig.Expression()->GetResult(FormulaInputsOf(twin, aConfig)));
+    EXPECT_EQ(prices[segment->IndexOfArray()], aConfig.Expression()->GetResult(FormulaInputsOf(twin, aConfig)));
   }
-  EXPECT_GT(aNet->DataSegments()[0]->Price(), 0);
-  EXPECT_EQ(aNet->DataSegments()[3]->Price(), 0);  // no category, no distance
+  EXPECT_GT(prices[0], 0);
+  EXPECT_EQ(prices[3], 0);  // no category, no distance
+  EXPECT_EQ(SegmentPrices(*aNet, *train, aConfig).Prices, SegmentPrices(*aNet, *train, aConfig).Prices);  // kept
   EXPECT_EQ(train->Route()->Figures().L, before.L);
   EXPECT_EQ(NamesOf(RouteOf(*train).CompleteRouteOfPoints()), "A B");
 }
 
 TEST_F(PricingFixture, OnlyRoutesOnTheNetworkArePriced)
 {
-  const TFreightTrain typedIn(1000, TTrainFlags{}, "", std::make_unique<TRouteWithoutNet>(1, 2, 3, 4, 5, 6));
-  const TFreightTrain withoutRoute(1000, TTrainFlags{}, "", nullptr);
-  SetDataSegmentPrices(*aNet, typedIn, aConfig);
-  SetDataSegmentPrices(*aNet, withoutRoute, aConfig);
-  EXPECT_EQ(Prices(), (std::vector<double>{0, 0, 0, 0}));
-
-  TFreightTrain recalculated(1000, TTrainFlags{}, "", std::make_unique<TRouteWithoutNet>(1, 2, 3, 4, 5, 6));
-  recalculated.RecalculateRoute(aConfig, aNet.get());
-  recalculated.RecalculateRoute(aConfig, nullptr);
+  TFreightTrain recalculated(1001, TTrainFlags{}, "", std::make_unique<TRouteWithoutNet>(1, 2, 3, 4, 5, 6));
+  TFreightTrain withoutRoute(1001, TTrainFlags{}, "", nullptr);
+  RecalculateRoute(recalculated, aConfig, aNet.get());
+  RecalculateRoute(recalculated, aConfig, nullptr);
+  RecalculateRoute(withoutRoute, aConfig, aNet.get());
   EXPECT_EQ(recalculated.Route()->L(), 21);
-  EXPECT_EQ(Prices(), (std::vector<double>{0, 0, 0, 0}));
+  EXPECT_FALSE(IsPriced(recalculated, aConfig));
 }
 
 TEST_F(PricingFixture, RecalculationPricesOnlyCheapestRoutes)
 {
-  // Laid while every price is 0, the cheapest route follows the search's tie-breaks.
+  // Laid before it is priced, as if every segment were free, the cheapest route follows
+  // the search's tie-breaks.
   const auto train = Train(TRouteType::Cheapest);
   EXPECT_EQ(NamesOf(RouteOf(*train).CompleteRouteOfPoints()), "A B");
-  train->RecalculateRoute(aConfig, nullptr);
+  RecalculateRoute(*train, aConfig, nullptr);
   EXPECT_EQ(NamesOf(RouteOf(*train).CompleteRouteOfPoints()), "A B");
 
-  train->RecalculateRoute(aConfig, aNet.get());
+  RecalculateRoute(*train, aConfig, aNet.get());
   EXPECT_EQ(NamesOf(RouteOf(*train).CompleteRouteOfPoints()), "A X B");
-  EXPECT_GT(aNet->DataSegments()[0]->Price(), aNet->DataSegments()[1]->Price() + aNet->DataSegments()[2]->Price());
+  const std::vector<double> prices = *SegmentPrices(*aNet, *train, aConfig).Prices;
+  EXPECT_GT(prices[0], prices[1] + prices[2]);
 
   // A shortest route is recalculated by length, without pricing.
-  for (const auto& segment : aNet->DataSegments())
-    segment->SetPrice(0);
+  train->SetWeight(1002);
   dynamic_cast<TRouteOnNet&>(*train->Route()).SetRouteType(TRouteType::Shortest);
-  train->RecalculateRoute(aConfig, aNet.get());
+  RecalculateRoute(*train, aConfig, aNet.get());
   EXPECT_EQ(NamesOf(RouteOf(*train).CompleteRouteOfPoints()), "A B");
-  EXPECT_EQ(Prices(), (std::vector<double>{0, 0, 0, 0}));
+  EXPECT_FALSE(IsPriced(*train, aConfig));
 }
 
 TEST_F(PricingFixture, TheLastRuleSetWins)
 {
   const auto train = Train(TRouteType::Cheapest);
   const auto regionalOnly = ConfigWithFormula("LR");
-  train->RecalculateRoute(aConfig, aNet.get());
+  RecalculateRoute(*train, aConfig, aNet.get());
   EXPECT_EQ(NamesOf(RouteOf(*train).CompleteRouteOfPoints()), "A X B");
-  train->RecalculateRoute(*regionalOnly, aNet.get());
+  RecalculateRoute(*train, *regionalOnly, aNet.get());
   EXPECT_EQ(NamesOf(RouteOf(*train).CompleteRouteOfPoints()), "A B");
-  EXPECT_EQ(Prices(), (std::vector<double>{0, 6 * 0.5, 6 * 0.5, 0}));  // times the nostalgic coefficient
+  EXPECT_EQ(*SegmentPrices(*aNet, *train, *regionalOnly).Prices,
+            (std::vector<double>{0, 6 * 0.5, 6 * 0.5, 0}));  // times the nostalgic coefficient
+}
+
+TEST_F(PricingFixture, AnEditLaysACheapestRouteByTheTrainsOwnPrices)
+{
+  // Priced under the 2013 rule set the train goes the detour; another one priced since,
+  // under a rule set that charges regional lines only, goes straight.
+  const auto train = Train(TRouteType::Cheapest);
+  const auto other = Train(TRouteType::Cheapest);
+  const auto regionalOnly = ConfigWithFormula("LR");
+  RecalculateRoute(*train, aConfig, aNet.get());
+  RecalculateRoute(*other, *regionalOnly, aNet.get());
+  EXPECT_EQ(NamesOf(RouteOf(*other).CompleteRouteOfPoints()), "A B");
+  auto& route = dynamic_cast<TRouteOnNet&>(*train->Route());
+  ASSERT_TRUE(route.SetLastDataPointOfRoute(*aNet, PointNamed(*aNet, "C")));
+  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "A X B C");
 }
 
 TEST_F(PricingFixture, FailedEvaluationStopsAtTheFailingSegment)
 {
   const auto train = Train(TRouteType::Cheapest);
-  for (const auto& segment : aNet->DataSegments())
-    segment->SetPrice(7);
-  // Defined on national lines only: the second segment divides by zero.
+  // Defined on national lines only: the second segment divides by zero, and the one
+  // message is that of the segment met first.
   const auto failing = ConfigWithFormula("1/LCE");
   TNoticeRecorder notices;
-  EXPECT_THROW(train->RecalculateRoute(*failing, aNet.get()), EEvaluationError);
+  EXPECT_THROW(RecalculateRoute(*train, *failing, aNet.get()), EEvaluationError);
   EXPECT_EQ(notices.Messages, std::vector<std::string>{kFormulaEvaluationFailed});
-  EXPECT_EQ(Prices(), (std::vector<double>{0.1 * 0.5, 7, 7, 7}));
+  EXPECT_FALSE(IsPriced(*train, *failing));
   EXPECT_EQ(NamesOf(RouteOf(*train).CompleteRouteOfPoints()), "A B");  // not recalculated
 
   TConfig withoutFormula(aConfig);
   withoutFormula.SetExpression(nullptr);
-  EXPECT_THROW(SetDataSegmentPrices(*aNet, *train, withoutFormula), EEvaluationError);
+  EXPECT_THROW(SegmentPrices(*aNet, *train, withoutFormula), EEvaluationError);
   EXPECT_EQ(notices.Messages.size(), 2u);
 }

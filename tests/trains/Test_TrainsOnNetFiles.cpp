@@ -4,6 +4,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "tests/trains/RouteNetworkFixture.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
@@ -36,7 +37,7 @@ std::string ChargesByHand(const std::string& paLine, TRouteType paType, const st
   train->SetRoute(std::move(route));
   std::string charges;
   for (const auto& config : paConfigs) {
-    train->RecalculateRoute(*config, &paNet);
+    RecalculateRoute(*train, *config, &paNet);
     charges += ';';
     charges += FormatNumberStyle(config->Expression()->GetResult(FormulaInputsOf(*train, *config)), kCzech);
   }

@@ -4,6 +4,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_FilePath.h"
 #include "tests/trains/RouteNetworkFixture.h"
+#include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
@@ -31,7 +32,7 @@ std::vector<std::string> Shown(TWorkingState& paState)
   const auto show = [&](TTrain& paTrain) {
     std::string row = paTrain.Name() + "|" + paTrain.GetTrainAsString() + "|" + paTrain.GetRouteAsString(kCzech);
     for (const auto& config : paState.Configs) {
-      paTrain.RecalculateRoute(*config, paState.TrafficNet.get());
+      RecalculateRoute(paTrain, *config, paState.TrafficNet.get());
       row += '|';
       row += std::to_string(config->Expression()->GetResult(FormulaInputsOf(paTrain, *config)));
     }

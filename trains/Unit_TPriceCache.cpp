@@ -1,4 +1,4 @@
-#include "network/Unit_TPriceCache.h"
+#include "trains/Unit_TPriceCache.h"
 
 #include <algorithm>
 #include <bit>
@@ -33,27 +33,40 @@ std::size_t TPriceKeyHash::operator()(const TPriceKey& paKey) const
   return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
-TPriceCache::TPriceCache(std::size_t paSegmentCount, std::size_t paBudgetBytes)
-    : aCapacity(std::max<std::size_t>(1, paBudgetBytes / std::max<std::size_t>(1, paSegmentCount * sizeof(double))))
+std::size_t TPriceCache::TNetKeyHash::operator()(const TNetKey& paKey) const
 {
+  return TPriceKeyHash()(paKey.Key) ^ std::hash<std::uint64_t>()(paKey.NetGeneration);
 }
 
-const std::vector<double>* TPriceCache::Find(const TPriceKey& paKey)
+TPriceCache::TPriceCache(std::size_t paBudgetBytes) : aBudgetBytes(paBudgetBytes) {}
+
+TSegmentPriceList TPriceCache::Find(std::uint64_t paNetGeneration, const TPriceKey& paKey)
 {
-  const auto found = aEntries.find(paKey);
+  const std::lock_guard lock(aMutex);
+  const auto found = aEntries.find({paNetGeneration, paKey});
   if (found == aEntries.end())
     return nullptr;
   found->second.LastUse = ++aClock;
-  return &found->second.Prices;
+  return found->second.Prices;
 }
 
-void TPriceCache::Store(const TPriceKey& paKey, std::vector<double> paPrices)
+void TPriceCache::Store(std::uint64_t paNetGeneration, const TPriceKey& paKey, TSegmentPriceList paPrices)
 {
-  if (aEntries.size() >= aCapacity && !aEntries.count(paKey)) {
+  const std::lock_guard lock(aMutex);
+  const auto bytesOf = [](const TEntry& paEntry) { return paEntry.Prices->size() * sizeof(double); };
+  TNetKey key{paNetGeneration, paKey};
+  if (const auto stored = aEntries.find(key); stored != aEntries.end()) {
+    aBytes -= bytesOf(stored->second);
+    aEntries.erase(stored);
+  }
+  const std::size_t bytes = paPrices->size() * sizeof(double);
+  while (!aEntries.empty() && aBytes + bytes > aBudgetBytes) {
     const auto oldest = std::min_element(aEntries.begin(), aEntries.end(), [](const auto& a, const auto& b) {
       return a.second.LastUse < b.second.LastUse;
     });
+    aBytes -= bytesOf(oldest->second);
     aEntries.erase(oldest);
   }
-  aEntries[paKey] = TEntry{std::move(paPrices), ++aClock};
+  aBytes += bytes;
+  aEntries.emplace(std::move(key), TEntry{std::move(paPrices), ++aClock});
 }

@@ -101,8 +101,16 @@ TConfig::TConfig(const TConfig& paConfig)
       aCoefficients(std::make_unique<TCoefficients>(*paConfig.aCoefficients)),
       aExpression(std::make_unique<TExpressionTree>(*paConfig.aExpression)),
       aRegionTrainsDiscount(paConfig.aRegionTrainsDiscount),
-      aValueAddedTaxRate(paConfig.aValueAddedTaxRate)
+      aValueAddedTaxRate(paConfig.aValueAddedTaxRate),
+      aParameters(paConfig.aParameters),
+      aParameterValues(paConfig.aParameterValues),
+      aValidity(paConfig.aValidity),
+      aProductFactors(paConfig.aProductFactors),
+      aStopPrices(paConfig.aStopPrices),
+      aSource(paConfig.aSource)
 {
+  for (const TChargePart& part : paConfig.aFurtherParts)
+    aFurtherParts.push_back({part.Name, std::make_unique<TExpressionTree>(*part.Formula)});
 }
 
 TConfig::~TConfig() = default;
@@ -184,6 +192,44 @@ std::unique_ptr<TCoefficients> TConfig::SetCoefficients(std::unique_ptr<TCoeffic
 std::unique_ptr<TExpressionTree> TConfig::SetExpression(std::unique_ptr<TExpressionTree> paExpression)
 {
   return std::exchange(aExpression, std::move(paExpression));
+}
+
+void TConfig::SetParameters(std::vector<TRuleParameter> paParameters)
+{
+  aParameters = std::move(paParameters);
+  aParameterValues.clear();
+  for (const TRuleParameter& parameter : aParameters)
+    aParameterValues.push_back(parameter.Value);
+}
+
+std::optional<double> TConfig::ParameterValue(std::string_view paName) const
+{
+  for (const TRuleParameter& parameter : aParameters)
+    if (parameter.Name == paName)
+      return parameter.Value;
+  return std::nullopt;
+}
+
+double TConfig::ProductFactor(TProductCategory paCategory) const
+{
+  for (const TProductFactor& factor : aProductFactors)
+    if (factor.Category == paCategory)
+      return factor.Value;
+  return 1;
+}
+
+std::optional<double> TConfig::StopPrice(int paCategory) const
+{
+  for (const TStopPrice& price : aStopPrices)
+    if (price.Category == paCategory)
+      return price.Value;
+  return std::nullopt;
+}
+
+bool TConfig::UsesExtensions() const
+{
+  return !aParameters.empty() || !aValidity.IsAlways() || !aProductFactors.empty() || !aStopPrices.empty() ||
+         !aSource.empty() || !aFurtherParts.empty();
 }
 
 void AppendBuiltInConfigs(TConfigList& paConfigs, const TFormatSettings& paSettings)

@@ -1,12 +1,17 @@
 #pragma once
 // Rule sets: a name, the tax rate, the regional discount, twelve unit prices, eight
 // coefficients and the charge formula; their 24-line text format and the built-in ones.
+// A rule set may also hold parameters, tables, further parts, a validity and a source.
+#include "charging/Unit_RuleSetTerms.h"
 #include "charging/Unit_TExpressionTree.h"
 #include "platform/Unit_FormatSettings.h"
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Six unit prices in crowns: S1 per train-km, S2 per 1000 gross tonne-km.
@@ -126,6 +131,34 @@ public:
   // The charge with the value added tax of this rule set.
   double WithTax(double paCharge) const { return paCharge * (1 + aValueAddedTaxRate / 100); }
 
+  // The parameters the formulas read by name, in the rule set's order. Setting them parses
+  // the formula and the further parts anew with the new names.
+  const std::vector<TRuleParameter>& Parameters() const { return aParameters; }
+  void SetParameters(std::vector<TRuleParameter> paParameters);
+  // Their values in the same order: what the formula inputs point at.
+  std::span<const double> ParameterValues() const { return aParameterValues; }
+  // The value of the parameter of that name, or none.
+  std::optional<double> ParameterValue(std::string_view paName) const;
+  // Always valid without a validity period.
+  const TValidity& Validity() const { return aValidity; }
+  void SetValidity(const TValidity& paValue) { aValidity = paValue; }
+  // A category missing from the table has the factor 1.
+  const std::vector<TProductFactor>& ProductFactors() const { return aProductFactors; }
+  void SetProductFactors(std::vector<TProductFactor> paValue) { aProductFactors = std::move(paValue); }
+  double ProductFactor(TProductCategory paCategory) const;
+  // A category missing from the table has no price: a stop there cannot be charged.
+  const std::vector<TStopPrice>& StopPrices() const { return aStopPrices; }
+  void SetStopPrices(std::vector<TStopPrice> paValue) { aStopPrices = std::move(paValue); }
+  std::optional<double> StopPrice(int paCategory) const;
+  // Where the rule set's figures come from; free text.
+  const std::string& Source() const { return aSource; }
+  void SetSource(const std::string& paValue) { aSource = paValue; }
+  // The parts of the charge beside the run, in order; their formulas read the parameters.
+  const std::vector<TChargePart>& FurtherParts() const { return aFurtherParts; }
+  void SetFurtherParts(std::vector<TChargePart> paParts) { aFurtherParts = std::move(paParts); }
+  // Whether the rule set holds anything beyond what the 24 lines can say.
+  bool UsesExtensions() const;
+
 private:
   void ReadLines(const std::vector<std::string>& paLines, const TFormatSettings& paSettings);
 
@@ -135,6 +168,13 @@ private:
   std::unique_ptr<TExpressionTree> aExpression;
   bool aRegionTrainsDiscount = false;
   double aValueAddedTaxRate = 0;
+  std::vector<TRuleParameter> aParameters;
+  std::vector<double> aParameterValues;
+  TValidity aValidity;
+  std::vector<TProductFactor> aProductFactors;
+  std::vector<TStopPrice> aStopPrices;
+  std::string aSource;
+  std::vector<TChargePart> aFurtherParts;
 };
 
 // The names of the built-in rule sets, in the order the program reads them at start.

@@ -25,7 +25,8 @@ constexpr TVariableName kVariables[] = {
     {"LE", TOperand::LE},   {"LCE", TOperand::LCE}, {"LCD", TOperand::LCD}, {"LC", TOperand::LC},
     {"LRE", TOperand::LRE}, {"LRD", TOperand::LRD}, {"LR", TOperand::LR},   {"L_E", TOperand::L_E},
     {"L_D", TOperand::L_D}, {"L", TOperand::L},     {"Q", TOperand::Q},     {"N", TOperand::N},
-    {"E", TOperand::E},
+    {"E", TOperand::E},     {"M", TOperand::M},     {"MPK", TOperand::MPK}, {"PX", TOperand::PX},
+    {"KETCS", TOperand::KETCS}, {"ZST", TOperand::ZST}, {"DNY", TOperand::DNY},
 };
 
 bool IsDelimiter(char c) { return c == '(' || c == ')' || c == '*' || c == '+' || c == '-' || c == '/'; }
@@ -104,6 +105,13 @@ TOperandValues VariableValues(const TFormulaInputs& paInputs)
   set(TOperand::Q, paInputs.Q);
   set(TOperand::N, paInputs.N);
   set(TOperand::E, paInputs.E);
+  set(TOperand::M, paInputs.M);
+  set(TOperand::MPK, paInputs.MPK);
+  set(TOperand::PX, paInputs.PX);
+  set(TOperand::KETCS, paInputs.KETCS);
+  set(TOperand::ZST, paInputs.ZST);
+  set(TOperand::DNY, paInputs.DNY);
+  set(TOperand::Parameter, 0);
   return values;
 }
 
@@ -191,8 +199,9 @@ double TExpressionTreeNode::Evaluate(const TFormulaInputs& paInputs) const
   return Applied(aExpression[0], left, right);
 }
 
-TExpressionTree::TExpressionTree(const std::string& paExpression, std::vector<std::string> paDecimalSeparators)
-    : aDecimalSeparators(std::move(paDecimalSeparators))
+TExpressionTree::TExpressionTree(const std::string& paExpression, std::vector<std::string> paDecimalSeparators,
+                                 std::vector<std::string> paParameterNames)
+    : aDecimalSeparators(std::move(paDecimalSeparators)), aParameterNames(std::move(paParameterNames))
 {
   if (Parse(paExpression)) {
     aExpression = paExpression;
@@ -202,7 +211,8 @@ TExpressionTree::TExpressionTree(const std::string& paExpression, std::vector<st
   }
 }
 
-TExpressionTree::TExpressionTree(const TExpressionTree& paTree) : aDecimalSeparators(paTree.aDecimalSeparators)
+TExpressionTree::TExpressionTree(const TExpressionTree& paTree)
+    : aDecimalSeparators(paTree.aDecimalSeparators), aParameterNames(paTree.aParameterNames)
 {
   // A formula that parsed once parses again; an empty one stays empty without a message.
   if (!paTree.IsEmpty() && Parse(paTree.aExpression))
@@ -388,6 +398,11 @@ bool TExpressionTree::ResolveOperand(TExpressionTreeNode& paLeaf) const
       return true;
     }
   return false;
+}
+
+bool TExpressionTree::Reads(TOperand paOperand) const
+{
+  return std::any_of(aSteps.begin(), aSteps.end(), [&](const TStep& paStep) { return paStep.Operand == paOperand; });
 }
 
 double TExpressionTree::GetResult(const TFormulaInputs& paInputs) const

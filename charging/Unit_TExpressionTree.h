@@ -20,7 +20,9 @@ enum class TOperand : unsigned char {
   S1E, S2E, S1C, S2C, S1R, S2R,
   LEE, LED, LE, LCE, LCD, LC, LRE, LRD, LR, L_E, L_D, L,
   Q, N, E,
-  Operator,  // not a leaf
+  M, MPK, PX, KETCS, ZST, DNY,
+  Parameter,  // one of the rule set's own, by its position among them
+  Operator,   // not a leaf
 };
 // clang-format on
 
@@ -32,6 +34,14 @@ struct TFormulaInputs
 {
   double S1E = 0, S2E = 0, S1C = 0, S2C = 0, S1R = 0, S2R = 0;
   double Q = 0, N = 1, E = 1;
+  double M = 0;      // the gross mass in tonnes: the train's weight
+  double MPK = 0;    // the mass for stops, rounded up to whole tonnes
+  double PX = 1;     // the product factor of the train's product category
+  double KETCS = 1;  // the rule set's KETCS for a train with ETCS on board, else 1
+  double ZST = 0;    // the sum of the stop prices of the train's stops
+  double DNY = 1;    // the days of the path's validity: one for a single run
+  // The values of the rule set's parameters, in its order; the rule set keeps them.
+  std::span<const double> Parameters;
   bool HasRoute = false;  // a distance variable of a train without a route cannot be read
   TRouteFigures Figures;
   // What multiplies the formula's value, in order: the charity, single-wagon, combined
@@ -81,7 +91,9 @@ public:
   // valid formula, or whose tree would be deeper than kFormulaDepthLimit, shows "Ze
   // zadaného výrazu se nepodařilo sestrojit vzorec!" and gives an empty tree with an
   // empty Expression; it never throws.
-  TExpressionTree(const std::string& paExpression, std::vector<std::string> paDecimalSeparators);
+  // Names that are no variable are looked up among paParameterNames (a rule set's own).
+  TExpressionTree(const std::string& paExpression, std::vector<std::string> paDecimalSeparators,
+                  std::vector<std::string> paParameterNames = {});
   // A new tree parsed from the source's text with the source's separators.
   TExpressionTree(const TExpressionTree& paTree);
   TExpressionTree& operator=(const TExpressionTree&) = delete;
@@ -90,7 +102,10 @@ public:
   TExpressionTreeNode* Root() const { return aRoot.get(); }
   const std::string& Expression() const { return aExpression; }
   const std::vector<std::string>& DecimalSeparators() const { return aDecimalSeparators; }
+  const std::vector<std::string>& ParameterNames() const { return aParameterNames; }
   bool IsEmpty() const { return !aRoot; }
+  // Whether the formula reads the variable anywhere.
+  bool Reads(TOperand paOperand) const;
 
   // The charge for the inputs: the formula's value times the inputs' factors. On failure
   // shows "Výpočetní vzorec nelze spočíst!" and throws EEvaluationError with that text.
@@ -137,6 +152,7 @@ private:
   bool aReadsDistances = false;
   std::string aExpression;
   std::vector<std::string> aDecimalSeparators;
+  std::vector<std::string> aParameterNames;
 };
 
 // The separators a formula typed by the user may use: the user's own.

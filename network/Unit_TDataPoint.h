@@ -23,9 +23,12 @@ public:
   const std::vector<TDataSegment*>& IncidentDataSegments() const { return aIncidentDataSegments; }
   // The position in the network's point list; the search's per-point arrays use it.
   std::int32_t IndexOfArray() const { return aIndexOfArray; }
+  // The station category of the point as the station categories loaded tell it; 0: none.
+  std::uint8_t StationCategory() const { return aStationCategory; }
 
 private:
   friend class TTrafficNet;
+  friend class TStationCategories;
   void AddIncidentDataSegment(TDataSegment* paSegment) { aIncidentDataSegments.push_back(paSegment); }
 
   std::int32_t aNumber;
@@ -33,6 +36,7 @@ private:
   std::int32_t aYCoordinate;
   std::int32_t aIndexOfArray;
   std::uint8_t aDistrictCode;
+  std::uint8_t aStationCategory = 0;
   std::string aName;
   std::vector<TDataSegment*> aIncidentDataSegments;
 };

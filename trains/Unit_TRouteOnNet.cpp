@@ -245,3 +245,18 @@ std::string RouteText(TRouteType paRouteType, const std::vector<std::string>& pa
       paRouteType == TRouteType::Cheapest ? Translate("Route", "Nejlevnější: %1") : Translate("Route", "Nejkratší: %1"),
       {points});
 }
+
+void TRouteOnNet::SetStopAt(int paIndex, bool paIsStop)
+{
+  aStopsAtUserPoints.resize(aUserDefinedDataPointsOfRoute.size(), true);
+  aStopsAtUserPoints[static_cast<std::size_t>(paIndex)] = paIsStop;
+}
+
+std::vector<const TDataPoint*> TRouteOnNet::Stops() const
+{
+  std::vector<const TDataPoint*> stops;
+  for (std::size_t i = 0; i < aUserDefinedDataPointsOfRoute.size(); ++i)
+    if (i >= aStopsAtUserPoints.size() || aStopsAtUserPoints[i])
+      stops.push_back(aUserDefinedDataPointsOfRoute[i]);
+  return stops;
+}

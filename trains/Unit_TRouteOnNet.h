@@ -45,6 +45,13 @@ public:
   const std::vector<const TDataSegment*>& CompleteRouteOfSegments() const { return aCompleteRouteOfSegments; }
   // Beside CompleteRouteOfPoints: true where that point is one of the user-defined ones.
   const std::vector<bool>& IndexesOfUserDefinedPoints() const { return aIndexesOfUserDefinedPoints; }
+  // Beside UserDefinedDataPointsOfRoute: whether the train stops there for passengers.
+  // Every point added is a stop until it is marked otherwise.
+  const std::vector<bool>& StopsAtUserPoints() const { return aStopsAtUserPoints; }
+  // Marks or unmarks the user-defined point at a valid position as a stop.
+  void SetStopAt(int paIndex, bool paIsStop);
+  // The points the train stops at, in travel order.
+  std::vector<const TDataPoint*> Stops() const;
   // Two points make a route that can be charged.
   bool IsComplete() const override { return aUserDefinedDataPointsOfRoute.size() >= 2; }
   TRouteOnNet* OnNetwork() override { return this; }
@@ -122,6 +129,7 @@ private:
 
   TRouteType aRouteType;
   std::vector<const TDataPoint*> aUserDefinedDataPointsOfRoute;
+  std::vector<bool> aStopsAtUserPoints;
   std::vector<const TDataPoint*> aCompleteRouteOfPoints;
   std::vector<const TDataSegment*> aCompleteRouteOfSegments;
   std::vector<bool> aIndexesOfUserDefinedPoints;

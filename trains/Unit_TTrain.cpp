@@ -92,3 +92,15 @@ std::string TFreightTrain::KindFlagsAsString() const
   return JoinFlags({{IsIndividualLoads(), QT_TRANSLATE_NOOP("Train", "vozové zásilky")},
                     {IsCombinedTransport(), QT_TRANSLATE_NOOP("Train", "kombinovaná doprava")}});
 }
+
+TProductCategory TFreightTrain::ProductCategory() const
+{
+  // The most particular of the flags wins.
+  if (IsNonStandard())
+    return TProductCategory::NonStandard;
+  if (IsCombinedTransport())
+    return TProductCategory::Combined;
+  if (IsIndividualLoads())
+    return TProductCategory::SingleWagon;
+  return TProductCategory::NonSpecific;
+}

@@ -1,10 +1,12 @@
 #pragma once
 // Trains: what the program charges for.
+#include "charging/Unit_RuleSetTerms.h"
 #include "platform/Unit_FormatSettings.h"
 #include "trains/Unit_TRoute.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TConfig;
@@ -24,6 +26,8 @@ struct TTrainFlags
   // A freight train's own.
   bool IsIndividualLoads = false;
   bool IsCombinedTransport = false;
+  // Either kind's, kept out of the train lines' seven flag fields.
+  bool IsEtcsEquipped = false;  // ETCS on board
 
   bool operator==(const TTrainFlags&) const = default;
 };
@@ -50,6 +54,13 @@ public:
   bool IsEURO2() const { return aFlags.IsEURO2; }
   bool IsTilting() const { return aFlags.IsTilting; }
   bool IsNostalgic() const { return aFlags.IsNostalgic; }
+  bool IsEtcsEquipped() const { return aFlags.IsEtcsEquipped; }
+  // The category that chooses the product factor, from the train's kind and flags.
+  virtual TProductCategory ProductCategory() const = 0;
+  // The mass for stops in tonnes (the mass less active traction vehicles that carry no
+  // passengers), when given; the weight stands for it otherwise.
+  std::optional<double> MassForStops() const { return aMassForStops; }
+  void SetMassForStops(std::optional<double> paValue) { aMassForStops = paValue; }
   const std::string& Name() const { return aName; }
   void SetName(const std::string& paValue) { aName = paValue; }
 
@@ -74,6 +85,7 @@ private:
 
   std::int32_t aWeight;
   TTrainFlags aFlags;
+  std::optional<double> aMassForStops;
   std::string aName;
   std::unique_ptr<TRoute> aRoute;
 };
@@ -85,6 +97,7 @@ public:
                   std::unique_ptr<TRoute> paRoute);
 
   std::string GetTypeOfTrain() const override;
+  TProductCategory ProductCategory() const override { return TProductCategory::Passenger; }
 
   bool IsForRegion() const { return Flags().IsForRegion; }
   bool IsCharity() const { return Flags().IsCharity; }
@@ -100,6 +113,7 @@ public:
   TFreightTrain(std::int32_t paWeight, const TTrainFlags& paFlags, std::string paName, std::unique_ptr<TRoute> paRoute);
 
   std::string GetTypeOfTrain() const override;
+  TProductCategory ProductCategory() const override;
 
   bool IsIndividualLoads() const { return Flags().IsIndividualLoads; }
   bool IsCombinedTransport() const { return Flags().IsCombinedTransport; }

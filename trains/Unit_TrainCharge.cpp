@@ -11,7 +11,7 @@ namespace {
 
 TTrainCharge Failed(TChargeFailure paFailure, TChargeNotice paNotice)
 {
-  return {std::nullopt, paFailure, paNotice == TChargeNotice::Shown};
+  return {std::nullopt, paFailure, paNotice == TChargeNotice::Shown, {}, {}};
 }
 
 bool HasFormula(const TConfig& paConfig)
@@ -53,7 +53,7 @@ TTrainCharge ChargeAsLaid(const TTrain& paTrain, const TConfig& paConfig, TCharg
   try {
     const TFormulaInputs inputs = FormulaInputsOf(paTrain, paConfig);
     return {paNotice == TChargeNotice::Shown ? formula.GetResult(inputs) : formula.ComputeCharge(inputs),
-            TChargeFailure::NoCompleteRoute, false};
+            TChargeFailure::NoCompleteRoute, false, {}, {}};
   } catch (const EEvaluationError&) {
     return Failed(TChargeFailure::EvaluationFailed, paNotice);
   }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class TConfig;
 class TTrafficNet;
@@ -21,6 +22,7 @@ enum class TChargeFailure : unsigned char {
   NoCompleteRoute,   // IsChargeable is false; nothing is shown
   NoFormula,         // the rule set lacks its formula, prices or coefficients
   EvaluationFailed,  // the formula (or pricing the network for a cheapest route) failed
+  InputMissing,      // something the formula reads is not known (a stop's station category); see Reason
 };
 
 // Whether the evaluator's message "Výpočetní vzorec nelze spočíst!" goes to the notice
@@ -33,6 +35,12 @@ struct TTrainCharge
   std::optional<double> Value;                               // without tax; none when it cannot be computed
   TChargeFailure Failure = TChargeFailure::NoCompleteRoute;  // why, when there is no value
   bool IsMessageShown = false;                               // the failure has been told through the notice hook
+  // With a value, under a rule set with further parts: the run (the formula with the
+  // train's coefficients), then each further part in the rule set's order; they add up to
+  // the value. Empty otherwise.
+  std::vector<double> Parts;
+  // For InputMissing: what is missing, as the user reads it.
+  std::string Reason;
 };
 
 // The charge of the train under the rule set, its route brought up to date under the rule

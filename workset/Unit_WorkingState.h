@@ -27,6 +27,8 @@ struct TWorkingState
   // The exchange files of the network: those TrafficNet was read from, or those an opened
   // working set names when its network could not be read. Both empty: none.
   std::string PointsFile, SegmentsFile;
+  // The station categories file put on the network's points; empty: none.
+  std::string StationCategoriesFile;
   // What an opened working set held that is no train, kept to be written back as read.
   std::vector<TStoredTrainOnNet> UnreadTrainsOnNet;
   std::vector<std::string> UnreadTrainsWithoutNet;

@@ -53,10 +53,7 @@ struct TValidity
   std::optional<std::chrono::year_month_day> From, To;
 
   bool IsAlways() const { return !From && !To; }
-  bool Covers(std::chrono::year_month_day paDay) const
-  {
-    return (!From || *From <= paDay) && (!To || paDay <= *To);
-  }
+  bool Covers(std::chrono::year_month_day paDay) const { return (!From || *From <= paDay) && (!To || paDay <= *To); }
   bool operator==(const TValidity&) const = default;
 };
 

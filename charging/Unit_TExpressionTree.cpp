@@ -20,12 +20,12 @@ struct TVariableName
 };
 
 constexpr TVariableName kVariables[] = {
-    {"S1E", TOperand::S1E}, {"S2E", TOperand::S2E}, {"S1C", TOperand::S1C}, {"S2C", TOperand::S2C},
-    {"S1R", TOperand::S1R}, {"S2R", TOperand::S2R}, {"LEE", TOperand::LEE}, {"LED", TOperand::LED},
-    {"LE", TOperand::LE},   {"LCE", TOperand::LCE}, {"LCD", TOperand::LCD}, {"LC", TOperand::LC},
-    {"LRE", TOperand::LRE}, {"LRD", TOperand::LRD}, {"LR", TOperand::LR},   {"L_E", TOperand::L_E},
-    {"L_D", TOperand::L_D}, {"L", TOperand::L},     {"Q", TOperand::Q},     {"N", TOperand::N},
-    {"E", TOperand::E},     {"M", TOperand::M},     {"MPK", TOperand::MPK}, {"PX", TOperand::PX},
+    {"S1E", TOperand::S1E},     {"S2E", TOperand::S2E}, {"S1C", TOperand::S1C}, {"S2C", TOperand::S2C},
+    {"S1R", TOperand::S1R},     {"S2R", TOperand::S2R}, {"LEE", TOperand::LEE}, {"LED", TOperand::LED},
+    {"LE", TOperand::LE},       {"LCE", TOperand::LCE}, {"LCD", TOperand::LCD}, {"LC", TOperand::LC},
+    {"LRE", TOperand::LRE},     {"LRD", TOperand::LRD}, {"LR", TOperand::LR},   {"L_E", TOperand::L_E},
+    {"L_D", TOperand::L_D},     {"L", TOperand::L},     {"Q", TOperand::Q},     {"N", TOperand::N},
+    {"E", TOperand::E},         {"M", TOperand::M},     {"MPK", TOperand::MPK}, {"PX", TOperand::PX},
     {"KETCS", TOperand::KETCS}, {"ZST", TOperand::ZST}, {"DNY", TOperand::DNY},
 };
 

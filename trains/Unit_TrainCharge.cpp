@@ -53,7 +53,10 @@ TTrainCharge ChargeAsLaid(const TTrain& paTrain, const TConfig& paConfig, TCharg
   try {
     const TFormulaInputs inputs = FormulaInputsOf(paTrain, paConfig);
     return {paNotice == TChargeNotice::Shown ? formula.GetResult(inputs) : formula.ComputeCharge(inputs),
-            TChargeFailure::NoCompleteRoute, false, {}, {}};
+            TChargeFailure::NoCompleteRoute,
+            false,
+            {},
+            {}};
   } catch (const EEvaluationError&) {
     return Failed(TChargeFailure::EvaluationFailed, paNotice);
   }

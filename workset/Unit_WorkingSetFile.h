@@ -32,7 +32,7 @@ struct TWorkingSetFile
 {
   // Full or relative to the working directory; both empty: no network.
   std::string PointsFile, SegmentsFile;
-  std::string StationCategoriesFile;  // as the network's files; empty: none
+  std::string StationCategoriesFile;               // as the network's files; empty: none
   std::vector<std::vector<std::string>> RuleSets;  // each as the lines of its rule-set file
   int CurrentRuleSet = 0;
   bool ShowTax = false;

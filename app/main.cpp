@@ -1,6 +1,7 @@
 // ROVEK 2: the styled build (ROVEK_STYLED_BUILD) and the plain build come from this file.
 #include "app/Unit_Startup.h"
 #include "mainwindow/Unit_FormMain.h"
+#include "platform/Unit_ProgramArguments.h"
 #include "platform/qt/Unit_Application.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv)
 {
+  ReportFailedWritesAsErrors();  // a save beyond the file-size limit is a failed save, told
   NameApplication();
   QCommandLineParser arguments;
   {

@@ -15,17 +15,13 @@
 namespace {
 const char* const kNoTrainInFile = QT_TRANSLATE_NOOP("Cli", "Soubor neobsahuje žádný vlak.");
 
-// Ends a batch that failed: the lines written before the failure, as a file keeps them,
-// and the reason unless it has been told.
-int BatchFailed(const TStandardStreamFile& paTarget, const char* paReason)
+// Ends a batch that failed, the lines written before the failure kept.
+int BatchFailed(const std::string& paMessage)
 {
-  paTarget.Deliver();
-  std::cerr << Translate("TrainFile", kTrainFileFailed) << '\n';
-  if (paReason)
-    std::cerr << paReason << '\n';
+  std::cerr << paMessage << '\n';
   return 1;
 }
-}
+}  // namespace
 
 int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
 {
@@ -37,8 +33,9 @@ int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
     throw EUsageError(Translate("Cli", "Dávka na síti potřebuje oba soubory sítě --db a --du."));
   const TConfigList configs = ReadRuleSets(arguments.Values("--rules"), paSettings);
   const TStandardStreamFile source = TStandardStreamFile::Input(arguments.Positional()[0]);
-  const TStandardStreamFile target = TStandardStreamFile::Output(arguments.Positional()[1]);
-  if (IsSourceFile(source.Name(), target.Name())) {
+  const std::string& targetName = arguments.Positional()[1];
+  const TBatchTarget target = IsStandardStream(targetName) ? TBatchTarget::StandardOutput() : TBatchTarget(targetName);
+  if (!target.IsStandardOutput() && IsSourceFile(source.Name(), target.FileName())) {
     std::cerr << Translate("TrainFile", kTargetIsSource) << '\n';
     return 1;
   }
@@ -52,14 +49,20 @@ int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
   }
   TBatchOutcome outcome;
   try {
-    outcome = net ? ProcessTrainOnNetFileInBatch(source.Name(), target.Name(), *net, configs, paSettings)
-                  : ProcessTrainFileInBatch(source.Name(), target.Name(), configs, paSettings);
+    outcome = net ? ProcessTrainOnNetFileInBatch(source.Name(), target, *net, configs, paSettings)
+                  : ProcessTrainFileInBatch(source.Name(), target, configs, paSettings);
   } catch (const EChargeFailed& e) {
-    return BatchFailed(target, e.IsMessageShown() ? nullptr : e.what());
+    const std::string failed = Translate("TrainFile", kTrainFileFailed);
+    return BatchFailed(e.IsMessageShown() ? failed : failed + '\n' + e.what());
+  } catch (const EBatchOutputError& e) {
+    // A failed write to standard output says so itself.
+    return BatchFailed(target.IsStandardOutput() ? std::string("rovek-cli: ") + e.what()
+                                                 : FormatText(Translate("Cli", "Výstupní soubor: %1"), {e.what()}));
+  } catch (const EInOutError& e) {
+    return BatchFailed(FormatText(Translate("Cli", "Vstupní soubor: %1"), {e.what()}));
   } catch (const ERovekError& e) {
-    return BatchFailed(target, e.what());
+    return BatchFailed(Translate("TrainFile", kTrainFileFailed) + '\n' + e.what());
   }
-  target.Deliver();
   if (outcome.LinesWritten == 0) {  // every line skipped: not a train file
     std::cerr << Translate("Cli", kNoTrainInFile) << '\n';
     return 1;

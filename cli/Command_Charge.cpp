@@ -7,6 +7,7 @@
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/Unit_TextFile.h"
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_TrainCharge.h"
 #include "trains/Unit_RouteLaying.h"
@@ -110,6 +111,8 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
   TWorkingSetFile file;
   try {
     const std::string& name = arguments.Positional()[0];
+    if (name != "-")
+      RequireRegularFile(name);  // a FIFO or a device would be read without end
     // From standard input, the network's relative paths are taken from the current folder.
     file = name == "-"
                ? ReadWorkingSetText(std::string(std::istreambuf_iterator<char>(std::cin), {}), "-", ".", problems)

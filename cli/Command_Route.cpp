@@ -165,8 +165,8 @@ int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
                                    {"--cheapest", "--json"});
   if (!arguments.Has("--db") || !arguments.Has("--du"))
     throw EUsageError(Translate("Cli", "Příkaz route potřebuje soubory sítě --db a --du."));
-  if (arguments.Positional().empty())
-    throw EUsageError(Translate("Cli", "Příkaz route potřebuje alespoň jeden bod."));
+  if (arguments.Positional().size() < 2)
+    throw EUsageError(Translate("Cli", "Příkaz route potřebuje alespoň dva body."));
   if (arguments.Has("--cheapest") && !arguments.Has("--train"))
     throw EUsageError(Translate("Cli", "Nejlevnější trasa potřebuje vlak (--train)."));
   const TConfigList configs = ReadRuleSets(arguments.Values("--rules"), paSettings);

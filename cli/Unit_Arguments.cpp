@@ -9,8 +9,10 @@ TParsedArguments::TParsedArguments(const TArguments& paArguments, const std::set
   for (std::size_t i = 0; i < paArguments.size(); ++i) {
     const std::string& argument = paArguments[i];
     const std::size_t equals = argument.find('=');
-    const std::string option = argument.substr(0, equals);
-    if (isOptionsEnd || !argument.starts_with("--")) {
+    // A word of one dash is taken for a mistyped option rather than for a file or a point
+    // (which "--" lets begin with a dash).
+    const std::string option = argument.starts_with("--") ? argument.substr(0, equals) : argument;
+    if (isOptionsEnd || argument == "-" || !argument.starts_with('-')) {
       aPositional.push_back(argument);
     } else if (argument == "--") {
       isOptionsEnd = true;

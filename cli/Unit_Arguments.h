@@ -1,6 +1,7 @@
 #pragma once
 // A small reader of command-line options: "--name VALUE" or "--name=VALUE" options
-// (repeatable), "--flag" switches and positional arguments; "--" ends the options.
+// (repeatable), "--flag" switches and positional arguments; "--" ends the options. "-"
+// is positional; any other word that begins with a dash is an option.
 #include "cli/Commands.h"
 
 #include <map>

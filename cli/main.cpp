@@ -5,6 +5,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_ProgramArguments.h"
+#include "platform/Unit_TextFile.h"
 #include "platform/Unit_Translation.h"
 #include "platform/qt/Unit_SystemFormatSettings.h"
 #ifndef _WIN32
@@ -16,6 +17,9 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <clocale>
 #include <iostream>
 #include <map>
@@ -103,11 +107,63 @@ bool AsksForHelp(const TArguments& paArguments)
   return std::any_of(paArguments.begin(), optionsEnd, IsHelp);
 }
 
+// Runs the command line's command and returns the exit code.
+int Run(const TArguments& paArguments)
+{
+  if (paArguments.empty() || IsHelp(paArguments[0]) || paArguments == TArguments{"help"}) {
+    (paArguments.empty() ? std::cerr : std::cout) << Usage();
+    return paArguments.empty() ? 2 : 0;
+  }
+  if (paArguments[0] == "--version") {
+    std::cout << "rovek-cli " ROVEK_VERSION "\n";
+    return 0;
+  }
+  const TArguments rest(paArguments.begin() + 1, paArguments.end());
+  try {
+    if (paArguments[0] == "help") {
+      if (rest.size() != 1)
+        throw EUsageError(Translate("Cli", "Příkaz help potřebuje nejvýše jeden název příkazu."));
+      std::cout << CommandUsage(rest[0]);
+      return 0;
+    }
+    if (paArguments[0].starts_with('-') && paArguments[0] != "-")
+      throw EUsageError(
+          FormatText(Translate("Cli", "Volba %1 patří k příkazu: napište ji za jeho název."), {paArguments[0]}));
+    const auto command = kCommands.find(paArguments[0]);
+    if (command == kCommands.end())
+      throw EUsageError(FormatText(Translate("Cli", "Neznámý příkaz %1."), {paArguments[0]}));
+    if (AsksForHelp(rest)) {
+      std::cout << CommandUsage(paArguments[0]);
+      return 0;
+    }
+    return command->second.Run(rest, ReadSystemFormatSettings());
+  } catch (const EUsageError& e) {
+    std::cerr << e.what() << '\n' << Translate("Cli", "Nápovědu vypíše rovek-cli --help.") << '\n';
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+}
+
+// Flushes standard output and tells whether all of it was written: a full disk or a pipe
+// closed by its reader loses what a command printed, which is a failure like any other.
+bool IsStandardOutputWritten()
+{
+  errno = 0;
+  const bool isWritten = std::cout.flush() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+  if (!isWritten)
+    std::cerr << "rovek-cli: "
+              << FormatText(Translate("TextFile", kStandardOutputFailed), {std::strerror(errno ? errno : EIO)}) << '\n';
+  return isWritten;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
   UseUtf8Console();
+  ReportFailedWritesAsErrors();
 #ifdef LC_MESSAGES
   std::setlocale(LC_MESSAGES, "");  // the system's reasons for a failure in the user's language,
 #endif
@@ -119,36 +175,6 @@ int main(int argc, char** argv)
 #endif
   const TTerminalStream terminalErrors(std::cerr);  // messages quote names and texts of files
   SetNoticeHandler([](const std::string& paMessage) { std::cerr << paMessage << '\n'; });
-  const TArguments arguments = ProgramArguments(argc, argv);
-  if (arguments.empty() || IsHelp(arguments[0]) || arguments == TArguments{"help"}) {
-    (arguments.empty() ? std::cerr : std::cout) << Usage();
-    return arguments.empty() ? 2 : 0;
-  }
-  if (arguments[0] == "--version") {
-    std::cout << "rovek-cli " ROVEK_VERSION "\n";
-    return 0;
-  }
-  const TArguments rest(arguments.begin() + 1, arguments.end());
-  try {
-    if (arguments[0] == "help") {
-      if (rest.size() != 1)
-        throw EUsageError(Translate("Cli", "Příkaz help potřebuje nejvýše jeden název příkazu."));
-      std::cout << CommandUsage(rest[0]);
-      return 0;
-    }
-    const auto command = kCommands.find(arguments[0]);
-    if (command == kCommands.end())
-      throw EUsageError(FormatText(Translate("Cli", "Neznámý příkaz %1."), {arguments[0]}));
-    if (AsksForHelp(rest)) {
-      std::cout << CommandUsage(arguments[0]);
-      return 0;
-    }
-    return command->second.Run(rest, ReadSystemFormatSettings());
-  } catch (const EUsageError& e) {
-    std::cerr << e.what() << '\n' << Translate("Cli", "Nápovědu vypíše rovek-cli --help.") << '\n';
-    return 2;
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
-    return 1;
-  }
+  const int exitCode = Run(ProgramArguments(argc, argv));
+  return IsStandardOutputWritten() || exitCode != 0 ? exitCode : 1;
 }

@@ -21,7 +21,8 @@ void CheckLists(const TTrafficNet& paNet)
     incidences += point->IncidentDataSegments().size();
   Check(incidences == 2 * paNet.DataSegments().size(), "every segment stands twice among the incident lists");
   for (const auto& segment : paNet.DataSegments()) {
-    Check(std::isfinite(segment->Length()), "a segment's length is a number");
+    Check(std::isfinite(segment->Length()) && segment->Length() >= 0,
+          "a segment's length is a finite number, not negative");
     for (const TDataPoint* end : {segment->DataPoint1(), segment->DataPoint2()}) {
       const auto& incident = end->IncidentDataSegments();
       Check(std::find(incident.begin(), incident.end(), segment.get()) != incident.end(),
@@ -31,15 +32,11 @@ void CheckLists(const TTrafficNet& paNet)
 }
 
 // The search from the first point to the last finds a chain of segments exactly when
-// the reachability test says there is one, unless the way is so long that the search
-// counts it unreachable (a total of 2147483647 km or more).
+// the reachability test says there is one, however long the way.
 void CheckSearch(const TTrafficNet& paNet)
 {
   const auto& points = paNet.DataPoints();
-  double total = 0;
-  for (const auto& segment : paNet.DataSegments())
-    total += std::fabs(segment->Length());
-  if (points.empty() || total >= 2147483647.0)
+  if (points.empty())
     return;
   const TDataPoint* start = points.front().get();
   const TDataPoint* target = points.back().get();

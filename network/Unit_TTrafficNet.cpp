@@ -18,6 +18,10 @@ namespace {
 // Only the lines of this code are used: compared as text, leading zeros included.
 constexpr const char* kUsedCode = "0054";
 
+// Far beyond any segment, yet a way through every segment of the largest network the
+// 32-bit indexes allow sums such lengths to a finite total.
+constexpr double kMaxSegmentLength = 1e12;
+
 // Reads an exchange file line by line into fields, and words a fault of the current line
 // with the file's name and the line's number.
 class TExchangeFileReader
@@ -100,8 +104,9 @@ std::int32_t ClampToInt32(std::int64_t paValue)
 }
 
 constexpr std::int32_t kNoPredecessor = std::numeric_limits<std::int32_t>::min();
-// The priority of a point not yet reached: a total of this or more is never taken.
-constexpr double kUnreached = 2147483647.0;
+// The priority of a point not yet reached: above every finite total, so that a way of any
+// length or price (a heavy train's cheapest way passes 2^31 Kč) is found.
+constexpr double kUnreached = std::numeric_limits<double>::infinity();
 
 // The queue of the search over the points reached: a four-way min-heap of distances and
 // points, each point told its slot, so that a lowered distance moves the point's entry.
@@ -247,6 +252,11 @@ void TTrafficNet::LoadSegments(const std::string& paPathDU, const std::string& p
     double length;
     if (!TryStrToFloat(decimalText, paDecimalSeparator, length))
       reader.FailField(6, FormatText(Translate("Number", "'%1' není platné číslo"), {lengthText}));
+    // A negative length would pay the train for the way; one beyond any railway's could
+    // make the sum of a way overflow.
+    if (!(length >= 0 && length <= kMaxSegmentLength))
+      reader.FailField(6,
+                       FormatText(Translate("Network", "délka '%1' je záporná nebo větší než 10^12 km"), {lengthText}));
     const std::string& category = reader.Field(7);
     if (category.empty())
       reader.FailField(7, Translate("Network", "chybí kategorie tratě"));

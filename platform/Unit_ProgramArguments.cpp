@@ -1,5 +1,7 @@
 #include "platform/Unit_ProgramArguments.h"
 
+#include <csignal>
+
 #ifdef _WIN32
 #include <cstdio>
 #include <fcntl.h>
@@ -45,3 +47,13 @@ std::vector<std::string> ProgramArguments(int paArgc, char** paArgv) { return {p
 void UseUtf8Console() {}
 
 #endif
+
+void ReportFailedWritesAsErrors()
+{
+#ifdef SIGPIPE
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}

@@ -12,3 +12,9 @@ std::vector<std::string> ProgramArguments(int paArgc, char** paArgv);
 // bytes unchanged (no CR added before LF on Windows), so that output is the same
 // everywhere.
 void UseUtf8Console();
+
+// Makes a write that passes the file-size limit, or goes to a pipe its reader has closed,
+// fail as a call (EFBIG, EPIPE) instead of ending the program by a signal, so that the
+// failure is reported as any other failed write. Nothing to do where there are no such
+// signals.
+void ReportFailedWritesAsErrors();

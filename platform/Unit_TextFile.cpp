@@ -42,12 +42,15 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 std::FILE* OpenForReading(const fs::path& paFileName) { return _wfopen(paFileName.c_str(), L"rb"); }
 
-// paIsNew: fails when the file exists (for a name of one's own) instead of truncating it.
-int OpenForWriting(const fs::path& paFileName, bool paIsNew)
+// paIsNew: fails when the file exists (for a name of one's own) instead of truncating it;
+// paIsPrivate: a new file is readable by its owner alone (the system's rights here).
+int OpenForWriting(const fs::path& paFileName, bool paIsNew, bool = false)
 {
   return _wopen(paFileName.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT | (paIsNew ? _O_EXCL : _O_TRUNC),
                 _S_IREAD | _S_IWRITE);
 }
+
+int StandardOutputDescriptor() { return _fileno(stdout); }
 
 int WriteSome(int paDescriptor, std::string_view paBytes)
 {
@@ -69,15 +72,22 @@ bool RenameOnto(const fs::path& paFrom, const fs::path& paTo, std::string& paRea
   return false;
 }
 
+// MOVEFILE_WRITE_THROUGH has made the rename durable.
+void SyncFolderOf(const fs::path&) {}
+
 #else
 
 std::FILE* OpenForReading(const fs::path& paFileName) { return std::fopen(paFileName.c_str(), "rb"); }
 
-// paIsNew: fails when the file exists (for a name of one's own) instead of truncating it.
-int OpenForWriting(const fs::path& paFileName, bool paIsNew)
+// paIsNew: fails when the file exists (for a name of one's own) instead of truncating it;
+// paIsPrivate: a new file is readable by its owner alone, as mkstemp makes it.
+int OpenForWriting(const fs::path& paFileName, bool paIsNew, bool paIsPrivate = false)
 {
-  return open(paFileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (paIsNew ? O_EXCL : O_TRUNC), 0666);
+  return open(paFileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (paIsNew ? O_EXCL : O_TRUNC),
+              paIsPrivate ? 0600 : 0666);
 }
+
+int StandardOutputDescriptor() { return STDOUT_FILENO; }
 
 ssize_t WriteSome(int paDescriptor, std::string_view paBytes)
 {
@@ -97,6 +107,18 @@ bool RenameOnto(const fs::path& paFrom, const fs::path& paTo, std::string& paRea
   fs::rename(paFrom, paTo, error);
   paReason = error.message();
   return !error;
+}
+
+// Makes a rename into the folder durable. The file is in place already, so a system that
+// cannot sync a folder loses nothing but the certainty.
+void SyncFolderOf(const fs::path& paFileName)
+{
+  const fs::path folder = paFileName.has_parent_path() ? paFileName.parent_path() : fs::path(".");
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0)
+    return;
+  (void)!fsync(descriptor);
+  close(descriptor);
 }
 
 #endif
@@ -119,9 +141,11 @@ std::size_t WriteAll(int paDescriptor, std::string_view paBytes)
 }
 
 // Creates a new file named paBase, a dot and a suffix no other file has, with the rights
-// that an ordinary new file, or the existing paRightsOf, has; its name goes to paName.
-// False when it cannot (errno tells why).
-bool CreateUniqueFile(const std::string& paBase, const fs::path& paRightsOf, std::string& paName)
+// of the existing paRightsOf, or else those of an ordinary new file or, for paIsPrivate,
+// of its owner alone; its name goes to paName. A file to take another's rights is made
+// private first, so that it never shows its content to more than that file does. False
+// when it cannot (errno tells why).
+bool CreateUniqueFile(const std::string& paBase, const fs::path& paRightsOf, bool paIsPrivate, std::string& paName)
 {
   thread_local std::mt19937 random{std::random_device{}()};
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -130,16 +154,17 @@ bool CreateUniqueFile(const std::string& paBase, const fs::path& paRightsOf, std
     paName = paBase + ".";
     for (int i = 0; i < 6; ++i)
       paName += kLetters[letter(random)];
-    const int descriptor = OpenForWriting(FilePath(paName), true);
+    std::error_code error;
+    const fs::file_status existing = fs::status(paRightsOf, error);
+    const bool isExisting = !error && fs::exists(existing);
+    const int descriptor = OpenForWriting(FilePath(paName), true, paIsPrivate || isExisting);
     if (descriptor < 0) {
       if (errno == EEXIST)
         continue;
       return false;
     }
     CloseFile(descriptor);
-    std::error_code error;
-    const fs::file_status existing = fs::status(paRightsOf, error);
-    if (!error && fs::exists(existing))
+    if (isExisting)
       fs::permissions(FilePath(paName), existing.permissions(), error);
     return true;
   }
@@ -511,9 +536,19 @@ private:
   std::string aCarry;
 };
 
+void RequireRegularFile(const std::string& paFileName)
+{
+  std::error_code error;
+  const fs::file_status status = fs::status(FilePath(paFileName), error);
+  if (!error && fs::exists(status) && !fs::is_regular_file(status))
+    throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze otevřít: %2"),
+                                 {paFileName, Translate("TextFile", "není to obyčejný soubor")}));
+}
+
 TTextReader::TTextReader(const std::string& paFileName, TLineBreaks paLineBreaks, std::size_t paBlockSize)
     : aFileName(paFileName), aLineBreaks(paLineBreaks), aBlockSize(std::max<std::size_t>(paBlockSize, 1))
 {
+  RequireRegularFile(paFileName);
   aFile = OpenForReading(FilePath(paFileName));
   if (!aFile)
     throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze otevřít: %2"), {paFileName, ErrnoText()}));
@@ -677,8 +712,19 @@ std::string CreateFileBeside(const std::string& paFileName)
 {
   const std::string target = FileToReplace(paFileName);
   std::string name;
-  if (!CreateUniqueFile(target, FilePath(target), name))
+  if (!CreateUniqueFile(target, FilePath(target), false, name))
     throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze vytvořit: %2"), {paFileName, ErrnoText()}));
+  return name;
+}
+
+std::string CreateTemporaryFile(const std::string& paPrefix)
+{
+  std::error_code error;
+  const fs::path folder = fs::temp_directory_path(error);
+  std::string name;
+  if (error || !CreateUniqueFile(FileNameText(folder / FilePath(paPrefix)), {}, true, name))
+    throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze vytvořit: %2"),
+                                 {FileNameText(folder / FilePath(paPrefix)), error ? error.message() : ErrnoText()}));
   return name;
 }
 
@@ -686,8 +732,10 @@ void ReplaceFile(const std::string& paFileName, const std::string& paTemporaryNa
 {
   try {
     std::string reason;
-    if (!RenameOnto(FilePath(paTemporaryName), FilePath(FileToReplace(paFileName)), reason))
+    const fs::path target = FilePath(FileToReplace(paFileName));
+    if (!RenameOnto(FilePath(paTemporaryName), target, reason))
       throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze uložit: %2"), {paFileName, reason}));
+    SyncFolderOf(target);
   } catch (const EInOutError&) {
     RemoveFile(paTemporaryName);
     throw;
@@ -710,8 +758,15 @@ void SaveFileBytes(const std::string& paFileName, std::string_view paBytes)
 }
 
 TTextWriter::TTextWriter(const std::string& paFileName, TWriteMode paMode, TTextEncoding paEncoding)
-    : aFileName(paFileName), aEncoding(paEncoding)
+    : aFileName(paFileName), aEncoding(paEncoding), aIsStandardOutput(paMode == TWriteMode::StandardOutput)
 {
+  aIsEncodingChosen = paEncoding != TTextEncoding::Cp1250;
+  if (aIsStandardOutput) {
+    std::fflush(stdout);  // what the program wrote before comes first
+    aDescriptor = StandardOutputDescriptor();
+    StartBuffer();
+    return;
+  }
   if (paMode == TWriteMode::ReplaceWhenDone)
     aTemporaryName = CreateFileBeside(paFileName);
   aDescriptor = OpenForWriting(FilePath(aTemporaryName.empty() ? paFileName : aTemporaryName), false);
@@ -722,7 +777,6 @@ TTextWriter::TTextWriter(const std::string& paFileName, TWriteMode paMode, TText
     throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze vytvořit: %2"), {paFileName, reason}));
   }
   // Windows-1250 lines are held until the reader's window shows how they will read back.
-  aIsEncodingChosen = paEncoding != TTextEncoding::Cp1250;
   StartBuffer();
 }
 
@@ -739,6 +793,8 @@ TTextWriter::~TTextWriter()
       // The lines that did not fit stay out; the error went to whoever wrote the last one.
     }
   }
+  if (aIsStandardOutput)
+    return;
   CloseFile(aDescriptor);
   if (!aTemporaryName.empty())
     RemoveFile(aTemporaryName);
@@ -746,6 +802,8 @@ TTextWriter::~TTextWriter()
 
 void TTextWriter::Fail(const std::string& paReason)
 {
+  if (aIsStandardOutput)
+    throw EInOutError(FormatText(Translate("TextFile", kStandardOutputFailed), {paReason}));
   throw EInOutError(FormatText(Translate("TextFile", "Do souboru %1 nelze zapisovat: %2"), {aFileName, paReason}));
 }
 
@@ -812,6 +870,10 @@ void TTextWriter::Commit()
   if (!aIsEncodingChosen)
     ChooseEncoding();
   Flush();
+  if (aIsStandardOutput) {
+    aDescriptor = -1;
+    return;
+  }
   if (!aTemporaryName.empty() && !SyncFile(aDescriptor))
     Fail(ErrnoText());
   if (!CloseFile(std::exchange(aDescriptor, -1))) {

@@ -4,6 +4,8 @@
 // (see DetectEncoding); inside the program text is valid UTF-8. Files are written with
 // CR LF, in Windows-1250 unless another encoding is asked for, a character that the
 // code page lacks becoming '?'.
+#include "platform/Unit_Translation.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -89,7 +91,17 @@ std::vector<std::string> SplitTextLines(std::string_view paBytes, TLineBreaks pa
 enum class TWriteMode {
   Direct,           // the file is created or truncated at once; lines written stay on failure
   ReplaceWhenDone,  // written to a temporary file that replaces the target on Commit
+  StandardOutput,   // standard output, whole lines as they come; the name is not used
 };
+
+// The failure of a write to standard output, with the system's reason.
+inline const char* const kStandardOutputFailed =
+    QT_TRANSLATE_NOOP("TextFile", "zápis na standardní výstup se nezdařil: %1");
+
+// Throws EInOutError for a name that exists and is not a regular file (a folder, a device,
+// a FIFO, which would be read without end or wait for a writer for ever). The readers of
+// files call it before opening one.
+void RequireRegularFile(const std::string& paFileName);
 
 // A save replaces a file by renaming a new one onto it. The file a save onto paFileName
 // replaces: the name itself or, when it is a symbolic link, the end of its chain of links
@@ -101,8 +113,14 @@ std::string FileToReplace(const std::string& paFileName);
 // the file it is to replace has; returns its name. Throws EInOutError.
 std::string CreateFileBeside(const std::string& paFileName);
 
-// Renames the file made by CreateFileBeside onto FileToReplace(paFileName); on a failure
-// removes it and throws EInOutError.
+// Creates a new empty file in the system's temporary folder, named paPrefix, a dot and a
+// suffix no other file has, that its owner alone can read; returns its name. Throws
+// EInOutError.
+std::string CreateTemporaryFile(const std::string& paPrefix);
+
+// Renames the file made by CreateFileBeside onto FileToReplace(paFileName) and makes the
+// folder's new entry durable where the system can; on a failure removes it and throws
+// EInOutError.
 void ReplaceFile(const std::string& paFileName, const std::string& paTemporaryName);
 
 // Saves the bytes as the file's whole content, replacing it only once they are all written
@@ -148,6 +166,7 @@ private:
   std::string aBuffer;                  // whole lines in the file's encoding
   std::vector<std::size_t> aLineEnds;   // in aBuffer
   std::uint64_t aWritten = 0;           // bytes in the file
+  bool aIsStandardOutput;
 };
 
 std::string DecodeCp1250(std::string_view paBytes);

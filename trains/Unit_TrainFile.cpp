@@ -14,6 +14,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -58,13 +59,29 @@ auto ForLine(int paLineNumber, TWork&& paWork)
   }
 }
 
-// A thousands separator equal to the decimal comma would make written numbers ambiguous.
-TFormatSettings BatchOutputSettings(const TFormatSettings& paSettings)
+// A thousands separator equal to the decimal comma would make written numbers ambiguous,
+// and one that a Windows-1250 file cannot hold (a narrow no-break space) would be written
+// as '?': either becomes the no-break space, which the code page has.
+TFormatSettings BatchOutputSettings(const TFormatSettings& paSettings, TTextEncoding paEncoding)
 {
   TFormatSettings output = FileFormatSettings(paSettings);
-  if (output.ThousandSeparator == output.DecimalSeparator)
+  const std::string& separator = output.ThousandSeparator;
+  if (separator == output.DecimalSeparator ||
+      (paEncoding == TTextEncoding::Cp1250 && DecodeCp1250(EncodeCp1250(separator)) != separator))
     output.ThousandSeparator = "\u00A0";
   return output;
+}
+
+// A device or a FIFO named as the target (/dev/null) is written to, as it cannot be replaced.
+TWriteMode TargetMode(const TBatchTarget& paTarget)
+{
+  if (paTarget.IsStandardOutput())
+    return TWriteMode::StandardOutput;
+  std::error_code error;
+  const auto status = std::filesystem::status(FilePath(paTarget.FileName()), error);
+  return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)
+             ? TWriteMode::Direct
+             : TWriteMode::ReplaceWhenDone;
 }
 
 }  // namespace
@@ -208,48 +225,73 @@ bool IsSourceFile(const std::string& paSourceFileName, const std::string& paTarg
          IsSameFile(paSourceFileName, paTargetFileName);
 }
 
-TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+namespace {
+
+// Runs paWrite, a failure of the target passed on as the target's.
+template <typename TWrite>
+void ToTarget(TWrite&& paWrite)
+{
+  try {
+    paWrite();
+  } catch (const EInOutError& e) {
+    throw EBatchOutputError(e.what());
+  }
+}
+
+}  // namespace
+
+TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const TBatchTarget& paTarget,
                                       const std::vector<std::unique_ptr<TConfig>>& paConfigs,
                                       const TFormatSettings& paSettings, const TBatchProgress& paProgress,
                                       const TBatchTrainReader& paReadTrain, TTrafficNet* paNet)
 {
-  if (IsSourceFile(paSourceFileName, paTargetFileName))
+  if (!paTarget.IsStandardOutput() && IsSourceFile(paSourceFileName, paTarget.FileName()))
     throw EInOutError(Translate("TrainFile", kTargetIsSource));
   TTextReader reader(paSourceFileName, TLineBreaks::LineFeed);
   std::error_code error;
   const std::uint64_t size = std::filesystem::file_size(FilePath(paSourceFileName), error);
-  TTextWriter writer(paTargetFileName, TWriteMode::Direct, reader.Encoding());
-  const TFormatSettings output = BatchOutputSettings(paSettings);
+  std::optional<TTextWriter> writer;
+  ToTarget([&] { writer.emplace(paTarget.FileName(), TargetMode(paTarget), reader.Encoding()); });
+  const TFormatSettings output = BatchOutputSettings(paSettings, reader.Encoding());
   std::string line;
   std::string written;
   TBatchTrains trains;
   std::unique_ptr<TTrain> readTrain;  // the last one paReadTrain gave
   TBatchOutcome outcome;
-  while (reader.ReadLine(line)) {
-    TTrain* const train = ForLine(reader.LineNumber(), [&]() -> TTrain* {
-      if (!paReadTrain)
-        return trains.Read(line, paSettings);
-      readTrain = paReadTrain(line);
-      return readTrain.get();
-    });
-    if (train) {
-      written = line;
-      for (const auto& config : paConfigs) {
-        const TTrainCharge charge = ChargeOf(*train, *config, paNet, TChargeNotice::Shown);
-        if (!charge.Value)
-          throw EChargeFailed(charge);
-        written += ';';
-        AppendNumberStyle(written, *charge.Value, output);
+  try {
+    while (reader.ReadLine(line)) {
+      TTrain* const train = ForLine(reader.LineNumber(), [&]() -> TTrain* {
+        if (!paReadTrain)
+          return trains.Read(line, paSettings);
+        readTrain = paReadTrain(line);
+        return readTrain.get();
+      });
+      if (train) {
+        written = line;
+        for (const auto& config : paConfigs) {
+          const TTrainCharge charge = ChargeOf(*train, *config, paNet, TChargeNotice::Shown);
+          if (!charge.Value)
+            throw EChargeFailed(charge);
+          written += ';';
+          AppendNumberStyle(written, *charge.Value, output);
+        }
+        ToTarget([&] { writer->WriteLine(written); });
+        ++outcome.LinesWritten;
       }
-      writer.WriteLine(written);
-      ++outcome.LinesWritten;
+      if (paProgress && !paProgress(reader.BytesRead(), error ? 0 : size)) {
+        outcome.Result = TBatchResult::Cancelled;
+        break;
+      }
     }
-    if (paProgress && !paProgress(reader.BytesRead(), error ? 0 : size)) {
-      outcome.Result = TBatchResult::Cancelled;
-      break;
+  } catch (...) {
+    try {
+      writer->Commit();  // the lines before the failure, in place
+    } catch (const EInOutError&) {
+      // The failure being thrown on is the one told.
     }
+    throw;
   }
-  writer.Commit();
+  ToTarget([&] { writer->Commit(); });
   return outcome;
 }
 
@@ -348,7 +390,7 @@ std::string FormatTrainOnNetLine(const TTrain& paTrain, const TNetworkPoints& pa
   return line;
 }
 
-TBatchOutcome ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+TBatchOutcome ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, const TBatchTarget& paTarget,
                                            TTrafficNet& paNet, const std::vector<std::unique_ptr<TConfig>>& paConfigs,
                                            const TFormatSettings& paSettings, const TBatchProgress& paProgress)
 {
@@ -359,6 +401,5 @@ TBatchOutcome ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, 
       throw ERouteRefused(Translate("TrainFile", "trasa vlaku potřebuje alespoň dva body"));
     return train;
   };
-  return ProcessTrainFileInBatch(paSourceFileName, paTargetFileName, paConfigs, paSettings, paProgress, readTrain,
-                                 &paNet);
+  return ProcessTrainFileInBatch(paSourceFileName, paTarget, paConfigs, paSettings, paProgress, readTrain, &paNet);
 }

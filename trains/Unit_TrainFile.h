@@ -5,6 +5,7 @@
 // A train on the network adds field 16, the route type ("0" shortest, "1" cheapest,
 // empty: shortest), and its points from field 17 on, one a field up to the first empty
 // one; such a line still loads as a train without the network.
+#include "platform/Unit_Errors.h"
 #include "platform/Unit_FormatSettings.h"
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_TTrain.h"
@@ -76,15 +77,41 @@ struct TBatchOutcome
 // for a line that cannot be one.
 using TBatchTrainReader = std::function<std::unique_ptr<TTrain>(const std::string& paLine)>;
 
+// Where a batch writes: a file, written beside its place and put there when the batch
+// ends (so that a batch cut short by the system leaves the old file as it was), or
+// standard output, whole lines as they come.
+class TBatchTarget
+{
+public:
+  TBatchTarget(const std::string& paFileName) : aFileName(paFileName) {}  // a file is the usual target
+  static TBatchTarget StandardOutput() { return TBatchTarget(); }
+
+  const std::string& FileName() const { return aFileName; }
+  bool IsStandardOutput() const { return aIsStandardOutput; }
+
+private:
+  TBatchTarget() : aIsStandardOutput(true) {}
+  std::string aFileName;
+  bool aIsStandardOutput = false;
+};
+
+// A failure to write the batch's target (the reader's failures are EInOutError).
+class EBatchOutputError : public EInOutError
+{
+public:
+  using EInOutError::EInOutError;
+};
+
 // Writes for every train line of the source the line as read followed by ";" and its
 // charge under each rule set, in the number style with the file's decimal separator,
 // in the encoding the source was read in (with its byte-order mark) and with CR LF.
-// The lines written before a failure (or a cancel) stay in the target, whole. Refuses a
-// target that is the source file ("Nelze ukládat do zdrojového souboru!") before
-// opening anything for writing. Memory does not grow with the file.
+// The lines written before a failure (or a cancel) stay in the target, whole: the batch
+// that ends so puts its file in place too. Refuses a target that is the source file
+// ("Nelze ukládat do zdrojového souboru!") before opening anything for writing. Memory
+// does not grow with the file.
 // Lines are read by ParseTrainLine unless paReadTrain is given; before each charge the
 // train's route is recalculated under the rule set on paNet (when given).
-TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const TBatchTarget& paTarget,
                                       const std::vector<std::unique_ptr<TConfig>>& paConfigs,
                                       const TFormatSettings& paSettings, const TBatchProgress& paProgress = {},
                                       const TBatchTrainReader& paReadTrain = {}, TTrafficNet* paNet = nullptr);
@@ -92,7 +119,7 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
 // The batch of a file of trains on the network: each line's route laid on the network
 // under each rule set. A line whose route cannot be laid, or that names fewer than two
 // points, ends the batch.
-TBatchOutcome ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, const std::string& paTargetFileName,
+TBatchOutcome ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, const TBatchTarget& paTarget,
                                            TTrafficNet& paNet, const std::vector<std::unique_ptr<TConfig>>& paConfigs,
                                            const TFormatSettings& paSettings, const TBatchProgress& paProgress = {});
 

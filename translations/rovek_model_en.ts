@@ -72,10 +72,6 @@
         <translation>The route command needs the network files --db and --du.</translation>
     </message>
     <message>
-        <source>Příkaz route potřebuje alespoň jeden bod.</source>
-        <translation>The route command needs at least one point.</translation>
-    </message>
-    <message>
         <source>Nejlevnější trasa potřebuje vlak (--train).</source>
         <translation>The cheapest route needs a train (--train).</translation>
     </message>
@@ -232,6 +228,22 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <source>Uživatelský název	Druh dopravy	Příznaky	Hmotnost</source>
         <translation>Name	Type of transport	Attributes	Weight</translation>
     </message>
+    <message>
+        <source>Výstupní soubor: %1</source>
+        <translation>Output file: %1</translation>
+    </message>
+    <message>
+        <source>Vstupní soubor: %1</source>
+        <translation>Input file: %1</translation>
+    </message>
+    <message>
+        <source>Příkaz route potřebuje alespoň dva body.</source>
+        <translation>The route command needs at least two points.</translation>
+    </message>
+    <message>
+        <source>Volba %1 patří k příkazu: napište ji za jeho název.</source>
+        <translation>Option %1 belongs to a command: write it after the command's name.</translation>
+    </message>
 </context>
 <context>
     <name>EmbeddedText</name>
@@ -276,6 +288,10 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>chybí kategorie tratě</source>
         <translation>the line category is missing</translation>
+    </message>
+    <message>
+        <source>délka &apos;%1&apos; je záporná nebo větší než 10^12 km</source>
+        <translation>length &apos;%1&apos; is negative or greater than 10^12 km</translation>
     </message>
 </context>
 <context>
@@ -392,6 +408,14 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>Soubor %1 nelze přečíst.</source>
         <translation>File %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>není to obyčejný soubor</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>zápis na standardní výstup se nezdařil: %1</source>
+        <translation>writing to standard output failed: %1</translation>
     </message>
 </context>
 <context>

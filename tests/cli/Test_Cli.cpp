@@ -404,15 +404,15 @@ TEST(Cli, RouteRefusals)
     EXPECT_EQ(run.exitCode, c.exitCode) << c.points.back();
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
-  const TRun missing = Cli({"route", "--db", net.Folder.File("none.db"), "--du", net.Segments, "1-01"});
+  const TRun missing = Cli({"route", "--db", net.Folder.File("none.db"), "--du", net.Segments, "1-01", "2-01"});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_TRUE(missing.err.starts_with("Nepodařilo se načíst dopravní síť!\n")) << missing.err;
   WriteBytes(net.Folder.File("semicolons.db"), "0054;1;1;Alfa;0;0\r\n");
-  const TRun noPoint = Cli({"route", "--db", net.Folder.File("semicolons.db"), "--du", net.Segments, "1-01"});
+  const TRun noPoint = Cli({"route", "--db", net.Folder.File("semicolons.db"), "--du", net.Segments, "1-01", "2-01"});
   EXPECT_EQ(noPoint.exitCode, 1);
   EXPECT_EQ(noPoint.err, "Nepodařilo se načíst dopravní síť!\nSoubor " + net.Folder.File("semicolons.db") +
                              " neobsahuje žádný bod sítě.\n");
-  EXPECT_EQ(Cli({"route", "--db", net.Points, "--du", net.Segments, "--cheapest", "1-01"}).exitCode, 2);
+  EXPECT_EQ(Cli({"route", "--db", net.Points, "--du", net.Segments, "--cheapest", "1-01", "2-01"}).exitCode, 2);
 }
 
 TEST(Cli, RouteListsEachSegmentInTheDirectionTravelled)
@@ -830,8 +830,8 @@ TEST(Cli, EnglishModelTextsWithTheLocalesNumbers)
       Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01", "9-01"}, "cs_CZ.UTF-8", {}, "en");
   EXPECT_EQ(refused.err, "Point 9-01 is not in the network.\n");
   WriteBytes(net.Folder.File("semicolons.db"), "0054;1;1;Alfa;0;0\r\n");
-  const TRun noPoint =
-      Cli({"route", "--db", net.Folder.File("semicolons.db"), "--du", net.Segments, "1-01"}, "cs_CZ.UTF-8", {}, "en");
+  const TRun noPoint = Cli({"route", "--db", net.Folder.File("semicolons.db"), "--du", net.Segments, "1-01", "2-01"},
+                           "cs_CZ.UTF-8", {}, "en");
   EXPECT_EQ(noPoint.err, "The network could not be loaded!\nFile " + net.Folder.File("semicolons.db") +
                              " contains no network point.\n");
   // The language follows ROVEK_LANG, the numbers still the locale: decimal commas here.

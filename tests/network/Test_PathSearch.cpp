@@ -148,13 +148,21 @@ TEST(PathSearch, UnreachableTargetComesAlone)
   EXPECT_EQ(ShortestPath(*net, "C", "C"), "C");
 }
 
-TEST(PathSearch, TotalOfTheLargestIntegerOrMoreCountsAsUnreached)
+TEST(PathSearch, WaysOfEveryTotalAreFound)
 {
+  // Totals at and past 2^31 (km by length, Kč by the prices of a heavy train) and near the
+  // largest length a segment may have.
   const auto net =
-      LoadNetwork(SquarePoints(), SegmentLine(1, 1, 2, 1, "2147483647") + SegmentLine(3, 1, 4, 1, "2147483646.5"));
+      LoadNetwork(SquarePoints(), SegmentLine(1, 1, 2, 1, "2147483647") + SegmentLine(3, 1, 4, 1, "2147483646.5") +
+                                      SegmentLine(2, 1, 3, 1, "1000000000000"));
   EXPECT_TRUE(net->ExistsPathBetween(PointNamed(*net, "A"), PointNamed(*net, "B")));
-  EXPECT_EQ(ShortestPath(*net, "A", "B"), "B");
+  EXPECT_EQ(ShortestPath(*net, "A", "B"), "A B");
   EXPECT_EQ(ShortestPath(*net, "C", "D"), "C D");
+  EXPECT_EQ(ShortestPath(*net, "A", "D"), "A B C D");
+  const std::vector<double> prices{3e12, 1e15, 1e300};
+  const TPath path = net->FindPath(PointNamed(*net, "A"), PointNamed(*net, "D"), prices);
+  EXPECT_EQ(path.Points.size(), 4u);
+  EXPECT_EQ(path.Segments.size(), 3u);
 }
 
 TEST(PathSearch, ParallelSegmentsAndLoops)

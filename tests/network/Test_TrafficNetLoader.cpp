@@ -149,6 +149,10 @@ TEST(TrafficNetLoader, FailuresNameTheFileTheLineAndTheFault)
       {"0054|1|x|Jméno|3|4\r\n", goodSegment, "net.db", "pole 2: 'x' není platné celé číslo"},
       {kTwoPoints, SegmentLine(5457, 3, 300, 44, "1.234.5"), "net.du", "řádek 1: pole 6: '1.234.5' není platné číslo"},
       {kTwoPoints, SegmentLine(5457, 3, 300, 44, ""), "net.du", "pole 6: '' není platné číslo"},
+      // Lengths that no railway has, which would pay a train for its way or overflow a total.
+      {kTwoPoints, SegmentLine(5457, 3, 300, 44, "-0,5"), "net.du", "řádek 1: pole 6: délka '-0,5' je záporná"},
+      {kTwoPoints, goodSegment + SegmentLine(5457, 3, 300, 44, "2e12"), "net.du", "řádek 2: pole 6: délka '2e12'"},
+      {kTwoPoints, SegmentLine(5457, 3, 300, 44, "1e400"), "net.du", "řádek 1: pole 6: "},
       {kTwoPoints, goodSegment + "0054|5457|3|0054|300|44|1||1\r\n", "net.du", "řádek 2: pole 7: chybí kategorie"},
       {kTwoPoints, "0054|5457|3|0054|300|44|1|C\r\n", "net.du", "řádek 1: chybí pole 8"},
       {kTwoPoints, "0054|5457|3|0054|300\r\n", "net.du", "řádek 1: chybí pole 5"},

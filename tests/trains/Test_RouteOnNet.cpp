@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 
 namespace {
@@ -253,24 +255,30 @@ TEST_F(RouteFixture, PointsOfAnotherPartAreRefused)
 
 TEST(RouteOnNet, LegWithoutAWayAddsOnlyItsEnd)
 {
-  // B is joined to A only by a length that the search counts as never reached.
+  // B is joined to A only by a segment that the weights make impassable (a price beyond
+  // every number); by its length it is found, however long.
   const auto net = LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "B") + PointLine(3, 1, "C"),
                                SegmentLine(1, 1, 2, 1, "3000000000") + SegmentLine(2, 1, 3, 1, "1"));
+  const double impassable = std::numeric_limits<double>::infinity();
   TRouteOnNet route(TRouteType::Shortest);
-  EXPECT_TRUE(route.SetLastDataPointOfRoute(*net, PointNamed(*net, "A")));
-  EXPECT_TRUE(route.SetLastDataPointOfRoute(*net, PointNamed(*net, "B")));
-  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "B");
-  EXPECT_TRUE(route.SetLastDataPointOfRoute(*net, PointNamed(*net, "C")));
+  for (const char* name : {"A", "B", "C"})
+    EXPECT_TRUE(route.SetLastDataPointOfRoute(*net, PointNamed(*net, name)));
+  EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "A B C");
+  EXPECT_EQ(route.Figures().L, 3000000001);
+  const std::vector<double> weights{impassable, 1};
+  route.CalculateRoute(*net, weights);
   EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "B C");
   EXPECT_EQ(route.IndexesOfUserDefinedPoints(), (std::vector<bool>{true, true}));
   EXPECT_EQ(route.Figures().L, 1);
   // A later leg without a way adds nothing, and the next one no segment across the gap.
   const auto net2 =
       LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "B") + PointLine(3, 1, "C") + PointLine(4, 1, "D"),
-                  SegmentLine(1, 1, 2, 1, "3000000000") + SegmentLine(2, 1, 3, 1, "1") + SegmentLine(1, 1, 4, 1, "2"));
+                  SegmentLine(1, 1, 2, 1, "3") + SegmentLine(2, 1, 3, 1, "1") + SegmentLine(1, 1, 4, 1, "2"));
   TRouteOnNet gap(TRouteType::Shortest);
   for (const char* name : {"B", "C", "A", "D"})
     EXPECT_TRUE(gap.SetLastDataPointOfRoute(*net2, PointNamed(*net2, name)));
+  const std::vector<double> weights2{impassable, 1, 2};
+  gap.CalculateRoute(*net2, weights2);
   EXPECT_EQ(NamesOf(gap.CompleteRouteOfPoints()), "B C D");
   EXPECT_EQ(gap.CompleteRouteOfSegments(), (std::vector<const TDataSegment*>{net2->DataSegments()[1].get()}));
   EXPECT_EQ(gap.Figures().L, 1);

@@ -172,7 +172,7 @@ TEST(WorkingSet, RefusesFilesOfAnotherKindOrANewerVersion)
     std::string text;
     std::string message;
   } cases[] = {
-      {R"({"format": "rovek-workspace", "version": 2})", "uložila novější verze programu (verze souboru 2)"},
+      {R"({"format": "rovek-workspace", "version": 3})", "uložila novější verze programu (verze souboru 3)"},
       {R"({"format": "jiný", "version": 1})", "není pracovní sada programu ROVEK"},
       {R"({"version": 1})", "není pracovní sada programu ROVEK"},
       {R"({"format": "rovek-workspace"})", "nemá platné číslo verze"},

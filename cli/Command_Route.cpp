@@ -182,7 +182,8 @@ int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
   }
 
   try {
-    const auto net = LoadNet(arguments.Value("--db"), arguments.Value("--du"), arguments.Value("--stations"), paSettings);
+    const auto net =
+        LoadNet(arguments.Value("--db"), arguments.Value("--du"), arguments.Value("--stations"), paSettings);
     auto ownRoute = RouteThrough(*net, arguments.Has("--cheapest") ? TRouteType::Cheapest : TRouteType::Shortest,
                                  arguments.Positional());
     TRouteOnNet& route = *ownRoute;

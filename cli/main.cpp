@@ -37,7 +37,8 @@ const char* const kBatchUsage =
       Místo VSTUP.csv a VYSTUP.csv může stát - pro standardní vstup a výstup.
 )");
 
-const char* const kChargeUsage = QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli charge SOUBOR.rovek [--stations KATEGORIE.txt] [--json]
+const char* const kChargeUsage =
+    QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli charge SOUBOR.rovek [--stations KATEGORIE.txt] [--json]
       Otevře pracovní sadu a vypíše ceny všech jejích vlaků podle všech sad
       nastavení jako tabulky vlaků (s --json jako JSON); co nelze obnovit,
       vypíše na chybový výstup. --stations načte kategorie stanic místo těch

@@ -12,7 +12,10 @@ namespace {
 constexpr int kFirstCategory = 11;
 constexpr int kLastCategory = 15;
 
-std::int64_t PointKey(std::int32_t paNumber, std::uint8_t paDistrict) { return std::int64_t{paNumber} * 256 + paDistrict; }
+std::int64_t PointKey(std::int32_t paNumber, std::uint8_t paDistrict)
+{
+  return std::int64_t{paNumber} * 256 + paDistrict;
+}
 
 std::int32_t IntegerOf(std::string_view paText, const char* paWhat)
 {
@@ -47,14 +50,15 @@ void TStationCategories::Add(std::string_view paLine)
 {
   const std::size_t semicolon = paLine.find(';');
   if (semicolon == std::string_view::npos)
-    throw EConvertError(Translate("StationCategories", "řádek není ve tvaru ČÍSLO-OBVOD;KATEGORIE ani ČÍSLO;KATEGORIE"));
+    throw EConvertError(
+        Translate("StationCategories", "řádek není ve tvaru ČÍSLO-OBVOD;KATEGORIE ani ČÍSLO;KATEGORIE"));
   const std::string_view point = TrimBlanks(paLine.substr(0, semicolon));
   const std::int32_t category =
       IntegerOf(paLine.substr(semicolon + 1), QT_TRANSLATE_NOOP("StationCategories", "kategorie '%1' není celé číslo"));
   if (category < kFirstCategory || category > kLastCategory)
-    throw EConvertError(FormatText(Translate("StationCategories", "kategorie %1 není od %2 do %3"),
-                                   {std::to_string(category), std::to_string(kFirstCategory),
-                                    std::to_string(kLastCategory)}));
+    throw EConvertError(
+        FormatText(Translate("StationCategories", "kategorie %1 není od %2 do %3"),
+                   {std::to_string(category), std::to_string(kFirstCategory), std::to_string(kLastCategory)}));
   // A leading minus belongs to the number, so the district follows the last one.
   const std::size_t dash = point.rfind('-');
   const bool hasDistrict = dash != std::string_view::npos && dash > 0;

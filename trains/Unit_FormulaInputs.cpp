@@ -23,8 +23,7 @@ double StopPricesOf(const TRouteOnNet& paRoute, const TConfig& paConfig)
       continue;
     const int category = points[i]->StationCategory();
     if (category == 0)
-      throw EInputMissing(
-          FormatText(Translate("Charge", "Zastávka %1 nemá kategorii stanice."), {points[i]->Name()}));
+      throw EInputMissing(FormatText(Translate("Charge", "Zastávka %1 nemá kategorii stanice."), {points[i]->Name()}));
     const std::optional<double> price = paConfig.StopPrice(category);
     if (!price)
       throw EInputMissing(FormatText(Translate("Charge", "Pro kategorii stanice %1 (zastávka %2) sada nestanoví cenu."),

@@ -27,8 +27,8 @@ TPriceKey TPriceKey::For(const TExpressionTree& paFormula, std::span<const TExpr
   AppendFormula(key.Formula, paFormula);
   for (const TExpressionTree* part : paParts)
     AppendFormula(key.Formula, *part);
-  key.Values = {paInputs.S1E, paInputs.S2E, paInputs.S1C, paInputs.S2C, paInputs.S1R, paInputs.S2R, paInputs.Q,
-                paInputs.N,   paInputs.E,   f[0],         f[1],         f[2],         f[3],         f[4],
+  key.Values = {paInputs.S1E, paInputs.S2E, paInputs.S1C, paInputs.S2C,   paInputs.S1R, paInputs.S2R, paInputs.Q,
+                paInputs.N,   paInputs.E,   f[0],         f[1],           f[2],         f[3],         f[4],
                 paInputs.M,   paInputs.MPK, paInputs.PX,  paInputs.KETCS, paInputs.ZST, paInputs.DNY};
   key.Values.insert(key.Values.end(), paInputs.Parameters.begin(), paInputs.Parameters.end());
   return key;

@@ -34,8 +34,8 @@ double Evaluated(const TExpressionTree& paFormula, const TFormulaInputs& paInput
 // The run, then each further part as it stands (without the train's coefficients).
 TTrainCharge Charged(const TConfig& paConfig, TFormulaInputs paInputs, TChargeNotice paNotice)
 {
-  TTrainCharge charge{Evaluated(*paConfig.Expression(), paInputs, paNotice), TChargeFailure::NoCompleteRoute, false,
-                      {}, {}};
+  TTrainCharge charge{
+      Evaluated(*paConfig.Expression(), paInputs, paNotice), TChargeFailure::NoCompleteRoute, false, {}, {}};
   if (paConfig.FurtherParts().empty())
     return charge;
   charge.Parts.push_back(*charge.Value);

@@ -209,11 +209,10 @@ void WriteWorkingSetFile(const std::string& paFileName, const TWorkingSetFile& p
 
 int TWorkingSetFile::Version() const
 {
-  const bool usesVersion2 =
-      !StationCategoriesFile.empty() ||
-      std::any_of(TrainsOnNetwork.begin(), TrainsOnNetwork.end(),
-                  [](const TStoredTrainOnNet& paTrain) { return paTrain.UsesVersion2(); }) ||
-      std::any_of(TrainsWithoutNetwork.begin(), TrainsWithoutNetwork.end(), IsVersion2Line);
+  const bool usesVersion2 = !StationCategoriesFile.empty() ||
+                            std::any_of(TrainsOnNetwork.begin(), TrainsOnNetwork.end(),
+                                        [](const TStoredTrainOnNet& paTrain) { return paTrain.UsesVersion2(); }) ||
+                            std::any_of(TrainsWithoutNetwork.begin(), TrainsWithoutNetwork.end(), IsVersion2Line);
   return usesVersion2 ? 2 : 1;
 }
 

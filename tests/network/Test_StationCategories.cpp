@@ -10,14 +10,15 @@
 TEST(StationCategories, ReadsEntriesByPointOrByNumberAndPutsThemOnTheNetwork)
 {
   TTemporaryFolder folder;
-  WriteBytes(folder.File("kategorie.txt"), "# Praha hl.n. 11, Brno hl.n. 12\r\n"
-                                           "1-01;11\r\n"
-                                           "\r\n"
-                                           "  2 ; 13   # every district of number 2\n"
-                                           "2-02;12\n");
-  const auto net = LoadNetwork(PointLine(1, 1, "A") + PointLine(2, 1, "B") + PointLine(2, 2, "C") +
-                                   PointLine(1, 2, "D") + PointLine(3, 1, "E"),
-                               SegmentLine(1, 1, 2, 1, "1"));
+  WriteBytes(folder.File("kategorie.txt"),
+             "# Praha hl.n. 11, Brno hl.n. 12\r\n"
+             "1-01;11\r\n"
+             "\r\n"
+             "  2 ; 13   # every district of number 2\n"
+             "2-02;12\n");
+  const auto net = LoadNetwork(
+      PointLine(1, 1, "A") + PointLine(2, 1, "B") + PointLine(2, 2, "C") + PointLine(1, 2, "D") + PointLine(3, 1, "E"),
+      SegmentLine(1, 1, 2, 1, "1"));
   const TStationCategories categories = TStationCategories::Read(folder.File("kategorie.txt"));
   categories.ApplyTo(*net);
   const struct

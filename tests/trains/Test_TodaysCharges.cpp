@@ -25,7 +25,8 @@ std::unique_ptr<TExpressionTree> Formula(const std::string& paText)
 
 // The 2013 rule set with another run and further parts; the price per gross tonne-km
 // stands in the passenger S2E (per 1000 tonne-km) while parameters are read by name.
-std::unique_ptr<TConfig> RuleSet(const std::string& paRun, std::vector<std::pair<std::string, std::string>> paParts = {})
+std::unique_ptr<TConfig> RuleSet(const std::string& paRun,
+                                 std::vector<std::pair<std::string, std::string>> paParts = {})
 {
   auto config = std::make_unique<TConfig>("rules_and_prices_2013", true, kCzech);
   config->SetExpression(Formula(paRun));
@@ -41,7 +42,10 @@ std::unique_ptr<TTrain> Passenger(std::int32_t paWeight, std::unique_ptr<TRoute>
   return std::make_unique<TPassengerTrain>(paWeight, paFlags, "Os", std::move(paRoute));
 }
 
-std::unique_ptr<TRoute> Km(double paKilometres) { return std::make_unique<TRouteWithoutNet>(0, 0, paKilometres, 0, 0, 0); }
+std::unique_ptr<TRoute> Km(double paKilometres)
+{
+  return std::make_unique<TRouteWithoutNet>(0, 0, paKilometres, 0, 0, 0);
+}
 
 // The 2026 stop prices per tonne by station category.
 std::vector<TStopPrice> StopPrices2026()
@@ -93,7 +97,8 @@ TEST(TodaysCharges, InputsOfTheTrainUnderTheRuleSet)
 {
   auto config = RuleSet("M");
   config->SetParameters({{"ZI", 0.07956, 5, "Kč/hrtkm", "", false}, {"KETCS", 0.9, 2, "", "", true}});
-  config->SetProductFactors({{TProductCategory::Passenger, 1, false}, {TProductCategory::Combined, 0.8, true},
+  config->SetProductFactors({{TProductCategory::Passenger, 1, false},
+                             {TProductCategory::Combined, 0.8, true},
                              {TProductCategory::NonStandard, 1.5, true}});
   const struct
   {
@@ -105,8 +110,8 @@ TEST(TodaysCharges, InputsOfTheTrainUnderTheRuleSet)
       {"passenger", Passenger(380, Km(1)), std::nullopt, 380, 380, 1, 1},
       {"with ETCS and a mass for stops", Passenger(380, Km(1), {.IsEtcsEquipped = true}), 312.2, 380, 313, 1, 0.9},
       {"combined transport",
-       std::make_unique<TFreightTrain>(900, TTrainFlags{.IsCombinedTransport = true}, "Nex", Km(1)), std::nullopt,
-       900, 900, 0.8, 1},
+       std::make_unique<TFreightTrain>(900, TTrainFlags{.IsCombinedTransport = true}, "Nex", Km(1)), std::nullopt, 900,
+       900, 0.8, 1},
       {"non-standard wins over combined",
        std::make_unique<TFreightTrain>(900, TTrainFlags{.IsNonStandard = true, .IsCombinedTransport = true}, "Nex",
                                        Km(1)),
@@ -174,8 +179,8 @@ TEST_F(StopsFixture, AStopThatCannotBePricedIsAnInputMissingWithItsReason)
       EXPECT_FALSE(charge.Value);
       EXPECT_EQ(charge.Failure, TChargeFailure::InputMissing);
       EXPECT_EQ(charge.Reason, c.reason);
-      EXPECT_EQ(notices.Messages, notice == TChargeNotice::Shown ? std::vector<std::string>{c.reason}
-                                                                   : std::vector<std::string>{});
+      EXPECT_EQ(notices.Messages,
+                notice == TChargeNotice::Shown ? std::vector<std::string>{c.reason} : std::vector<std::string>{});
     }
   }
   auto route = Route({"Alfa", "Gama"});
@@ -214,7 +219,8 @@ TEST_F(StopsFixture, ASegmentIsPricedByWhatItAddsToTheRunAndTheParts)
   auto otherPart = RuleSet("L*S2E/1000*M*N", {{"Přístup k zastávkám", "ZST*MPK"}, {"Přidělení kapacity", "100+3*L"}});
   otherPart->SetStopPrices(config->StopPrices());
   EXPECT_FALSE(SegmentPriceKey(*train, *otherPart) == key);
-  auto withParameter = RuleSet("L*S2E/1000*M*N", {{"Přístup k zastávkám", "ZST*MPK"}, {"Přidělení kapacity", "100+2*L"}});
+  auto withParameter =
+      RuleSet("L*S2E/1000*M*N", {{"Přístup k zastávkám", "ZST*MPK"}, {"Přidělení kapacity", "100+2*L"}});
   withParameter->SetStopPrices(config->StopPrices());
   withParameter->SetParameters({{"K2", 2, 2, "", "", true}});
   EXPECT_FALSE(SegmentPriceKey(*train, *withParameter) == key);

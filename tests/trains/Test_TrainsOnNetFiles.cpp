@@ -242,7 +242,8 @@ TEST(TrainLine, EtcsMassForStopsAndStopsFollowTheFieldsOfToday)
 
 TEST(TrainLine, EveryTrainOfTheSampleFileWritesTheSixteenFieldsOfToday)
 {
-  const auto sample = std::filesystem::path(ROVEK_TEST_DATA).parent_path().parent_path() / "cli" / "data" / "trains.csv";
+  const auto sample =
+      std::filesystem::path(ROVEK_TEST_DATA).parent_path().parent_path() / "cli" / "data" / "trains.csv";
   TTextReader reader(sample.string(), TLineBreaks::LineFeed);
   std::string line;
   int trains = 0;

@@ -216,7 +216,10 @@ TEST(WorkingSet, Version2KeepsStationsEtcsMassForStopsAndStopsAndVersion1StaysAs
       {"stations", [](TWorkingSetFile& f, const std::string& s) { f.StationCategoriesFile = s; }},
       {"etcs", [](TWorkingSetFile& f, const std::string&) { f.TrainsOnNetwork[0].IsEtcsEquipped = true; }},
       {"mass for stops", [](TWorkingSetFile& f, const std::string&) { f.TrainsOnNetwork[1].MassForStops = 412.5; }},
-      {"stops", [](TWorkingSetFile& f, const std::string&) { f.TrainsOnNetwork[0].Stops = {true, false}; }},
+      {"stops",
+       [](TWorkingSetFile& f, const std::string&) {
+         f.TrainsOnNetwork[0].Stops = {true, false};
+       }},
       {"a line without the network",
        [](TWorkingSetFile& f, const std::string&) { f.TrainsWithoutNetwork[0] += ";;;ETCS=1"; }},
   };

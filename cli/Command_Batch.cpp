@@ -25,12 +25,14 @@ int BatchFailed(const std::string& paMessage)
 
 int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
 {
-  const TParsedArguments arguments(paArguments, {"--rules", "--db", "--du"}, {});
+  const TParsedArguments arguments(paArguments, {"--rules", "--db", "--du", "--stations"}, {});
   if (arguments.Positional().size() != 2)
     throw EUsageError(Translate("Cli", "Příkaz batch potřebuje vstupní a výstupní soubor."));
   const bool isOnNet = arguments.Has("--db") || arguments.Has("--du");
   if (isOnNet && !(arguments.Has("--db") && arguments.Has("--du")))
     throw EUsageError(Translate("Cli", "Dávka na síti potřebuje oba soubory sítě --db a --du."));
+  if (arguments.Has("--stations") && !isOnNet)
+    throw EUsageError(Translate("Cli", "Kategorie stanic (--stations) patří k dopravní síti (--db a --du)."));
   const TConfigList configs = ReadRuleSets(arguments.Values("--rules"), paSettings);
   const TStandardStreamFile source = TStandardStreamFile::Input(arguments.Positional()[0]);
   const std::string& targetName = arguments.Positional()[1];
@@ -42,7 +44,7 @@ int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
   std::unique_ptr<TTrafficNet> net;
   try {
     if (isOnNet)
-      net = LoadNetwork(arguments.Value("--db"), arguments.Value("--du"), paSettings);
+      net = LoadNetwork(arguments.Value("--db"), arguments.Value("--du"), arguments.Value("--stations"), paSettings);
   } catch (const ERovekError& e) {
     std::cerr << e.what() << '\n';
     return 1;

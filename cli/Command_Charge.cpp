@@ -104,7 +104,7 @@ std::string RowsJson(const std::vector<TTrainRow>& paRows, const TFormatSettings
 
 int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
 {
-  const TParsedArguments arguments(paArguments, {}, {"--json"});
+  const TParsedArguments arguments(paArguments, {"--stations"}, {"--json"});
   if (arguments.Positional().size() != 1)
     throw EUsageError(Translate("Cli", "Příkaz charge potřebuje právě jeden soubor pracovní sady."));
   std::vector<std::string> problems;
@@ -121,6 +121,8 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
     std::cerr << e.what() << '\n';
     return 1;
   }
+  if (arguments.Has("--stations"))  // in place of the working set's own
+    file.StationCategoriesFile = arguments.Value("--stations");
   TWorkingState state;
   state.Settings = paSettings;
   RestoreWorkingSet(state, file, LoadWorkingSetNetwork(file, paSettings, problems), problems);

@@ -148,10 +148,10 @@ void PrintText(const TRouteOnNet& paRoute, const TRouteCharges* paCharges, const
 }
 
 std::unique_ptr<TTrafficNet> LoadNet(const std::string& paPathDB, const std::string& paPathDU,
-                                     const TFormatSettings& paSettings)
+                                     const std::string& paStationsFile, const TFormatSettings& paSettings)
 {
   try {
-    return LoadNetwork(paPathDB, paPathDU, paSettings);
+    return LoadNetwork(paPathDB, paPathDU, paStationsFile, paSettings);
   } catch (const ERovekError& e) {
     throw ERouteFailed(e.what());
   }
@@ -161,7 +161,7 @@ std::unique_ptr<TTrafficNet> LoadNet(const std::string& paPathDB, const std::str
 
 int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
 {
-  const TParsedArguments arguments(paArguments, {"--db", "--du", "--rules", "--config", "--train"},
+  const TParsedArguments arguments(paArguments, {"--db", "--du", "--stations", "--rules", "--config", "--train"},
                                    {"--cheapest", "--json"});
   if (!arguments.Has("--db") || !arguments.Has("--du"))
     throw EUsageError(Translate("Cli", "Příkaz route potřebuje soubory sítě --db a --du."));
@@ -182,7 +182,8 @@ int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
   }
 
   try {
-    const auto net = LoadNet(arguments.Value("--db"), arguments.Value("--du"), paSettings);
+    const auto net =
+        LoadNet(arguments.Value("--db"), arguments.Value("--du"), arguments.Value("--stations"), paSettings);
     auto ownRoute = RouteThrough(*net, arguments.Has("--cheapest") ? TRouteType::Cheapest : TRouteType::Shortest,
                                  arguments.Positional());
     TRouteOnNet& route = *ownRoute;

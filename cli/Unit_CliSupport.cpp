@@ -1,5 +1,6 @@
 #include "cli/Unit_CliSupport.h"
 
+#include "network/Unit_TStationCategories.h"
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
@@ -53,10 +54,13 @@ std::string JsonNumber(double paValue)
 }
 
 std::unique_ptr<TTrafficNet> LoadNetwork(const std::string& paPathDB, const std::string& paPathDU,
-                                         const TFormatSettings& paSettings)
+                                         const std::string& paStationsFile, const TFormatSettings& paSettings)
 {
   try {
-    return std::make_unique<TTrafficNet>(paPathDB, paPathDU, paSettings);
+    auto net = std::make_unique<TTrafficNet>(paPathDB, paPathDU, paSettings);
+    if (!paStationsFile.empty())
+      TStationCategories::Read(paStationsFile).ApplyTo(*net);
+    return net;
   } catch (const ERovekError& e) {
     throw ERovekError(Translate("Cli", kNetworkFailed) + "\n" + e.what());
   }
@@ -67,7 +71,11 @@ std::vector<TCharge> Charges(TTrain& paTrain, TTrafficNet* paNet, const TConfigL
   std::vector<TCharge> charges;
   for (const auto& config : paConfigs) {
     const TTrainCharge charge = ChargeOf(paTrain, *config, paNet, TChargeNotice::Shown);
-    charges.push_back({config->Name(), charge.Value, charge.IsMessageShown});
+    TCharge& shown = charges.emplace_back(TCharge{config->Name(), charge.Value, charge.IsMessageShown});
+    for (std::size_t i = 0; i < charge.Parts.size(); ++i)
+      shown.Parts.emplace_back(i == 0 ? Translate("Cli", kRunPart) : config->FurtherParts()[i - 1].Name,
+                               charge.Parts[i]);
+    shown.Reason = charge.Reason;
   }
   return charges;
 }
@@ -84,8 +92,18 @@ std::string ChargesJson(const std::vector<TCharge>& paCharges, const TFormatSett
 {
   return JsonArray(paCharges, [&](std::size_t i) {
     const TCharge& charge = paCharges[i];
-    return "{\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(charge.Name) +
-           ", \"charge\": " + (charge.Value ? JsonNumber(*charge.Value) : "null") + ", \"text\": " +
-           JsonString(charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : Translate("Cli", kNoCharge)) + "}";
+    std::string json =
+        "{\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(charge.Name) +
+        ", \"charge\": " + (charge.Value ? JsonNumber(*charge.Value) : "null") + ", \"text\": " +
+        JsonString(charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : Translate("Cli", kNoCharge));
+    if (!charge.Parts.empty())
+      json += ", \"parts\": " + JsonArray(charge.Parts, [&](std::size_t k) {
+                const auto& [name, value] = charge.Parts[k];
+                return "{\"name\": " + JsonString(name) + ", \"charge\": " + JsonNumber(value) +
+                       ", \"text\": " + JsonString(FormatNumberStyle(value, paSettings)) + "}";
+              });
+    if (!charge.Reason.empty())
+      json += ", \"reason\": " + JsonString(charge.Reason);
+    return json + "}";
   });
 }

@@ -28,15 +28,22 @@ std::string JsonNumber(double paValue);
 inline const char* const kNetworkFailed = QT_TRANSLATE_NOOP("Cli", "Nepodařilo se načíst dopravní síť!");
 inline const char* const kNoCharge = QT_TRANSLATE_NOOP("Cli", "Nelze spočíst...");
 
-// The network of the two files. Throws ERovekError with kNetworkFailed and the reason.
+// The network of the two files with the station categories of the third (none when
+// empty). Throws ERovekError with kNetworkFailed and the reason.
 std::unique_ptr<TTrafficNet> LoadNetwork(const std::string& paPathDB, const std::string& paPathDU,
-                                         const TFormatSettings& paSettings);
+                                         const std::string& paStationsFile, const TFormatSettings& paSettings);
+
+// The name of the run among the parts of a charge.
+inline const char* const kRunPart = QT_TRANSLATE_NOOP("Cli", "Jízda vlaku");
 
 struct TCharge
 {
   std::string Name;
   std::optional<double> Value;  // none when the formula cannot be evaluated
   bool IsMessageShown = false;  // why not has been told
+  // Under a rule set with further parts: the run, then each part, named.
+  std::vector<std::pair<std::string, double>> Parts = {};
+  std::string Reason = {};  // what is missing, for a charge that cannot be computed for it
 };
 
 // Each rule set's charge as the trains grid works it out (ChargeOf, the evaluator's
@@ -52,7 +59,9 @@ inline const std::pair<const char*, double TRouteFigures::*> kFigures[] = {
 
 // {"LEE": ..., "L": ...}: the twelve figures.
 std::string FiguresJson(const TRouteFigures& paFigures);
-// [{"index": 0, "name": ..., "charge": ... or null, "text": ...}, ...]
+// [{"index": 0, "name": ..., "charge": ... or null, "text": ..., and "parts": [{"name":
+// ..., "charge": ..., "text": ...}, ...] where there are parts, "reason": ... where there
+// is one}, ...]
 std::string ChargesJson(const std::vector<TCharge>& paCharges, const TFormatSettings& paSettings);
 
 // "[a, b]" of the JSON texts of each position.

@@ -33,17 +33,20 @@ const char* const kBatchUsage =
     QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
       Dávkové zpracování souboru vlaků bez sítě: ke každému řádku vlaku připíše
       jeho cenu podle každé sady nastavení a zapíše jej do souboru VYSTUP.csv.
-  rovek-cli batch --db BODY.db --du USEKY.du [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
+  rovek-cli batch --db BODY.db --du USEKY.du [--stations KATEGORIE.txt] [--rules SOUBOR.dat]...
+                  VSTUP.csv VYSTUP.csv
       Dávkové zpracování souboru vlaků na síti: trasu každého řádku (pole 16 typ
       trasy 0 nejkratší / 1 nejlevnější, od pole 17 body) položí dopravní sítí
-      a připíše ceny podle každé sady nastavení.
+      a připíše ceny podle každé sady nastavení; --stations načte kategorie stanic.
       Místo VSTUP.csv a VYSTUP.csv může stát - pro standardní vstup a výstup.
 )");
 
-const char* const kChargeUsage = QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli charge SOUBOR.rovek [--json]
+const char* const kChargeUsage =
+    QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli charge SOUBOR.rovek [--stations KATEGORIE.txt] [--json]
       Otevře pracovní sadu a vypíše ceny všech jejích vlaků podle všech sad
       nastavení jako tabulky vlaků (s --json jako JSON); co nelze obnovit,
-      vypíše na chybový výstup. Místo SOUBOR.rovek může stát - pro standardní vstup.
+      vypíše na chybový výstup. --stations načte kategorie stanic místo těch
+      z pracovní sady. Místo SOUBOR.rovek může stát - pro standardní vstup.
 )");
 
 const char* const kRulesUsage =
@@ -53,8 +56,8 @@ const char* const kRulesUsage =
 )");
 
 const char* const kRouteUsage =
-    QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli route --db BODY.db --du USEKY.du [--cheapest] [--rules SOUBOR.dat]...
-                  [--config I] [--train ŘÁDEK] [--json] BOD BOD...
+    QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli route --db BODY.db --du USEKY.du [--stations KATEGORIE.txt] [--cheapest]
+                  [--rules SOUBOR.dat]... [--config I] [--train ŘÁDEK] [--json] BOD BOD...
       Položí trasu dopravní sítí přes zadané body (ČÍSLO-OBVOD, např. 5457-03;
       k-tý bod téhož čísla a obvodu jako 5457-03#k) a vypíše ji s ujetými
       vzdálenostmi; s --train i ceny vlaku.

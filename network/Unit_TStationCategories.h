@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 class TDataPoint;
@@ -15,9 +16,14 @@ class TStationCategories
 {
 public:
   TStationCategories() = default;
-  // Reads the file. Throws EInOutError when it cannot be read and EConvertError naming
-  // the line that is not as it must be.
+  // Reads the file: one "NUMBER-DISTRICT;CATEGORY" or "NUMBER;CATEGORY" a line (category
+  // 11 to 15), '#' to the end of a line a comment, blank lines passed over; in the
+  // encoding train files are read in. Throws EInOutError when it cannot be read and
+  // EConvertError naming the file and the line that is not as it must be.
   static TStationCategories Read(const std::string& paFileName);
+  // Adds the entry of one line without its comment. Throws EConvertError (without the
+  // line's place) for one that is not as it must be or names a point already listed.
+  void Add(std::string_view paLine);
 
   // The category of a point: its NUMBER-DISTRICT entry, else its NUMBER entry; 0: none.
   std::uint8_t CategoryOf(const TDataPoint& paPoint) const;

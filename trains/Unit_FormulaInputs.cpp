@@ -3,9 +3,47 @@
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Translation.h"
+#include "network/Unit_TDataPoint.h"
+#include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
 
+#include <cmath>
 #include <typeinfo>
+
+namespace {
+
+// The sum of the stop prices of the route's stops, in travel order.
+double StopPricesOf(const TRouteOnNet& paRoute, const TConfig& paConfig)
+{
+  const auto& points = paRoute.UserDefinedDataPointsOfRoute();
+  const auto& stops = paRoute.StopsAtUserPoints();
+  double sum = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (!stops[i])
+      continue;
+    const int category = points[i]->StationCategory();
+    if (category == 0)
+      throw EInputMissing(FormatText(Translate("Charge", "Zastávka %1 nemá kategorii stanice."), {points[i]->Name()}));
+    const std::optional<double> price = paConfig.StopPrice(category);
+    if (!price)
+      throw EInputMissing(FormatText(Translate("Charge", "Pro kategorii stanice %1 (zastávka %2) sada nestanoví cenu."),
+                                     {std::to_string(category), points[i]->Name()}));
+    sum += *price;
+  }
+  return sum;
+}
+
+}  // namespace
+
+bool ConfigReads(const TConfig& paConfig, TOperand paOperand)
+{
+  if (paConfig.Expression() && paConfig.Expression()->Reads(paOperand))
+    return true;
+  for (const TChargePart& part : paConfig.FurtherParts())
+    if (part.Formula && part.Formula->Reads(paOperand))
+      return true;
+  return false;
+}
 
 TFormulaInputs FormulaInputsOf(const TTrain& paTrain, const TConfig& paConfig)
 {
@@ -43,6 +81,16 @@ TFormulaInputs FormulaInputsOf(const TTrain& paTrain, const TConfig& paConfig)
     inputs.HasRoute = true;
     inputs.Figures = route->Figures();
   }
+  inputs.M = paTrain.Weight();
+  inputs.MPK = std::ceil(paTrain.MassForStops().value_or(paTrain.Weight()));
+  inputs.PX = paConfig.ProductFactor(paTrain.ProductCategory());
+  if (paTrain.IsEtcsEquipped())
+    inputs.KETCS = paConfig.ParameterValue("KETCS").value_or(1);
+  inputs.Parameters = paConfig.ParameterValues();
+  // Freight trains pay no stops, and a train without the network has none.
+  if (passenger)
+    if (const TRouteOnNet* route = paTrain.RouteOnNetwork(); route && ConfigReads(paConfig, TOperand::ZST))
+      inputs.ZST = StopPricesOf(*route, paConfig);
   const auto factor = [](bool paApplies, double paCoefficient) { return paApplies ? paCoefficient : 1.0; };
   inputs.Factors = {factor(passenger && passenger->IsCharity(), coefficients.Coef_Charity()),
                     factor(freight && freight->IsIndividualLoads(), coefficients.Coef_IndividualLoads()),

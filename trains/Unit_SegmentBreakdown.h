@@ -30,9 +30,9 @@ struct TSegmentCharge
   double Charge;  // without tax
 };
 
-// Per segment of the complete route, in travel direction: the rule set's charge for the
-// train with a route of that segment alone, as the cheapest route's pricing works it out.
-// The charges add up to the route's charge only where the formula is linear in the
-// distances. Empty for a train whose route is not one on the network. Throws
+// Per segment of the complete route, in travel direction: what the segment adds to the
+// rule set's charge for the train, as the cheapest route's pricing works it out (see
+// SegmentPrices). The charges add up to the route's charge less its parts on no length
+// only where the formulas are linear in the distances. Empty for a train whose route is not one on the network. Throws
 // EEvaluationError as the formula's evaluation does.
 std::vector<TSegmentCharge> SegmentBreakdown(const TTrain& paTrain, const TConfig& paConfig);

@@ -23,41 +23,74 @@ TPriceCache& Kept()
   return cache;
 }
 
-const TExpressionTree& ExpressionToEvaluate(const TConfig& paConfig)
+const TExpressionTree& ExpressionToEvaluate(const TExpressionTree* paFormula)
 {
-  if (!paConfig.Expression()) {
+  if (!paFormula) {
     // A rule set without a formula fails as an empty formula does.
     ShowNotice(Translate("Formula", kFormulaEvaluationFailed));
     throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
   }
-  return *paConfig.Expression();
+  return *paFormula;
 }
 
-// The formula, the inputs and the key of pricing the segments for a train under a rule set.
+// One formula of the charge, the run or a further part, with its inputs (the run's with
+// the train's coefficients, a part's without) and its value on a route of no length, which
+// a segment's price leaves out: a fixed part per train or per stop is no segment's.
+struct TPricedFormula
+{
+  const TExpressionTree& Formula;
+  TFormulaInputs Inputs;
+  double OnNoLength = 0;
+};
+
+// The formulas and the key of pricing the segments for a train under a rule set.
 struct TSegmentPricing
 {
-  const TExpressionTree& Expression;
-  TFormulaInputs Inputs;
+  std::vector<TPricedFormula> Formulas;  // the run, then each further part
   TPriceKey Key;
 };
 
 TSegmentPricing PricingOf(const TTrain& paTrain, const TConfig& paConfig)
 {
-  const TExpressionTree& expression = ExpressionToEvaluate(paConfig);
+  const TExpressionTree& run = ExpressionToEvaluate(paConfig.Expression());
   // Every input but the distances is the train's own; the distances are one segment's.
   TFormulaInputs inputs = FormulaInputsOf(paTrain, paConfig);
   inputs.HasRoute = true;
-  return {expression, inputs, TPriceKey::For(expression, inputs)};
+  TSegmentPricing pricing;
+  pricing.Formulas.reserve(1 + paConfig.FurtherParts().size());
+  pricing.Formulas.push_back({run, inputs});
+  std::vector<const TExpressionTree*> parts;
+  inputs.Factors = {1, 1, 1, 1, 1};
+  for (const TChargePart& part : paConfig.FurtherParts()) {
+    pricing.Formulas.push_back({ExpressionToEvaluate(part.Formula.get()), inputs});
+    parts.push_back(part.Formula.get());
+  }
+  for (TPricedFormula& formula : pricing.Formulas) {
+    // A formula that cannot be evaluated on no length (one that divides by a distance)
+    // leaves nothing out.
+    const TRouteFigures none;
+    double value = 0;
+    if (formula.Formula.TryCharges(formula.Inputs, {&none, 1}, {&value, 1}))
+      formula.OnNoLength = value;
+  }
+  pricing.Key = TPriceKey::For(run, parts, pricing.Formulas.front().Inputs);
+  return pricing;
 }
 
 double SegmentPrice(TSegmentPricing& paPricing, const TDataSegment& paSegment)
 {
-  paPricing.Inputs.Figures = TRouteFigures();
-  AddSegmentToFigures(paPricing.Inputs.Figures, paSegment.Category(), paSegment.Electrification(), paSegment.Length());
-  return paPricing.Expression.GetResult(paPricing.Inputs);
+  TRouteFigures figures;
+  AddSegmentToFigures(figures, paSegment.Category(), paSegment.Electrification(), paSegment.Length());
+  double price = 0;
+  for (std::size_t k = 0; k < paPricing.Formulas.size(); ++k) {
+    TPricedFormula& formula = paPricing.Formulas[k];
+    formula.Inputs.Figures = figures;
+    price = (k == 0 ? 0 : price) + (formula.Formula.GetResult(formula.Inputs) - formula.OnNoLength);
+  }
+  return price;
 }
 
-// The prices of all the network's segments in one pass of the formula over them, or one
+// The prices of all the network's segments in one pass of each formula over them, or one
 // by one where any fails, so that the failing segment is met as ever.
 std::vector<double> Evaluate(const TTrafficNet& paNet, TSegmentPricing& paPricing)
 {
@@ -65,8 +98,18 @@ std::vector<double> Evaluate(const TTrafficNet& paNet, TSegmentPricing& paPricin
   std::vector<TRouteFigures> figures(segments.size());
   for (std::size_t i = 0; i < segments.size(); ++i)
     AddSegmentToFigures(figures[i], segments[i]->Category(), segments[i]->Electrification(), segments[i]->Length());
+  // The run's prices, then what each further part adds.
   std::vector<double> prices(segments.size());
-  if (paPricing.Expression.TryCharges(paPricing.Inputs, figures, prices))
+  std::vector<double> values(paPricing.Formulas.size() > 1 ? segments.size() : 0);
+  bool isEvaluated = true;
+  for (std::size_t k = 0; k < paPricing.Formulas.size() && isEvaluated; ++k) {
+    const TPricedFormula& formula = paPricing.Formulas[k];
+    std::vector<double>& into = k == 0 ? prices : values;
+    isEvaluated = formula.Formula.TryCharges(formula.Inputs, figures, into);
+    for (std::size_t i = 0; isEvaluated && i < prices.size(); ++i)
+      prices[i] = (k == 0 ? 0 : prices[i]) + (into[i] - formula.OnNoLength);
+  }
+  if (isEvaluated)
     return prices;
   prices.clear();
   for (const auto& segment : segments)

@@ -17,10 +17,13 @@ struct TSegmentPrices
   TSegmentPriceList Prices;
 };
 
-// Every segment's price: the charge of the rule set for the train with a route of that
-// segment alone. Prices worked out before for the same network and inputs are taken
-// back rather than evaluated again; new ones are kept. Passes on the evaluator's error
-// (and keeps nothing then).
+// Every segment's price: what the segment adds to the rule set's charge for the train,
+// that is, for the run (with the train's coefficients) and each further part, its value on
+// a route of that segment alone less its value on a route of no length (the stops and a
+// fixed part per train are no segment's). For a formula that is 0 on no length (every
+// formula of the 24 lines' rule sets) that is the charge of the segment alone, bit for bit. Prices worked out before
+// for the same network and inputs are taken back rather than evaluated again; new ones are kept. Passes on the
+// evaluator's error (and keeps nothing then).
 TSegmentPrices SegmentPrices(const TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig);
 // For pricing ahead, on other threads: what SegmentPrices prices by (passes on the
 // evaluator's error), the prices kept for it or none, the prices worked out without

@@ -4,20 +4,39 @@
 #include <bit>
 #include <functional>
 
-TPriceKey TPriceKey::For(const TExpressionTree& paFormula, const TFormulaInputs& paInputs)
+namespace {
+// The text, separators and parameter names of a formula, each ended so that no two
+// formulas' texts run together alike.
+void AppendFormula(std::string& paKey, const TExpressionTree& paFormula)
+{
+  paKey.append(paFormula.Expression()).append(1, '\1');
+  for (const std::string& separator : paFormula.DecimalSeparators())
+    paKey.append(separator).append(1, '\0');
+  paKey.append(1, '\1');
+  for (const std::string& name : paFormula.ParameterNames())
+    paKey.append(name).append(1, '\0');
+  paKey.append(1, '\2');
+}
+}
+
+TPriceKey TPriceKey::For(const TExpressionTree& paFormula, std::span<const TExpressionTree* const> paParts,
+                         const TFormulaInputs& paInputs)
 {
   const auto& f = paInputs.Factors;
-  std::string formula = paFormula.Expression();
-  for (const std::string& separator : paFormula.DecimalSeparators())
-    formula.append(1, '\0').append(separator);
-  return {std::move(formula),
-          {paInputs.S1E, paInputs.S2E, paInputs.S1C, paInputs.S2C, paInputs.S1R, paInputs.S2R, paInputs.Q, paInputs.N,
-           paInputs.E, f[0], f[1], f[2], f[3], f[4]}};
+  TPriceKey key;
+  AppendFormula(key.Formula, paFormula);
+  for (const TExpressionTree* part : paParts)
+    AppendFormula(key.Formula, *part);
+  key.Values = {paInputs.S1E, paInputs.S2E, paInputs.S1C, paInputs.S2C,   paInputs.S1R, paInputs.S2R, paInputs.Q,
+                paInputs.N,   paInputs.E,   f[0],         f[1],           f[2],         f[3],         f[4],
+                paInputs.M,   paInputs.MPK, paInputs.PX,  paInputs.KETCS, paInputs.ZST, paInputs.DNY};
+  key.Values.insert(key.Values.end(), paInputs.Parameters.begin(), paInputs.Parameters.end());
+  return key;
 }
 
 bool TPriceKey::operator==(const TPriceKey& paOther) const
 {
-  if (Formula != paOther.Formula)
+  if (Formula != paOther.Formula || Values.size() != paOther.Values.size())
     return false;
   for (std::size_t i = 0; i < Values.size(); ++i)
     if (std::bit_cast<std::uint64_t>(Values[i]) != std::bit_cast<std::uint64_t>(paOther.Values[i]))

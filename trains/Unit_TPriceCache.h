@@ -10,20 +10,24 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-// Everything a segment's price depends on besides the segment itself: the formula (its
-// text and the decimal separators it was read with, which decide its tree) and every
-// value it reads but the distances. Compared bit for bit, so equal keys give bit-for-bit
-// equal prices, also for two rule sets or two trains that happen to agree.
+// Everything a segment's price depends on besides the segment itself: the formulas of the
+// run and of the further parts (their texts, the decimal separators and parameter names
+// they were read with, which decide their trees) and every value they read but the
+// distances, the parameters' included. Compared bit for bit, so equal keys give
+// bit-for-bit equal prices, also for two rule sets or two trains that happen to agree.
 struct TPriceKey
 {
   std::string Formula;
-  std::array<double, 14> Values{};
+  std::vector<double> Values;
 
-  static TPriceKey For(const TExpressionTree& paFormula, const TFormulaInputs& paInputs);
+  // paParts: the further parts' formulas, in order (their inputs are paInputs').
+  static TPriceKey For(const TExpressionTree& paFormula, std::span<const TExpressionTree* const> paParts,
+                       const TFormulaInputs& paInputs);
   bool operator==(const TPriceKey& paOther) const;
 };
 

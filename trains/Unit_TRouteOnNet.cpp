@@ -121,6 +121,7 @@ bool TRouteOnNet::InsertConnected(const TTrafficNet& paNet, const TDataPoint* pa
   if (!IsConnectedToFirst(paNet, paDataPoint))
     return false;
   aUserDefinedDataPointsOfRoute.insert(aUserDefinedDataPointsOfRoute.begin() + paIndex, paDataPoint);
+  aStopsAtUserPoints.insert(aStopsAtUserPoints.begin() + paIndex, true);
   LayChangedPoints(paNet);
   return true;
 }
@@ -129,6 +130,7 @@ bool TRouteOnNet::SetFirstDataPointOfRoute(const TTrafficNet& paNet, const TData
 {
   if (aUserDefinedDataPointsOfRoute.empty()) {
     aUserDefinedDataPointsOfRoute.push_back(paFirstDataPointOfRoute);
+    aStopsAtUserPoints.push_back(true);
     UserPointsChanged();
     return true;
   }
@@ -139,6 +141,7 @@ bool TRouteOnNet::SetLastDataPointOfRoute(const TTrafficNet& paNet, const TDataP
 {
   if (aUserDefinedDataPointsOfRoute.empty()) {
     aUserDefinedDataPointsOfRoute.push_back(paLastDataPointOfRoute);
+    aStopsAtUserPoints.push_back(true);
     UserPointsChanged();
     return true;
   }
@@ -163,6 +166,7 @@ bool TRouteOnNet::Replace(const TTrafficNet& paNet, const TDataPoint* paDataPoin
   if (!IsConnectedToFirst(paNet, paDataPoint))
     return false;
   aUserDefinedDataPointsOfRoute[paIndex] = paDataPoint;
+  aStopsAtUserPoints[paIndex] = true;
   LayChangedPoints(paNet);
   return true;
 }
@@ -171,6 +175,7 @@ void TRouteOnNet::Remove(const TTrafficNet& paNet, int paIndex)
 {
   assert(IsPositionIn(aUserDefinedDataPointsOfRoute, paIndex));
   aUserDefinedDataPointsOfRoute.erase(aUserDefinedDataPointsOfRoute.begin() + paIndex);
+  aStopsAtUserPoints.erase(aStopsAtUserPoints.begin() + paIndex);
   LayChangedPoints(paNet);
 }
 
@@ -178,6 +183,7 @@ void TRouteOnNet::MoveBackward(const TTrafficNet& paNet, int paIndex)
 {
   assert(paIndex >= 1 && IsPositionIn(aUserDefinedDataPointsOfRoute, paIndex));
   std::swap(aUserDefinedDataPointsOfRoute[paIndex - 1], aUserDefinedDataPointsOfRoute[paIndex]);
+  std::vector<bool>::swap(aStopsAtUserPoints[paIndex - 1], aStopsAtUserPoints[paIndex]);
   LayChangedPoints(paNet);
 }
 
@@ -185,12 +191,14 @@ void TRouteOnNet::MoveForward(const TTrafficNet& paNet, int paIndex)
 {
   assert(paIndex >= 0 && IsPositionIn(aUserDefinedDataPointsOfRoute, paIndex + 1));
   std::swap(aUserDefinedDataPointsOfRoute[paIndex], aUserDefinedDataPointsOfRoute[paIndex + 1]);
+  std::vector<bool>::swap(aStopsAtUserPoints[paIndex], aStopsAtUserPoints[paIndex + 1]);
   LayChangedPoints(paNet);
 }
 
 void TRouteOnNet::SetUserDefinedDataPoints(std::vector<const TDataPoint*> paPoints)
 {
   aUserDefinedDataPointsOfRoute = std::move(paPoints);
+  aStopsAtUserPoints.assign(aUserDefinedDataPointsOfRoute.size(), true);
   aCompleteRouteOfPoints.clear();
   aCompleteRouteOfSegments.clear();
   aIndexesOfUserDefinedPoints.clear();
@@ -248,7 +256,7 @@ std::string RouteText(TRouteType paRouteType, const std::vector<std::string>& pa
 
 void TRouteOnNet::SetStopAt(int paIndex, bool paIsStop)
 {
-  aStopsAtUserPoints.resize(aUserDefinedDataPointsOfRoute.size(), true);
+  assert(IsPositionIn(aUserDefinedDataPointsOfRoute, paIndex));
   aStopsAtUserPoints[static_cast<std::size_t>(paIndex)] = paIsStop;
 }
 
@@ -256,7 +264,7 @@ std::vector<const TDataPoint*> TRouteOnNet::Stops() const
 {
   std::vector<const TDataPoint*> stops;
   for (std::size_t i = 0; i < aUserDefinedDataPointsOfRoute.size(); ++i)
-    if (i >= aStopsAtUserPoints.size() || aStopsAtUserPoints[i])
+    if (aStopsAtUserPoints[i])
       stops.push_back(aUserDefinedDataPointsOfRoute[i]);
   return stops;
 }

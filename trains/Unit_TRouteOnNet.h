@@ -45,8 +45,10 @@ public:
   const std::vector<const TDataSegment*>& CompleteRouteOfSegments() const { return aCompleteRouteOfSegments; }
   // Beside CompleteRouteOfPoints: true where that point is one of the user-defined ones.
   const std::vector<bool>& IndexesOfUserDefinedPoints() const { return aIndexesOfUserDefinedPoints; }
-  // Beside UserDefinedDataPointsOfRoute: whether the train stops there for passengers.
-  // Every point added is a stop until it is marked otherwise.
+  // Beside UserDefinedDataPointsOfRoute, as long: whether the train stops there for
+  // passengers. The editing operations keep it in step: a point added (or replacing
+  // another, or put in by SetUserDefinedDataPoints) is a stop until it is marked
+  // otherwise, a point removed takes its entry along, a point moved its mark.
   const std::vector<bool>& StopsAtUserPoints() const { return aStopsAtUserPoints; }
   // Marks or unmarks the user-defined point at a valid position as a stop.
   void SetStopAt(int paIndex, bool paIsStop);

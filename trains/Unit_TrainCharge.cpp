@@ -14,9 +14,43 @@ TTrainCharge Failed(TChargeFailure paFailure, TChargeNotice paNotice)
   return {std::nullopt, paFailure, paNotice == TChargeNotice::Shown, {}, {}};
 }
 
+TTrainCharge Missing(const EInputMissing& paError, TChargeNotice paNotice)
+{
+  if (paNotice == TChargeNotice::Shown)
+    ShowNotice(paError.what());
+  return {std::nullopt, TChargeFailure::InputMissing, paNotice == TChargeNotice::Shown, {}, paError.what()};
+}
+
 bool HasFormula(const TConfig& paConfig)
 {
   return paConfig.Expression() && paConfig.Prices() && paConfig.Coefficients();
+}
+
+double Evaluated(const TExpressionTree& paFormula, const TFormulaInputs& paInputs, TChargeNotice paNotice)
+{
+  return paNotice == TChargeNotice::Shown ? paFormula.GetResult(paInputs) : paFormula.ComputeCharge(paInputs);
+}
+
+// The run, then each further part as it stands (without the train's coefficients).
+TTrainCharge Charged(const TConfig& paConfig, TFormulaInputs paInputs, TChargeNotice paNotice)
+{
+  TTrainCharge charge{
+      Evaluated(*paConfig.Expression(), paInputs, paNotice), TChargeFailure::NoCompleteRoute, false, {}, {}};
+  if (paConfig.FurtherParts().empty())
+    return charge;
+  charge.Parts.push_back(*charge.Value);
+  paInputs.Factors = {1, 1, 1, 1, 1};
+  for (const TChargePart& part : paConfig.FurtherParts()) {
+    if (!part.Formula) {
+      // Told as an empty formula's failure is.
+      if (paNotice == TChargeNotice::Shown)
+        ShowNotice(Translate("Formula", kFormulaEvaluationFailed));
+      throw EEvaluationError(Translate("Formula", kFormulaEvaluationFailed));
+    }
+    charge.Parts.push_back(Evaluated(*part.Formula, paInputs, paNotice));
+    *charge.Value += charge.Parts.back();
+  }
+  return charge;
 }
 
 }  // namespace
@@ -32,6 +66,8 @@ TTrainCharge ChargeOf(TTrain& paTrain, const TConfig& paConfig, TTrafficNet* paN
     if (paNotice == TChargeNotice::Silent)
       muted.emplace();
     RecalculateRoute(paTrain, paConfig, paNet);
+  } catch (const EInputMissing& e) {
+    return Missing(e, paNotice);
   } catch (const EEvaluationError&) {
     // Pricing the network has shown the evaluator's message where it is shown.
     return Failed(HasFormula(paConfig) ? TChargeFailure::EvaluationFailed : TChargeFailure::NoFormula, paNotice);
@@ -49,21 +85,18 @@ TTrainCharge ChargeAsLaid(const TTrain& paTrain, const TConfig& paConfig, TCharg
       ShowNotice(Translate("Formula", kFormulaEvaluationFailed));
     return Failed(TChargeFailure::NoFormula, paNotice);
   }
-  const TExpressionTree& formula = *paConfig.Expression();
   try {
-    const TFormulaInputs inputs = FormulaInputsOf(paTrain, paConfig);
-    return {paNotice == TChargeNotice::Shown ? formula.GetResult(inputs) : formula.ComputeCharge(inputs),
-            TChargeFailure::NoCompleteRoute,
-            false,
-            {},
-            {}};
+    return Charged(paConfig, FormulaInputsOf(paTrain, paConfig), paNotice);
+  } catch (const EInputMissing& e) {
+    return Missing(e, paNotice);
   } catch (const EEvaluationError&) {
     return Failed(TChargeFailure::EvaluationFailed, paNotice);
   }
 }
 
 EChargeFailed::EChargeFailed(const TTrainCharge& paCharge)
-    : EEvaluationError(Translate("Formula", kFormulaEvaluationFailed)), aIsMessageShown(paCharge.IsMessageShown)
+    : EEvaluationError(paCharge.Reason.empty() ? Translate("Formula", kFormulaEvaluationFailed) : paCharge.Reason),
+      aIsMessageShown(paCharge.IsMessageShown)
 {
 }
 

@@ -44,14 +44,17 @@ struct TTrainCharge
 };
 
 // The charge of the train under the rule set, its route brought up to date under the rule
-// set first (on paNet, which may be none). Never throws an evaluation error: a failure is
-// in the result.
+// set first (on paNet, which may be none): the run (the formula times the train's
+// coefficients) and each further part of the rule set. Never throws an evaluation error:
+// a failure is in the result; with TChargeNotice::Shown an InputMissing's Reason is shown
+// through the notice hook.
 TTrainCharge ChargeOf(TTrain& paTrain, const TConfig& paConfig, TTrafficNet* paNet, TChargeNotice paNotice);
 // The same for a route already brought up to date under the rule set.
 TTrainCharge ChargeAsLaid(const TTrain& paTrain, const TConfig& paConfig, TChargeNotice paNotice);
 
 // A charge that stops the work it was part of (the batch), telling whether the user has
-// been told already, so that the message is not shown twice.
+// been told already, so that the message is not shown twice. Its text is the charge's
+// Reason where it has one.
 class EChargeFailed : public EEvaluationError
 {
 public:

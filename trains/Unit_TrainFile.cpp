@@ -12,7 +12,9 @@
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainCharge.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <filesystem>
 #include <optional>
 
@@ -95,6 +97,40 @@ std::vector<std::string> SplitTrainLine(const std::string& paLine)
 
 namespace {
 
+constexpr std::size_t kFirstPointField = 17;
+
+// The fields after the route's points and the empty field that ends them: KEY=VALUE, each
+// written only when it says something else than a train of the 16 fields would.
+const char* const kEtcsKey = "ETCS=";
+const char* const kMassForStopsKey = "MPK=";
+const char* const kStopsKey = "STOPS=";
+
+// The position of the first keyed field of the line, after the points (fields 17 on up
+// to the first empty one) and the empty field; the size of the fields when there is none.
+std::size_t FirstKeyedField(const std::vector<std::string>& paFields)
+{
+  std::size_t field = kFirstPointField;
+  while (field < paFields.size() && !paFields[field].empty())
+    ++field;
+  return std::min(field + 1, paFields.size());
+}
+
+// The value of the line's keyed field, or none.
+const std::string* KeyedValue(const std::vector<std::string>& paFields, const char* paKey, std::string& paValue)
+{
+  for (std::size_t field = FirstKeyedField(paFields); field < paFields.size(); ++field)
+    if (paFields[field].starts_with(paKey)) {
+      paValue = paFields[field].substr(std::char_traits<char>::length(paKey));
+      return &paValue;
+    }
+  return nullptr;
+}
+
+[[noreturn]] void FailKeyed(const char* paKey, const std::string& paValue)
+{
+  throw EConvertError(FormatText(Translate("TrainFile", "pole %1%2 není platné"), {paKey, paValue}));
+}
+
 // What a train line says, read before it is given to a train.
 struct TTrainLine
 {
@@ -103,7 +139,25 @@ struct TTrainLine
   std::int32_t Weight = 0;
   const std::string* Name = nullptr;  // among the fields of the line read last
   double Distances[6] = {};
+  std::optional<double> MassForStops;
 };
+
+// ETCS on board and the mass for stops, from the keyed fields.
+void ReadKeyedFields(const std::vector<std::string>& paFields, const std::string& paSeparator, TTrainLine& paTrain)
+{
+  std::string value;
+  if (KeyedValue(paFields, kEtcsKey, value)) {
+    if (value != "0" && value != "1")
+      FailKeyed(kEtcsKey, value);
+    paTrain.Flags.IsEtcsEquipped = value == "1";
+  }
+  if (KeyedValue(paFields, kMassForStopsKey, value)) {
+    double mass;
+    if (!TryStrToFloat(TrimBlanks(value), paSeparator, mass) || !(mass >= 0))
+      FailKeyed(kMassForStopsKey, value);
+    paTrain.MassForStops = mass;
+  }
+}
 
 // False for a line skipped for its kind.
 bool ReadTrainLine(const std::string& paLine, const TFormatSettings& paSettings, TTrainLine& paTrain)
@@ -126,6 +180,8 @@ bool ReadTrainLine(const std::string& paLine, const TFormatSettings& paSettings,
   const std::string separator = FileDecimalSeparator(paSettings);
   for (std::size_t i = 0; i < 6; ++i)
     paTrain.Distances[i] = StrToFloat(fields[10 + i], separator);
+  if (fields.size() > kFirstPointField)
+    ReadKeyedFields(fields, separator, paTrain);
   return true;
 }
 
@@ -144,6 +200,7 @@ void GiveLine(TTrain& paTrain, const TTrainLine& paLine)
   paTrain.SetWeight(paLine.Weight);
   paTrain.SetFlags(paLine.Flags);
   paTrain.SetName(*paLine.Name);
+  paTrain.SetMassForStops(paLine.MassForStops);
   auto& route = static_cast<TRouteWithoutNet&>(*paTrain.Route());
   route.SetLEE(paLine.Distances[0]);
   route.SetLED(paLine.Distances[1]);
@@ -298,7 +355,6 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
 namespace {
 
 constexpr std::size_t kRouteTypeField = 16;
-constexpr std::size_t kFirstPointField = 17;
 const char* const kZeroDistances = ";0;0;0;0;0;0";
 
 TRouteType RouteTypeOf(const std::vector<std::string>& paFields)
@@ -316,6 +372,59 @@ std::vector<std::string> PointsOf(const std::vector<std::string>& paFields)
   for (std::size_t i = kFirstPointField; i < paFields.size() && !paFields[i].empty(); ++i)
     points.push_back(paFields[i]);
   return points;
+}
+
+// Marks the route's points the train does not stop at, as the line's STOPS field tells:
+// one digit a point, 1 a stop, 0 none.
+void ReadStops(const std::vector<std::string>& paFields, TRouteOnNet& paRoute)
+{
+  std::string stops;
+  if (!KeyedValue(paFields, kStopsKey, stops))
+    return;
+  if (stops.size() != paRoute.UserDefinedDataPointsOfRoute().size() ||
+      stops.find_first_not_of("01") != std::string::npos)
+    FailKeyed(kStopsKey, stops);
+  for (std::size_t i = 0; i < stops.size(); ++i)
+    paRoute.SetStopAt(static_cast<int>(i), stops[i] == '1');
+}
+
+// The keyed fields of what the train says beyond the 16 fields, each after a ';'.
+std::string KeyedFields(const TTrain& paTrain, const TFormatSettings& paFile)
+{
+  std::string fields;
+  if (paTrain.IsEtcsEquipped())
+    fields += std::string(";") + kEtcsKey + "1";
+  if (paTrain.MassForStops())
+    fields += std::string(";") + kMassForStopsKey + FormatGeneral(*paTrain.MassForStops(), paFile);
+  if (const TRouteOnNet* route = paTrain.RouteOnNetwork()) {
+    const auto& stops = route->StopsAtUserPoints();
+    if (std::find(stops.begin(), stops.end(), false) != stops.end()) {
+      fields += std::string(";") + kStopsKey;
+      for (const bool stop : stops)
+        fields += stop ? '1' : '0';
+    }
+  }
+  return fields;
+}
+
+// The number form of distances and masses in train files.
+TFormatSettings TrainFileSettings(const TFormatSettings& paSettings)
+{
+  TFormatSettings file = FileFormatSettings(paSettings);
+  file.ThousandSeparator.clear();
+  return file;
+}
+
+// Fields 0 to 15: fields 0 to 9 and the route's six basic distances.
+std::string TrainLineOf(const TTrain& paTrain, const TFormatSettings& paFile)
+{
+  const TRouteFigures figures = paTrain.Route() ? paTrain.Route()->Figures() : TRouteFigures();
+  std::string line = FormatTrainFields(paTrain);
+  for (const double distance : {figures.LEE, figures.LED, figures.LCE, figures.LCD, figures.LRE, figures.LRD}) {
+    line += ';';
+    line += FormatGeneral(distance, paFile);
+  }
+  return line;
 }
 
 // Whether the splitting would not read the field back as written: a separator, a control
@@ -350,7 +459,9 @@ std::unique_ptr<TTrain> ParseTrainOnNetLine(const std::string& paLine, const TNe
   if (!train)
     return nullptr;
   const std::vector<std::string> fields = SplitTrainLine(paLine);
-  train->SetRoute(paPoints.MakeRoute(RouteTypeOf(fields), PointsOf(fields)));
+  auto route = paPoints.MakeRoute(RouteTypeOf(fields), PointsOf(fields));
+  ReadStops(fields, *route);
+  train->SetRoute(std::move(route));
   return train;
 }
 
@@ -366,28 +477,26 @@ std::string FormatTrainFields(const TTrain& paTrain)
 
 std::string FormatTrainLine(const TTrain& paTrain, const TFormatSettings& paSettings)
 {
-  TFormatSettings file = FileFormatSettings(paSettings);
-  file.ThousandSeparator.clear();
-  const TRouteFigures figures = paTrain.Route() ? paTrain.Route()->Figures() : TRouteFigures();
-  std::string line = FormatTrainFields(paTrain);
-  for (const double distance : {figures.LEE, figures.LED, figures.LCE, figures.LCD, figures.LRE, figures.LRD}) {
-    line += ';';
-    line += FormatGeneral(distance, file);
-  }
-  return line;
+  const TFormatSettings file = TrainFileSettings(paSettings);
+  const std::string keyed = KeyedFields(paTrain, file);
+  // The keyed fields follow an empty route type and an empty list of points.
+  return TrainLineOf(paTrain, file) + (keyed.empty() ? "" : ";;" + keyed);
 }
 
 std::string FormatTrainOnNetLine(const TTrain& paTrain, const TNetworkPoints& paPoints,
                                  const TFormatSettings& paSettings)
 {
   const TRouteOnNet& route = *paTrain.RouteOnNetwork();
-  std::string line = FormatTrainLine(paTrain, paSettings);
+  const TFormatSettings file = TrainFileSettings(paSettings);
+  std::string line = TrainLineOf(paTrain, file);
   line += route.RouteType() == TRouteType::Cheapest ? ";1" : ";0";
   for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute()) {
     line += ';';
     line += paPoints.ReferenceTo(*point);
   }
-  return line;
+  // The keyed fields follow the empty field that ends the points.
+  const std::string keyed = KeyedFields(paTrain, file);
+  return keyed.empty() ? line : line + ";" + keyed;
 }
 
 TBatchOutcome ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, const TBatchTarget& paTarget,

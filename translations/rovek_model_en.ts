@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>Charge</name>
+    <message>
+        <source>Zastávka %1 nemá kategorii stanice.</source>
+        <translation>Stop %1 has no station category.</translation>
+    </message>
+    <message>
+        <source>Pro kategorii stanice %1 (zastávka %2) sada nestanoví cenu.</source>
+        <translation>The rule set sets no price for station category %1 (stop %2).</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>Soubor neobsahuje žádný vlak.</source>
@@ -130,38 +141,6 @@
 </translation>
     </message>
     <message>
-        <source>  rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
-      Dávkové zpracování souboru vlaků bez sítě: ke každému řádku vlaku připíše
-      jeho cenu podle každé sady nastavení a zapíše jej do souboru VYSTUP.csv.
-  rovek-cli batch --db BODY.db --du USEKY.du [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
-      Dávkové zpracování souboru vlaků na síti: trasu každého řádku (pole 16 typ
-      trasy 0 nejkratší / 1 nejlevnější, od pole 17 body) položí dopravní sítí
-      a připíše ceny podle každé sady nastavení.
-      Místo VSTUP.csv a VYSTUP.csv může stát - pro standardní vstup a výstup.
-</source>
-        <translation>  rovek-cli batch [--rules FILE.dat]... INPUT.csv OUTPUT.csv
-      Batch processing of a train file without the network: appends to each
-      train line its charge under each rule set and writes it to OUTPUT.csv.
-  rovek-cli batch --db POINTS.db --du SEGMENTS.du [--rules FILE.dat]... INPUT.csv OUTPUT.csv
-      Batch processing of a train file on the network: lays each line&apos;s route
-      (field 16 the route type, 0 shortest / 1 cheapest, the points from field 17)
-      through the network and appends the charges under each rule set.
-      INPUT.csv and OUTPUT.csv may be - for standard input and output.
-</translation>
-    </message>
-    <message>
-        <source>  rovek-cli charge SOUBOR.rovek [--json]
-      Otevře pracovní sadu a vypíše ceny všech jejích vlaků podle všech sad
-      nastavení jako tabulky vlaků (s --json jako JSON); co nelze obnovit,
-      vypíše na chybový výstup. Místo SOUBOR.rovek může stát - pro standardní vstup.
-</source>
-        <translation>  rovek-cli charge FILE.rovek [--json]
-      Opens a working set and prints the charges of all its trains under all
-      rule sets as trains tables (with --json as JSON); what cannot be restored
-      goes to standard error. FILE.rovek may be - for standard input.
-</translation>
-    </message>
-    <message>
         <source>  rovek-cli rules [--rules SOUBOR.dat]... [--json] [--save-dir ADRESÁŘ]
       Vypíše sady nastavení jako tabulka nastavení (s --json jako JSON);
       s --save-dir uloží sadu i (od 1) do souboru ADRESÁŘ/i.dat.
@@ -169,21 +148,6 @@
         <translation>  rovek-cli rules [--rules FILE.dat]... [--json] [--save-dir FOLDER]
       Prints the rule sets as the rule set table (with --json as JSON);
       with --save-dir saves rule set i (from 1) to the file FOLDER/i.dat.
-</translation>
-    </message>
-    <message>
-        <source>  rovek-cli route --db BODY.db --du USEKY.du [--cheapest] [--rules SOUBOR.dat]...
-                  [--config I] [--train ŘÁDEK] [--json] BOD BOD...
-      Položí trasu dopravní sítí přes zadané body (ČÍSLO-OBVOD, např. 5457-03;
-      k-tý bod téhož čísla a obvodu jako 5457-03#k) a vypíše ji s ujetými
-      vzdálenostmi; s --train i ceny vlaku.
-</source>
-        <translation>  rovek-cli route --db POINTS.db --du SEGMENTS.du [--cheapest] [--rules FILE.dat]...
-                  [--config I] [--train LINE] [--json] POINT POINT...
-      Lays a route through the network via the points given (NUMBER-DISTRICT,
-      e.g. 5457-03; the k-th point of the same number and district as 5457-03#k)
-      and prints it with the distances travelled; with --train the train&apos;s
-      charges too.
 </translation>
     </message>
     <message>
@@ -242,7 +206,67 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     </message>
     <message>
         <source>Volba %1 patří k příkazu: napište ji za jeho název.</source>
-        <translation>Option %1 belongs to a command: write it after the command's name.</translation>
+        <translation>Option %1 belongs to a command: write it after the command&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Kategorie stanic (--stations) patří k dopravní síti (--db a --du).</source>
+        <translation>Station categories (--stations) belong to a network (--db and --du).</translation>
+    </message>
+    <message>
+        <source>Jízda vlaku</source>
+        <translation>Train run</translation>
+    </message>
+    <message>
+        <source>  rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
+      Dávkové zpracování souboru vlaků bez sítě: ke každému řádku vlaku připíše
+      jeho cenu podle každé sady nastavení a zapíše jej do souboru VYSTUP.csv.
+  rovek-cli batch --db BODY.db --du USEKY.du [--stations KATEGORIE.txt] [--rules SOUBOR.dat]...
+                  VSTUP.csv VYSTUP.csv
+      Dávkové zpracování souboru vlaků na síti: trasu každého řádku (pole 16 typ
+      trasy 0 nejkratší / 1 nejlevnější, od pole 17 body) položí dopravní sítí
+      a připíše ceny podle každé sady nastavení; --stations načte kategorie stanic.
+      Místo VSTUP.csv a VYSTUP.csv může stát - pro standardní vstup a výstup.
+</source>
+        <translation>  rovek-cli batch [--rules FILE.dat]... INPUT.csv OUTPUT.csv
+      Batch processing of a train file without the network: appends to each
+      train line its charge under each rule set and writes it to OUTPUT.csv.
+  rovek-cli batch --db POINTS.db --du SEGMENTS.du [--stations CATEGORIES.txt] [--rules FILE.dat]...
+                  INPUT.csv OUTPUT.csv
+      Batch processing of a train file on the network: lays each line&apos;s route
+      (field 16 the route type, 0 shortest / 1 cheapest, the points from field 17)
+      through the network and appends the charges under each rule set; --stations
+      reads the station categories.
+      INPUT.csv and OUTPUT.csv may be - for standard input and output.
+</translation>
+    </message>
+    <message>
+        <source>  rovek-cli charge SOUBOR.rovek [--stations KATEGORIE.txt] [--json]
+      Otevře pracovní sadu a vypíše ceny všech jejích vlaků podle všech sad
+      nastavení jako tabulky vlaků (s --json jako JSON); co nelze obnovit,
+      vypíše na chybový výstup. --stations načte kategorie stanic místo těch
+      z pracovní sady. Místo SOUBOR.rovek může stát - pro standardní vstup.
+</source>
+        <translation>  rovek-cli charge FILE.rovek [--stations CATEGORIES.txt] [--json]
+      Opens a working set and prints the charges of all its trains under all
+      rule sets as trains tables (with --json as JSON); what cannot be restored
+      goes to standard error. --stations reads the station categories in place of
+      the working set&apos;s own. FILE.rovek may be - for standard input.
+</translation>
+    </message>
+    <message>
+        <source>  rovek-cli route --db BODY.db --du USEKY.du [--stations KATEGORIE.txt] [--cheapest]
+                  [--rules SOUBOR.dat]... [--config I] [--train ŘÁDEK] [--json] BOD BOD...
+      Položí trasu dopravní sítí přes zadané body (ČÍSLO-OBVOD, např. 5457-03;
+      k-tý bod téhož čísla a obvodu jako 5457-03#k) a vypíše ji s ujetými
+      vzdálenostmi; s --train i ceny vlaku.
+</source>
+        <translation>  rovek-cli route --db POINTS.db --du SEGMENTS.du [--stations CATEGORIES.txt] [--cheapest]
+                  [--rules FILE.dat]... [--config I] [--train LINE] [--json] POINT POINT...
+      Lays a route through the network via the points given (NUMBER-DISTRICT,
+      e.g. 5457-03; the k-th point of the same number and district as 5457-03#k)
+      and prints it with the distances travelled; with --train the train&apos;s
+      charges too.
+</translation>
     </message>
 </context>
 <context>
@@ -384,6 +408,37 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     </message>
 </context>
 <context>
+    <name>StationCategories</name>
+    <message>
+        <source>Soubor %1, řádek %2: %3</source>
+        <translation>File %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>řádek není ve tvaru ČÍSLO-OBVOD;KATEGORIE ani ČÍSLO;KATEGORIE</source>
+        <translation>the line is neither NUMBER-DISTRICT;CATEGORY nor NUMBER;CATEGORY</translation>
+    </message>
+    <message>
+        <source>kategorie &apos;%1&apos; není celé číslo</source>
+        <translation>category &apos;%1&apos; is not an integer</translation>
+    </message>
+    <message>
+        <source>kategorie %1 není od %2 do %3</source>
+        <translation>category %1 is not from %2 to %3</translation>
+    </message>
+    <message>
+        <source>číslo bodu &apos;%1&apos; není celé číslo</source>
+        <translation>point number &apos;%1&apos; is not an integer</translation>
+    </message>
+    <message>
+        <source>obvod &apos;%1&apos; není celé číslo</source>
+        <translation>district &apos;%1&apos; is not an integer</translation>
+    </message>
+    <message>
+        <source>bod %1 je uveden podruhé</source>
+        <translation>point %1 is listed a second time</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>Soubor %1 nelze otevřít: %2</source>
@@ -495,6 +550,10 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <source>Načtení souboru se nezdařilo!</source>
         <translation>The file could not be loaded!</translation>
     </message>
+    <message>
+        <source>pole %1%2 není platné</source>
+        <translation>field %1%2 is not valid</translation>
+    </message>
 </context>
 <context>
     <name>WorkingSet</name>
@@ -565,6 +624,14 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>Dopravní síť nelze načíst: %1</source>
         <translation>The network cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>Kategorie stanic nelze načíst: %1</source>
+        <translation>The station categories cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>zastávek (stops) je jiný počet než bodů trasy</source>
+        <translation>the number of stops differs from the number of route points</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "workset/Unit_WorkingSetFile.h"
 
+#include "network/Unit_TStationCategories.h"
 #include "network/Unit_TTrafficNet.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_FilePath.h"
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -65,8 +67,21 @@ std::vector<std::string> StringList(const TJson& paJson)
 
 TStoredTrainOnNet StoredTrainOf(const TJson& paJson)
 {
-  return {paJson.at("train").get<std::string>(), paJson.value("route_type", std::string(kShortest)),
-          StringList(paJson.at("points"))};
+  TStoredTrainOnNet train{paJson.at("train").get<std::string>(), paJson.value("route_type", std::string(kShortest)),
+                          StringList(paJson.at("points")), paJson.value("etcs", false)};
+  if (paJson.contains("mass_for_stops") && !paJson["mass_for_stops"].is_null())
+    train.MassForStops = paJson["mass_for_stops"].get<double>();
+  if (paJson.contains("stops"))
+    for (const TJson& stop : paJson["stops"])
+      train.Stops.push_back(stop.get<bool>());
+  return train;
+}
+
+// A line of a train without the network that says what only version 2 can: the keyed
+// fields after fields 0 to 15, which a reader of version 1 would pass over.
+bool IsVersion2Line(const std::string& paLine)
+{
+  return paLine.find(";ETCS=") != std::string::npos || paLine.find(";MPK=") != std::string::npos;
 }
 
 // Reads each item of the array, leaving out (and noting) one of the wrong type; paWhat is
@@ -143,6 +158,8 @@ TWorkingSetFile ReadWorkingSetText(const std::string& paText, const std::string&
     const TJson& network = document["network"];
     content.PointsFile = PathRead(network.at("points").get<std::string>(), folder);
     content.SegmentsFile = PathRead(network.at("segments").get<std::string>(), folder);
+    if (network.contains("stations") && !network["stations"].is_null())
+      content.StationCategoriesFile = PathRead(network["stations"].get<std::string>(), folder);
   });
   ForEachItem(document, "rule_sets", QT_TRANSLATE_NOOP("WorkingSet", "Sada nastavení %1 není zapsán(a) správně."),
               paProblems, [&](const TJson& paItem) { content.RuleSets.push_back(StringList(paItem.at("lines"))); });
@@ -161,23 +178,42 @@ void WriteWorkingSetFile(const std::string& paFileName, const TWorkingSetFile& p
   const fs::path folder = FolderOf(paFileName);
   TJson document;
   document["format"] = kWorkingSetFormat;
-  document["version"] = kWorkingSetVersion;
+  document["version"] = paContent.Version();
   if (paContent.PointsFile.empty() && paContent.SegmentsFile.empty())
     document["network"] = nullptr;
   else
     document["network"] = {{"points", PathToWrite(paContent.PointsFile, folder)},
                            {"segments", PathToWrite(paContent.SegmentsFile, folder)}};
+  if (!paContent.StationCategoriesFile.empty() && document["network"].is_object())
+    document["network"]["stations"] = PathToWrite(paContent.StationCategoriesFile, folder);
   document["rule_sets"] = TJson::array();
   for (const auto& lines : paContent.RuleSets)
     document["rule_sets"].push_back({{"lines", lines}});
   document["current_rule_set"] = paContent.CurrentRuleSet;
   document["show_tax"] = paContent.ShowTax;
   document["trains_on_network"] = TJson::array();
-  for (const TStoredTrainOnNet& train : paContent.TrainsOnNetwork)
-    document["trains_on_network"].push_back(
-        {{"train", train.Train}, {"route_type", train.RouteType}, {"points", train.Points}});
+  for (const TStoredTrainOnNet& train : paContent.TrainsOnNetwork) {
+    TJson item = {{"train", train.Train}, {"route_type", train.RouteType}, {"points", train.Points}};
+    // Written only where they say something, so that a file of version 1 stays as it was.
+    if (train.IsEtcsEquipped)
+      item["etcs"] = true;
+    if (train.MassForStops)
+      item["mass_for_stops"] = *train.MassForStops;
+    if (!train.Stops.empty())
+      item["stops"] = train.Stops;
+    document["trains_on_network"].push_back(std::move(item));
+  }
   document["trains_without_network"] = paContent.TrainsWithoutNetwork;
   SaveFileBytes(paFileName, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+}
+
+int TWorkingSetFile::Version() const
+{
+  const bool usesVersion2 = !StationCategoriesFile.empty() ||
+                            std::any_of(TrainsOnNetwork.begin(), TrainsOnNetwork.end(),
+                                        [](const TStoredTrainOnNet& paTrain) { return paTrain.UsesVersion2(); }) ||
+                            std::any_of(TrainsWithoutNetwork.begin(), TrainsWithoutNetwork.end(), IsVersion2Line);
+  return usesVersion2 ? 2 : 1;
 }
 
 std::unique_ptr<TTrafficNet> LoadWorkingSetNetwork(const TWorkingSetFile& paFile, const TFormatSettings& paSettings,
@@ -185,12 +221,21 @@ std::unique_ptr<TTrafficNet> LoadWorkingSetNetwork(const TWorkingSetFile& paFile
 {
   if (paFile.PointsFile.empty() && paFile.SegmentsFile.empty())
     return nullptr;
+  std::unique_ptr<TTrafficNet> net;
   try {
-    return std::make_unique<TTrafficNet>(paFile.PointsFile, paFile.SegmentsFile, paSettings);
+    net = std::make_unique<TTrafficNet>(paFile.PointsFile, paFile.SegmentsFile, paSettings);
   } catch (const ERovekError& e) {
     paProblems.push_back(FormatText(Translate("WorkingSet", "Dopravní síť nelze načíst: %1"), {e.what()}));
     return nullptr;
   }
+  if (!paFile.StationCategoriesFile.empty()) {
+    try {
+      TStationCategories::Read(paFile.StationCategoriesFile).ApplyTo(*net);
+    } catch (const ERovekError& e) {
+      paProblems.push_back(FormatText(Translate("WorkingSet", "Kategorie stanic nelze načíst: %1"), {e.what()}));
+    }
+  }
+  return net;
 }
 
 std::string StoredRouteText(const TStoredTrainOnNet& paTrain)

@@ -6,12 +6,15 @@
 #include "platform/Unit_FormatSettings.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class TTrafficNet;
 
-inline constexpr int kWorkingSetVersion = 1;
+// The newest version written and read; a file that uses nothing of version 2 is written
+// as version 1, which older programs open.
+inline constexpr int kWorkingSetVersion = 2;
 inline const char* const kWorkingSetFormat = "rovek-workspace";
 // The route types as the file names them.
 inline const char* const kShortest = "shortest";
@@ -23,7 +26,12 @@ struct TStoredTrainOnNet
   std::string Train;                // fields 0 to 9 of its train line
   std::string RouteType;            // "shortest" or "cheapest"
   std::vector<std::string> Points;  // NUMBER-DISTRICT, optionally with "#k"
+  bool IsEtcsEquipped = false;
+  std::optional<double> MassForStops = std::nullopt;
+  std::vector<bool> Stops = {};  // beside Points; empty: every point a stop
 
+  // Whether it holds what only version 2 can say.
+  bool UsesVersion2() const { return IsEtcsEquipped || MassForStops || !Stops.empty(); }
   bool operator==(const TStoredTrainOnNet&) const = default;
 };
 
@@ -39,6 +47,8 @@ struct TWorkingSetFile
   std::vector<TStoredTrainOnNet> TrainsOnNetwork;
   std::vector<std::string> TrainsWithoutNetwork;  // whole train lines
 
+  // The version the file is written in: 2 where it uses what version 1 cannot say.
+  int Version() const;
   bool operator==(const TWorkingSetFile&) const = default;
 };
 
@@ -56,8 +66,9 @@ TWorkingSetFile ReadWorkingSetText(const std::string& paText, const std::string&
 // then stays as it was.
 void WriteWorkingSetFile(const std::string& paFileName, const TWorkingSetFile& paContent);
 
-// The network of the file, or none for a file without one or when it cannot be loaded
-// (noted in paProblems).
+// The network of the file with its station categories, or none for a file without one
+// or when it cannot be loaded (noted in paProblems). Station categories that cannot be
+// read are noted and the network is loaded without them.
 std::unique_ptr<TTrafficNet> LoadWorkingSetNetwork(const TWorkingSetFile& paFile, const TFormatSettings& paSettings,
                                                    std::vector<std::string>& paProblems);
 

@@ -7,6 +7,8 @@
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
 
+#include <algorithm>
+
 namespace {
 
 // Why a stored line of a kind other than "1" or "0" (which a train file skips) is no train.
@@ -54,15 +56,36 @@ int RestoreRuleSets(const TWorkingSetFile& paFile, const TFormatSettings& paSett
   return actual;
 }
 
+// The train of the stored fields with what the file says of it beside them; none for a
+// line of another kind.
+std::unique_ptr<TTrain> StoredTrain(const TStoredTrainOnNet& paStored, const TFormatSettings& paSettings)
+{
+  auto train = ParseTrainFields(paStored.Train, paSettings);
+  if (train) {
+    TTrainFlags flags = train->Flags();
+    flags.IsEtcsEquipped = paStored.IsEtcsEquipped;
+    train->SetFlags(flags);
+    train->SetMassForStops(paStored.MassForStops);
+  }
+  return train;
+}
+
 // The stored train with its route laid on the network under the rule set (none: by length).
 // Throws ERovekError when a point is missing or not connected.
 std::unique_ptr<TTrain> RestoredTrain(const TStoredTrainOnNet& paStored, const TNetworkPoints& paPoints,
                                       TTrafficNet& paNet, const TConfig* paConfig, const TFormatSettings& paSettings)
 {
-  auto train = ParseTrainFields(paStored.Train, paSettings);
+  auto train = StoredTrain(paStored, paSettings);
   if (!train)
     throw EConvertError(Translate("WorkingSet", kNotATrain));
-  train->SetRoute(paPoints.MakeRoute(RouteTypeOf(paStored.RouteType), paStored.Points));
+  auto route = paPoints.MakeRoute(RouteTypeOf(paStored.RouteType), paStored.Points);
+  if (!paStored.Stops.empty()) {
+    if (paStored.Stops.size() != paStored.Points.size())
+      throw EConvertError(Translate("WorkingSet", "zastávek (stops) je jiný počet než bodů trasy"));
+    for (std::size_t i = 0; i < paStored.Stops.size(); ++i)
+      route->SetStopAt(static_cast<int>(i), paStored.Stops[i]);
+  }
+  train->SetRoute(std::move(route));
   if (paConfig)
     RecalculateRoute(*train, *paConfig, &paNet);
   else
@@ -74,7 +97,7 @@ std::unique_ptr<TTrain> RestoredTrain(const TStoredTrainOnNet& paStored, const T
 std::unique_ptr<TTrain> UnrestoredTrain(const TStoredTrainOnNet& paStored, const TFormatSettings& paSettings)
 {
   try {
-    auto train = ParseTrainFields(paStored.Train, paSettings);
+    auto train = StoredTrain(paStored, paSettings);
     if (train)
       train->SetRoute(std::make_unique<TStoredRoute>(paStored));
     return train;
@@ -139,6 +162,11 @@ TStoredTrainOnNet StoreTrainOnNet(const TTrain& paTrain, const TNetworkPoints* p
       FormatTrainFields(paTrain), route.RouteType() == TRouteType::Cheapest ? kCheapest : kShortest, {}};
   for (const TDataPoint* point : route.UserDefinedDataPointsOfRoute())
     stored.Points.push_back(paPoints->ReferenceTo(*point));
+  stored.IsEtcsEquipped = paTrain.IsEtcsEquipped();
+  stored.MassForStops = paTrain.MassForStops();
+  const auto& stops = route.StopsAtUserPoints();
+  if (std::find(stops.begin(), stops.end(), false) != stops.end())
+    stored.Stops = stops;
   return stored;
 }
 
@@ -150,6 +178,8 @@ TStoredTrainOnNet StoreUnrestored(const TTrain& paTrain, const TStoredTrainOnNet
   const std::string fields = FormatTrainFields(paTrain);
   if (fields != FormatTrainFields(*ParseTrainFields(paStored.Train, paSettings)))
     stored.Train = fields;
+  stored.IsEtcsEquipped = paTrain.IsEtcsEquipped();
+  stored.MassForStops = paTrain.MassForStops();
   return stored;
 }
 
@@ -174,6 +204,7 @@ void RestoreWorkingSet(TWorkingState& paState, const TWorkingSetFile& paFile, st
   paState.TrafficNet = std::move(paNet);
   paState.PointsFile = paFile.PointsFile;
   paState.SegmentsFile = paFile.SegmentsFile;
+  paState.StationCategoriesFile = paFile.StationCategoriesFile;
 }
 
 void ClearWorkingState(TWorkingState& paState)
@@ -192,6 +223,7 @@ TWorkingSetFile StoreWorkingState(const TWorkingState& paState, bool paShowTax)
   TWorkingSetFile file;
   file.PointsFile = paState.PointsFile;
   file.SegmentsFile = paState.SegmentsFile;
+  file.StationCategoriesFile = paState.StationCategoriesFile;
   for (const auto& config : paState.Configs) {
     const auto lines = config->ToLines(paState.Settings);
     file.RuleSets.emplace_back(lines.begin(), lines.end());

@@ -838,3 +838,78 @@ TEST(Cli, EnglishModelTextsWithTheLocalesNumbers)
   const TRun rules = Cli({"rules"}, "cs_CZ.UTF-8", {}, "en");
   EXPECT_NE(rules.out.find("Poplatky 2013\tNo\t21 %\tPassenger trains: S1E = 7,56; "), std::string::npos) << rules.out;
 }
+
+namespace {
+// A - B, one national electrified segment of 100 km.
+struct THundredKilometres
+{
+  THundredKilometres()
+  {
+    WriteBytes(Points, EncodeCp1250("0054|1|1|Alfa|0|0\r\n0054|2|1|Beta|10|0\r\n"));
+    WriteBytes(Segments, EncodeCp1250("0054|1|1|0054|2|1|100|C|1\r\n"));
+    WriteBytes(Stations, "# kategorie stanic\r\n1-01;11\r\n2;12\r\n");
+  }
+  // A rule set whose passenger S2E (per 1000 gross tonne-km) is the given price.
+  std::string RuleSet(const std::string& paName, const std::string& paPrice, const std::string& paFormula) const
+  {
+    std::string text = RuleSetText(paName, paFormula);
+    text.replace(text.find("43,34"), 5, paPrice);
+    const std::string file = Folder.File(paName + ".dat");
+    WriteBytes(file, EncodeCp1250(text));
+    return file;
+  }
+  TTemporaryFolder Folder;
+  std::string Points = Folder.File("net.db"), Segments = Folder.File("net.du"), Stations = Folder.File("st.txt");
+};
+}  // namespace
+
+TEST(Cli, TheRunOfAPassengerTrainOfTodayOnTheRouteAndInTheBatch)
+{
+  const THundredKilometres net;
+  const std::string december = net.RuleSet("prosinec", "79,56", "L*S2E/1000*M*PX*KETCS");
+  const std::string year = net.RuleSet("rok", "81,63", "L*S2E/1000*M*PX*KETCS");
+  const TRun route = Cli({"route", "--db", net.Points, "--du", net.Segments, "--rules", december, "--rules", year,
+                          "--json", "--train", "Os;1;0;0;0;0;0;0;0;380;0;0;0;0;0;0", "1-01", "2-01"});
+  ASSERT_EQ(route.exitCode, 0) << route.err;
+  EXPECT_NE(route.out.find("\"L\": 100"), std::string::npos) << route.out;
+  for (const char* text : {"023,28\"", "101,94\""})
+    EXPECT_NE(route.out.find(text), std::string::npos) << text << "\n" << route.out;
+  EXPECT_EQ(route.out.find("\"parts\""), std::string::npos);  // no further parts
+
+  WriteBytes(net.Folder.File("in.csv"), "Os;1;0;0;0;0;0;0;0;380;0;0;100;0;0;0\r\n");
+  const TRun batch =
+      Cli({"batch", "--rules", december, "--rules", year, net.Folder.File("in.csv"), net.Folder.File("out.csv")});
+  ASSERT_EQ(batch.exitCode, 0) << batch.err;
+  const std::string out = ReadBytes(net.Folder.File("out.csv"));
+  EXPECT_EQ(out.substr(0, 37), "Os;1;0;0;0;0;0;0;0;380;0;0;100;0;0;0;");
+  EXPECT_NE(out.find("023,28;"), std::string::npos) << out;
+  EXPECT_NE(out.find("101,94\r\n"), std::string::npos) << out;
+}
+
+TEST(Cli, StationsFileAndTheReasonOfAStopThatCannotBeCharged)
+{
+  const THundredKilometres net;
+  const std::string rules = net.RuleSet("zastávky", "79,56", "L*S2E/1000*M+ZST*MPK");
+  const std::vector<std::string> route{"route",   "--db", net.Points, "--du",    net.Segments,
+                                       "--rules", rules,  "--json",   "--train", "Os;1;0;0;0;0;0;0;0;500;0;0;0;0;0;0",
+                                       "1-01",    "2-01"};
+  const TRun withoutStations = Cli(route);
+  ASSERT_EQ(withoutStations.exitCode, 0) << withoutStations.err;
+  EXPECT_NE(withoutStations.out.find("\"charge\": null, \"text\": \"Nelze spočíst...\", \"reason\": \"Zastávka Alfa "
+                                     "nemá kategorii stanice.\""),
+            std::string::npos)
+      << withoutStations.out;
+  EXPECT_NE(withoutStations.err.find("Zastávka Alfa nemá kategorii stanice."), std::string::npos);
+  std::vector<std::string> withStations = route;
+  withStations.insert(withStations.begin() + 1, {"--stations", net.Stations});
+  const TRun categorised = Cli(withStations);
+  ASSERT_EQ(categorised.exitCode, 0) << categorised.err;
+  EXPECT_NE(categorised.out.find("\"reason\": \"Pro kategorii stanice 11 (zastávka Alfa) sada nestanoví cenu.\""),
+            std::string::npos)
+      << categorised.out;
+  // A file that does not read fails the command with its line.
+  WriteBytes(net.Stations, "1-01;9\r\n");
+  const TRun refused = Cli(withStations);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("řádek 1: kategorie 9 není od 11 do 15"), std::string::npos) << refused.err;
+}

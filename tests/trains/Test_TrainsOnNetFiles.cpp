@@ -3,6 +3,7 @@
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
+#include "platform/Unit_TextFile.h"
 #include "tests/trains/RouteNetworkFixture.h"
 #include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_RoutePoints.h"
@@ -11,6 +12,8 @@
 #include "trains/Unit_FormulaInputs.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -189,4 +192,67 @@ TEST(NetworkBatch, ALineWhoseRouteCannotBeLaidEndsTheBatch)
   EXPECT_THROW(ProcessTrainOnNetFileInBatch(folder.File("in.csv"), folder.File("in.csv"), *net, configs, kCzech),
                EInOutError);
   EXPECT_EQ(ReadBytes(folder.File("in.csv")), Lines({good}));
+}
+
+TEST(TrainLine, EtcsMassForStopsAndStopsFollowTheFieldsOfToday)
+{
+  const auto net = RouteNetworkFiles().Load();
+  const TNetworkPoints points(*net);
+  const struct
+  {
+    std::string line;  // as written
+    bool etcs;
+    std::optional<double> massForStops;
+    std::vector<bool> stops;  // on the network
+  } cases[] = {
+      {kTrain, false, std::nullopt, {}},
+      {kTrain + ";;;ETCS=1", true, std::nullopt, {}},
+      {kTrain + ";;;ETCS=1;MPK=412,5", true, 412.5, {}},
+      {kTrain + ";;;MPK=300", false, 300, {}},
+      {kTrain + ";0;1-01;3-01", false, std::nullopt, {true, true}},
+      {kTrain + ";0;1-01;3-01;;MPK=100", false, 100, {true, true}},
+      {kTrain + ";1;1-01;2-01#1;3-01;;ETCS=1;STOPS=101", true, std::nullopt, {true, false, true}},
+  };
+  for (const auto& c : cases) {
+    const bool isOnNet = !c.stops.empty();
+    auto train = isOnNet ? ParseTrainOnNetLine(c.line, points, kCzech) : ParseTrainLine(c.line, kCzech);
+    EXPECT_EQ(train->IsEtcsEquipped(), c.etcs) << c.line;
+    EXPECT_EQ(train->MassForStops(), c.massForStops) << c.line;
+    if (!isOnNet) {
+      EXPECT_EQ(FormatTrainLine(*train, kCzech), c.line);
+      continue;
+    }
+    EXPECT_EQ(train->RouteOnNetwork()->StopsAtUserPoints(), c.stops) << c.line;
+    // The distances written are those laid; the rest as read. Read without the network the
+    // line keeps ETCS and the mass for stops.
+    train->RouteOnNetwork()->CalculateRoute(*net);
+    const std::string written = FormatTrainOnNetLine(*train, points, kCzech);
+    EXPECT_TRUE(written.ends_with(c.line.substr(kTrain.size()))) << written;
+    EXPECT_EQ(ParseTrainLine(written, kCzech)->IsEtcsEquipped(), c.etcs);
+    EXPECT_EQ(ParseTrainLine(written, kCzech)->MassForStops(), c.massForStops);
+  }
+  // Fields after the points that are no keyed field of ours are passed over as ever; a
+  // keyed field that does not read is refused.
+  EXPECT_FALSE(ParseTrainLine(kTrain + ";x;y;;z=1", kCzech)->IsEtcsEquipped());
+  for (const std::string& bad : {kTrain + ";;;ETCS=2", kTrain + ";;;MPK=abc", kTrain + ";;;MPK=-1"})
+    EXPECT_THROW(ParseTrainLine(bad, kCzech), EConvertError) << bad;
+  EXPECT_THROW(ParseTrainOnNetLine(kTrain + ";0;1-01;3-01;;STOPS=1", points, kCzech), EConvertError);
+  EXPECT_THROW(ParseTrainOnNetLine(kTrain + ";0;1-01;3-01;;STOPS=12", points, kCzech), EConvertError);
+}
+
+TEST(TrainLine, EveryTrainOfTheSampleFileWritesTheSixteenFieldsOfToday)
+{
+  const auto sample =
+      std::filesystem::path(ROVEK_TEST_DATA).parent_path().parent_path() / "cli" / "data" / "trains.csv";
+  TTextReader reader(sample.string(), TLineBreaks::LineFeed);
+  std::string line;
+  int trains = 0;
+  while (reader.ReadLine(line))
+    if (const auto train = ParseTrainLine(line, kCzech)) {
+      ++trains;
+      const std::string written = FormatTrainLine(*train, kCzech);
+      EXPECT_EQ(SplitTrainLine(written).size(), 16u) << written;
+      EXPECT_EQ(FormatTrainLine(*ParseTrainLine(written, kCzech), kCzech), written);
+    }
+  EXPECT_GT(trains, 0);
 }

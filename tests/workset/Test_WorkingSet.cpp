@@ -172,7 +172,7 @@ TEST(WorkingSet, RefusesFilesOfAnotherKindOrANewerVersion)
     std::string text;
     std::string message;
   } cases[] = {
-      {R"({"format": "rovek-workspace", "version": 2})", "uložila novější verze programu (verze souboru 2)"},
+      {R"({"format": "rovek-workspace", "version": 3})", "uložila novější verze programu (verze souboru 3)"},
       {R"({"format": "jiný", "version": 1})", "není pracovní sada programu ROVEK"},
       {R"({"version": 1})", "není pracovní sada programu ROVEK"},
       {R"({"format": "rovek-workspace"})", "nemá platné číslo verze"},
@@ -196,4 +196,61 @@ TEST(WorkingSet, RefusesFilesOfAnotherKindOrANewerVersion)
   EXPECT_THROW(WriteWorkingSetFile(folder.File("taken.rovek"), TWorkingSetFile()), EInOutError);
   EXPECT_EQ(ReadBytes(folder.File("taken.rovek/inside")), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.File("")), {}), 2);
+}
+
+TEST(WorkingSet, Version2KeepsStationsEtcsMassForStopsAndStopsAndVersion1StaysAsItWas)
+{
+  const TNetworkFiles netFiles = RouteNetworkFiles();
+  const std::string fileName = FileNameText(FilePath(netFiles.PointsFile()).replace_filename(FilePath("v2.rovek")));
+  const std::string stations =
+      FileNameText(FilePath(netFiles.PointsFile()).replace_filename(FilePath("kategorie.txt")));
+  WriteBytes(stations, "1-01;11\n3;14\n");
+  // What uses nothing new is written as version 1.
+  WriteWorkingSetFile(fileName, SampleFile(netFiles));
+  EXPECT_NE(ReadBytes(fileName).find("\"version\": 1"), std::string::npos);
+  const struct
+  {
+    const char* what;
+    void (*change)(TWorkingSetFile&, const std::string&);
+  } cases[] = {
+      {"stations", [](TWorkingSetFile& f, const std::string& s) { f.StationCategoriesFile = s; }},
+      {"etcs", [](TWorkingSetFile& f, const std::string&) { f.TrainsOnNetwork[0].IsEtcsEquipped = true; }},
+      {"mass for stops", [](TWorkingSetFile& f, const std::string&) { f.TrainsOnNetwork[1].MassForStops = 412.5; }},
+      {"stops",
+       [](TWorkingSetFile& f, const std::string&) {
+         f.TrainsOnNetwork[0].Stops = {true, false};
+       }},
+      {"a line without the network",
+       [](TWorkingSetFile& f, const std::string&) { f.TrainsWithoutNetwork[0] += ";;;ETCS=1"; }},
+  };
+  for (const auto& c : cases) {
+    TWorkingSetFile file = SampleFile(netFiles);
+    c.change(file, stations);
+    WriteWorkingSetFile(fileName, file);
+    EXPECT_NE(ReadBytes(fileName).find("\"version\": 2"), std::string::npos) << c.what;
+    std::vector<std::string> problems;
+    EXPECT_EQ(ReadWorkingSetFile(fileName, problems), file) << c.what;
+  }
+  // Opened, the trains say it and the network has the categories; saved, it is all kept.
+  TWorkingSetFile file = SampleFile(netFiles);
+  file.StationCategoriesFile = stations;
+  file.TrainsOnNetwork[0].IsEtcsEquipped = true;
+  file.TrainsOnNetwork[0].MassForStops = 100;
+  file.TrainsOnNetwork[0].Stops = {false, true};
+  std::vector<std::string> problems;
+  TWorkingState opened = Opened(file, problems);
+  ASSERT_TRUE(opened.TrafficNet);
+  EXPECT_EQ(PointNamed(*opened.TrafficNet, "Alfa")->StationCategory(), 11);
+  EXPECT_EQ(PointNamed(*opened.TrafficNet, "Gama")->StationCategory(), 14);
+  const TTrain& train = *opened.TrainsOnNet[0];
+  EXPECT_TRUE(train.IsEtcsEquipped());
+  EXPECT_EQ(train.MassForStops(), 100);
+  EXPECT_EQ(train.RouteOnNetwork()->Stops(), std::vector<const TDataPoint*>{PointNamed(*opened.TrafficNet, "Gama")});
+  EXPECT_EQ(StoreWorkingState(opened, file.ShowTax), file);
+  // Stops that do not match the points leave the train as it was read.
+  file.TrainsOnNetwork[0].Stops = {true};
+  problems.clear();
+  Opened(file, problems);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems[0].find("Vlak 1 (Os 5401) nelze obnovit"), std::string::npos) << problems[0];
 }

@@ -55,6 +55,8 @@ private slots:
   void xlsxHasOneSheetWithTheGridsTexts();
   void xlsxNumbersAreCNumbersUnderADecimalCommaLocale();
   void nothingToExportAsksNothing();
+  void savingOverAFileAsksFirst_data();
+  void savingOverAFileAsksFirst();
   void failedSaveTellsTheUserAndKeepsTheFile();
   void bothExportsSaveThroughASymbolicLink();
 };

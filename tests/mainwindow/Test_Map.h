@@ -42,7 +42,9 @@ class TestLoadNet : public QObject
   Q_OBJECT
 private slots:
   void dialogKeepsOpenUntilBothFilesExist();
-  void loadReplacesTheNetworkAndTrainsWithRoutePoints();
+  void loadReplacesTheNetworkAndKeepsTheTrains();
+  void reloadLaysEachRouteAnewOrKeepsItAsText_data();
+  void reloadLaysEachRouteAnewOrKeepsItAsText();
   void firstViewShowsTheWholeNetworkCentred_data();
   void firstViewShowsTheWholeNetworkCentred();
   void failedLoadChangesNothing_data();

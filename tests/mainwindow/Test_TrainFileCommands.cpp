@@ -152,9 +152,10 @@ void TestTrainFiles::batchRefusesTheSourceAsTarget()
   TFileDialog::SetNextFileName(QString::fromStdString(source));
   TFileDialog::SetNextFileName(QString::fromStdString(source));
   TFileDialog::SetNextCancel();
+  SetNextYesNoAnswer(true);  // to replace the file that is there
   Click(form.get(), "Button_BatchTrainWithoutNet");
-  QCOMPARE(TMessageBox::Shown(), QStringList(kTargetIsSource));
-  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>{TMessageKind::Warning});
+  QCOMPARE(TMessageBox::Shown().value(1), QString(kTargetIsSource));
+  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>({TMessageKind::Question, TMessageKind::Warning}));
   QCOMPARE(TFileDialog::Requests().size(), 3);  // asked again, then cancelled
   QCOMPARE(ReadBytes(source), bytes);
   QVERIFY(!std::filesystem::exists(folder.File("ceny.csv")));

@@ -63,9 +63,11 @@ bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState)
   std::unique_ptr<TTrafficNet> net;
   try {
     net = LoadTrafficNet(paParent, dialog.FileNameDB(), dialog.FileNameDU(), paState.Settings);
-  } catch (...) {
-    TMessageBox::ShowError(QCoreApplication::translate("LoadNetCommand", kNetworkLoadFailed));
-    throw;
+  } catch (const std::exception& e) {
+    // One box: what failed, then the loader's reason, which names the file, the line and the field.
+    TMessageBox::ShowError(QCoreApplication::translate("LoadNetCommand", kNetworkLoadFailed) + '\n' +
+                           QString::fromStdString(e.what()));
+    return false;
   }
   const std::vector<std::string> unlaid = ReplaceTrafficNet(paState, std::move(net));
   paState.PointsFile = dialog.FileNameDB().toStdString();

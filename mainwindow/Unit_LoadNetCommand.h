@@ -29,7 +29,7 @@ void RunAside(QWidget* paParent, const TWaitIndicator& paIndicator, const std::f
 std::unique_ptr<TTrafficNet> LoadTrafficNet(QWidget* paParent, const QString& paPathDB, const QString& paPathDU,
                                             const TFormatSettings& paSettings);
 
-// The dialog, then the load. Returns whether a new network is in place; after a failed load
-// shows kNetworkLoadFailed and passes the loader's error on. The trains whose routes cannot
+// The dialog, then the load. Returns whether a new network is in place; a failed load shows
+// kNetworkLoadFailed with the loader's reason in one box and changes nothing. The trains whose routes cannot
 // be laid on the new network are named in one warning.
 bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState);

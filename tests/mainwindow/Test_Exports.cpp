@@ -136,6 +136,7 @@ void TestExports::csvHasTheGridsTextsAndQuotesWhatWouldSpill()
     for (int column = 0; column < 9; ++column)
       QCOMPARE(fields[column], QString::fromStdString(shown[row][column]));
   }
+  QVERIFY(QString::fromStdString(lines[0]).contains(";Cena s DPH pro Poplatky 2013;"));  // the tax view's
   QVERIFY(lines[1].starts_with("\"Os; \"\"rychlý\"\"\";Osobní doprava;;120;\"LEE = 10,50 km;"));
   QVERIFY(QString::fromStdString(lines[2]).contains("LEE = 1\u00A0234,50 km"));
 }

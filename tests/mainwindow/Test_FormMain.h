@@ -43,6 +43,7 @@ private slots:
   void loadAppendsTheFilesTrains();
   void failingLineKeepsEarlierTrainsAndTellsTheUser();
   void batchWritesChargesToANewFile();
+  void batchOfAFileWithoutTrainsWarns();
   void batchRefusesTheSourceAsTarget();
   void cancellingALongBatchKeepsWhatWasWritten();
 };

@@ -222,13 +222,14 @@ void TestLoadNet::failedLoadChangesNothing()
 
   const TNetworkFiles broken(points.toStdString(), segments.toStdString());
   QVERIFY(tab.Open(ChooseFiles(broken.PointsFile(), broken.SegmentsFile())));
-  // The command's message, then the error passed on, which names the file and the fault.
+  // One box: the command's message, then the loader's, which names the file and the fault.
   const QStringList shown = TMessageBox::Shown();
-  QCOMPARE(shown.size(), 2);
-  QCOMPARE(shown[0], kNetworkLoadFailed);
+  QCOMPARE(shown.size(), 1);
+  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>{TMessageKind::Error});
+  QVERIFY2(shown[0].startsWith(QString(kNetworkLoadFailed) + "\n"), qPrintable(shown[0]));
   const std::string fileAtFault = isPointsFileAtFault ? broken.PointsFile() : broken.SegmentsFile();
-  QVERIFY2(shown[1].contains(QString::fromStdString(fileAtFault)), qPrintable(shown[1]));
-  QVERIFY2(shown[1].contains(reason), qPrintable(shown[1]));
+  QVERIFY2(shown[0].contains(QString::fromStdString(fileAtFault)), qPrintable(shown[0]));
+  QVERIFY2(shown[0].contains(reason), qPrintable(shown[0]));
 
   QCOMPARE(tab.State.TrafficNet.get(), net);
   QCOMPARE(tab.State.TrainsOnNet.size(), std::size_t(3));
@@ -304,7 +305,7 @@ void TestLoadNet::mainWindowShowsTheLoadedNetworkOrKeepsTheOld()
 
   const TNetworkFiles broken(PointLine(1, 1, "A") + PointLine(2, 1, "B"), SegmentLine(1, 1, 2, 1, "x,5"));
   QVERIFY(open(broken));
-  QCOMPARE(TMessageBox::Shown().value(0), kNetworkLoadFailed);
+  QVERIFY(TMessageBox::Shown().value(0).startsWith(kNetworkLoadFailed));
   QCOMPARE(names->count(), 8);
   QCOMPARE(form->State().TrafficNet->DataPoints().size(), std::size_t(8));
 }

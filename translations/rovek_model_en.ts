@@ -542,5 +542,9 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <source>Dopravní síť nelze načíst: %1</source>
         <translation>The network cannot be loaded: %1</translation>
     </message>
+    <message>
+        <source>Vlak %1 (%2): %3</source>
+        <translation>Train %1 (%2): %3</translation>
+    </message>
 </context>
 </TS>

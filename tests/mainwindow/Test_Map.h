@@ -13,6 +13,8 @@ private slots:
   void completeRouteRunsInTravelOrderWithBoldUserPoints();
   void routeTypeShowsTheRuleSetChoice();
   void segmentChargesFollowTheRouteTrainAndRuleSet();
+  void segmentChargesAddUpToTheTotal_data();
+  void segmentChargesAddUpToTheTotal();
   void segmentChargeFailuresAreToldOnce();
 };
 

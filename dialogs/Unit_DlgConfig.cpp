@@ -163,12 +163,14 @@ QWidget* TDlg_Config::ValidationFailure(QString& paMessage) const
   double rate = 0;
   // A formula left empty by a failed parse computes nothing: it counts as none.
   const bool hasExpression = aConfig->Expression() && !aConfig->Expression()->IsEmpty();
-  const TCheck checks[] = {{Edit_Name->text().isEmpty(), TDlgTrain::tr(kNameMissing), Edit_Name},
-                           {!TryStrToFloat(Edit_TaxRate->text().toStdString(), aSettings.DecimalSeparator, rate),
-                            tr(kTaxRateNotNumber), UpDown_TaxRate},
-                           {!aConfig->Prices(), tr(kPricesMissing), Button_Prices},
-                           {!aConfig->Coefficients(), tr(kCoefficientsMissing), Button_Coefs},
-                           {!hasExpression, tr(kExpressionMissingInConfig), Button_Expression}};
+  const TCheck checks[] = {
+      {Edit_Name->text().isEmpty(), TDlgTrain::tr(kNameMissing), Edit_Name},
+      {!TryStrToFloat(Edit_TaxRate->text().toStdString(), aSettings.DecimalSeparator, rate), tr(kTaxRateNotNumber),
+       UpDown_TaxRate},
+      {rate < kTaxRateArrowMinimum || rate > kTaxRateArrowMaximum, tr(kTaxRateOutOfRange), UpDown_TaxRate},
+      {!aConfig->Prices(), tr(kPricesMissing), Button_Prices},
+      {!aConfig->Coefficients(), tr(kCoefficientsMissing), Button_Coefs},
+      {!hasExpression, tr(kExpressionMissingInConfig), Button_Expression}};
   for (const TCheck& check : checks)
     if (check.IsFailed) {
       paMessage = check.Message;

@@ -54,6 +54,7 @@ bool EditConfig(QWidget* paOwner, TConfig& paConfig, const TFormatSettings& paSe
 bool EditConfigExpression(QWidget* paOwner, TConfig& paConfig, const TFormatSettings& paSettings);
 
 inline const char* const kTaxRateNotNumber = QT_TRANSLATE_NOOP("TDlg_Config", "Výše daně musí být číselná hodnota!");
+inline const char* const kTaxRateOutOfRange = QT_TRANSLATE_NOOP("TDlg_Config", "Výše daně musí být od 0 do 100 %!");
 inline const char* const kPricesMissing = QT_TRANSLATE_NOOP("TDlg_Config", "Nebyly stanoveny ceny!");
 inline const char* const kCoefficientsMissing = QT_TRANSLATE_NOOP("TDlg_Config", "Nebyly stanoveny koeficienty!");
 inline const char* const kExpressionMissingInConfig =

@@ -4,10 +4,17 @@
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -26,6 +33,13 @@ QString QtInputMask(const TNumberMask& paMask, const QString& paSeparator)
 bool IsKeyboardEntry(Qt::FocusReason paReason)
 {
   return paReason == Qt::TabFocusReason || paReason == Qt::BacktabFocusReason || paReason == Qt::ShortcutFocusReason;
+}
+
+bool IsDigit(const QString& paTyped) { return paTyped.size() == 1 && paTyped[0].isDigit(); }
+
+bool IsCorrection(const QKeyEvent& paEvent)
+{
+  return paEvent.key() == Qt::Key_Backspace || paEvent.key() == Qt::Key_Delete || paEvent.matches(QKeySequence::Cut);
 }
 
 bool IsLeavingReason(Qt::FocusReason paReason)
@@ -53,6 +67,7 @@ QString TMaskEdit::MaskedText(const QString& paWhole, const QString& paDecimals)
 void TMaskEdit::SetNumber(double paValue)
 {
   aNegativeNumber.reset();
+  aIsDigitRefused = false;
   if (paValue < 0)
     aNegativeNumber = paValue;
   const QString text =
@@ -107,7 +122,7 @@ bool TMaskEdit::AcceptInput()
 {
   if (isModified())
     AlignWholeDigits();
-  if (IsComplete())
+  if (IsComplete() && !aIsDigitRefused)
     return true;
   ValidateError();
   return false;
@@ -152,10 +167,22 @@ void TMaskEdit::focusOutEvent(QFocusEvent* paEvent)
     setModified(false);
 }
 
+bool TMaskEdit::HasPlaceForDigit(int paCursorAfterWholePart) const
+{
+  return hasSelectedText() || (cursorPosition() != paCursorAfterWholePart && cursorPosition() < displayText().size());
+}
+
 void TMaskEdit::keyPressEvent(QKeyEvent* paEvent)
 {
+  const int cursorAfterWholePart = std::exchange(aCursorAfterWholePart, -1);
   if (paEvent->key() == Qt::Key_Escape && isModified()) {
     setText(aTextOnFocus);
+    aIsDigitRefused = false;
+    paEvent->accept();
+    return;
+  }
+  if (paEvent->matches(QKeySequence::Paste)) {
+    PasteNumber();
     paEvent->accept();
     return;
   }
@@ -167,7 +194,58 @@ void TMaskEdit::keyPressEvent(QKeyEvent* paEvent)
     paEvent->accept();
     return;
   }
+  if (!IsDigit(typed)) {
+    if (IsCorrection(*paEvent))
+      aIsDigitRefused = false;
+    QLineEdit::keyPressEvent(paEvent);
+    return;
+  }
+  if (!HasPlaceForDigit(cursorAfterWholePart)) {
+    aCursorAfterWholePart = cursorAfterWholePart;  // the next digit has no place either
+    aIsDigitRefused = true;
+    QApplication::beep();
+    paEvent->accept();
+    return;
+  }
+  if (hasSelectedText())
+    aIsDigitRefused = false;  // a new number begins
+  const int position = hasSelectedText() ? selectionStart() : cursorPosition();
   QLineEdit::keyPressEvent(paEvent);
+  if (position == IntegerWidth() - 1)
+    aCursorAfterWholePart = cursorPosition();
+}
+
+void TMaskEdit::PasteNumber()
+{
+  // Digits, with either separator or the user's own before the decimals.
+  QString pasted = QApplication::clipboard()->text().trimmed();
+  pasted.replace(aSeparator, ",").replace(u'.', u',');
+  const QStringList parts = pasted.split(u',');
+  const QString whole = parts[0];
+  const QString decimals = parts.value(1);
+  const auto isDigits = [](const QString& paText) {
+    return std::all_of(paText.begin(), paText.end(), [](QChar paCharacter) { return paCharacter.isDigit(); });
+  };
+  if (pasted.isEmpty() || parts.size() > 2 || !isDigits(whole) || !isDigits(decimals) ||
+      whole.size() > IntegerWidth() || decimals.size() > aMask.Decimals) {
+    ValidateError();
+    return;
+  }
+  aNegativeNumber.reset();
+  aIsDigitRefused = false;
+  setText(MaskedText(whole, decimals));
+  setModified(true);
+}
+
+void TMaskEdit::contextMenuEvent(QContextMenuEvent* paEvent)
+{
+  // The menu's "Paste" pastes as the keys do.
+  std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  if (auto* paste = menu->findChild<QAction*>("edit-paste")) {
+    paste->disconnect();
+    connect(paste, &QAction::triggered, this, Guarded([this] { PasteNumber(); }));
+  }
+  menu->exec(paEvent->globalPos());
 }
 
 bool AcceptMaskEdits(const std::vector<TMaskEdit*>& paFields)

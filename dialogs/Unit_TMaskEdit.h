@@ -4,6 +4,10 @@
 // Leaving a changed field that lacks a required digit tells the user and keeps the focus
 // there; Escape brings back the text the field had when it got the focus. Entered from
 // the keyboard or by the dialog's opening, a field selects its text; a click places the cursor.
+// A digit with no place left (a third whole digit of a price, a fourth decimal) is refused
+// with a beep rather than put into the next part; a number so typed is then refused as an
+// invalid one when the field is left, until the user corrects it (deletes, retypes the
+// whole text or presses Escape). A pasted number that does not fit is refused at once.
 #include "platform/Unit_FormatSettings.h"
 
 #include <QCoreApplication>
@@ -52,6 +56,7 @@ protected:
   void focusOutEvent(QFocusEvent* paEvent) override;
   void showEvent(QShowEvent* paEvent) override;
   void keyPressEvent(QKeyEvent* paEvent) override;
+  void contextMenuEvent(QContextMenuEvent* paEvent) override;
 
 private:
   int IntegerWidth() const { return aMask.OptionalDigits + aMask.RequiredDigits; }
@@ -62,6 +67,11 @@ private:
   void AlignWholeDigits();
   int FirstMissingPosition() const;
   void ValidateError();
+  // Whether a digit typed now has a place of its own: not past the last decimal, nor right
+  // after the last whole digit was typed (the separator key goes on to the decimals).
+  bool HasPlaceForDigit(int paCursorAfterWholePart) const;
+  // The clipboard's text as the field's number, or the validation message when it does not fit.
+  void PasteNumber();
 
   TNumberMask aMask;
   QString aSeparator;
@@ -71,6 +81,11 @@ private:
   // A negative number read from a file, which the mask has no sign for: it is shown
   // without its sign and kept as it is until the user types into the field.
   std::optional<double> aNegativeNumber;
+  // Where the cursor is left by the digit typed into the last whole position (-1: none
+  // just typed): Qt would put the next digit into the decimals.
+  int aCursorAfterWholePart = -1;
+  // A digit was refused since the user last corrected the field: the number shown is not the one typed.
+  bool aIsDigitRefused = false;
 };
 
 // Before a dialog stores its fields: the first field that does not accept its input, in

@@ -2,7 +2,7 @@
 
 #include "dialogs/Unit_DlgLoadNet.h"
 #include "platform/qt/Unit_MessageBox.h"
-#include "trains/Unit_TRouteOnNet.h"
+#include "workset/Unit_NetworkReplacement.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -14,12 +14,6 @@
 namespace {
 // A small network loads faster than the indicator would appear.
 constexpr int kProgressDelayMs = 400;
-
-bool HasRoutePoints(const TTrain& paTrain)
-{
-  const TRouteOnNet* route = paTrain.RouteOnNetwork();
-  return route && !route->UserDefinedDataPointsOfRoute().empty();
-}
 }
 
 void RunAside(QWidget* paParent, const TWaitIndicator& paIndicator, const std::function<void()>& paWork)
@@ -61,15 +55,6 @@ std::unique_ptr<TTrafficNet> LoadTrafficNet(QWidget* paParent, const QString& pa
   return net;
 }
 
-void ReplaceTrafficNet(TWorkingState& paState, std::unique_ptr<TTrafficNet> paNet)
-{
-  if (paState.TrafficNet) {
-    std::erase_if(paState.TrainsOnNet, [](const std::unique_ptr<TTrain>& paTrain) { return HasRoutePoints(*paTrain); });
-    paState.ActualTrainIndex = -1;
-  }
-  paState.TrafficNet = std::move(paNet);
-}
-
 bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState)
 {
   TDlgLoadNet dialog(paParent);
@@ -78,13 +63,23 @@ bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState)
   std::unique_ptr<TTrafficNet> net;
   try {
     net = LoadTrafficNet(paParent, dialog.FileNameDB(), dialog.FileNameDU(), paState.Settings);
-  } catch (...) {
-    TMessageBox::ShowError(QCoreApplication::translate("LoadNetCommand", kNetworkLoadFailed));
-    throw;
+  } catch (const std::exception& e) {
+    // One box: what failed, then the loader's reason, which names the file, the line and the field.
+    TMessageBox::ShowError(QCoreApplication::translate("LoadNetCommand", kNetworkLoadFailed) + '\n' +
+                           QString::fromStdString(e.what()));
+    return false;
   }
-  ReplaceTrafficNet(paState, std::move(net));
+  const std::vector<std::string> unlaid = ReplaceTrafficNet(paState, std::move(net));
   paState.PointsFile = dialog.FileNameDB().toStdString();
   paState.SegmentsFile = dialog.FileNameDU().toStdString();
   paState.NoteChanged();
+  if (!unlaid.empty()) {
+    QString lines;
+    for (const std::string& line : unlaid)
+      lines += '\n' + QString::fromStdString(line);
+    TMessageBox::ShowWarning(
+        QCoreApplication::translate("LoadNetCommand", "Trasy těchto vlaků nelze na načtené síti položit:%1")
+            .arg(lines));
+  }
   return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The load command: the user names the two exchange files, the network loads, and only
-// then replaces the old one. The trains whose routes have points on the old network go
-// with it. A failed load changes nothing.
+// then replaces the old one. The trains on the network stay, their routes laid anew on the
+// new network (workset/Unit_NetworkReplacement). A failed load changes nothing.
 #include "workset/Unit_WorkingState.h"
 
 #include <QString>
@@ -29,10 +29,7 @@ void RunAside(QWidget* paParent, const TWaitIndicator& paIndicator, const std::f
 std::unique_ptr<TTrafficNet> LoadTrafficNet(QWidget* paParent, const QString& paPathDB, const QString& paPathDU,
                                             const TFormatSettings& paSettings);
 
-// Puts the new network in the old one's place. When there was one, the trains with route
-// points leave TrainsOnNet (the others keep their order) and there is no current train.
-void ReplaceTrafficNet(TWorkingState& paState, std::unique_ptr<TTrafficNet> paNet);
-
-// The dialog, then the load. Returns whether a new network is in place; after a failed load
-// shows kNetworkLoadFailed and passes the loader's error on.
+// The dialog, then the load. Returns whether a new network is in place; a failed load shows
+// kNetworkLoadFailed with the loader's reason in one box and changes nothing. The trains whose routes cannot
+// be laid on the new network are named in one warning.
 bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState);

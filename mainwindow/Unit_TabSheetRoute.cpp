@@ -149,6 +149,8 @@ TRouteCharges ChargesOf(const TTrain& paTrain, const TConfig& paConfig)
   // Not the sum of the segments': that equals the route's charge for a linear formula only.
   charges.Total = ChargeAsLaid(paTrain, paConfig, TChargeNotice::Silent).Value;
   charges.IsFailed = charges.IsFailed || !charges.Total;
+  if (charges.Total)
+    RoundToAddUp(charges.Segments, *charges.Total);
   return charges;
 }
 }

@@ -36,14 +36,17 @@ std::optional<QString> AskForTarget(QWidget* paParent, const QString& paSource)
   }
 }
 
-template <typename TWork>
-auto ReportingFailure(TWork&& paWork)
+// Runs the work on the train file; when it fails, says so in one box that names the file,
+// then the line and the reason as the error words them. Returns whether the work succeeded.
+bool ReportingFailure(const QString& paSource, const std::function<void()>& paWork)
 {
   try {
-    return paWork();
-  } catch (const std::exception&) {
-    TMessageBox::ShowError(QCoreApplication::translate("TrainFile", kTrainFileFailed));
-    throw;
+    paWork();
+    return true;
+  } catch (const ERovekError& e) {
+    TMessageBox::ShowError(QCoreApplication::translate("TrainFile", kTrainFileFailed) + '\n' +
+                           QDir::toNativeSeparators(paSource) + ": " + QString::fromStdString(e.what()));
+    return false;
   }
 }
 
@@ -69,8 +72,8 @@ bool LoadTrainsFromFile(QWidget* paParent, TWorkingState& paState)
     return false;
   // Noted first: a file that fails keeps the trains of its earlier lines.
   paState.NoteChanged();
-  ReportingFailure([&] { LoadTrainFile(source->toStdString(), paState.TrainsWithoutNet, paState.Settings); });
-  return true;
+  return ReportingFailure(*source,
+                          [&] { LoadTrainFile(source->toStdString(), paState.TrainsWithoutNet, paState.Settings); });
 }
 
 namespace {
@@ -109,10 +112,17 @@ void RunBatch(QWidget* paParent, const TBatchRun& paRun)
     }
     return !progress.wasCanceled();
   };
-  const TBatchOutcome outcome =
-      ReportingFailure([&] { return paRun(source->toStdString(), target->toStdString(), onLine); });
+  TBatchOutcome outcome;
+  const bool isDone =
+      ReportingFailure(*source, [&] { outcome = paRun(source->toStdString(), target->toStdString(), onLine); });
   progress.close();
-  TMessageBox::Show(BatchOutcomeText(outcome, *target));
+  if (!isDone)
+    return;
+  // Every line skipped: no train file, whatever was written.
+  if (outcome.Result != TBatchResult::Cancelled && outcome.LinesWritten == 0)
+    TMessageBox::ShowWarning(QCoreApplication::translate("TrainFileCommands", "Soubor neobsahuje žádný vlak."));
+  else
+    TMessageBox::Show(BatchOutcomeText(outcome, *target));
 }
 
 // Trains on the network need one: without it the command is refused.
@@ -163,8 +173,8 @@ bool LoadTrainsOnNetFromFile(QWidget* paParent, TWorkingState& paState)
   // The routes are laid when the grid is refilled, under each rule set in turn.
   const TNetworkPoints points(*paState.TrafficNet);
   paState.NoteChanged();
-  ReportingFailure([&] { LoadTrainOnNetFile(source->toStdString(), paState.TrainsOnNet, points, paState.Settings); });
-  return true;
+  return ReportingFailure(
+      *source, [&] { LoadTrainOnNetFile(source->toStdString(), paState.TrainsOnNet, points, paState.Settings); });
 }
 
 void SaveTrainsOnNetToFile(QWidget* paParent, const TWorkingState& paState)

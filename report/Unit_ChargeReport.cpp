@@ -260,8 +260,12 @@ void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& pa
          "(takové jsou vestavěné vzorce). Celková cena je spočtena z celé trasy.");
   paReport.Breakdown.Header =
       QStringList{tr("Z"), tr("Do"), tr("Délka v km"), tr("Kategorie tratě"), tr("Elektrifikováno"), tr("Cena")};
+  const std::optional<double> total = ComputedCharge(paTrain, paConfig);
   try {
-    for (const TSegmentCharge& part : SegmentBreakdown(paTrain, paConfig))
+    std::vector<TSegmentCharge> parts = SegmentBreakdown(paTrain, paConfig);
+    if (total)
+      RoundToAddUp(parts, *total);
+    for (const TSegmentCharge& part : parts)
       paReport.Breakdown.Rows.push_back(
           {Text(part.From->Name()), Text(part.To->Name()), General(part.Segment->Length(), aState.Settings),
            QString(QChar(part.Segment->Category())),
@@ -270,7 +274,6 @@ void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& pa
   } catch (const EEvaluationError&) {
     paReport.Breakdown.Rows.clear();
   }
-  const std::optional<double> total = ComputedCharge(paTrain, paConfig);
   paReport.Breakdown.Rows.push_back({tr("Celkem"), QString(),
                                      General(FiguresAsShown(route->Figures()).back(), aState.Settings), QString(),
                                      QString(), total ? Number(*total, aState.Settings) : CannotComputeText()});

@@ -36,3 +36,9 @@ struct TSegmentCharge
 // only where the formulas are linear in the distances. Empty for a train whose route is not one on the network. Throws
 // EEvaluationError as the formula's evaluation does.
 std::vector<TSegmentCharge> SegmentBreakdown(const TTrain& paTrain, const TConfig& paConfig);
+
+// The charges as they are shown, in haléř, adding up to the route's charge paTotal as it
+// is shown: each rounded down, then the haléř left over go one each to the parts with the
+// largest remainders (the first of equal ones). Only where the charges add up to paTotal
+// before rounding (a formula linear in the distances); otherwise each is rounded alone.
+void RoundToAddUp(std::vector<TSegmentCharge>& paParts, double paTotal);

@@ -20,6 +20,15 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>Soubor %1 již existuje.
+Chcete ho nahradit?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>GuardedHandler</name>
     <message>
         <source>Neznámá chyba.</source>
@@ -40,6 +49,10 @@
         <source>Nepodařilo se načíst dopravní síť!</source>
         <translation>The network could not be loaded.</translation>
     </message>
+    <message>
+        <source>Trasy těchto vlaků nelze na načtené síti položit:%1</source>
+        <translation>The routes of these trains cannot be laid on the loaded network:%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -54,6 +67,14 @@
     <message>
         <source>Storno</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -402,6 +423,10 @@
     <message>
         <source>Nebyl stanoven výpočetní vzorec!</source>
         <translation>No charging formula has been set.</translation>
+    </message>
+    <message>
+        <source>Výše daně musí být od 0 do 100 %!</source>
+        <translation>The tax rate must be from 0 to 100 %!</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1104,10 @@ Press Esc to restore the previous value.</translation>
         <source>Není načtena dopravní síť!</source>
         <translation>No network loaded!</translation>
     </message>
+    <message>
+        <source>Soubor neobsahuje žádný vlak.</source>
+        <translation>The file contains no train.</translation>
+    </message>
 </context>
 <context>
     <name>TrainsGrid</name>
@@ -1113,6 +1142,10 @@ Press Esc to restore the previous value.</translation>
     <message>
         <source>Nelze spočíst...</source>
         <translation>Cannot compute...</translation>
+    </message>
+    <message>
+        <source>Cena s DPH pro %1</source>
+        <translation>Charge with VAT for %1</translation>
     </message>
 </context>
 <context>

@@ -633,5 +633,9 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <source>zastávek (stops) je jiný počet než bodů trasy</source>
         <translation>the number of stops differs from the number of route points</translation>
     </message>
+    <message>
+        <source>Vlak %1 (%2): %3</source>
+        <translation>Train %1 (%2): %3</translation>
+    </message>
 </context>
 </TS>

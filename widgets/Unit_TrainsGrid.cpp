@@ -37,15 +37,19 @@ void SetCellText(QTableWidget& paGrid, int paTableRow, int paColumn, const QStri
     item.setText(paText);
 }
 
-QStringList HeaderTexts(const std::vector<std::unique_ptr<TConfig>>& paConfigs, const QString& paRouteHeader)
+// The charges' headers say whether the tax is in, so that an export read without the
+// window says so too.
+QStringList HeaderTexts(const std::vector<std::unique_ptr<TConfig>>& paConfigs, const QString& paRouteHeader,
+                        bool paIsWithTax)
 {
   QStringList headers = {QCoreApplication::translate("TrainsGrid", "Uživatelský název"),
                          QCoreApplication::translate("TrainsGrid", "Druh dopravy"),
                          QCoreApplication::translate("TrainsGrid", "Příznaky"),
                          QCoreApplication::translate("TrainsGrid", "Hmotnost"), paRouteHeader};
+  const QString charge = paIsWithTax ? QCoreApplication::translate("TrainsGrid", "Cena s DPH pro %1")
+                                     : QCoreApplication::translate("TrainsGrid", "Cena pro %1");
   for (const auto& config : paConfigs)
-    headers.append(
-        QCoreApplication::translate("TrainsGrid", "Cena pro %1").arg(QString::fromStdString(config->Name())));
+    headers.append(charge.arg(QString::fromStdString(config->Name())));
   return headers;
 }
 
@@ -115,7 +119,7 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
   paGrid.setColumnCount(columnCount);
   for (int column = 0; column < columnCount; ++column)
     SetCellText(paGrid, trainCount, column, QString());
-  paGrid.setHorizontalHeaderLabels(HeaderTexts(paConfigs, paFill.RouteHeader));
+  paGrid.setHorizontalHeaderLabels(HeaderTexts(paConfigs, paFill.RouteHeader, paFill.IsWithTax));
   if (paFill.BeforeFill)
     paFill.BeforeFill(paTrains, paConfigs);
   std::set<std::string> failures;

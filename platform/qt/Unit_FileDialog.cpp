@@ -1,8 +1,11 @@
 #include "platform/qt/Unit_FileDialog.h"
 
+#include "platform/qt/Unit_MessageBox.h"
 #include "platform/qt/Unit_ScreenRoom.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QList>
 #include <QSplitter>
@@ -61,6 +64,8 @@ std::optional<QString> Ask(QWidget* paParent, const TFileDialogRequest& paReques
   dialog.setFileMode(paRequest.IsSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(paRequest.Filter);
   dialog.setDefaultSuffix(paRequest.DefaultSuffix);
+  // The question about an existing file is ours, so that it reads the same in every
+  // dialog (a native one too) and a scripted dialog asks it as well.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!paRequest.ProposedFileName.isEmpty())
     dialog.selectFile(paRequest.ProposedFileName);
@@ -68,6 +73,15 @@ std::optional<QString> Ask(QWidget* paParent, const TFileDialogRequest& paReques
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return dialog.selectedFiles().constFirst();
+}
+
+bool MayReplace(const QString& paFileName)
+{
+  // A folder is not replaced: writing into its name fails and says so.
+  const QFileInfo file(paFileName);
+  return !file.exists() || file.isDir() ||
+         AskYesNo(QCoreApplication::translate("FileDialog", "Soubor %1 již existuje.\nChcete ho nahradit?")
+                      .arg(file.fileName()));
 }
 }
 
@@ -80,8 +94,12 @@ std::optional<QString> TFileDialog::GetOpenFileName(QWidget* paParent, const QSt
 std::optional<QString> TFileDialog::GetSaveFileName(QWidget* paParent, const QString& paFilter,
                                                     const QString& paDefaultSuffix, bool paProposesLastName)
 {
-  std::optional<QString> fileName =
-      Ask(paParent, {true, paFilter, paDefaultSuffix, paProposesLastName ? gLastSaveFileName : QString()});
+  TFileDialogRequest request{true, paFilter, paDefaultSuffix, paProposesLastName ? gLastSaveFileName : QString()};
+  std::optional<QString> fileName = Ask(paParent, request);
+  while (fileName && !MayReplace(*fileName)) {
+    request.ProposedFileName = *fileName;
+    fileName = Ask(paParent, request);
+  }
   if (fileName)
     gLastSaveFileName = *fileName;
   return fileName;

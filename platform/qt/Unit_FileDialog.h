@@ -20,15 +20,16 @@ class TFileDialog
 {
 public:
   // The chosen file's full name, or none when the user cancelled. The save dialog asks
-  // nothing about an existing file; it proposes no name, or on request the name last
-  // chosen in a save dialog by any command.
+  // before it replaces an existing file (refused, the dialog opens again on that name); it
+  // proposes no name, or on request the name last chosen in a save dialog by any command.
   static std::optional<QString> GetOpenFileName(QWidget* paParent, const QString& paFilter,
                                                 const QString& paDefaultSuffix);
   static std::optional<QString> GetSaveFileName(QWidget* paParent, const QString& paFilter,
                                                 const QString& paDefaultSuffix, bool paProposesLastName = false);
 
   // Test seam: while scripted, each dialog takes the next queued answer instead of showing
-  // itself (an empty queue answers as a cancel) and records what it was asked.
+  // itself (an empty queue answers as a cancel) and records what it was asked. The question
+  // about an existing file is a scripted message box (AskYesNo).
   static void SetScripted(bool paIsScripted);
   static void SetNextFileName(const QString& paFileName);
   static void SetNextCancel();

@@ -14,6 +14,7 @@ bool gIsScripted = false;
 QStringList gShown;
 QList<TMessageKind> gShownKinds;
 std::deque<TSaveChangesAnswer> gSaveChangesAnswers;
+std::deque<bool> gYesNoAnswers;
 
 QMessageBox::Icon IconOf(TMessageKind paKind)
 {
@@ -57,6 +58,7 @@ void TMessageBox::ClearShown()
   gShown.clear();
   gShownKinds.clear();
   gSaveChangesAnswers.clear();
+  gYesNoAnswers.clear();
 }
 
 void RouteNoticesToMessageBox()
@@ -91,3 +93,27 @@ TSaveChangesAnswer AskSaveChanges(const QString& paText)
 }
 
 void SetNextSaveChangesAnswer(TSaveChangesAnswer paAnswer) { gSaveChangesAnswers.push_back(paAnswer); }
+
+bool AskYesNo(const QString& paText)
+{
+  if (gIsScripted) {
+    gShown.append(paText);
+    gShownKinds.append(TMessageKind::Question);
+    if (gYesNoAnswers.empty())
+      return false;
+    const bool isYes = gYesNoAnswers.front();
+    gYesNoAnswers.pop_front();
+    return isYes;
+  }
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), paText, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* yes = box.addButton(QCoreApplication::translate("MessageBox", "Ano"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QCoreApplication::translate("MessageBox", "Ne"), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+void SetNextYesNoAnswer(bool paIsYes) { gYesNoAnswers.push_back(paIsYes); }

@@ -34,5 +34,10 @@ enum class TSaveChangesAnswer { Save, Discard, Cancel };
 TSaveChangesAnswer AskSaveChanges(const QString& paText);
 void SetNextSaveChangesAnswer(TSaveChangesAnswer paAnswer);
 
+// A question answered "Ano" or "Ne", "Ne" the default. While message boxes are scripted,
+// the question is recorded with them and takes the next queued answer (none queued: no).
+bool AskYesNo(const QString& paText);
+void SetNextYesNoAnswer(bool paIsYes);
+
 // Points the model's notices (the parser's and the evaluator's messages) at Show.
 void RouteNoticesToMessageBox();

@@ -6,6 +6,7 @@
 #include "tests/dialogs/Test_RuleSetDialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -148,7 +149,7 @@ void TestMaskedFields::typedTextIsReadAsTheNumberMeant_data()
   QTest::addColumn<QString>("shown");
   QTest::addColumn<double>("stored");
   QTest::newRow("two whole digits") << "MaskEdit_S1EF"
-                                    << "1234"
+                                    << "12,34"
                                     << "12,34" << 12.34;
   QTest::newRow("one whole digit, then the separator") << "MaskEdit_S1CF"
                                                        << "7,5"
@@ -163,7 +164,7 @@ void TestMaskedFields::typedTextIsReadAsTheNumberMeant_data()
                                 << "0,05"
                                 << "_0,05" << 0.05;
   QTest::newRow("coefficient") << "MaskEdit_Tilting"
-                               << "1075"
+                               << "1,075"
                                << "1,075" << 1.075;
   QTest::newRow("coefficient, one decimal") << "MaskEdit_Charity"
                                             << "0,5"
@@ -189,6 +190,111 @@ void TestMaskedFields::typedTextIsReadAsTheNumberMeant()
   Click(dialog.get(), "OKBtn");
   QCOMPARE(dialog->result(), int(QDialog::Accepted));
   QCOMPARE(ValueOf(*config, field), stored);
+}
+
+void TestMaskedFields::digitWithoutAPlaceIsRefused_data()
+{
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("typed");   // over the selected value
+  QTest::addColumn<QString>("shown");   // the refused digits left out
+  QTest::addColumn<bool>("isRefused");  // leaving the field tells the user
+  QTest::newRow("a price of four whole digits") << "MaskEdit_S1EF"
+                                                << "1234,56"
+                                                << "12,56" << true;
+  QTest::newRow("a price of three decimals") << "MaskEdit_S1EF"
+                                             << "1,234"
+                                             << "_1,23" << true;
+  QTest::newRow("a price that fits") << "MaskEdit_S1EF"
+                                     << "99,99"
+                                     << "99,99" << false;
+  QTest::newRow("a coefficient of two whole digits") << "MaskEdit_Tilting"
+                                                     << "12"
+                                                     << "1,___" << true;
+  QTest::newRow("a coefficient of four decimals") << "MaskEdit_Tilting"
+                                                  << "1,0755"
+                                                  << "1,075" << true;
+  QTest::newRow("a coefficient that fits") << "MaskEdit_Tilting"
+                                           << "1,5"
+                                           << "1,5__" << false;
+}
+
+void TestMaskedFields::digitWithoutAPlaceIsRefused()
+{
+  QFETCH(QString, field);
+  QFETCH(QString, typed);
+  QFETCH(QString, shown);
+  QFETCH(bool, isRefused);
+  TScriptedBoxes boxes;
+  std::unique_ptr<TConfig> config = BuiltIn2013();
+  const std::string before = Described(*config);
+  std::unique_ptr<QDialog> dialog = OpenOn(*config, field.startsWith("MaskEdit_S"));
+  QLineEdit* edit = Enter(*dialog, field);
+  const QString original = edit->displayText();
+  edit->selectAll();
+  QTest::keyClicks(edit, typed);
+  QCOMPARE(edit->displayText(), shown);
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QCOMPARE(TMessageBox::Shown(), isRefused ? QStringList(kNumberNotValid) : QStringList());
+  QCOMPARE(edit->hasFocus(), isRefused);
+  if (!isRefused)
+    return;
+  // Refused, the field stores nothing; Escape brings the value back and it may be left.
+  Click(dialog.get(), "OKBtn");
+  QVERIFY(dialog->isVisible());
+  QCOMPARE(Described(*config), before);
+  QTest::keyClick(edit, Qt::Key_Escape);
+  QCOMPARE(edit->displayText(), original);
+  TMessageBox::ClearShown();
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QCOMPARE(TMessageBox::Shown(), QStringList());
+  QVERIFY(!edit->hasFocus());
+}
+
+void TestMaskedFields::pastedNumberMustFit_data()
+{
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("shown");  // empty: refused, the field unchanged
+  QTest::newRow("a price that fits") << "MaskEdit_S1EF"
+                                     << "12,5"
+                                     << "12,5_";
+  QTest::newRow("a decimal point") << "MaskEdit_S1EF"
+                                   << " 7.25 "
+                                   << "_7,25";
+  QTest::newRow("a price too large") << "MaskEdit_S1EF"
+                                     << "1234,56"
+                                     << "";
+  QTest::newRow("too many decimals") << "MaskEdit_S1EF"
+                                     << "1,234"
+                                     << "";
+  QTest::newRow("a negative price") << "MaskEdit_S1EF"
+                                    << "-5"
+                                    << "";
+  QTest::newRow("no number") << "MaskEdit_S1EF"
+                             << "abc"
+                             << "";
+  QTest::newRow("a coefficient that fits") << "MaskEdit_Tilting"
+                                           << "0,75"
+                                           << "0,75_";
+  QTest::newRow("a coefficient too large") << "MaskEdit_Tilting"
+                                           << "12"
+                                           << "";
+}
+
+void TestMaskedFields::pastedNumberMustFit()
+{
+  QFETCH(QString, field);
+  QFETCH(QString, pasted);
+  QFETCH(QString, shown);
+  TScriptedBoxes boxes;
+  std::unique_ptr<TConfig> config = BuiltIn2013();
+  std::unique_ptr<QDialog> dialog = OpenOn(*config, field.startsWith("MaskEdit_S"));
+  QLineEdit* edit = Enter(*dialog, field);
+  const QString original = edit->displayText();
+  QApplication::clipboard()->setText(pasted);
+  QTest::keySequence(edit, QKeySequence::Paste);
+  QCOMPARE(edit->displayText(), shown.isEmpty() ? original : shown);
+  QCOMPARE(TMessageBox::Shown(), shown.isEmpty() ? QStringList(kNumberNotValid) : QStringList());
 }
 
 void TestMaskedFields::leavingWithoutARequiredDigit_data()

@@ -10,6 +10,10 @@ private slots:
   void withoutObjectsOkBuildsThemFromTheInitialTexts();
   void typedTextIsReadAsTheNumberMeant_data();
   void typedTextIsReadAsTheNumberMeant();
+  void digitWithoutAPlaceIsRefused_data();
+  void digitWithoutAPlaceIsRefused();
+  void pastedNumberMustFit_data();
+  void pastedNumberMustFit();
   void leavingWithoutARequiredDigit_data();
   void leavingWithoutARequiredDigit();
   void okWhileADigitIsMissingStoresNothing();
@@ -29,6 +33,8 @@ private slots:
   void newRuleSetThroughTheNestedDialogsInTheValidationOrder();
   void taxRate_data();
   void taxRate();
+  void taxRateOutsideItsRangeIsRefused_data();
+  void taxRateOutsideItsRangeIsRefused();
   void stornoKeepsWhatTheNestedDialogsStored();
   void aFormulaThatFailedToParseCountsAsNone();
 };

@@ -118,6 +118,7 @@ void TestExports::csvHasTheGridsTextsAndQuotesWhatWouldSpill()
   auto form = FormWithTwoTrainsWithoutNet();
   QTest::mouseClick(Find<QCheckBox>(form.get(), "CheckBox_ViewPriceWithTaxWithoutNet"), Qt::LeftButton);
   TFileDialog::SetNextFileName(QString::fromStdString(file));
+  SetNextYesNoAnswer(true);  // replace the older file
   Click(form.get(), "Button_ExportTrainsWithoutNetToCSV");
   QCOMPARE(TFileDialog::Requests()[0].Filter, QString("Soubor *.csv (*.csv)"));
   QCOMPARE(TFileDialog::Requests()[0].DefaultSuffix, QString("csv"));
@@ -135,6 +136,7 @@ void TestExports::csvHasTheGridsTextsAndQuotesWhatWouldSpill()
     for (int column = 0; column < 9; ++column)
       QCOMPARE(fields[column], QString::fromStdString(shown[row][column]));
   }
+  QVERIFY(QString::fromStdString(lines[0]).contains(";Cena s DPH pro Poplatky 2013;"));  // the tax view's
   QVERIFY(lines[1].starts_with("\"Os; \"\"rychlý\"\"\";Osobní doprava;;120;\"LEE = 10,50 km;"));
   QVERIFY(QString::fromStdString(lines[2]).contains("LEE = 1\u00A0234,50 km"));
 }
@@ -209,6 +211,56 @@ void TestExports::nothingToExportAsksNothing()
     Click(form.get(), button);
   QVERIFY(TFileDialog::Requests().isEmpty());
   QCOMPARE(TMessageBox::Shown(), QStringList());
+}
+
+void TestExports::savingOverAFileAsksFirst_data()
+{
+  QTest::addColumn<bool>("isThere");         // export.csv is there before
+  QTest::addColumn<QStringList>("names");    // chosen in the dialog, in turn (then a cancel)
+  QTest::addColumn<QList<bool>>("answers");  // to the question, in turn
+  QTest::addColumn<int>("dialogs");
+  QTest::addColumn<QString>("written");  // the file that holds the export, or none
+  const QStringList once = {"export.csv"};
+  QTest::newRow("a new file: no question") << false << once << QList<bool>{} << 1 << "export.csv";
+  QTest::newRow("replaced") << true << once << QList<bool>{true} << 1 << "export.csv";
+  QTest::newRow("kept, then cancelled") << true << once << QList<bool>{false} << 2 << "";
+  QTest::newRow("kept, then another name")
+      << true << QStringList{"export.csv", "other.csv"} << QList<bool>{false} << 2 << "other.csv";
+  QTest::newRow("kept, then replaced") << true << QStringList{"export.csv", "export.csv"} << QList<bool>{false, true}
+                                       << 2 << "export.csv";
+}
+
+void TestExports::savingOverAFileAsksFirst()
+{
+  QFETCH(bool, isThere);
+  QFETCH(QStringList, names);
+  QFETCH(QList<bool>, answers);
+  QFETCH(int, dialogs);
+  QFETCH(QString, written);
+  TScriptedBoxes boxes;
+  TTemporaryFolder folder;
+  const std::string file = folder.File("export.csv");
+  if (isThere)
+    WriteBytes(file, "older");
+  auto form = FormWithTwoTrainsWithoutNet();
+  for (const QString& name : names)
+    TFileDialog::SetNextFileName(QString::fromStdString(folder.File(name.toStdString())));
+  for (bool answer : answers)
+    SetNextYesNoAnswer(answer);
+  Click(form.get(), "Button_ExportTrainsWithoutNetToCSV");
+
+  QCOMPARE(TFileDialog::Requests().size(), dialogs);
+  if (dialogs == 2)  // the dialog opens again on the name it was refused
+    QCOMPARE(TFileDialog::Requests()[1].ProposedFileName, QString::fromStdString(file));
+  QCOMPARE(TMessageBox::Shown(), QStringList(answers.size(), "Soubor export.csv již existuje.\nChcete ho nahradit?"));
+  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>(answers.size(), TMessageKind::Question));
+  for (const char* name : {"export.csv", "other.csv"}) {
+    const std::string path = folder.File(name);
+    const std::string bytes = std::filesystem::exists(path) ? ReadBytes(path) : "";
+    QCOMPARE(bytes.starts_with("U"), written == name);  // the export begins with its header
+  }
+  if (isThere && written != "export.csv")
+    QCOMPARE(ReadBytes(file), std::string("older"));
 }
 
 void TestExports::failedSaveTellsTheUserAndKeepsTheFile()

@@ -43,6 +43,7 @@ private slots:
   void loadAppendsTheFilesTrains();
   void failingLineKeepsEarlierTrainsAndTellsTheUser();
   void batchWritesChargesToANewFile();
+  void batchOfAFileWithoutTrainsWarns();
   void batchRefusesTheSourceAsTarget();
   void cancellingALongBatchKeepsWhatWasWritten();
 };
@@ -55,6 +56,8 @@ private slots:
   void xlsxHasOneSheetWithTheGridsTexts();
   void xlsxNumbersAreCNumbersUnderADecimalCommaLocale();
   void nothingToExportAsksNothing();
+  void savingOverAFileAsksFirst_data();
+  void savingOverAFileAsksFirst();
   void failedSaveTellsTheUserAndKeepsTheFile();
   void bothExportsSaveThroughASymbolicLink();
 };

@@ -4,6 +4,7 @@
 #include "mainwindow/Unit_FormMain.h"
 #include "mainwindow/Unit_LoadNetCommand.h"
 #include "mainwindow/Unit_TabSheetMap.h"
+#include "tests/TestSupport.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/mainwindow/MapFixture.h"
 #include "tests/mainwindow/Test_Map.h"
@@ -92,7 +93,7 @@ void TestLoadNet::dialogKeepsOpenUntilBothFilesExist()
   QCOMPARE(dialog.FileNameDU(), QString::fromStdString(files.SegmentsFile()));
 }
 
-void TestLoadNet::loadReplacesTheNetworkAndTrainsWithRoutePoints()
+void TestLoadNet::loadReplacesTheNetworkAndKeepsTheTrains()
 {
   TLoadTab tab;
   const TNetworkFiles files = SmallNetworkFiles();
@@ -117,14 +118,76 @@ void TestLoadNet::loadReplacesTheNetworkAndTrainsWithRoutePoints()
   const TTrafficNet* oldNet = tab.State.TrafficNet.get();
   tab.Load(files);
   QVERIFY(tab.State.TrafficNet.get() != oldNet);
-  QCOMPARE(tab.State.TrainsOnNet.size(), std::size_t(2));
-  QCOMPARE(tab.State.TrainsOnNet[0]->Name(), std::string("Os 1"));
-  QCOMPARE(tab.State.TrainsOnNet[1]->Name(), std::string("Os 3"));
+  QCOMPARE(tab.State.TrainsOnNet.size(), std::size_t(3));
+  QCOMPARE(tab.State.TrainsOnNet[1]->Name(), std::string("Os 2"));
+  QCOMPARE(RouteOf(tab.State, 1).UserDefinedDataPointsOfRoute(),
+           std::vector<const TDataPoint*>{PointNamed(*tab.State.TrafficNet, "Alfa")});
   QCOMPARE(tab.State.ActualTrainIndex, -1);
   QCOMPARE(int(tab.Page.PaintBox().Map().MapZoomLevel), 3);
   QCOMPARE(tab.Page.PaintBox().Map().MapOffset, firstOffset);  // the first view again
   QCOMPARE(slider->value(), 3);
   QVERIFY(TMessageBox::Shown().isEmpty());
+}
+
+void TestLoadNet::reloadLaysEachRouteAnewOrKeepsItAsText_data()
+{
+  // The trains: Os 1 without points, Os 2 Alfa Beta Cyril (shortest), Os 3 Zeta chata
+  // (cheapest); the new network is the small one but for the lines given.
+  QTest::addColumn<QString>("points");      // replaced in the small network's points file: "" none
+  QTest::addColumn<QString>("segments");    // the new segments file
+  QTest::addColumn<QStringList>("routes");  // of Os 2 and Os 3 afterwards: point names, or the route's text
+  QTest::addColumn<QString>("message");
+  const TNetworkFiles small = SmallNetworkFiles();
+  const QString segments = QString::fromStdString(ReadBytes(small.SegmentsFile()));
+  const QString withoutBetaCyril =
+      QString(segments).remove(QString::fromStdString(SegmentLine(1002, 1, 1003, 1, "20", "C", "0")));
+  QTest::newRow("the same files") << "" << segments << QStringList{"Alfa Beta Cyril", "Zeta chata"} << "";
+  QTest::newRow("a point gone")
+      << QString::fromStdString(PointLine(1003, 1, "Cyril", 2000, 0)) << segments
+      << QStringList{"Nejkratší: 1001-01 - 1002-01 - 1003-01", "Zeta chata"}
+      << "Trasy těchto vlaků nelze na načtené síti položit:\nVlak 2 (Os 2): Bod 1003-01 v síti není.";
+  QTest::newRow("points no longer joined")
+      << "" << withoutBetaCyril << QStringList{"Nejkratší: 1001-01 - 1002-01 - 1003-01", "Zeta chata"}
+      << "Trasy těchto vlaků nelze na načtené síti položit:\nVlak 2 (Os 2): Do zadaného bodu nelze vytvořit "
+         "přímou trasu! (1003-01)";
+}
+
+void TestLoadNet::reloadLaysEachRouteAnewOrKeepsItAsText()
+{
+  QFETCH(QString, points);
+  QFETCH(QString, segments);
+  QFETCH(QStringList, routes);
+  QFETCH(QString, message);
+  TLoadTab tab;
+  tab.State.TrainsOnNet[2] = TrainOnNet("Os 3", TRouteType::Cheapest);
+  const TNetworkFiles files = SmallNetworkFiles();
+  tab.Load(files);
+  const TTrafficNet& oldNet = *tab.State.TrafficNet;
+  for (const char* name : {"Alfa", "Beta", "Cyril"})
+    RouteOf(tab.State, 1).SetLastDataPointOfRoute(oldNet, PointNamed(oldNet, name));
+  for (const char* name : {"Zeta", "chata"})
+    RouteOf(tab.State, 2).SetLastDataPointOfRoute(oldNet, PointNamed(oldNet, name));
+  RouteOf(tab.State, 1).SetStopAt(1, false);
+
+  const std::string pointsFile = ReadBytes(files.PointsFile());
+  const TNetworkFiles reloaded(QString::fromStdString(pointsFile).remove(points).toStdString(), segments.toStdString());
+  tab.Load(reloaded);
+
+  QCOMPARE(TMessageBox::Shown(), message.isEmpty() ? QStringList() : QStringList{message});
+  QCOMPARE(tab.State.TrainsOnNet.size(), std::size_t(3));
+  QVERIFY(RouteOf(tab.State, 0).UserDefinedDataPointsOfRoute().empty());
+  for (int train = 1; train <= 2; ++train) {
+    const TRoute& route = *tab.State.TrainsOnNet[train]->Route();
+    const QString shown =
+        route.IsStored() ? QString::fromStdString(route.GetRouteAsString(tab.State.Settings))
+                         : QString::fromStdString(NamesOf(RouteOf(tab.State, train).UserDefinedDataPointsOfRoute()));
+    QCOMPARE(shown, routes[train - 1]);
+    QCOMPARE(route.IsComplete(), !route.IsStored());  // a route kept as text is not charged
+  }
+  QCOMPARE(RouteOf(tab.State, 2).RouteType(), TRouteType::Cheapest);
+  QCOMPARE(RouteOf(tab.State, 2).CompleteRouteOfSegments().size(), std::size_t(1));  // laid on the new network
+  if (!tab.State.TrainsOnNet[1]->Route()->IsStored())
+    QCOMPARE(RouteOf(tab.State, 1).StopsAtUserPoints(), std::vector<bool>({true, false, true}));
 }
 
 void TestLoadNet::failedLoadChangesNothing_data()
@@ -159,13 +222,14 @@ void TestLoadNet::failedLoadChangesNothing()
 
   const TNetworkFiles broken(points.toStdString(), segments.toStdString());
   QVERIFY(tab.Open(ChooseFiles(broken.PointsFile(), broken.SegmentsFile())));
-  // The command's message, then the error passed on, which names the file and the fault.
+  // One box: the command's message, then the loader's, which names the file and the fault.
   const QStringList shown = TMessageBox::Shown();
-  QCOMPARE(shown.size(), 2);
-  QCOMPARE(shown[0], kNetworkLoadFailed);
+  QCOMPARE(shown.size(), 1);
+  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>{TMessageKind::Error});
+  QVERIFY2(shown[0].startsWith(QString(kNetworkLoadFailed) + "\n"), qPrintable(shown[0]));
   const std::string fileAtFault = isPointsFileAtFault ? broken.PointsFile() : broken.SegmentsFile();
-  QVERIFY2(shown[1].contains(QString::fromStdString(fileAtFault)), qPrintable(shown[1]));
-  QVERIFY2(shown[1].contains(reason), qPrintable(shown[1]));
+  QVERIFY2(shown[0].contains(QString::fromStdString(fileAtFault)), qPrintable(shown[0]));
+  QVERIFY2(shown[0].contains(reason), qPrintable(shown[0]));
 
   QCOMPARE(tab.State.TrafficNet.get(), net);
   QCOMPARE(tab.State.TrainsOnNet.size(), std::size_t(3));
@@ -241,7 +305,7 @@ void TestLoadNet::mainWindowShowsTheLoadedNetworkOrKeepsTheOld()
 
   const TNetworkFiles broken(PointLine(1, 1, "A") + PointLine(2, 1, "B"), SegmentLine(1, 1, 2, 1, "x,5"));
   QVERIFY(open(broken));
-  QCOMPARE(TMessageBox::Shown().value(0), kNetworkLoadFailed);
+  QVERIFY(TMessageBox::Shown().value(0).startsWith(kNetworkLoadFailed));
   QCOMPARE(names->count(), 8);
   QCOMPARE(form->State().TrafficNet->DataPoints().size(), std::size_t(8));
 }

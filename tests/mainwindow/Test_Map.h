@@ -13,6 +13,8 @@ private slots:
   void completeRouteRunsInTravelOrderWithBoldUserPoints();
   void routeTypeShowsTheRuleSetChoice();
   void segmentChargesFollowTheRouteTrainAndRuleSet();
+  void segmentChargesAddUpToTheTotal_data();
+  void segmentChargesAddUpToTheTotal();
   void segmentChargeFailuresAreToldOnce();
 };
 
@@ -42,7 +44,9 @@ class TestLoadNet : public QObject
   Q_OBJECT
 private slots:
   void dialogKeepsOpenUntilBothFilesExist();
-  void loadReplacesTheNetworkAndTrainsWithRoutePoints();
+  void loadReplacesTheNetworkAndKeepsTheTrains();
+  void reloadLaysEachRouteAnewOrKeepsItAsText_data();
+  void reloadLaysEachRouteAnewOrKeepsItAsText();
   void firstViewShowsTheWholeNetworkCentred_data();
   void firstViewShowsTheWholeNetworkCentred();
   void failedLoadChangesNothing_data();

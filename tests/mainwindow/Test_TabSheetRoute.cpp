@@ -245,6 +245,36 @@ QString ChargeText(const TWorkingState& paState)
 }
 }
 
+void TestTabSheetRoute::segmentChargesAddUpToTheTotal_data()
+{
+  QTest::addColumn<QString>("formula");    // over the lengths 10,5, 20 and 5 km
+  QTest::addColumn<QStringList>("shown");  // the three segments, then the total
+  // Each rounded alone: 3,50 + 6,67 + 1,67 = 11,84; the haléř goes to the largest remainder.
+  QTest::newRow("a third of the length") << "L/3" << QStringList{"3,50", "6,67", "1,66", "11,83"};
+  QTest::newRow("nothing to distribute") << "L*2" << QStringList{"21,00", "40,00", "10,00", "71,00"};
+  // Not linear: the parts cannot add up, each is its own charge.
+  QTest::newRow("not linear") << "L*L" << QStringList{"110,25", "400,00", "25,00", "1\u00A0260,25"};
+}
+
+void TestTabSheetRoute::segmentChargesAddUpToTheTotal()
+{
+  QFETCH(QString, formula);
+  QFETCH(QStringList, shown);
+  TRouteTab tab;
+  TWorkingState& state = tab.Fixture.State;
+  state.ActualConfig()->SetExpression(
+      std::make_unique<TExpressionTree>(formula.toStdString(), UserFormulaSeparators(state.Settings)));
+  for (const char* name : {"Alfa", "Delta"}) {
+    tab.Choose(name);
+    Click(&tab.Tab, "Button_AddLast");
+  }
+  auto* grid = Find<QTableWidget>(&tab.Tab, "StringGrid_SegmentCharges");
+  QStringList charges;
+  for (int row = 0; row < 4; ++row)
+    charges.append(grid->item(row, 7)->text());
+  QCOMPARE(charges, shown);
+}
+
 void TestTabSheetRoute::segmentChargesFollowTheRouteTrainAndRuleSet()
 {
   TRouteTab tab;

@@ -89,11 +89,11 @@ void TestTrainFiles::failingLineKeepsEarlierTrainsAndTellsTheUser()
   auto form = FormOnTrainsWithoutNet();
   TFileDialog::SetNextFileName(QString::fromStdString(file));
   Click(form.get(), "Button_LoadTrainWithoutNet");
-  // The fixed message, then the error's own text in the standard error box.
-  QCOMPARE(TMessageBox::Shown().size(), 2);
-  QCOMPARE(TMessageBox::Shown()[0], QString(kTrainFileFailed));
-  QVERIFY(!TMessageBox::Shown()[1].isEmpty());
-  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>({TMessageKind::Error, TMessageKind::Error}));
+  // One box: the fixed message, then the file, the line and the reason.
+  const QString failed = QString(kTrainFileFailed) + "\n" + QString::fromStdString(file) + ": Řádek 2: ";
+  QCOMPARE(TMessageBox::Shown().size(), 1);
+  QVERIFY2(TMessageBox::Shown()[0].startsWith(failed), qPrintable(TMessageBox::Shown()[0]));
+  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>({TMessageKind::Error}));
   QCOMPARE(form->State().TrainsWithoutNet.size(), std::size_t(1));
   QTableWidget* grid = Grid(*form, "StringGrid_TrainsWithoutNet");
   QCOMPARE(GridRowCount(*grid), 2);  // not refilled by the failed command
@@ -106,8 +106,8 @@ void TestTrainFiles::failingLineKeepsEarlierTrainsAndTellsTheUser()
   TFileDialog::SetNextFileName(QString::fromStdString(file));
   TFileDialog::SetNextFileName(QString::fromStdString(target));
   Click(form.get(), "Button_BatchTrainWithoutNet");
-  QCOMPARE(TMessageBox::Shown().size(), 2);
-  QCOMPARE(TMessageBox::Shown()[0], QString(kTrainFileFailed));
+  QCOMPARE(TMessageBox::Shown().size(), 1);
+  QVERIFY2(TMessageBox::Shown()[0].startsWith(failed), qPrintable(TMessageBox::Shown()[0]));
   const std::vector<std::string> lines = ReadTextFileLines(target, TLineBreaks::LineFeed);
   QCOMPARE(lines.size(), std::size_t(1));
   QVERIFY(lines[0].starts_with(kLineA + ";"));
@@ -141,6 +141,20 @@ void TestTrainFiles::batchWritesChargesToANewFile()
   QVERIFY(form->State().TrainsWithoutNet.empty());
 }
 
+void TestTrainFiles::batchOfAFileWithoutTrainsWarns()
+{
+  TScriptedBoxes boxes;
+  TTemporaryFolder folder;
+  const std::string source = folder.File("vlaky.csv");
+  WriteBytes(source, Lines({kHeader}));
+  auto form = FormOnTrainsWithoutNet();
+  TFileDialog::SetNextFileName(QString::fromStdString(source));
+  TFileDialog::SetNextFileName(QString::fromStdString(folder.File("ceny.csv")));
+  Click(form.get(), "Button_BatchTrainWithoutNet");
+  QCOMPARE(TMessageBox::Shown(), QStringList("Soubor neobsahuje žádný vlak."));
+  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>{TMessageKind::Warning});
+}
+
 void TestTrainFiles::batchRefusesTheSourceAsTarget()
 {
   TScriptedBoxes boxes;
@@ -152,9 +166,10 @@ void TestTrainFiles::batchRefusesTheSourceAsTarget()
   TFileDialog::SetNextFileName(QString::fromStdString(source));
   TFileDialog::SetNextFileName(QString::fromStdString(source));
   TFileDialog::SetNextCancel();
+  SetNextYesNoAnswer(true);  // to replace the file that is there
   Click(form.get(), "Button_BatchTrainWithoutNet");
-  QCOMPARE(TMessageBox::Shown(), QStringList(kTargetIsSource));
-  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>{TMessageKind::Warning});
+  QCOMPARE(TMessageBox::Shown().value(1), QString(kTargetIsSource));
+  QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>({TMessageKind::Question, TMessageKind::Warning}));
   QCOMPARE(TFileDialog::Requests().size(), 3);  // asked again, then cancelled
   QCOMPARE(ReadBytes(source), bytes);
   QVERIFY(!std::filesystem::exists(folder.File("ceny.csv")));

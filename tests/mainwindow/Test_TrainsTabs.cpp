@@ -127,9 +127,11 @@ void TestTrainsWithoutNet::taxViewTurns100Into121()
   Find<QTabWidget>(form.get(), "PageControl_Main")->setCurrentIndex(1);
   QTest::mouseClick(tax, Qt::LeftButton);
   QCOMPARE(CellText(*grid, 8, 1), QString("121,00"));
+  QCOMPARE(CellText(*grid, 8, 0), QString("Cena s DPH pro Poplatky 2013"));
   QVERIFY(!Find<QCheckBox>(form.get(), "CheckBox_ViewPriceWithTax")->isChecked());
   QTest::mouseClick(tax, Qt::LeftButton);
   QCOMPARE(CellText(*grid, 8, 1), QString("100,00"));
+  QCOMPARE(CellText(*grid, 8, 0), QString("Cena pro Poplatky 2013"));
 }
 
 void TestTrainsWithoutNet::selectingACellSetsOnlyTheRuleSet()

@@ -65,9 +65,12 @@ void Open(TFormMain& paForm, const std::string& paFileName)
   Command(paForm, "Action_Open")->trigger();
 }
 
+// A file of that name is there already: replaced.
 void SaveAs(TFormMain& paForm, const std::string& paFileName)
 {
   TFileDialog::SetNextFileName(QString::fromStdString(paFileName));
+  if (std::filesystem::exists(paFileName))
+    SetNextYesNoAnswer(true);
   Command(paForm, "Action_SaveAs")->trigger();
 }
 

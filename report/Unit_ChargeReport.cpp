@@ -56,8 +56,7 @@ void AddTreeLines(std::vector<TReportFormulaLine>& paLines, const TExpressionTre
   }
   paLines.push_back({paDepth, text});
   for (const TExpressionTreeNode* operand : OperandsInReadingOrder(paNode))
-    if (operand)
-      AddTreeLines(paLines, *operand, paDepth + 1, paInputs, paSettings);
+    AddTreeLines(paLines, *operand, paDepth + 1, paInputs, paSettings);
 }
 
 // The smallest rectangle of network coordinates holding the route's points.

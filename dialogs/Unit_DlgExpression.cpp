@@ -131,12 +131,13 @@ std::string DistanceText(double paKilometres, const TFormatSettings& paSettings)
 }
 
 QString ChargeDetailText(const TExpressionTreeNode& paNode, const TFormulaInputs& paInputs,
-                         const TFormatSettings& paSettings)
+                         const TFormatSettings& paSettings, bool paDistancesToTheMetre)
 {
   const double value = paNode.Evaluate(paInputs);
   return QString::fromStdString(paNode.Expression()) + " = " +
-         QString::fromStdString(IsDistance(paNode.Operand()) ? DistanceText(value, paSettings)
-                                                             : FormatNumberStyle(value, paSettings));
+         QString::fromStdString(paDistancesToTheMetre && IsDistance(paNode.Operand())
+                                    ? DistanceText(value, paSettings)
+                                    : FormatNumberStyle(value, paSettings));
 }
 
 std::vector<const TExpressionTreeNode*> OperandsInReadingOrder(const TExpressionTreeNode& paNode)
@@ -152,7 +153,7 @@ std::vector<const TExpressionTreeNode*> OperandsInReadingOrder(const TExpression
 QTreeWidgetItem* TDlg_Expression::NewItem(const TExpressionTreeNode& paNode, const TFormulaInputs* paInputs) const
 {
   const QString text =
-      paInputs ? ChargeDetailText(paNode, *paInputs, aSettings) : QString::fromStdString(paNode.Expression());
+      paInputs ? ChargeDetailText(paNode, *paInputs, aSettings, true) : QString::fromStdString(paNode.Expression());
   auto* item = new QTreeWidgetItem(QStringList(text));
   for (const TExpressionTreeNode* child : OperandsInReadingOrder(paNode))
     item->addChild(NewItem(*child, paInputs));

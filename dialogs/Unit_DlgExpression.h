@@ -73,10 +73,11 @@ private:
 };
 
 // The charge detail's text of a part of the formula: the part and its value for the
-// train's inputs under the rule set, in the number style; a distance with the three
-// decimals it is computed with. Throws EEvaluationError when the value fails.
+// train's inputs under the rule set, in the number style; with paDistancesToTheMetre a
+// distance with the three decimals it is computed with. Throws EEvaluationError when the
+// value fails.
 QString ChargeDetailText(const TExpressionTreeNode& paNode, const TFormulaInputs& paInputs,
-                         const TFormatSettings& paSettings);
+                         const TFormatSettings& paSettings, bool paDistancesToTheMetre);
 // The operands of a part in the order the charge detail reads them out: of an operator the
 // right one first, of a function its arguments as written.
 std::vector<const TExpressionTreeNode*> OperandsInReadingOrder(const TExpressionTreeNode& paNode);

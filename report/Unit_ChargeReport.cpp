@@ -50,7 +50,7 @@ void AddTreeLines(std::vector<TReportFormulaLine>& paLines, const TExpressionTre
   QString text = Text(paNode.Expression()) + " = " + CannotComputeText();
   try {
     if (paInputs)
-      text = ChargeDetailText(paNode, *paInputs, paSettings);
+      text = ChargeDetailText(paNode, *paInputs, paSettings, false);
   } catch (const EEvaluationError&) {
     // the part stays "cannot compute"
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The charge formula: an expression tree over numbers and the 21 variables, parsed from
-// text once and evaluated for any number of trains.
+// The charge formula: an expression tree over numbers, the variables and a rule set's
+// named parameters, parsed from text once and evaluated for any number of trains.
 #include "charging/Unit_TRouteFigures.h"
 #include "platform/Unit_FormatSettings.h"
 #include "platform/Unit_Translation.h"
@@ -50,22 +50,49 @@ struct TFormulaInputs
   std::array<double, 5> Factors{1, 1, 1, 1, 1};
 };
 
+// What a node that is not a leaf does with its operands' values.
+enum class TOperation : unsigned char {
+  None,  // a leaf, or a node without the operands its text needs
+  Add,
+  Subtract,
+  Multiply,
+  Divide,
+  Less,
+  LessOrEqual,
+  Greater,
+  GreaterOrEqual,
+  Equal,
+  NotEqual,
+  Min,
+  Max,
+  Round,
+  Negate,
+  If,
+};
+
+// Whether the operand is one of the route's distance figures.
+bool IsDistance(TOperand paOperand);
+
 class TExpressionTreeNode
 {
 public:
-  // A leaf with the given text (a variable name or a number, or an operator before the
-  // parser gives it its operands).
+  // A leaf with the given text (a variable name or a number, or an operator or function
+  // name before the parser gives it its operands).
   explicit TExpressionTreeNode(std::string paExpression);
 
-  TExpressionTreeNode* RightNode() const { return aRightNode.get(); }
-  TExpressionTreeNode* LeftNode() const { return aLeftNode.get(); }
-  // Take effect only while the child is still none.
-  void SetRightNode(std::unique_ptr<TExpressionTreeNode> paNode);
-  void SetLeftNode(std::unique_ptr<TExpressionTreeNode> paNode);
+  // The operands in the order they are written: none for a leaf, one for a negation,
+  // two for an operator, min, max and round, three for if.
+  std::span<const std::unique_ptr<TExpressionTreeNode>> Children() const { return aChildren; }
+  // Appends the next operand.
+  void AddChild(std::unique_ptr<TExpressionTreeNode> paNode);
   const std::string& Expression() const { return aExpression; }
+  // What the leaf stands for; Operator for a node that is not a leaf.
+  TOperand Operand() const { return aOperand; }
+  // min, max, round or if: written before their operands in parentheses.
+  bool IsFunction() const;
 
-  bool IsLeaf() const { return !aLeftNode && !aRightNode; }
-  // A leaf, or an operator with two correct operands.
+  bool IsLeaf() const { return aChildren.empty(); }
+  // A leaf, or an operator or function with as many correct operands as its text needs.
   bool IsExpressionCorrect() const;
 
   // The value of the subtree for the inputs, without the coefficients applied after the
@@ -76,11 +103,12 @@ public:
 private:
   friend class TExpressionTree;
 
-  std::unique_ptr<TExpressionTreeNode> aRightNode;
-  std::unique_ptr<TExpressionTreeNode> aLeftNode;
+  std::vector<std::unique_ptr<TExpressionTreeNode>> aChildren;
   std::string aExpression;
   TOperand aOperand = TOperand::Operator;
-  std::uint32_t aDepth = 1;  // levels of the subtree as the parser built it
+  TOperation aOperation = TOperation::None;
+  std::uint32_t aDepth = 1;      // levels of the subtree as the parser built it
+  std::uint32_t aParameter = 0;  // a Parameter leaf's place among the rule set's parameters
   double aNumber = 0;
 };
 
@@ -92,6 +120,7 @@ public:
   // zadaného výrazu se nepodařilo sestrojit vzorec!" and gives an empty tree with an
   // empty Expression; it never throws.
   // Names that are no variable are looked up among paParameterNames (a rule set's own).
+  // The language is described in docs/behaviour.md.
   TExpressionTree(const std::string& paExpression, std::vector<std::string> paDecimalSeparators,
                   std::vector<std::string> paParameterNames = {});
   // A new tree parsed from the source's text with the source's separators.
@@ -104,6 +133,10 @@ public:
   const std::vector<std::string>& DecimalSeparators() const { return aDecimalSeparators; }
   const std::vector<std::string>& ParameterNames() const { return aParameterNames; }
   bool IsEmpty() const { return !aRoot; }
+  // Where in the text a formula that did not parse goes wrong: the byte offset of the
+  // token at which that showed, the text's length when it showed at its end; 0 for a
+  // formula that parsed.
+  std::size_t ErrorPosition() const { return aErrorPosition; }
   // Whether the formula reads the variable anywhere.
   bool Reads(TOperand paOperand) const;
 
@@ -127,6 +160,11 @@ private:
   bool ResolveOperand(TExpressionTreeNode& paLeaf) const;
   // Appends the steps of the subtree; paHeight is the values the steps so far leave.
   void Compile(const TExpressionTreeNode& paNode, std::size_t& paHeight);
+  struct TStep;
+  // The step of a leaf, alone or taken by its operation, noting what it reads.
+  TStep LeafStep(const TExpressionTreeNode& paLeaf, TOperation paOperation);
+  // Whether the inputs hold all the formula reads: a route for distances, its parameters.
+  bool IsComputable(const TFormulaInputs& paInputs) const;
   // The value of the formula by its steps: the operations of the tree walk in its order,
   // without the walk.
   double Evaluated(const TFormulaInputs& paInputs) const;
@@ -136,20 +174,25 @@ private:
   bool TryBlockCharges(const TFormulaInputs& paInputs, const TOperandValues& paVariables,
                        std::span<const TRouteFigures> paFigures, std::vector<TColumn>& paColumns) const;
 
-  // One step of the formula in postfix order: a leaf (Operator 0) pushes its value, an
-  // operator (Operand Operator) replaces the two values on top by its result, and an
-  // operator with a leaf for its right operand (both given) replaces the value on top.
+  // One step of the formula in postfix order: a leaf (Operation None) pushes its value,
+  // an operation (Operand Operator) replaces as many values on top as it has operands by
+  // its result, and an operation of two operands whose right one is a leaf (both given)
+  // replaces the value on top.
   struct TStep
   {
     TOperand Operand;
-    char Operator;
+    TOperation Operation;
+    std::uint32_t Parameter;
     double Number;
   };
+  static double LeafValue(const TStep& paStep, const TOperandValues& paVariables, const TFormulaInputs& paInputs);
 
   std::unique_ptr<TExpressionTreeNode> aRoot;
   std::vector<TStep> aSteps;
   std::size_t aStackSize = 0;  // the most values the steps hold at once
   bool aReadsDistances = false;
+  std::size_t aParametersRead = 0;  // one past the last parameter place the steps read
+  std::size_t aErrorPosition = 0;
   std::string aExpression;
   std::vector<std::string> aDecimalSeparators;
   std::vector<std::string> aParameterNames;

@@ -1,5 +1,6 @@
 #include "dialogs/Unit_DlgExpression.h"
 
+#include "charging/Unit_TConfig.h"
 #include "charging/Unit_TExpressionTree.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/qt/Unit_GuardedHandler.h"
@@ -7,6 +8,7 @@
 #include "platform/qt/Unit_MessageBox.h"
 #include "platform/qt/Unit_ScreenRoom.h"
 #include "trains/Unit_FormulaInputs.h"
+#include "trains/Unit_TTrain.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +17,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <optional>
 
 const char* const kNewExpressionPrompt = QT_TRANSLATE_NOOP("TDlg_Expression",
@@ -28,8 +33,15 @@ const char* const kNewExpressionPrompt = QT_TRANSLATE_NOOP("TDlg_Expression",
                                                            "Hmotnost vlaku  Q\r"
                                                            "Vzdálenosti  LEE  LED  LE  LCE  LCD  LC\r"
                                                            "Vzdálenosti  LRE  LRD  LR  L_E  L_D  L\r"
+                                                           "Vlak  M  MPK  PX  KETCS  ZST  DNY\r"
+                                                           "a parametry sady pravidel jejich jmény.\r"
                                                            "\r"
-                                                           "Mohou se neomezeně vnořovat závorky.\r");
+                                                           "Mohou se neomezeně vnořovat závorky.\r"
+                                                           "\r"
+                                                           "Dále záporné znaménko (-L), exponent (1E-5),\r"
+                                                           "porovnání   <   <=   >   >=   ==   !=   (1 nebo 0)\r"
+                                                           "a funkce  min(a; b)  max(a; b)  round(x; n)  if(c; a; b);\r"
+                                                           "argumenty odděluje středník nebo čárka s mezerou.\r");
 
 TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSettings)
     : TDialogFilledOnShow(paOwner), aSettings(paSettings)
@@ -44,6 +56,10 @@ TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSett
   Button_NewExpression = new QPushButton(tr("Zadání vlastního vzorce"));
   Button_NewExpression->setObjectName("Button_NewExpression");
   connect(Button_NewExpression, &QPushButton::clicked, this, Guarded([this] { Button_NewExpressionClick(); }));
+  Label_Detail = new QLabel;
+  Label_Detail->setObjectName("Label_Detail");
+  Label_Detail->setTextFormat(Qt::PlainText);
+  Label_Detail->hide();
   auto* top = new QHBoxLayout;
   top->addWidget(label);
   top->addStretch();
@@ -60,6 +76,7 @@ TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSett
   TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label_Detail);
   layout->addLayout(top);
   layout->addWidget(Edit_Expression);
   layout->addWidget(TreeView, 1);
@@ -77,6 +94,11 @@ void TDlg_Expression::FormActivate()
 {
   Button_NewExpression->setVisible(!IsPriceDetail());
   setWindowTitle(IsPriceDetail() ? tr("Detail vypočítané ceny") : tr("Nastavení výpočetního vzorce"));
+  if (IsPriceDetail() && aConfig) {
+    Label_Detail->setText(tr("Vlak %1 podle sady %2")
+                              .arg(QString::fromStdString(aTrain->Name()), QString::fromStdString(aConfig->Name())));
+    Label_Detail->show();
+  }
   if (aInitialExpression) {
     ShowFormulaText(*aInitialExpression);
     ShowTree(aInitialExpression);
@@ -89,27 +111,52 @@ void TDlg_Expression::ShowFormulaText(const TExpressionTree& paTree)
   Edit_Expression->setCursorPosition(0);  // a long formula is read from its start
 }
 
-QString ChargeDetailText(const TExpressionTreeNode& paNode, const TFormulaInputs& paInputs,
-                         const TFormatSettings& paSettings)
+namespace {
+// A distance in the number style with three decimals, the metres it is computed with.
+std::string DistanceText(double paKilometres, const TFormatSettings& paSettings)
 {
-  return QString::fromStdString(paNode.Expression()) + " = " +
-         QString::fromStdString(FormatNumberStyle(paNode.Evaluate(paInputs), paSettings));
+  char buffer[64];
+  const char* const end =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(paKilometres), std::chars_format::fixed, 3).ptr;
+  const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+  const std::size_t point = digits.find('.');
+  std::string text = std::signbit(paKilometres) && paKilometres != 0 ? "-" : "";
+  for (std::size_t i = 0; i < point; ++i) {
+    if (i > 0 && (point - i) % 3 == 0)
+      text += paSettings.ThousandSeparator;
+    text += digits[i];
+  }
+  return text + paSettings.DecimalSeparator + std::string(digits.substr(point + 1));
+}
 }
 
-std::array<const TExpressionTreeNode*, 2> OperandsInReadingOrder(const TExpressionTreeNode& paNode)
+QString ChargeDetailText(const TExpressionTreeNode& paNode, const TFormulaInputs& paInputs,
+                         const TFormatSettings& paSettings, bool paDistancesToTheMetre)
 {
-  // The order in which the formula's parts are read out.
-  return {paNode.RightNode(), paNode.LeftNode()};
+  const double value = paNode.Evaluate(paInputs);
+  return QString::fromStdString(paNode.Expression()) + " = " +
+         QString::fromStdString(paDistancesToTheMetre && IsDistance(paNode.Operand())
+                                    ? DistanceText(value, paSettings)
+                                    : FormatNumberStyle(value, paSettings));
+}
+
+std::vector<const TExpressionTreeNode*> OperandsInReadingOrder(const TExpressionTreeNode& paNode)
+{
+  std::vector<const TExpressionTreeNode*> operands;
+  for (const auto& child : paNode.Children())
+    operands.push_back(child.get());
+  if (!paNode.IsFunction())
+    std::reverse(operands.begin(), operands.end());
+  return operands;
 }
 
 QTreeWidgetItem* TDlg_Expression::NewItem(const TExpressionTreeNode& paNode, const TFormulaInputs* paInputs) const
 {
   const QString text =
-      paInputs ? ChargeDetailText(paNode, *paInputs, aSettings) : QString::fromStdString(paNode.Expression());
+      paInputs ? ChargeDetailText(paNode, *paInputs, aSettings, true) : QString::fromStdString(paNode.Expression());
   auto* item = new QTreeWidgetItem(QStringList(text));
   for (const TExpressionTreeNode* child : OperandsInReadingOrder(paNode))
-    if (child)
-      item->addChild(NewItem(*child, paInputs));
+    item->addChild(NewItem(*child, paInputs));
   return item;
 }
 
@@ -122,6 +169,14 @@ void TDlg_Expression::ShowTree(const TExpressionTree* paTree)
       IsPriceDetail() ? std::optional(FormulaInputsOf(*aTrain, *aConfig)) : std::nullopt;
   QTreeWidgetItem* root = NewItem(*paTree->Root(), inputs ? &*inputs : nullptr);
   TreeView->addTopLevelItem(root);
+  // The further parts of the charge, each under its name.
+  if (inputs && aConfig)
+    for (const TChargePart& part : aConfig->FurtherParts())
+      if (part.Formula && part.Formula->Root()) {
+        auto* item = new QTreeWidgetItem(QStringList(QString::fromStdString(part.Name)));
+        item->addChild(NewItem(*part.Formula->Root(), &*inputs));
+        TreeView->addTopLevelItem(item);
+      }
   TreeView->expandAll();
   TreeView->setCurrentItem(root);
   TreeView->setFocus();
@@ -129,20 +184,33 @@ void TDlg_Expression::ShowTree(const TExpressionTree* paTree)
 
 void TDlg_Expression::Button_NewExpressionClick()
 {
+  // The entry starts from the formula on display: the one held, or a text that failed.
   const std::optional<QString> text =
-      TInputBox::InputQuery(tr("Zadání vlastního vzorce"), tr(kNewExpressionPrompt), "");
+      TInputBox::InputQuery(tr("Zadání vlastního vzorce"), tr(kNewExpressionPrompt), Edit_Expression->text());
   if (!text || text->isEmpty())
     return;
-  auto tree = std::make_unique<TExpressionTree>(text->toStdString(), UserFormulaSeparators(aSettings));
+  const TExpressionTree* held = Expression();
+  auto tree = std::make_unique<TExpressionTree>(
+      text->toStdString(), UserFormulaSeparators(aSettings),
+      aParameterNames ? *aParameterNames : (held ? held->ParameterNames() : std::vector<std::string>()));
   if (tree->IsEmpty()) {
     // The parser has told the user; the formula held before stays.
-    Edit_Expression->clear();
-    TreeView->clear();
+    ShowFailedText(*text, *tree);
     return;
   }
   aNewExpression = std::move(tree);
   ShowFormulaText(*aNewExpression);
   ShowTree(aNewExpression.get());
+}
+
+void TDlg_Expression::ShowFailedText(const QString& paText, const TExpressionTree& paTree)
+{
+  TreeView->clear();
+  Edit_Expression->setText(paText);
+  const std::string text = paText.toStdString();
+  Edit_Expression->setCursorPosition(
+      static_cast<int>(QString::fromStdString(text.substr(0, paTree.ErrorPosition())).size()));
+  Edit_Expression->setFocus();
 }
 
 void TDlg_Expression::done(int paResult)

@@ -50,14 +50,13 @@ void AddTreeLines(std::vector<TReportFormulaLine>& paLines, const TExpressionTre
   QString text = Text(paNode.Expression()) + " = " + CannotComputeText();
   try {
     if (paInputs)
-      text = ChargeDetailText(paNode, *paInputs, paSettings);
+      text = ChargeDetailText(paNode, *paInputs, paSettings, false);
   } catch (const EEvaluationError&) {
     // the part stays "cannot compute"
   }
   paLines.push_back({paDepth, text});
   for (const TExpressionTreeNode* operand : OperandsInReadingOrder(paNode))
-    if (operand)
-      AddTreeLines(paLines, *operand, paDepth + 1, paInputs, paSettings);
+    AddTreeLines(paLines, *operand, paDepth + 1, paInputs, paSettings);
 }
 
 // The smallest rectangle of network coordinates holding the route's points.

@@ -432,10 +432,6 @@ Do you want to replace it?</translation>
 <context>
     <name>TDlg_Expression</name>
     <message>
-        <source>Lze zadat operátory   +   -   *   /<byte value="xd"/><byte value="xd"/>Jako operandy lze zadat číselné hodnoty<byte value="xd"/>nebo tyto proměnné:<byte value="xd"/><byte value="xd"/>Ceny  S1E  S2E  S1C  S2C  S1R  S2R<byte value="xd"/>Koeficienty  N  E<byte value="xd"/>Hmotnost vlaku  Q<byte value="xd"/>Vzdálenosti  LEE  LED  LE  LCE  LCD  LC<byte value="xd"/>Vzdálenosti  LRE  LRD  LR  L_E  L_D  L<byte value="xd"/><byte value="xd"/>Mohou se neomezeně vnořovat závorky.<byte value="xd"/></source>
-        <translation>Operators allowed:   +   -   *   /<byte value="xd"/><byte value="xd"/>Operands may be numbers<byte value="xd"/>or these variables:<byte value="xd"/><byte value="xd"/>Prices  S1E  S2E  S1C  S2C  S1R  S2R<byte value="xd"/>Coefficients  N  E<byte value="xd"/>Train weight  Q<byte value="xd"/>Distances  LEE  LED  LE  LCE  LCD  LC<byte value="xd"/>Distances  LRE  LRD  LR  L_E  L_D  L<byte value="xd"/><byte value="xd"/>Brackets may be nested to any depth.<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Nastavení výpočetního vzorce</source>
         <translation>Charging Formula</translation>
     </message>
@@ -454,6 +450,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Vzorec není vyplněn!</source>
         <translation>The formula is empty.</translation>
+    </message>
+    <message>
+        <source>Lze zadat operátory   +   -   *   /<byte value="xd"/><byte value="xd"/>Jako operandy lze zadat číselné hodnoty<byte value="xd"/>nebo tyto proměnné:<byte value="xd"/><byte value="xd"/>Ceny  S1E  S2E  S1C  S2C  S1R  S2R<byte value="xd"/>Koeficienty  N  E<byte value="xd"/>Hmotnost vlaku  Q<byte value="xd"/>Vzdálenosti  LEE  LED  LE  LCE  LCD  LC<byte value="xd"/>Vzdálenosti  LRE  LRD  LR  L_E  L_D  L<byte value="xd"/>Vlak  M  MPK  PX  KETCS  ZST  DNY<byte value="xd"/>a parametry sady pravidel jejich jmény.<byte value="xd"/><byte value="xd"/>Mohou se neomezeně vnořovat závorky.<byte value="xd"/><byte value="xd"/>Dále záporné znaménko (-L), exponent (1E-5),<byte value="xd"/>porovnání   &lt;   &lt;=   &gt;   &gt;=   ==   !=   (1 nebo 0)<byte value="xd"/>a funkce  min(a; b)  max(a; b)  round(x; n)  if(c; a; b);<byte value="xd"/>argumenty odděluje středník nebo čárka s mezerou.<byte value="xd"/></source>
+        <translation>Operators allowed:   +   -   *   /<byte value="xd"/><byte value="xd"/>Operands may be numbers<byte value="xd"/>or these variables:<byte value="xd"/><byte value="xd"/>Prices  S1E  S2E  S1C  S2C  S1R  S2R<byte value="xd"/>Coefficients  N  E<byte value="xd"/>Train weight  Q<byte value="xd"/>Distances  LEE  LED  LE  LCE  LCD  LC<byte value="xd"/>Distances  LRE  LRD  LR  L_E  L_D  L<byte value="xd"/>Train  M  MPK  PX  KETCS  ZST  DNY<byte value="xd"/>and the rule set's parameters by their names.<byte value="xd"/><byte value="xd"/>Brackets may be nested to any depth.<byte value="xd"/><byte value="xd"/>Also a minus sign (-L), an exponent (1E-5),<byte value="xd"/>comparisons   &lt;   &lt;=   &gt;   &gt;=   ==   !=   (1 or 0)<byte value="xd"/>and the functions  min(a; b)  max(a; b)  round(x; n)  if(c; a; b);<byte value="xd"/>arguments are separated by a semicolon or a comma with a blank.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Vlak %1 podle sady %2</source>
+        <translation>Train %1 under rule set %2</translation>
     </message>
 </context>
 <context>

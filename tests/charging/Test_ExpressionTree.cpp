@@ -44,12 +44,15 @@ const TConfig& Config2011() { return RuleSet("rules_and_prices_2011"); }
 const TConfig& Config2012_1() { return RuleSet("rules_and_prices_2012_1"); }
 const TConfig& Config2013() { return RuleSet("rules_and_prices_2013"); }
 
-// "operator (left, right)" of a tree, leaves as their text.
+// "operator (operands, ...)" of a tree, leaves as their text.
 std::string Shape(const TExpressionTreeNode* paNode)
 {
   if (paNode->IsLeaf())
     return paNode->Expression();
-  return paNode->Expression() + "(" + Shape(paNode->LeftNode()) + ", " + Shape(paNode->RightNode()) + ")";
+  std::string shape = paNode->Expression() + "(";
+  for (const auto& child : paNode->Children())
+    shape += (&child == &paNode->Children().front() ? "" : ", ") + Shape(child.get());
+  return shape + ")";
 }
 
 }  // namespace
@@ -81,8 +84,8 @@ TEST(ExpressionTree, RefusesWhatIsNotOneCompleteFormula)
 {
   // Besides the grammar's failures: two trees side by side, an unclosed parenthesis and
   // a lone operator or parenthesis are refused when parsed.
-  for (const char* text : {"",   "   ",  "-5",        "Q*",     "(Q", "Q)", "Q+*2", "q",    "S1 E", "Q/1000x",
-                           "()", "(2)3", "(S1E)(LE)", "S1E(LE", "+",  "(",  ")",    "1E-5", "1.5",  "Q 2"}) {
+  for (const char* text : {"", "   ", "Q*", "(Q", "Q)", "Q+*2", "q", "S1 E", "Q/1000x", "()", "(2)3", "(S1E)(LE)",
+                           "S1E(LE", "+", "(", ")", "1.5", "Q 2"}) {
     TNoticeRecorder notices;
     const TExpressionTree tree = Parse(text);
     EXPECT_TRUE(tree.IsEmpty()) << text;
@@ -249,18 +252,26 @@ TEST(ExpressionTree, EvaluationFailuresAreReportedAndThrown)
   EXPECT_EQ(Parse("1/1E300/1E300").GetResult(FormulaInputsOf(train, Config2013())), 0);  // underflow is no error
 }
 
-TEST(ExpressionTree, NodesOwnTheirChildrenAndKeepThemOnceSet)
+TEST(ExpressionTree, NodesAreCorrectWithAsManyOperandsAsTheirTextNeeds)
 {
-  TExpressionTreeNode node("+");
-  EXPECT_TRUE(node.IsLeaf());
-  EXPECT_TRUE(node.IsExpressionCorrect());
-  node.SetLeftNode(std::make_unique<TExpressionTreeNode>("1"));
-  EXPECT_FALSE(node.IsExpressionCorrect());
-  auto* left = node.LeftNode();
-  node.SetLeftNode(std::make_unique<TExpressionTreeNode>("2"));
-  EXPECT_EQ(node.LeftNode(), left);
-  node.SetRightNode(std::make_unique<TExpressionTreeNode>("3"));
-  EXPECT_TRUE(node.IsExpressionCorrect());
+  const struct
+  {
+    const char* text;
+    std::size_t operands;
+    bool isCorrect;
+  } cases[] = {
+      {"+", 0, true},  // a node without operands is a leaf
+      {"+", 1, false},  {"+", 2, true},    {"+", 3, false},  {"-", 1, true},  {"*", 1, false},
+      {"min", 2, true}, {"min", 3, false}, {"if", 2, false}, {"if", 3, true}, {"sum", 2, false},
+  };
+  for (const auto& c : cases) {
+    TExpressionTreeNode node(c.text);
+    for (std::size_t i = 0; i < c.operands; ++i)
+      node.AddChild(std::make_unique<TExpressionTreeNode>("1"));
+    EXPECT_EQ(node.IsLeaf(), c.operands == 0) << c.text << c.operands;
+    EXPECT_EQ(node.Children().size(), c.operands) << c.text << c.operands;
+    EXPECT_EQ(node.IsExpressionCorrect(), c.isCorrect) << c.text << c.operands;
+  }
 }
 
 // The charges of many route figures at once, as the network prices its segments, are the
@@ -290,6 +301,9 @@ TEST(ExpressionTree, ChargesOfManyFiguresAtOnceAreTheChargesOneByOne)
       {RightNesting(100) + "*L", false},  // more values held than the evaluation keeps at hand
       {"LE/(LC-LR)", true},               // a division by zero on one segment of three
       {"L*1E300*1E8", true},              // an overflow on the longer segments only
+      {"if(L>5; min(L; 20)*S1E; -round(LE*1,5; 2))+(LE<=LC)*2E-1+(LR!=0)-(L==LEE)", false},
+      {"max(LEE, LED) - -L*-if(LC; 1; 2)", false},
+      {"round(L; LC)", true},  // decimals that are not whole on the lines of one category
   };
   for (const auto& c : cases) {
     const TExpressionTree tree = Parse(c.formula);
@@ -311,5 +325,166 @@ TEST(ExpressionTree, ChargesOfManyFiguresAtOnceAreTheChargesOneByOne)
     }
     EXPECT_EQ(failed > 0, c.fails) << c.formula;
     EXPECT_LT(failed, figures.size()) << c.formula;
+  }
+}
+
+namespace {
+// The inputs of a passenger train of 380 t with a route of 100 km on electrified main
+// lines, and the values of a rule set's three parameters.
+const double kParameters[] = {0.07956, 2, 0.5};
+const std::vector<std::string> kParameterNames{"ZI", "K1", "KETCS"};
+
+TFormulaInputs NewModelInputs()
+{
+  TFormulaInputs inputs = FormulaInputsOf(Passenger(380, Route(100)), Config2013());
+  inputs.M = 380, inputs.MPK = 380, inputs.PX = 1, inputs.KETCS = 1, inputs.ZST = 0.08;
+  inputs.Parameters = kParameters;
+  return inputs;
+}
+
+TExpressionTree ParseWithParameters(const std::string& paText)
+{
+  return TExpressionTree(paText, UserFormulaSeparators(kCzech), kParameterNames);
+}
+}  // namespace
+
+// Each construct beyond the four operators: its tree, its value node by node, by the
+// formula's steps and over route figures at once, all the same bit for bit.
+TEST(ExpressionTree, NegationFunctionsComparisonsAndExponents)
+{
+  TNoticeRecorder notices;
+  const struct
+  {
+    const char* text;
+    const char* shape;
+    double value;
+  } cases[] = {
+      {"-S1E*L", "*(-(S1E), L)", -756},
+      {"2*-3", "*(2, -(3))", -6},
+      {"-(2+3)", "-(+(2, 3))", -5},
+      {"-5", "-(5)", -5},
+      {"2--3", "-(2, -(3))", 5},
+      {"--Q", "-(-(Q))", 380},
+      {"-2-3", "-(-(2), 3)", -5},
+      {"1E-5", "1E-5", 1e-5},
+      {"2,5e+3", "2,5e+3", 2500},
+      {",5E-1*4", "*(,5E-1, 4)", 0.2},
+      {"LE-5", "-(LE, 5)", 95},  // a sign after a variable is no exponent's
+      {"1+2<4", "<(+(1, 2), 4)", 1},
+      {"3<=2", "<=(3, 2)", 0},
+      {"3>2>0", ">(>(3, 2), 0)", 1},
+      {"3>=3", ">=(3, 3)", 1},
+      {"Q==380", "==(Q, 380)", 1},
+      {"Q!=380", "!=(Q, 380)", 0},
+      {"min(3; 4)", "min(3, 4)", 3},
+      {"max(3, 4)", "max(3, 4)", 4},
+      {"max(1,5, 1,25)", "max(1,5, 1,25)", 1.5},  // a comma before a digit is a decimal comma
+      {"min(Q;1000)*2", "*(min(Q, 1000), 2)", 760},
+      {"round(2,675; 2)", "round(2,675, 2)", 2.68},  // halves as written, away from zero
+      {"round(1,005; 2)", "round(1,005, 2)", 1.01},
+      {"round(-2,5; 0)", "round(-(2,5), 0)", -3},
+      {"round(0,004; 2)", "round(0,004, 2)", 0},
+      {"round(1234,5678; 9)", "round(1234,5678, 9)", 1234.5678},
+      {"round(L*0,123456; 3)", "round(*(L, 0,123456), 3)", 12.346},
+      {"if(Q>100; 1; 2)", "if(>(Q, 100), 1, 2)", 1},
+      {"if(0; 1; -2)", "if(0, 1, -(2))", -2},
+      {"max(min(Q; 500); 400)", "max(min(Q, 500), 400)", 400},
+      {"L*ZI*M*PX*KETCS", "*(*(*(*(L, ZI), M), PX), KETCS)", 3023.28},
+      {"K1 +ZST*MPK", "+(K1, *(ZST, MPK))", 2 + 0.08 * 380},
+  };
+  TFormulaInputs inputs = NewModelInputs();
+  for (const auto& c : cases) {
+    const TExpressionTree tree = ParseWithParameters(c.text);
+    ASSERT_FALSE(tree.IsEmpty()) << c.text;
+    EXPECT_EQ(Shape(tree.Root()), c.shape) << c.text;
+    const double value = tree.GetResult(inputs);
+    EXPECT_NEAR(value, c.value, 1e-9) << c.text;
+    EXPECT_EQ(tree.Root()->Evaluate(inputs), value) << c.text;
+    double charge = 0;
+    ASSERT_TRUE(tree.TryCharges(inputs, std::span(&inputs.Figures, 1), std::span(&charge, 1))) << c.text;
+    EXPECT_EQ(charge, value) << c.text;
+    EXPECT_EQ(TExpressionTree(tree).GetResult(inputs), value) << c.text;
+  }
+  EXPECT_TRUE(notices.Messages.empty());
+}
+
+// A formula that does not parse tells where it goes wrong: the token at which that shows,
+// or the end of the text.
+TEST(ExpressionTree, RefusedFormulasTellWhereTheyGoWrong)
+{
+  const struct
+  {
+    const char* text;
+    std::size_t position;
+  } cases[] = {
+      {"", 0},         {"Q*", 2},         {"Q+*2", 2},     {"(2)3", 3},     {"Q)", 1},      {"(Q", 2},
+      {"min(1)", 5},   {"min(1;2;3)", 9}, {"if(1; 2)", 7}, {"round(1)", 7}, {"foo(1)", 0},  {"min 1", 0},
+      {"min(1,2)", 7}, {"min(;1)", 4},    {"min(1;)", 6},  {"(1;2)", 2},    {"1;2", 1},     {"1, 2", 1},
+      {"1=2", 1},      {"!1", 0},         {"1<>2", 2},     {"Q*-", 3},      {"-", 1},       {"1E-", 0},
+      {"ZJ*2", 0},     {"min(1; 2", 8},   {"1E - 5", 0},   {"q", 0},        {"Q/1000x", 2}, {"MIN(1; 2)", 0},
+  };
+  for (const auto& c : cases) {
+    TNoticeRecorder notices;
+    const TExpressionTree tree = ParseWithParameters(c.text);
+    EXPECT_TRUE(tree.IsEmpty()) << c.text;
+    EXPECT_EQ(tree.ErrorPosition(), c.position) << c.text;
+    EXPECT_EQ(notices.Messages, std::vector<std::string>{kFormulaParseFailed}) << c.text;
+  }
+}
+
+TEST(ExpressionTree, NewConstructsFailToEvaluateWhereTheyCannotBeComputed)
+{
+  const struct
+  {
+    const char* text;
+  } cases[] = {{"round(1,5; 1,5)"}, {"round(1; 10)"}, {"round(1; -1)"}, {"if(1; 2; 1/0)"}, {"-(1E300*1E300)"}};
+  TFormulaInputs inputs = NewModelInputs();
+  for (const auto& c : cases) {
+    const TExpressionTree tree = ParseWithParameters(c.text);
+    ASSERT_FALSE(tree.IsEmpty()) << c.text;
+    TNoticeRecorder notices;
+    EXPECT_THROW(tree.GetResult(inputs), EEvaluationError) << c.text;
+    EXPECT_THROW(tree.Root()->Evaluate(inputs), EEvaluationError) << c.text;
+    double charge = 0;
+    EXPECT_FALSE(tree.TryCharges(inputs, std::span(&inputs.Figures, 1), std::span(&charge, 1))) << c.text;
+  }
+}
+
+TEST(ExpressionTree, ParametersByNameAfterTheBuiltInVariables)
+{
+  TFormulaInputs inputs = NewModelInputs();
+  inputs.KETCS = 0.9;  // the variable, which a parameter of the same name does not hide
+  const TExpressionTree tree = ParseWithParameters("L*ZI*M*PX*KETCS");
+  EXPECT_TRUE(tree.Reads(TOperand::Parameter));
+  EXPECT_TRUE(tree.Reads(TOperand::KETCS));
+  EXPECT_EQ(tree.ParameterNames(), kParameterNames);
+  EXPECT_NEAR(tree.GetResult(inputs), 3023.28 * 0.9, 1e-9);
+  inputs.KETCS = 1;
+  EXPECT_NEAR(tree.GetResult(inputs), 3023.28, 1e-9);  // the worked check of 13-31 Dec 2026
+  // Inputs holding fewer parameters than the formula reads cannot be computed.
+  inputs.Parameters = {};
+  TNoticeRecorder notices;
+  EXPECT_THROW(tree.GetResult(inputs), EEvaluationError);
+  EXPECT_THROW(tree.Root()->Children()[0]->Children()[0]->Children()[0]->Children()[1]->Evaluate(inputs),
+               EEvaluationError);
+  // Without the rule set's names the name is unknown.
+  EXPECT_TRUE(Parse("L*ZI").IsEmpty());
+}
+
+// The built-in formula gives the charge its arithmetic gives, bit for bit, under each of
+// the four built-in rule sets.
+TEST(ExpressionTree, BuiltInFormulaValuesAsBefore)
+{
+  auto route = std::make_unique<TRouteWithoutNet>(12.345, 6.5, 7.25, 3.125, 9.75, 1.5);
+  const TFreightTrain train(1234, TTrainFlags{.IsIndependentTraction = true, .IsTilting = true}, "Nex",
+                            std::move(route));
+  for (const char* name : std::span(kBuiltInRuleSets).first(4)) {  // those of the built-in formula
+    const TConfig& config = RuleSet(name);
+    const TFormulaInputs i = FormulaInputsOf(train, config);
+    const TRouteFigures& f = i.Figures;
+    const double expected = (i.S1E * f.LE + i.S1C * f.LC + i.S1R * f.LR) +
+                            ((i.Q / 1000 * (i.S2E * f.LEE + i.S2C * f.LCE + i.S2R * f.LRE) * i.N * i.E) +
+                             (i.Q / 1000 * (i.S2E * f.LED + i.S2C * f.LCD + i.S2R * f.LRD) * i.N));
+    EXPECT_EQ(config.Expression()->GetResult(i), expected) << name;
   }
 }

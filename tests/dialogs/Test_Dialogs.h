@@ -36,7 +36,9 @@ private slots:
   void fitsASmallScreenWithItsTitleBar();
   void builtInFormulaTreeInReadingOrder();
   void newFormulaIsTheResultOnlyAfterOk();
-  void failedEntryEmptiesTheDisplayAndKeepsTheFormula();
+  void failedEntryKeepsTheTextAtTheErrorAndTheFormula();
   void okWithoutFormulaIsRefused();
   void deepestFormulaShowsEveryLevel();
+  void priceDetailShowsFurtherPartsAndNamesTrainAndRuleSet();
+  void entryReadsTheRuleSetsParameters();
 };

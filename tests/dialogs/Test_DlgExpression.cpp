@@ -4,7 +4,10 @@
 #include "tests/GuiTestSupport.h"
 #include "tests/charging/DeepFormulas.h"
 #include "tests/dialogs/Test_Dialogs.h"
+#include "charging/Unit_RuleSetTerms.h"
 #include "trains/Unit_TTrain.h"
+
+#include <QLabel>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,11 +100,12 @@ void TestDlgExpression::newFormulaIsTheResultOnlyAfterOk()
   QCOMPARE(TInputBox::Captions(), QStringList({"Zadání vlastního vzorce", "Zadání vlastního vzorce"}));
   const QString prompt = TInputBox::Prompts().value(0);
   QVERIFY(prompt.startsWith("Lze zadat operátory   +   -   *   /\r\rJako operandy"));
-  QVERIFY(prompt.contains("\rVzdálenosti  LRE  LRD  LR  L_E  L_D  L\r\rMohou se neomezeně vnořovat závorky.\r"));
-  QVERIFY(prompt.endsWith("závorky.\r"));
+  QVERIFY(prompt.contains("\rVzdálenosti  LRE  LRD  LR  L_E  L_D  L\rVlak  M  MPK  PX  KETCS  ZST  DNY\r"));
+  QVERIFY(prompt.contains("\r\rMohou se neomezeně vnořovat závorky.\r\r"));
+  QVERIFY(prompt.endsWith("argumenty odděluje středník nebo čárka s mezerou.\r"));
 }
 
-void TestDlgExpression::failedEntryEmptiesTheDisplayAndKeepsTheFormula()
+void TestDlgExpression::failedEntryKeepsTheTextAtTheErrorAndTheFormula()
 {
   TScriptedBoxes boxes;
   std::unique_ptr<TConfig> config = BuiltIn2013();
@@ -110,10 +114,12 @@ void TestDlgExpression::failedEntryEmptiesTheDisplayAndKeepsTheFormula()
   dialog.show();
   TInputBox::SetNextText("Q*3");
   Click(&dialog, "Button_NewExpression");
-  TInputBox::SetNextText("Q*");
+  TInputBox::SetNextText("Q*Č+*2");  // the cursor counts characters, not bytes
   Click(&dialog, "Button_NewExpression");
   QCOMPARE(TMessageBox::Shown(), QStringList(kFormulaParseFailed));
-  QCOMPARE(Find<QLineEdit>(&dialog, "Edit_Expression")->text(), QString());
+  auto* edit = Find<QLineEdit>(&dialog, "Edit_Expression");
+  QCOMPARE(edit->text(), QString("Q*Č+*2"));
+  QCOMPARE(edit->cursorPosition(), 2);
   QCOMPARE(Find<QTreeWidget>(&dialog, "TreeView")->topLevelItemCount(), 0);
   TInputBox::SetNextCancel();
   Click(&dialog, "Button_NewExpression");  // a cancelled entry changes nothing
@@ -170,4 +176,60 @@ void TestDlgExpression::fitsASmallScreenWithItsTitleBar()
   QFETCH(QSize, available);
   QFETCH(QSize, size);
   QCOMPARE(SizeWithin({415, 675}, available), size);
+}
+
+void TestDlgExpression::priceDetailShowsFurtherPartsAndNamesTrainAndRuleSet()
+{
+  std::unique_ptr<TConfig> config = BuiltIn2013();
+  config->SetExpression(Formula("L*2"));
+  std::vector<TChargePart> parts;
+  parts.push_back({"Přístup k zastávkám", Formula("Q/10")});
+  parts.push_back({"Přidělení kapacity", Formula("-round(L/3; 1)")});
+  config->SetFurtherParts(std::move(parts));
+  TPassengerTrain train(300, TTrainFlags{}, "Os 1234", std::make_unique<TRouteWithoutNet>(1234.5, 0, 0, 0, 0, 0));
+  TDlg_Expression dialog(nullptr, CzechFormatSettings());
+  dialog.SetExpression(config->Expression());
+  dialog.SetConfig(config.get());
+  dialog.SetTrain(&train);
+  dialog.show();
+  auto* heading = Find<QLabel>(&dialog, "Label_Detail");
+  QVERIFY(heading->isVisible());
+  QVERIFY(heading->text().contains("Os 1234"));
+  QVERIFY(heading->text().contains(QString::fromStdString(config->Name())));
+  auto* view = Find<QTreeWidget>(&dialog, "TreeView");
+  QCOMPARE(view->topLevelItemCount(), 3);
+  QTreeWidgetItem* run = view->topLevelItem(0);
+  QCOMPARE(run->text(0), QString::fromUtf8("* = 2\u00A0469,00"));
+  // Distances with the three decimals they are computed with, other values with two.
+  QCOMPARE(run->child(0)->text(0), QString("2 = 2,00"));
+  QCOMPARE(run->child(1)->text(0), QString::fromUtf8("L = 1\u00A0234,500"));
+  QTreeWidgetItem* stops = view->topLevelItem(1);
+  QCOMPARE(stops->text(0), QString("Přístup k zastávkám"));
+  QCOMPARE(stops->child(0)->text(0), QString("/ = 30,00"));
+  QTreeWidgetItem* capacity = view->topLevelItem(2);
+  QCOMPARE(capacity->text(0), QString("Přidělení kapacity"));
+  QTreeWidgetItem* negation = capacity->child(0);
+  QCOMPARE(negation->text(0), QString("- = -411,50"));
+  // A function's arguments in the order written.
+  QTreeWidgetItem* round = negation->child(0);
+  QCOMPARE(round->text(0), QString("round = 411,50"));
+  QCOMPARE(round->child(0)->text(0), QString("/ = 411,50"));
+  QCOMPARE(round->child(1)->text(0), QString("1 = 1,00"));
+}
+
+void TestDlgExpression::entryReadsTheRuleSetsParameters()
+{
+  TScriptedBoxes boxes;
+  TDlg_Expression dialog(nullptr, CzechFormatSettings());
+  dialog.SetParameterNames({"ZI", "K1"});
+  dialog.show();
+  TInputBox::SetNextText("L*ZI*M*PX*KETCS+K1");
+  Click(&dialog, "Button_NewExpression");
+  QVERIFY(TMessageBox::Shown().isEmpty());
+  std::unique_ptr<TExpressionTree> result;
+  Click(&dialog, "OKBtn");
+  result = dialog.TakeNewExpression();
+  QVERIFY(result);
+  QCOMPARE(result->ParameterNames(), std::vector<std::string>({"ZI", "K1"}));
+  QVERIFY(result->Reads(TOperand::Parameter));
 }

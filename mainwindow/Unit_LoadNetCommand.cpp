@@ -1,6 +1,8 @@
 #include "mainwindow/Unit_LoadNetCommand.h"
 
 #include "dialogs/Unit_DlgLoadNet.h"
+#include "network/Unit_TStationCategories.h"
+#include "platform/Unit_Errors.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "trains/Unit_TRouteOnNet.h"
 
@@ -14,6 +16,19 @@
 namespace {
 // A small network loads faster than the indicator would appear.
 constexpr int kProgressDelayMs = 400;
+
+// Puts the file's categories on the network's points; tells the user when they cannot be read.
+bool ApplyStationCategories(const QString& paFileName, TTrafficNet& paNet)
+{
+  try {
+    TStationCategories::Read(paFileName.toStdString()).ApplyTo(paNet);
+    return true;
+  } catch (const ERovekError& error) {
+    TMessageBox::ShowWarning(QCoreApplication::translate("LoadNetCommand", kStationCategoriesNotRead)
+                                 .arg(paFileName, QString::fromStdString(error.what())));
+    return false;
+  }
+}
 
 bool HasRoutePoints(const TTrain& paTrain)
 {
@@ -82,9 +97,12 @@ bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState)
     TMessageBox::ShowError(QCoreApplication::translate("LoadNetCommand", kNetworkLoadFailed));
     throw;
   }
+  const QString stationsFile = dialog.FileNameStations();
+  const bool hasCategories = !stationsFile.isEmpty() && ApplyStationCategories(stationsFile, *net);
   ReplaceTrafficNet(paState, std::move(net));
   paState.PointsFile = dialog.FileNameDB().toStdString();
   paState.SegmentsFile = dialog.FileNameDU().toStdString();
+  paState.StationCategoriesFile = hasCategories ? stationsFile.toStdString() : std::string();
   paState.NoteChanged();
   return true;
 }

@@ -12,6 +12,11 @@
 class QWidget;
 
 inline const char* const kNetworkLoadFailed = QT_TRANSLATE_NOOP("LoadNetCommand", "Nepodařilo se načíst dopravní síť!");
+// %1: the file, %2: why.
+inline const char* const kStationCategoriesNotRead =
+    QT_TRANSLATE_NOOP("LoadNetCommand",
+                      "Kategorie stanic ze souboru %1 nelze načíst: %2\n\nSíť se načte bez "
+                      "kategorií stanic; zastávky v ní nelze zpoplatnit.");
 
 // The indicator shown while work runs aside.
 struct TWaitIndicator
@@ -33,6 +38,8 @@ std::unique_ptr<TTrafficNet> LoadTrafficNet(QWidget* paParent, const QString& pa
 // points leave TrainsOnNet (the others keep their order) and there is no current train.
 void ReplaceTrafficNet(TWorkingState& paState, std::unique_ptr<TTrafficNet> paNet);
 
-// The dialog, then the load. Returns whether a new network is in place; after a failed load
-// shows kNetworkLoadFailed and passes the loader's error on.
+// The dialog, then the load, then the station categories when the dialog names their file.
+// Returns whether a new network is in place; after a failed load shows kNetworkLoadFailed
+// and passes the loader's error on. Categories that cannot be read are told with
+// kStationCategoriesNotRead, and the network goes in place without them.
 bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState);

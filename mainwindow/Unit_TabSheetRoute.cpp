@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -85,6 +86,12 @@ void FillSortedPointList(QListWidget& paList, const TTrafficNet& paNet, QString 
   }
 }
 
+bool IsStopAt(const TRouteOnNet& paRoute, int paPosition)
+{
+  const std::vector<bool>& stops = paRoute.StopsAtUserPoints();
+  return static_cast<std::size_t>(paPosition) >= stops.size() || stops[static_cast<std::size_t>(paPosition)];
+}
+
 QListWidget* NewList(const char* paObjectName, QWidget* paParent)
 {
   auto* list = new QListWidget(paParent);
@@ -129,7 +136,7 @@ void SetSegmentCells(QTableWidget& paGrid, int paRow, const TTravelledSegment& p
 struct TRouteCharges
 {
   std::vector<TSegmentCharge> Segments;
-  std::optional<double> Total;
+  TTrainCharge Total;
   bool IsFailed = false;
 };
 
@@ -147,8 +154,8 @@ TRouteCharges ChargesOf(const TTrain& paTrain, const TConfig& paConfig)
     charges.IsFailed = true;
   }
   // Not the sum of the segments': that equals the route's charge for a linear formula only.
-  charges.Total = ChargeAsLaid(paTrain, paConfig, TChargeNotice::Silent).Value;
-  charges.IsFailed = charges.IsFailed || !charges.Total;
+  charges.Total = ChargeAsLaid(paTrain, paConfig, TChargeNotice::Silent);
+  charges.IsFailed = charges.IsFailed || !charges.Total.Value;
   return charges;
 }
 }
@@ -220,6 +227,10 @@ QWidget* TTabSheetRoute::CreatePointsPanel()
   ListBox_Number->hide();
   ListBox_UserDefinedRoute = NewList("ListBox_UserDefinedRoute", panel);
   ListBox_UserDefinedRoute->installEventFilter(this);
+  ListBox_UserDefinedRoute->setToolTip(
+      tr("Zaškrtnuté body jsou zastávky vlaku. Mezerník nebo tlačítko Zastávka zastávku vybraného bodu přepíná."));
+  connect(ListBox_UserDefinedRoute, &QListWidget::itemChanged, this,
+          Guarded([this](QListWidgetItem* paItem) { ListBox_UserDefinedRouteItemChanged(paItem); }));
 
   auto* points = new QVBoxLayout;
   points->addWidget(RG_sort);
@@ -240,7 +251,8 @@ QWidget* TTabSheetRoute::CreatePointsPanel()
       {"Button_Delete", QT_TR_NOOP("Odebrat"), &TTabSheetRoute::Button_DeleteClick},
       {"Button_Replace", QT_TR_NOOP("Nahradit"), &TTabSheetRoute::Button_ReplaceClick},
       {"Button_MoveUp", QT_TR_NOOP("Posunout nahoru"), &TTabSheetRoute::Button_MoveUpClick},
-      {"Button_MoveDown", QT_TR_NOOP("Posunout dolů"), &TTabSheetRoute::Button_MoveDownClick}};
+      {"Button_MoveDown", QT_TR_NOOP("Posunout dolů"), &TTabSheetRoute::Button_MoveDownClick},
+      {"Button_Stop", QT_TR_NOOP("Zastávka"), &TTabSheetRoute::Button_StopClick}};
   auto* commands = new QVBoxLayout;
   commands->addStretch();
   for (const TButton& button : buttons) {
@@ -340,8 +352,13 @@ void TTabSheetRoute::FillRouteListBoxes()
     ListBox_Name->clearSelection();
     ListBox_Number->clearSelection();
   }
-  for (const TDataPoint* point : route->UserDefinedDataPointsOfRoute())
-    ListBox_UserDefinedRoute->addItem(NameFirstText(*point));
+  const QSignalBlocker blocker(ListBox_UserDefinedRoute);  // filling is no check of the user's
+  const std::vector<const TDataPoint*>& points = route->UserDefinedDataPointsOfRoute();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    auto* item = new QListWidgetItem(NameFirstText(*points[i]), ListBox_UserDefinedRoute);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(IsStopAt(*route, static_cast<int>(i)) ? Qt::Checked : Qt::Unchecked);
+  }
   FillCompleteRouteGrid(*route);
   FillSegmentChargesGrid(route);
   FillLengths(route);
@@ -391,11 +408,13 @@ void TTabSheetRoute::FillSegmentChargesGrid(const TRouteOnNet* paRoute)
     const int totalRow = static_cast<int>(segments.size());
     SetCell(grid, totalRow, 1, tr("Celkem"), true);
     SetCell(grid, totalRow, 4, QString::fromStdString(FormatGeneral(paRoute->Figures().L, aState.Settings)), true);
-    SetCell(grid, totalRow, kSegmentChargeColumn, chargeText(charges.Total), true);
+    SetCell(grid, totalRow, kSegmentChargeColumn, chargeText(charges.Total.Value), true);
+    grid.item(totalRow, kSegmentChargeColumn)
+        ->setToolTip(ChargeToolTip(charges.Total, *config, aState.Settings, false));
     if (charges.IsFailed) {
-      std::string cause = FailureCause(*train, *config, aState.Settings);
+      std::string cause = FailureCause(*train, *config, charges.Total, aState.Settings);
       if (aSegmentChargeFailures.IsNew(cause))
-        TellNewFailures({FailureText(*train, *config)});
+        TellNewFailures({FailureText(*train, *config, charges.Total)});
       failures.insert(std::move(cause));
     }
     // The points' names give way to the charges.
@@ -558,12 +577,41 @@ void TTabSheetRoute::Button_MoveDownClick()
   ListBox_UserDefinedRoute->setCurrentRow(s + 1);
 }
 
+void TTabSheetRoute::Button_StopClick()
+{
+  const int position = SelectedRoutePosition();
+  if (TRouteOnNet* route = aRouteCommands.ActualRoute(); route && position >= 0)
+    SetStopAt(*route, position, !IsStopAt(*route, position));
+}
+
+void TTabSheetRoute::ListBox_UserDefinedRouteItemChanged(QListWidgetItem* paItem)
+{
+  const int position = ListBox_UserDefinedRoute->row(paItem);
+  const bool isStop = paItem->checkState() == Qt::Checked;
+  if (TRouteOnNet* route = aRouteCommands.ActualRoute(); route && position >= 0 && isStop != IsStopAt(*route, position))
+    SetStopAt(*route, position, isStop);
+}
+
+void TTabSheetRoute::SetStopAt(TRouteOnNet& paRoute, int paPosition, bool paIsStop)
+{
+  paRoute.SetStopAt(paPosition, paIsStop);
+  {
+    const QSignalBlocker blocker(ListBox_UserDefinedRoute);
+    ListBox_UserDefinedRoute->item(paPosition)->setCheckState(paIsStop ? Qt::Checked : Qt::Unchecked);
+  }
+  aState.NoteChanged();
+  // The stops' part of the charge follows; the route's way does not change.
+  FillSegmentChargesGrid(&paRoute);
+}
+
 bool TTabSheetRoute::eventFilter(QObject* paWatched, QEvent* paEvent)
 {
-  if (paWatched == ListBox_UserDefinedRoute && paEvent->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(paEvent)->key() == Qt::Key_Delete) {
-    RunGuarded([this] { Button_DeleteClick(); });
-    return true;
+  if (paWatched == ListBox_UserDefinedRoute && paEvent->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(paEvent)->key();
+    if (key == Qt::Key_Delete || key == Qt::Key_Space) {
+      RunGuarded([this, key] { key == Qt::Key_Delete ? Button_DeleteClick() : Button_StopClick(); });
+      return true;
+    }
   }
   return QWidget::eventFilter(paWatched, paEvent);
 }

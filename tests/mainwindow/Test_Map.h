@@ -14,6 +14,7 @@ private slots:
   void routeTypeShowsTheRuleSetChoice();
   void segmentChargesFollowTheRouteTrainAndRuleSet();
   void segmentChargeFailuresAreToldOnce();
+  void stopsAreToggledInTheRouteList();
 };
 
 class TestMapView : public QObject
@@ -50,4 +51,6 @@ private slots:
   void cancelChangesNothing();
   void ctrlOOpensTheDialogOnlyOnTheMapSubTab();
   void mainWindowShowsTheLoadedNetworkOrKeepsTheOld();
+  void stationCategoriesLoadBesideTheNetwork_data();
+  void stationCategoriesLoadBesideTheNetwork();
 };

@@ -409,8 +409,6 @@ void TTabSheetRoute::FillSegmentChargesGrid(const TRouteOnNet* paRoute)
     SetCell(grid, totalRow, 1, tr("Celkem"), true);
     SetCell(grid, totalRow, 4, QString::fromStdString(FormatGeneral(paRoute->Figures().L, aState.Settings)), true);
     SetCell(grid, totalRow, kSegmentChargeColumn, chargeText(charges.Total.Value), true);
-    grid.item(totalRow, kSegmentChargeColumn)
-        ->setToolTip(ChargeToolTip(charges.Total, *config, aState.Settings, false));
     if (charges.IsFailed) {
       std::string cause = FailureCause(*train, *config, charges.Total, aState.Settings);
       if (aSegmentChargeFailures.IsNew(cause))
@@ -420,6 +418,9 @@ void TTabSheetRoute::FillSegmentChargesGrid(const TRouteOnNet* paRoute)
     // The points' names give way to the charges.
     constexpr int kNameColumns[] = {1, 3};
     FitColumnsToTexts(grid, kNameColumns);
+    // After the fit, which tips only a cut-off text.
+    if (const QString tip = ChargeToolTip(charges.Total, *config, aState.Settings, false); !tip.isEmpty())
+      grid.item(totalRow, kSegmentChargeColumn)->setToolTip(tip);
   }
   aSegmentChargeFailures.Renew(std::move(failures));
 }

@@ -137,6 +137,12 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
     paFill.BeforeFill(paTrains, paConfigs);
   std::set<std::string> failures;
   QStringList newFailures;
+  struct TChargeTip
+  {
+    int Row, Column;
+    QString Text;
+  };
+  std::vector<TChargeTip> chargeTips;
 
   for (int row = 0; row < trainCount; ++row) {
     TTrain& train = *paTrains[row];
@@ -156,14 +162,19 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
         failures.insert(std::move(cause));
       }
       SetCellText(paGrid, row, kFirstChargeColumn + i, ChargeText(charge, *paConfigs[i], paSettings, paFill.IsWithTax));
-      Cell(paGrid, row, kFirstChargeColumn + i)
-          .setToolTip(ChargeToolTip(charge, *paConfigs[i], paSettings, paFill.IsWithTax));
+      if (QString tip = ChargeToolTip(charge, *paConfigs[i], paSettings, paFill.IsWithTax); !tip.isEmpty())
+        chargeTips.push_back({row, kFirstChargeColumn + i, std::move(tip)});
     }
   }
   // The name, the flags and the route give way to the charges; the design widths hold for
   // an empty list.
   constexpr int kTextColumns[] = {0, 2, 4};
   FitColumnsToTexts(paGrid, trainCount > 0 ? std::span<const int>(kTextColumns) : std::span<const int>());
+  // After the fit, which tips a cut-off text in full: the parts follow that text.
+  for (const TChargeTip& tip : chargeTips) {
+    QTableWidgetItem& item = Cell(paGrid, tip.Row, tip.Column);
+    item.setToolTip(item.toolTip().isEmpty() ? tip.Text : item.toolTip() + "\n" + tip.Text);
+  }
   paFill.Failures->Renew(std::move(failures));
   TellNewFailures(newFailures);
 }

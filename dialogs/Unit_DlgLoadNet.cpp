@@ -39,18 +39,23 @@ TDlgLoadNet::TDlgLoadNet(QWidget* paOwner) : QDialog(paOwner)
     const char* Label;
     QLineEdit*& Edit;
     void (TDlgLoadNet::*Click)();
+    bool IsOptional;
   };
   const TRow design[] = {{"LabeledEdit_FindDB", "Button_FindDB", QT_TR_NOOP("Soubor datových bodů (*.db)"),
-                          LabeledEdit_FindDB, &TDlgLoadNet::Button_FindDBClick},
+                          LabeledEdit_FindDB, &TDlgLoadNet::Button_FindDBClick, false},
                          {"LabeledEdit_FindDU", "Button_FindDU", QT_TR_NOOP("Soubor datových úseků (*.du)"),
-                          LabeledEdit_FindDU, &TDlgLoadNet::Button_FindDUClick}};
+                          LabeledEdit_FindDU, &TDlgLoadNet::Button_FindDUClick, false},
+                         {"LabeledEdit_FindStations", "Button_FindStations", QT_TR_NOOP("Kategorie stanic (nepovinné)"),
+                          LabeledEdit_FindStations, &TDlgLoadNet::Button_FindStationsClick, true}};
   int row = 0;
   for (const TRow& entry : design) {
     auto* label = new QLabel(tr(entry.Label), bevel);
     entry.Edit = new QLineEdit(bevel);
     entry.Edit->setObjectName(entry.EditName);
-    // The root of the user's own files, where a search for the files begins.
-    entry.Edit->setText(QDir::homePath() + "/");
+    // The root of the user's own files, where a search for the files begins; a file that
+    // may be left out starts empty.
+    if (!entry.IsOptional)
+      entry.Edit->setText(QDir::homePath() + "/");
     label->setBuddy(entry.Edit);
     auto* button = new QPushButton(tr("Procházet..."), bevel);
     button->setObjectName(entry.ButtonName);
@@ -65,12 +70,14 @@ TDlgLoadNet::TDlgLoadNet(QWidget* paOwner) : QDialog(paOwner)
   layout->addWidget(bevel);
   layout->addStretch();
   layout->addLayout(NewOkCancelButtons(*this));
-  setFixedSize(478, 185);
+  setFixedSize(478, 235);
 }
 
 QString TDlgLoadNet::FileNameDB() const { return LabeledEdit_FindDB->text(); }
 
 QString TDlgLoadNet::FileNameDU() const { return LabeledEdit_FindDU->text(); }
+
+QString TDlgLoadNet::FileNameStations() const { return LabeledEdit_FindStations->text().trimmed(); }
 
 void TDlgLoadNet::Browse(QLineEdit& paEdit, const QString& paFilter, const QString& paSuffix)
 {
@@ -82,11 +89,16 @@ void TDlgLoadNet::Button_FindDBClick() { Browse(*LabeledEdit_FindDB, tr("Výměn
 
 void TDlgLoadNet::Button_FindDUClick() { Browse(*LabeledEdit_FindDU, tr("Výměnný soubor IS VELT (*.du)"), "du"); }
 
+void TDlgLoadNet::Button_FindStationsClick()
+{
+  Browse(*LabeledEdit_FindStations, tr("Kategorie stanic (*.txt *.csv);;Všechny soubory (*)"), "txt");
+}
+
 void TDlgLoadNet::done(int paResult)
 {
   if (paResult == QDialog::Accepted)
-    for (QLineEdit* edit : {LabeledEdit_FindDB, LabeledEdit_FindDU})
-      if (!IsExistingFile(edit->text())) {
+    for (QLineEdit* edit : {LabeledEdit_FindDB, LabeledEdit_FindDU, LabeledEdit_FindStations})
+      if (!(edit == LabeledEdit_FindStations && FileNameStations().isEmpty()) && !IsExistingFile(edit->text())) {
         TMessageBox::ShowWarning(tr(kFileDoesNotExist));
         edit->setFocus();
         return;

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,6 +33,15 @@ QCheckBox* NewCheckBox(const char* paObjectName, const QString& paCaption)
   return box;
 }
 
+// A train of the kind chosen; the dialog's one place of that choice.
+std::unique_ptr<TTrain> MakeTrain(bool paIsPassenger, std::int32_t paWeight, const TTrainFlags& paFlags,
+                                  std::string paName, std::unique_ptr<TRoute> paRoute)
+{
+  if (paIsPassenger)
+    return std::make_unique<TPassengerTrain>(paWeight, paFlags, std::move(paName), std::move(paRoute));
+  return std::make_unique<TFreightTrain>(paWeight, paFlags, std::move(paName), std::move(paRoute));
+}
+
 QToolButton* NewArrow(Qt::ArrowType paArrow, const QString& paObjectName)
 {
   auto* button = new QToolButton;
@@ -43,7 +53,20 @@ QToolButton* NewArrow(Qt::ArrowType paArrow, const QString& paObjectName)
 }
 }
 
-TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(paOwner), aIsTrainOnNet(paTrainOnNet)
+QString ProductCategoryText(TProductCategory paCategory)
+{
+  switch (paCategory) {
+    case TProductCategory::Passenger: return TDlgTrain::tr("Osobní");
+    case TProductCategory::SingleWagon: return TDlgTrain::tr("Vozové zásilky");
+    case TProductCategory::Combined: return TDlgTrain::tr("Kombinovaná doprava");
+    case TProductCategory::NonStandard: return TDlgTrain::tr("Nestandardní");
+    case TProductCategory::NonSpecific: break;
+  }
+  return TDlgTrain::tr("Ostatní nákladní");
+}
+
+TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet, const TFormatSettings& paSettings)
+    : TDialogFilledOnShow(paOwner), aIsTrainOnNet(paTrainOnNet), aSettings(paSettings)
 {
   setObjectName("DlgTrain");
   setWindowTitle(tr("Nastavení parametrů vlaku"));
@@ -75,6 +98,7 @@ TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(
   CheckBox_EURO2->setSizePolicy(keepsRoom);
   CheckBox_Nostalgic = NewCheckBox("CheckBox_Nostalgic", tr("Nostalgický"));
   CheckBox_NonStandard = NewCheckBox("CheckBox_NonStandard", tr("Nestandardní"));
+  CheckBox_EtcsEquipped = NewCheckBox("CheckBox_EtcsEquipped", tr("ETCS na palubě"));
   auto* traction = new QHBoxLayout;
   traction->addWidget(CheckBox_IndependentTraction);
   traction->addWidget(CheckBox_EURO2);
@@ -100,6 +124,11 @@ TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(
   weight->setSpacing(0);
   weight->addWidget(LabeledEdit_Weight);
   weight->addWidget(upDown);
+  LabeledEdit_MassForStops = new QLineEdit;
+  LabeledEdit_MassForStops->setObjectName("LabeledEdit_MassForStops");
+  LabeledEdit_MassForStops->setPlaceholderText(tr("jako hmotnost"));
+  LabeledEdit_MassForStops->setToolTip(
+      tr("Hmotnost vlaku bez hnacích vozidel, která nepřepravují cestující; prázdné pole: hmotnost vlaku."));
 
   auto* fields = new QFormLayout;
   fields->addRow(tr("Uživatelský název: "), LabeledEdit_TrainName);
@@ -108,7 +137,9 @@ TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(
   fields->addRow(traction);
   fields->addRow(CheckBox_Nostalgic);
   fields->addRow(CheckBox_NonStandard);
+  fields->addRow(CheckBox_EtcsEquipped);
   fields->addRow(tr("Hmotnost (t) :"), weight);
+  fields->addRow(tr("Hmotnost pro zastávky (t):"), LabeledEdit_MassForStops);
 
   PageControl = new QTabWidget;
   PageControl->setObjectName("PageControl");
@@ -130,11 +161,27 @@ TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet) : TDialogFilledOnShow(
   CheckBox_CombinedTransport = NewCheckBox("CheckBox_CombinedTransport", tr("Kombinovaná doprava"));
   addKindPage("TabSheet_Freight", tr("Nákladní vlak"), CheckBox_IndividualLoads, CheckBox_CombinedTransport);
 
+  // Read only: it follows from the page and the flags, and shows which flag wins.
+  Edit_ProductCategory = new QLineEdit;
+  Edit_ProductCategory->setObjectName("Edit_ProductCategory");
+  Edit_ProductCategory->setReadOnly(true);
+  Edit_ProductCategory->setFocusPolicy(Qt::NoFocus);
+  Edit_ProductCategory->setToolTip(
+      tr("Plyne z druhu vlaku a příznaků; u nákladního vlaku má přednost "
+         "Nestandardní, pak Kombinovaná doprava, pak Vozové zásilky."));
+  auto* category = new QFormLayout;
+  category->addRow(tr("Kategorie produktu:"), Edit_ProductCategory);
+  connect(PageControl, &QTabWidget::currentChanged, this, Guarded([this] { ShowProductCategory(); }));
+  for (QCheckBox* box : {CheckBox_NonStandard, CheckBox_IndividualLoads, CheckBox_CombinedTransport})
+    connect(box, &QCheckBox::toggled, this, Guarded([this] { ShowProductCategory(); }));
+  ShowProductCategory();
+
   auto* bevel = new QFrame;
   bevel->setFrameShape(QFrame::StyledPanel);
   auto* bevelLayout = new QVBoxLayout(bevel);
   bevelLayout->addLayout(fields);
   bevelLayout->addWidget(PageControl);
+  bevelLayout->addLayout(category);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(bevel);
@@ -161,6 +208,9 @@ void TDlgTrain::FormActivate()
   for (const auto& [box, flag] : FlagBoxes())
     box->setChecked(aTrain->Flags().*flag);
   LabeledEdit_Weight->setText(QString::number(aTrain->Weight()));
+  const std::optional<double> massForStops = aTrain->MassForStops();
+  LabeledEdit_MassForStops->setText(massForStops ? QString::fromStdString(FormatGeneral(*massForStops, aSettings))
+                                                 : QString());
   PageControl->setCurrentIndex(dynamic_cast<const TPassengerTrain*>(aTrain) ? 0 : 1);
   LabeledEdit_TrainName->setFocus();
   LabeledEdit_TrainName->selectAll();
@@ -170,6 +220,12 @@ void TDlgTrain::CheckBox_IndependentTractionClick()
 {
   CheckBox_EURO2->setVisible(CheckBox_IndependentTraction->isChecked());
   CheckBox_EURO2->setChecked(false);
+}
+
+void TDlgTrain::ShowProductCategory()
+{
+  const TTrainFlags flags = CheckedFlags();
+  Edit_ProductCategory->setText(ProductCategoryText(MakeTrain(IsPassengerPage(), 0, flags, {}, {})->ProductCategory()));
 }
 
 void TDlgTrain::StepWeight(int paStep)
@@ -199,6 +255,14 @@ QLineEdit* TDlgTrain::ValidationFailure(QString& paMessage) const
   if (!TryStrToInt(LabeledEdit_Weight->text().toStdString(), weight) || weight < 1) {
     paMessage = tr(kWeightNotValid);
     return LabeledEdit_Weight;
+  }
+  // Whole tonnes or tenths, in the user's decimal separator.
+  const QRegularExpression massForStops(
+      "^\\d+(" + QRegularExpression::escape(QString::fromStdString(aSettings.DecimalSeparator)) + "\\d)?$");
+  const QString typedMass = LabeledEdit_MassForStops->text().trimmed();
+  if (!typedMass.isEmpty() && (!massForStops.match(typedMass).hasMatch() || !(*TypedMassForStops() > 0))) {
+    paMessage = tr(kMassForStopsNotValid);
+    return LabeledEdit_MassForStops;
   }
   if (LabeledEdit_TrainName->text().isEmpty()) {
     paMessage = tr(kNameMissing);
@@ -236,6 +300,7 @@ void TDlgTrain::ChangeInPlace(TTrain& paTrain) const
 {
   paTrain.SetWeight(StrToInt(LabeledEdit_Weight->text().toStdString()));
   paTrain.SetFlags(CheckedFlags());
+  paTrain.SetMassForStops(TypedMassForStops());
   paTrain.SetName(LabeledEdit_TrainName->text().toStdString());
   if (TRouteOnNet* route = paTrain.RouteOnNetwork(); route && aIsTrainOnNet)
     route->SetRouteType(aCheapestItem->isChecked() ? TRouteType::Cheapest : TRouteType::Shortest);
@@ -248,14 +313,22 @@ std::unique_ptr<TTrain> TDlgTrain::BuildNewTrain() const
     route = std::make_unique<TRouteOnNet>(aCheapestItem->isChecked() ? TRouteType::Cheapest : TRouteType::Shortest);
   else
     route = std::make_unique<TRouteWithoutNet>(0, 0, 0, 0, 0, 0);
-  const std::int32_t weight = StrToInt(LabeledEdit_Weight->text().toStdString());
-  const std::string name = LabeledEdit_TrainName->text().toStdString();
-  if (IsPassengerPage())
-    return std::make_unique<TPassengerTrain>(weight, CheckedFlags(), name, std::move(route));
-  return std::make_unique<TFreightTrain>(weight, CheckedFlags(), name, std::move(route));
+  std::unique_ptr<TTrain> train =
+      MakeTrain(IsPassengerPage(), StrToInt(LabeledEdit_Weight->text().toStdString()), CheckedFlags(),
+                LabeledEdit_TrainName->text().toStdString(), std::move(route));
+  train->SetMassForStops(TypedMassForStops());
+  return train;
 }
 
-std::array<std::pair<QCheckBox*, bool TTrainFlags::*>, 9> TDlgTrain::FlagBoxes() const
+std::optional<double> TDlgTrain::TypedMassForStops() const
+{
+  const std::string text = LabeledEdit_MassForStops->text().trimmed().toStdString();
+  if (text.empty())
+    return std::nullopt;
+  return StrToFloat(text, aSettings.DecimalSeparator);
+}
+
+std::array<std::pair<QCheckBox*, bool TTrainFlags::*>, 10> TDlgTrain::FlagBoxes() const
 {
   // Independent traction before EURO 2: checking the former clears the latter.
   return {{{CheckBox_NonStandard, &TTrainFlags::IsNonStandard},
@@ -263,6 +336,7 @@ std::array<std::pair<QCheckBox*, bool TTrainFlags::*>, 9> TDlgTrain::FlagBoxes()
            {CheckBox_EURO2, &TTrainFlags::IsEURO2},
            {CheckBox_Tilting, &TTrainFlags::IsTilting},
            {CheckBox_Nostalgic, &TTrainFlags::IsNostalgic},
+           {CheckBox_EtcsEquipped, &TTrainFlags::IsEtcsEquipped},
            {CheckBox_ForRegion, &TTrainFlags::IsForRegion},
            {CheckBox_Charity, &TTrainFlags::IsCharity},
            {CheckBox_IndividualLoads, &TTrainFlags::IsIndividualLoads},

@@ -2,6 +2,7 @@
 // The train dialog: a new train, or the parameters of an existing one, for either list
 // (on the network the route kind too).
 #include "dialogs/Unit_DialogParts.h"
+#include "platform/Unit_FormatSettings.h"
 #include "trains/Unit_TTrain.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
@@ -21,7 +23,8 @@ class TDlgTrain : public TDialogFilledOnShow
 {
   Q_DECLARE_TR_FUNCTIONS(TDlgTrain)
 public:
-  TDlgTrain(QWidget* paOwner, bool paTrainOnNet);
+  // The settings read and write the mass for stops.
+  TDlgTrain(QWidget* paOwner, bool paTrainOnNet, const TFormatSettings& paSettings);
   ~TDlgTrain() override;
 
   // The train to change, or none for a new one. The dialog never frees it.
@@ -37,19 +40,24 @@ public:
 private:
   void FormActivate() override;
   void CheckBox_IndependentTractionClick();
+  // Shows the product category that the chosen kind and flags give.
+  void ShowProductCategory();
   // The field that fails validation (weight first, then name), or none.
   QLineEdit* ValidationFailure(QString& paMessage) const;
   void FormClose();
   void ChangeInPlace(TTrain& paTrain) const;
   std::unique_ptr<TTrain> BuildNewTrain() const;
   // Each flag's check box; the other kind's boxes are read too, and the train drops them.
-  std::array<std::pair<QCheckBox*, bool TTrainFlags::*>, 9> FlagBoxes() const;
+  std::array<std::pair<QCheckBox*, bool TTrainFlags::*>, 10> FlagBoxes() const;
   TTrainFlags CheckedFlags() const;
+  // The mass for stops as typed; none when the field is empty. The text must be valid.
+  std::optional<double> TypedMassForStops() const;
   bool IsPassengerPage() const;
   void StepWeight(int paStep);
   bool eventFilter(QObject* paWatched, QEvent* paEvent) override;
 
   bool aIsTrainOnNet;
+  TFormatSettings aSettings;
   TTrain* aTrain = nullptr;
   std::unique_ptr<TTrain> aNewTrain;
 
@@ -62,13 +70,22 @@ private:
   QCheckBox* CheckBox_EURO2 = nullptr;
   QCheckBox* CheckBox_Nostalgic = nullptr;
   QCheckBox* CheckBox_NonStandard = nullptr;
+  QCheckBox* CheckBox_EtcsEquipped = nullptr;
   QLineEdit* LabeledEdit_Weight = nullptr;
+  QLineEdit* LabeledEdit_MassForStops = nullptr;
   QTabWidget* PageControl = nullptr;
   QCheckBox* CheckBox_ForRegion = nullptr;
   QCheckBox* CheckBox_Charity = nullptr;
   QCheckBox* CheckBox_IndividualLoads = nullptr;
   QCheckBox* CheckBox_CombinedTransport = nullptr;
+  QLineEdit* Edit_ProductCategory = nullptr;
 };
 
+// The name of a product category as the user reads it.
+QString ProductCategoryText(TProductCategory paCategory);
+
 inline const char* const kWeightNotValid = QT_TRANSLATE_NOOP("TDlgTrain", "Hmotnost musí být celé kladné číslo!");
+inline const char* const kMassForStopsNotValid = QT_TRANSLATE_NOOP(
+    "TDlgTrain",
+    "Hmotnost pro zastávky musí být kladné číslo s nejvýše jedním desetinným místem, nebo zůstat prázdná!");
 inline const char* const kNameMissing = QT_TRANSLATE_NOOP("TDlgTrain", "Název nemůže zůstat nevyplněný!");

@@ -1,6 +1,8 @@
 #include "mainwindow/Unit_LoadNetCommand.h"
 
 #include "dialogs/Unit_DlgLoadNet.h"
+#include "network/Unit_TStationCategories.h"
+#include "platform/Unit_Errors.h"
 #include "platform/qt/Unit_MessageBox.h"
 #include "workset/Unit_NetworkReplacement.h"
 
@@ -14,6 +16,19 @@
 namespace {
 // A small network loads faster than the indicator would appear.
 constexpr int kProgressDelayMs = 400;
+
+// Puts the file's categories on the network's points; tells the user when they cannot be read.
+bool ApplyStationCategories(const QString& paFileName, TTrafficNet& paNet)
+{
+  try {
+    TStationCategories::Read(paFileName.toStdString()).ApplyTo(paNet);
+    return true;
+  } catch (const ERovekError& error) {
+    TMessageBox::ShowWarning(QCoreApplication::translate("LoadNetCommand", kStationCategoriesNotRead)
+                                 .arg(paFileName, QString::fromStdString(error.what())));
+    return false;
+  }
+}
 }
 
 void RunAside(QWidget* paParent, const TWaitIndicator& paIndicator, const std::function<void()>& paWork)
@@ -69,9 +84,12 @@ bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState)
                            QString::fromStdString(e.what()));
     return false;
   }
+  const QString stationsFile = dialog.FileNameStations();
+  const bool hasCategories = !stationsFile.isEmpty() && ApplyStationCategories(stationsFile, *net);
   const std::vector<std::string> unlaid = ReplaceTrafficNet(paState, std::move(net));
   paState.PointsFile = dialog.FileNameDB().toStdString();
   paState.SegmentsFile = dialog.FileNameDU().toStdString();
+  paState.StationCategoriesFile = hasCategories ? stationsFile.toStdString() : std::string();
   paState.NoteChanged();
   if (!unlaid.empty()) {
     QString lines;

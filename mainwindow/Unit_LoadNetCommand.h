@@ -12,6 +12,11 @@
 class QWidget;
 
 inline const char* const kNetworkLoadFailed = QT_TRANSLATE_NOOP("LoadNetCommand", "Nepodařilo se načíst dopravní síť!");
+// %1: the file, %2: why.
+inline const char* const kStationCategoriesNotRead =
+    QT_TRANSLATE_NOOP("LoadNetCommand",
+                      "Kategorie stanic ze souboru %1 nelze načíst: %2\n\nSíť se načte bez "
+                      "kategorií stanic; zastávky v ní nelze zpoplatnit.");
 
 // The indicator shown while work runs aside.
 struct TWaitIndicator
@@ -29,7 +34,9 @@ void RunAside(QWidget* paParent, const TWaitIndicator& paIndicator, const std::f
 std::unique_ptr<TTrafficNet> LoadTrafficNet(QWidget* paParent, const QString& paPathDB, const QString& paPathDU,
                                             const TFormatSettings& paSettings);
 
-// The dialog, then the load. Returns whether a new network is in place; a failed load shows
-// kNetworkLoadFailed with the loader's reason in one box and changes nothing. The trains whose routes cannot
-// be laid on the new network are named in one warning.
+// The dialog, then the load, then the station categories when the dialog names their file.
+// Returns whether a new network is in place; a failed load shows kNetworkLoadFailed with the
+// loader's reason in one box and changes nothing. Categories that cannot be read are told
+// with kStationCategoriesNotRead, and the network goes in place without them. The trains
+// whose routes cannot be laid on the new network are named in one warning.
 bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState);

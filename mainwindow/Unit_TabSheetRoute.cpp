@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -85,6 +86,12 @@ void FillSortedPointList(QListWidget& paList, const TTrafficNet& paNet, QString 
   }
 }
 
+bool IsStopAt(const TRouteOnNet& paRoute, int paPosition)
+{
+  const std::vector<bool>& stops = paRoute.StopsAtUserPoints();
+  return static_cast<std::size_t>(paPosition) >= stops.size() || stops[static_cast<std::size_t>(paPosition)];
+}
+
 QListWidget* NewList(const char* paObjectName, QWidget* paParent)
 {
   auto* list = new QListWidget(paParent);
@@ -129,7 +136,7 @@ void SetSegmentCells(QTableWidget& paGrid, int paRow, const TTravelledSegment& p
 struct TRouteCharges
 {
   std::vector<TSegmentCharge> Segments;
-  std::optional<double> Total;
+  TTrainCharge Total;
   bool IsFailed = false;
 };
 
@@ -147,10 +154,10 @@ TRouteCharges ChargesOf(const TTrain& paTrain, const TConfig& paConfig)
     charges.IsFailed = true;
   }
   // Not the sum of the segments': that equals the route's charge for a linear formula only.
-  charges.Total = ChargeAsLaid(paTrain, paConfig, TChargeNotice::Silent).Value;
-  charges.IsFailed = charges.IsFailed || !charges.Total;
-  if (charges.Total)
-    RoundToAddUp(charges.Segments, *charges.Total);
+  charges.Total = ChargeAsLaid(paTrain, paConfig, TChargeNotice::Silent);
+  charges.IsFailed = charges.IsFailed || !charges.Total.Value;
+  if (charges.Total.Value)
+    RoundToAddUp(charges.Segments, *charges.Total.Value);
   return charges;
 }
 }
@@ -222,6 +229,10 @@ QWidget* TTabSheetRoute::CreatePointsPanel()
   ListBox_Number->hide();
   ListBox_UserDefinedRoute = NewList("ListBox_UserDefinedRoute", panel);
   ListBox_UserDefinedRoute->installEventFilter(this);
+  ListBox_UserDefinedRoute->setToolTip(
+      tr("Zaškrtnuté body jsou zastávky vlaku. Mezerník nebo tlačítko Zastávka zastávku vybraného bodu přepíná."));
+  connect(ListBox_UserDefinedRoute, &QListWidget::itemChanged, this,
+          Guarded([this](QListWidgetItem* paItem) { ListBox_UserDefinedRouteItemChanged(paItem); }));
 
   auto* points = new QVBoxLayout;
   points->addWidget(RG_sort);
@@ -242,7 +253,8 @@ QWidget* TTabSheetRoute::CreatePointsPanel()
       {"Button_Delete", QT_TR_NOOP("Odebrat"), &TTabSheetRoute::Button_DeleteClick},
       {"Button_Replace", QT_TR_NOOP("Nahradit"), &TTabSheetRoute::Button_ReplaceClick},
       {"Button_MoveUp", QT_TR_NOOP("Posunout nahoru"), &TTabSheetRoute::Button_MoveUpClick},
-      {"Button_MoveDown", QT_TR_NOOP("Posunout dolů"), &TTabSheetRoute::Button_MoveDownClick}};
+      {"Button_MoveDown", QT_TR_NOOP("Posunout dolů"), &TTabSheetRoute::Button_MoveDownClick},
+      {"Button_Stop", QT_TR_NOOP("Zastávka"), &TTabSheetRoute::Button_StopClick}};
   auto* commands = new QVBoxLayout;
   commands->addStretch();
   for (const TButton& button : buttons) {
@@ -342,8 +354,13 @@ void TTabSheetRoute::FillRouteListBoxes()
     ListBox_Name->clearSelection();
     ListBox_Number->clearSelection();
   }
-  for (const TDataPoint* point : route->UserDefinedDataPointsOfRoute())
-    ListBox_UserDefinedRoute->addItem(NameFirstText(*point));
+  const QSignalBlocker blocker(ListBox_UserDefinedRoute);  // filling is no check of the user's
+  const std::vector<const TDataPoint*>& points = route->UserDefinedDataPointsOfRoute();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    auto* item = new QListWidgetItem(NameFirstText(*points[i]), ListBox_UserDefinedRoute);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(IsStopAt(*route, static_cast<int>(i)) ? Qt::Checked : Qt::Unchecked);
+  }
   FillCompleteRouteGrid(*route);
   FillSegmentChargesGrid(route);
   FillLengths(route);
@@ -393,16 +410,19 @@ void TTabSheetRoute::FillSegmentChargesGrid(const TRouteOnNet* paRoute)
     const int totalRow = static_cast<int>(segments.size());
     SetCell(grid, totalRow, 1, tr("Celkem"), true);
     SetCell(grid, totalRow, 4, QString::fromStdString(FormatGeneral(paRoute->Figures().L, aState.Settings)), true);
-    SetCell(grid, totalRow, kSegmentChargeColumn, chargeText(charges.Total), true);
+    SetCell(grid, totalRow, kSegmentChargeColumn, chargeText(charges.Total.Value), true);
     if (charges.IsFailed) {
-      std::string cause = FailureCause(*train, *config, aState.Settings);
+      std::string cause = FailureCause(*train, *config, charges.Total, aState.Settings);
       if (aSegmentChargeFailures.IsNew(cause))
-        TellNewFailures({FailureText(*train, *config)});
+        TellNewFailures({FailureText(*train, *config, charges.Total)});
       failures.insert(std::move(cause));
     }
     // The points' names give way to the charges.
     constexpr int kNameColumns[] = {1, 3};
     FitColumnsToTexts(grid, kNameColumns);
+    // After the fit, which tips only a cut-off text.
+    if (const QString tip = ChargeToolTip(charges.Total, *config, aState.Settings, false); !tip.isEmpty())
+      grid.item(totalRow, kSegmentChargeColumn)->setToolTip(tip);
   }
   aSegmentChargeFailures.Renew(std::move(failures));
 }
@@ -560,12 +580,41 @@ void TTabSheetRoute::Button_MoveDownClick()
   ListBox_UserDefinedRoute->setCurrentRow(s + 1);
 }
 
+void TTabSheetRoute::Button_StopClick()
+{
+  const int position = SelectedRoutePosition();
+  if (TRouteOnNet* route = aRouteCommands.ActualRoute(); route && position >= 0)
+    SetStopAt(*route, position, !IsStopAt(*route, position));
+}
+
+void TTabSheetRoute::ListBox_UserDefinedRouteItemChanged(QListWidgetItem* paItem)
+{
+  const int position = ListBox_UserDefinedRoute->row(paItem);
+  const bool isStop = paItem->checkState() == Qt::Checked;
+  if (TRouteOnNet* route = aRouteCommands.ActualRoute(); route && position >= 0 && isStop != IsStopAt(*route, position))
+    SetStopAt(*route, position, isStop);
+}
+
+void TTabSheetRoute::SetStopAt(TRouteOnNet& paRoute, int paPosition, bool paIsStop)
+{
+  paRoute.SetStopAt(paPosition, paIsStop);
+  {
+    const QSignalBlocker blocker(ListBox_UserDefinedRoute);
+    ListBox_UserDefinedRoute->item(paPosition)->setCheckState(paIsStop ? Qt::Checked : Qt::Unchecked);
+  }
+  aState.NoteChanged();
+  // The stops' part of the charge follows; the route's way does not change.
+  FillSegmentChargesGrid(&paRoute);
+}
+
 bool TTabSheetRoute::eventFilter(QObject* paWatched, QEvent* paEvent)
 {
-  if (paWatched == ListBox_UserDefinedRoute && paEvent->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(paEvent)->key() == Qt::Key_Delete) {
-    RunGuarded([this] { Button_DeleteClick(); });
-    return true;
+  if (paWatched == ListBox_UserDefinedRoute && paEvent->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(paEvent)->key();
+    if (key == Qt::Key_Delete || key == Qt::Key_Space) {
+      RunGuarded([this, key] { key == Qt::Key_Delete ? Button_DeleteClick() : Button_StopClick(); });
+      return true;
+    }
   }
   return QWidget::eventFilter(paWatched, paEvent);
 }

@@ -13,6 +13,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QTabWidget;
 class QTableWidget;
 class TCurrentTrainBar;
@@ -40,6 +41,8 @@ public:
   void Button_ReplaceClick();
   void Button_MoveUpClick();
   void Button_MoveDownClick();
+  // Marks the selected point of the route as a stop, or a stop as none.
+  void Button_StopClick();
   void Button_PrintRouteClick();
   void Button_ExportRouteToPdfClick();
   void Button_ExportRoutesToPdfClick();
@@ -60,6 +63,9 @@ private:
   std::optional<int> GetSelectedPointNumber() const;
   // The selected position in the route list, or -1.
   int SelectedRoutePosition() const;
+  // The user checked or unchecked a point of the route list.
+  void ListBox_UserDefinedRouteItemChanged(QListWidgetItem* paItem);
+  void SetStopAt(TRouteOnNet& paRoute, int paPosition, bool paIsStop);
   void FillCompleteRouteGrid(const TRouteOnNet& paRoute);
   // The charge of each segment alone and the route's charge, under the current rule set.
   void FillSegmentChargesGrid(const TRouteOnNet* paRoute);

@@ -202,7 +202,7 @@ void TTabSheetTrains::TrainsChanged()
 
 void TTabSheetTrains::Button_AddTrainClick()
 {
-  TDlgTrain dialog(this, aIsOnNet);
+  TDlgTrain dialog(this, aIsOnNet, aState.Settings);
   if (dialog.exec() != QDialog::Accepted)
     return;
   Trains().push_back(dialog.TakeNewTrain());
@@ -222,7 +222,7 @@ void TTabSheetTrains::Button_ModifyTrainClick()
   if (!IsTrainRow(*aGrid, row))
     return;
   std::unique_ptr<TTrain>& entry = Trains()[row - 1];
-  TDlgTrain dialog(this, aIsOnNet);
+  TDlgTrain dialog(this, aIsOnNet, aState.Settings);
   dialog.SetTrain(entry.get());
   if (dialog.exec() != QDialog::Accepted)
     return;

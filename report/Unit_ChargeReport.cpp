@@ -16,6 +16,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace {
@@ -36,11 +37,33 @@ QString Number(double paValue, const TFormatSettings& paSettings)
 
 QString General(double paValue, const TFormatSettings& paSettings) { return Text(FormatGeneral(paValue, paSettings)); }
 
-// The charge of the train under the rule set, its route laid under it; none when it
-// cannot be computed (the report says so itself).
-std::optional<double> ComputedCharge(const TTrain& paTrain, const TConfig& paConfig)
+// The charge of the train under the rule set, its route laid under it; without a value
+// when it cannot be computed (the report says so itself).
+TTrainCharge ComputedCharge(const TTrain& paTrain, const TConfig& paConfig)
 {
-  return ChargeAsLaid(paTrain, paConfig, TChargeNotice::Silent).Value;
+  return ChargeAsLaid(paTrain, paConfig, TChargeNotice::Silent);
+}
+
+QString DateText(const std::chrono::year_month_day& paDay)
+{
+  return QDate(static_cast<int>(paDay.year()), static_cast<int>(static_cast<unsigned>(paDay.month())),
+               static_cast<int>(static_cast<unsigned>(paDay.day())))
+      .toString(TChargeReportBuilder::tr("d. M. yyyy"));
+}
+
+QStringList AboutConfig(const TConfig& paConfig)
+{
+  QStringList about;
+  if (!paConfig.Source().empty())
+    about.append(TChargeReportBuilder::tr("Zdroj: %1").arg(Text(paConfig.Source())));
+  const TValidity& validity = paConfig.Validity();
+  if (validity.From && validity.To)
+    about.append(TChargeReportBuilder::tr("Platnost: %1 až %2").arg(DateText(*validity.From), DateText(*validity.To)));
+  else if (validity.From)
+    about.append(TChargeReportBuilder::tr("Platnost: od %1").arg(DateText(*validity.From)));
+  else if (validity.To)
+    about.append(TChargeReportBuilder::tr("Platnost: do %1").arg(DateText(*validity.To)));
+  return about;
 }
 
 // paInputs is none where the rule set gives the train no inputs: no part can be computed.
@@ -182,10 +205,15 @@ TReportCharge TChargeReportBuilder::Charge(TTrain& paTrain, const TConfig& paCon
 {
   TReportCharge charge;
   charge.ConfigName = Text(paConfig.Name());
-  const std::optional<double> value = ComputedCharge(paTrain, paConfig);
+  charge.About = AboutConfig(paConfig);
+  const TTrainCharge computed = ComputedCharge(paTrain, paConfig);
+  const std::optional<double> value = computed.Value;
   charge.Value = value;
   charge.Charge = value ? Number(*value, aState.Settings) : CannotComputeText();
   charge.ChargeWithTax = value ? Number(paConfig.WithTax(*value), aState.Settings) : CannotComputeText();
+  charge.Reason = Text(computed.Reason);
+  for (const auto& [name, part] : ChargeParts(computed, paConfig))
+    charge.Parts.push_back({name, Number(part, aState.Settings), Number(paConfig.WithTax(part), aState.Settings)});
   if (const TExpressionTree* formula = paConfig.Expression()) {
     charge.Formula = Text(formula->Expression());
     if (formula->Root() && IsChargeable(paTrain)) {
@@ -259,7 +287,7 @@ void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& pa
          "(takové jsou vestavěné vzorce). Celková cena je spočtena z celé trasy.");
   paReport.Breakdown.Header =
       QStringList{tr("Z"), tr("Do"), tr("Délka v km"), tr("Kategorie tratě"), tr("Elektrifikováno"), tr("Cena")};
-  const std::optional<double> total = ComputedCharge(paTrain, paConfig);
+  const std::optional<double> total = ComputedCharge(paTrain, paConfig).Value;
   try {
     std::vector<TSegmentCharge> parts = SegmentBreakdown(paTrain, paConfig);
     if (total)

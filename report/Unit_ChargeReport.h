@@ -32,12 +32,24 @@ struct TReportFormulaLine
   QString Text;
 };
 
+// A part of a charge under a rule set with further parts: the run or a further part.
+struct TReportChargePart
+{
+  QString Name;
+  QString Charge, ChargeWithTax;
+};
+
 struct TReportCharge
 {
   QString ConfigName;
-  std::optional<double> Value;  // none when it cannot be computed
-  QString Charge;               // without tax, as the trains grid shows it
-  QString ChargeWithTax;        // with the rule set's tax
+  // Where the rule set's figures come from and the days it holds for; lines left out
+  // where it says nothing of them.
+  QStringList About;
+  std::optional<double> Value;           // none when it cannot be computed
+  QString Charge;                        // without tax, as the trains grid shows it
+  QString ChargeWithTax;                 // with the rule set's tax
+  std::vector<TReportChargePart> Parts;  // none under a rule set without further parts
+  QString Reason;                        // what a charge that cannot be computed misses, when known
   QString Formula;
   std::vector<TReportFormulaLine> Tree;
 };

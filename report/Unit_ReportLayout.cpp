@@ -271,13 +271,21 @@ void PaintTrain(TPageFlow& paFlow, const TChargeReport& paReport, const TTrainRe
   TReportTable charges;
   charges.Header = QStringList{TReportLayout::tr("Sada nastavení"), TReportLayout::tr("Cena bez daně"),
                                TReportLayout::tr("Cena s daní")};
-  for (const TReportCharge& charge : paTrain.Charges)
+  for (const TReportCharge& charge : paTrain.Charges) {
     charges.Rows.push_back({charge.ConfigName, charge.Charge, charge.ChargeWithTax});
+    // Each part under its charge, as the manager bills them apart.
+    for (const TReportChargePart& part : charge.Parts)
+      charges.Rows.push_back({"    " + part.Name, part.Charge, part.ChargeWithTax});
+  }
   paFlow.Table(charges, {{3, 1.5, 1.5}, {false, true, true}}, 9);
 
   const QFont formula = ReportFont(9), tree = ReportFont(8);
   for (const TReportCharge& charge : paTrain.Charges) {
     paFlow.Heading(TReportLayout::tr("Výpočet ceny pro %1").arg(charge.ConfigName));
+    for (const QString& line : charge.About)
+      paFlow.Paragraph(line, formula, paFlow.Mm(1));
+    if (!charge.Reason.isEmpty())
+      paFlow.Paragraph(charge.Reason, formula, paFlow.Mm(1));
     paFlow.Paragraph(TReportLayout::tr("Vzorec: %1").arg(charge.Formula), formula, paFlow.Mm(1));
     for (const TReportFormulaLine& line : charge.Tree)
       paFlow.Paragraph(line.Text, tree, 0, paFlow.Mm(5) * line.Depth);

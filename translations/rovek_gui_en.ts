@@ -53,6 +53,14 @@ Do you want to replace it?</translation>
         <source>Trasy těchto vlaků nelze na načtené síti položit:%1</source>
         <translation>The routes of these trains cannot be laid on the loaded network:%1</translation>
     </message>
+    <message>
+        <source>Kategorie stanic ze souboru %1 nelze načíst: %2
+
+Síť se načte bez kategorií stanic; zastávky v ní nelze zpoplatnit.</source>
+        <translation>The station categories of the file %1 cannot be read: %2
+
+The network loads without station categories; stops on it cannot be charged.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -201,6 +209,22 @@ Do you want to replace it?</translation>
         <comment>not electrified</comment>
         <translation>N</translation>
     </message>
+    <message>
+        <source>Zdroj: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>Platnost: %1 až %2</source>
+        <translation>Valid: %1 to %2</translation>
+    </message>
+    <message>
+        <source>Platnost: od %1</source>
+        <translation>Valid: from %1</translation>
+    </message>
+    <message>
+        <source>Platnost: do %1</source>
+        <translation>Valid: until %1</translation>
+    </message>
 </context>
 <context>
     <name>TCurrentTrainBar</name>
@@ -254,6 +278,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Zadaný soubor neexistuje!</source>
         <translation>The file given does not exist.</translation>
+    </message>
+    <message>
+        <source>Kategorie stanic (nepovinné)</source>
+        <translation>Station categories (optional)</translation>
+    </message>
+    <message>
+        <source>Kategorie stanic (*.txt *.csv);;Všechny soubory (*)</source>
+        <translation>Station categories (*.txt *.csv);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -333,6 +365,42 @@ Do you want to replace it?</translation>
     <message>
         <source>Název nemůže zůstat nevyplněný!</source>
         <translation>The name must not be left empty.</translation>
+    </message>
+    <message>
+        <source>Osobní</source>
+        <translation>Passenger</translation>
+    </message>
+    <message>
+        <source>Ostatní nákladní</source>
+        <translation>Other freight</translation>
+    </message>
+    <message>
+        <source>ETCS na palubě</source>
+        <translation>ETCS on board</translation>
+    </message>
+    <message>
+        <source>jako hmotnost</source>
+        <translation>as the weight</translation>
+    </message>
+    <message>
+        <source>Hmotnost vlaku bez hnacích vozidel, která nepřepravují cestující; prázdné pole: hmotnost vlaku.</source>
+        <translation>The train&apos;s mass less the traction vehicles that carry no passengers; an empty field: the train&apos;s weight.</translation>
+    </message>
+    <message>
+        <source>Hmotnost pro zastávky (t):</source>
+        <translation>Mass for stops (t):</translation>
+    </message>
+    <message>
+        <source>Plyne z druhu vlaku a příznaků; u nákladního vlaku má přednost Nestandardní, pak Kombinovaná doprava, pak Vozové zásilky.</source>
+        <translation>Follows from the kind of train and its flags; for a freight train Non-standard wins, then Combined transport, then Single wagonloads.</translation>
+    </message>
+    <message>
+        <source>Kategorie produktu:</source>
+        <translation>Product category:</translation>
+    </message>
+    <message>
+        <source>Hmotnost pro zastávky musí být kladné číslo s nejvýše jedním desetinným místem, nebo zůstat prázdná!</source>
+        <translation>The mass for stops must be a positive number with at most one decimal, or stay empty.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1145,14 @@ Press Esc to restore the previous value.</translation>
         <source>Celkem</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Zaškrtnuté body jsou zastávky vlaku. Mezerník nebo tlačítko Zastávka zastávku vybraného bodu přepíná.</source>
+        <translation>The checked points are the train&apos;s stops. Space or the Stop button toggles the stop at the selected point.</translation>
+    </message>
+    <message>
+        <source>Zastávka</source>
+        <translation>Stop</translation>
+    </message>
 </context>
 <context>
     <name>TrainFileCommands</name>
@@ -1150,6 +1226,10 @@ Press Esc to restore the previous value.</translation>
     <message>
         <source>Cena s DPH pro %1</source>
         <translation>Charge with VAT for %1</translation>
+    </message>
+    <message>
+        <source>Jízda vlaku</source>
+        <translation>Train run</translation>
     </message>
 </context>
 <context>

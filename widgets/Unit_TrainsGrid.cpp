@@ -53,18 +53,21 @@ QStringList HeaderTexts(const std::vector<std::unique_ptr<TConfig>>& paConfigs, 
   return headers;
 }
 
+QString AmountText(double paValue, const TConfig& paConfig, const TFormatSettings& paSettings, bool paIsWithTax)
+{
+  return QString::fromStdString(FormatNumberStyle(paIsWithTax ? paConfig.WithTax(paValue) : paValue, paSettings));
+}
+
 QString ChargeText(const TTrainCharge& paCharge, const TConfig& paConfig, const TFormatSettings& paSettings,
                    bool paIsWithTax)
 {
-  if (!paCharge.Value)
-    return CannotComputeText();
-  return QString::fromStdString(
-      FormatNumberStyle(paIsWithTax ? paConfig.WithTax(*paCharge.Value) : *paCharge.Value, paSettings));
+  return paCharge.Value ? AmountText(*paCharge.Value, paConfig, paSettings, paIsWithTax) : CannotComputeText();
 }
 }
 
 // Everything a charge depends on, as the user sees it.
-std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings)
+std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const TTrainCharge& paCharge,
+                         const TFormatSettings& paSettings)
 {
   const char separator = '\x1f';
   const TTrainFields fields = FieldsOf(paTrain, paSettings);
@@ -75,13 +78,27 @@ std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const T
     cause += separator + paConfig.Prices()->GetPriceAsString(paSettings);
   if (paConfig.Coefficients())
     cause += separator + paConfig.Coefficients()->GetCoefAsString(paSettings);
-  return cause;
+  // What is missing tells what the fields above do not: a stop, a station's category.
+  return cause + separator + paCharge.Reason;
 }
 
-QString FailureText(const TTrain& paTrain, const TConfig& paConfig)
+QString FailureText(const TTrain& paTrain, const TConfig& paConfig, const TTrainCharge& paCharge)
 {
-  return QCoreApplication::translate("TrainsGrid", "Vlak „%1“, sada nastavení „%2“")
-      .arg(QString::fromStdString(paTrain.Name()), QString::fromStdString(paConfig.Name()));
+  const QString text = QCoreApplication::translate("TrainsGrid", "Vlak „%1“, sada nastavení „%2“")
+                           .arg(QString::fromStdString(paTrain.Name()), QString::fromStdString(paConfig.Name()));
+  return paCharge.Reason.empty() ? text : QString("%1: %2").arg(text, QString::fromStdString(paCharge.Reason));
+}
+
+std::vector<std::pair<QString, double>> ChargeParts(const TTrainCharge& paCharge, const TConfig& paConfig)
+{
+  std::vector<std::pair<QString, double>> parts;
+  const std::vector<TChargePart>& further = paConfig.FurtherParts();
+  if (further.empty() || paCharge.Parts.size() != further.size() + 1)
+    return parts;
+  parts.emplace_back(QCoreApplication::translate("TrainsGrid", "Jízda vlaku"), paCharge.Parts.front());
+  for (std::size_t i = 0; i < further.size(); ++i)
+    parts.emplace_back(QString::fromStdString(further[i].Name), paCharge.Parts[i + 1]);
+  return parts;
 }
 
 void TellNewFailures(const QStringList& paFailures)
@@ -124,6 +141,12 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
     paFill.BeforeFill(paTrains, paConfigs);
   std::set<std::string> failures;
   QStringList newFailures;
+  struct TChargeTip
+  {
+    int Row, Column;
+    QString Text;
+  };
+  std::vector<TChargeTip> chargeTips;
 
   for (int row = 0; row < trainCount; ++row) {
     TTrain& train = *paTrains[row];
@@ -137,20 +160,38 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
       // The fill tells a failure itself, once; a train without a complete route is none.
       const TTrainCharge charge = ChargeOf(train, *paConfigs[i], paFill.Net, TChargeNotice::Silent);
       if (!charge.Value && charge.Failure != TChargeFailure::NoCompleteRoute) {
-        std::string cause = FailureCause(train, *paConfigs[i], paSettings);
+        std::string cause = FailureCause(train, *paConfigs[i], charge, paSettings);
         if (paFill.Failures->IsNew(cause))
-          newFailures.append(FailureText(train, *paConfigs[i]));
+          newFailures.append(FailureText(train, *paConfigs[i], charge));
         failures.insert(std::move(cause));
       }
       SetCellText(paGrid, row, kFirstChargeColumn + i, ChargeText(charge, *paConfigs[i], paSettings, paFill.IsWithTax));
+      if (QString tip = ChargeToolTip(charge, *paConfigs[i], paSettings, paFill.IsWithTax); !tip.isEmpty())
+        chargeTips.push_back({row, kFirstChargeColumn + i, std::move(tip)});
     }
   }
   // The name, the flags and the route give way to the charges; the design widths hold for
   // an empty list.
   constexpr int kTextColumns[] = {0, 2, 4};
   FitColumnsToTexts(paGrid, trainCount > 0 ? std::span<const int>(kTextColumns) : std::span<const int>());
+  // After the fit, which tips a cut-off text in full: the parts follow that text.
+  for (const TChargeTip& tip : chargeTips) {
+    QTableWidgetItem& item = Cell(paGrid, tip.Row, tip.Column);
+    item.setToolTip(item.toolTip().isEmpty() ? tip.Text : item.toolTip() + "\n" + tip.Text);
+  }
   paFill.Failures->Renew(std::move(failures));
   TellNewFailures(newFailures);
+}
+
+QString ChargeToolTip(const TTrainCharge& paCharge, const TConfig& paConfig, const TFormatSettings& paSettings,
+                      bool paIsWithTax)
+{
+  if (!paCharge.Value)
+    return QString::fromStdString(paCharge.Reason);
+  QStringList lines;
+  for (const auto& [name, value] : ChargeParts(paCharge, paConfig))
+    lines.append(QString("%1: %2").arg(name, AmountText(value, paConfig, paSettings, paIsWithTax)));
+  return lines.join("\n");
 }
 
 int GridRowCount(const QTableWidget& paGrid) { return paGrid.rowCount() + 1; }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QTableWidget;
@@ -18,6 +19,7 @@ class QWidget;
 class TConfig;
 class TTrafficNet;
 class TTrain;
+struct TTrainCharge;
 
 inline const char* const kCannotCompute = QT_TRANSLATE_NOOP("TrainsGrid", "Nelze spočíst...");
 // What a cell shows for a charge that cannot be computed, in the user's language.
@@ -41,9 +43,11 @@ private:
   std::set<std::string> aLast;
 };
 
-// What a failed charge is kept by in TChargeFailures, and its line in the warning.
-std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const TFormatSettings& paSettings);
-QString FailureText(const TTrain& paTrain, const TConfig& paConfig);
+// What a failed charge is kept by in TChargeFailures, and its line in the warning (with
+// what is missing, when the charge tells it).
+std::string FailureCause(const TTrain& paTrain, const TConfig& paConfig, const TTrainCharge& paCharge,
+                         const TFormatSettings& paSettings);
+QString FailureText(const TTrain& paTrain, const TConfig& paConfig, const TTrainCharge& paCharge);
 // Tells the failures, a line each, in one warning; nothing without one.
 void TellNewFailures(const QStringList& paFailures);
 
@@ -65,10 +69,19 @@ struct TTrainsGridFill
 // Refills the grid: the header, one row per train with its charge under every rule set,
 // and the blank row. A charge that cannot be computed shows as "Nelze spočíst..."; the
 // failures that are new since the last fill are told in one warning that names their
-// trains and rule sets.
+// trains and rule sets. A charge cell's tooltip tells its parts, or what a charge that
+// cannot be computed misses.
 void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTrain>>& paTrains,
                     const std::vector<std::unique_ptr<TConfig>>& paConfigs, const TFormatSettings& paSettings,
                     const TTrainsGridFill& paFill);
+
+// The parts of a charge under a rule set with further parts, each by its name: the run
+// first, then the further parts in the rule set's order. Empty under any other rule set.
+std::vector<std::pair<QString, double>> ChargeParts(const TTrainCharge& paCharge, const TConfig& paConfig);
+// A charge cell's tooltip: the parts a line each, as the cell shows the charge (with or
+// without tax), or what a charge that cannot be computed misses; empty when neither.
+QString ChargeToolTip(const TTrainCharge& paCharge, const TConfig& paConfig, const TFormatSettings& paSettings,
+                      bool paIsWithTax);
 
 int GridRowCount(const QTableWidget& paGrid);
 // The row of the current cell; with no current cell, the row past the last.

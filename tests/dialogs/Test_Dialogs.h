@@ -14,6 +14,11 @@ private slots:
   void opensWithTheTrainsValues();
   void changesInPlaceOrReplacesOnAChangeOfKind();
   void cancelLeavesTheTrainAlone();
+  void massForStops_data();
+  void massForStops();
+  void etcsAndMassForStopsRoundTrip();
+  void productCategoryFollowsKindAndFlags_data();
+  void productCategoryFollowsKindAndFlags();
 };
 
 class TestDlgRouteWithoutNet : public QObject

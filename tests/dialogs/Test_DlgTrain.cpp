@@ -57,7 +57,7 @@ void TestDlgTrain::validation()
   QFETCH(QString, message);
   QFETCH(QString, focused);
   TScriptedBoxes boxes;
-  TDlgTrain dialog(nullptr, false);
+  TDlgTrain dialog(nullptr, false, CzechFormatSettings());
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   SetText(dialog, "LabeledEdit_Weight", weight);
@@ -78,7 +78,7 @@ void TestDlgTrain::validation()
 
 void TestDlgTrain::euro2FollowsIndependentTraction()
 {
-  TDlgTrain dialog(nullptr, false);
+  TDlgTrain dialog(nullptr, false, CzechFormatSettings());
   dialog.show();
   auto* traction = Find<QCheckBox>(&dialog, "CheckBox_IndependentTraction");
   auto* euro2 = Find<QCheckBox>(&dialog, "CheckBox_EURO2");
@@ -97,7 +97,7 @@ void TestDlgTrain::euro2FollowsIndependentTraction()
 
 void TestDlgTrain::weightArrowsStepWithinTheirRange()
 {
-  TDlgTrain dialog(nullptr, false);
+  TDlgTrain dialog(nullptr, false, CzechFormatSettings());
   dialog.show();
   auto* weight = Find<QLineEdit>(&dialog, "LabeledEdit_Weight");
   Click(&dialog, "UpDown_Weight_Up");
@@ -113,7 +113,7 @@ void TestDlgTrain::weightArrowsStepWithinTheirRange()
 void TestDlgTrain::newTrainsOfEitherKindAndList()
 {
   {
-    TDlgTrain dialog(nullptr, false);
+    TDlgTrain dialog(nullptr, false, CzechFormatSettings());
     dialog.show();
     QVERIFY(!Find<QWidget>(&dialog, "RadioGroup_RouteType")->isVisible());
     SetText(dialog, "LabeledEdit_TrainName", "Os 1");
@@ -131,7 +131,7 @@ void TestDlgTrain::newTrainsOfEitherKindAndList()
     QCOMPARE(passenger->Route()->L(), 0.0);
   }
   {
-    TDlgTrain dialog(nullptr, true);
+    TDlgTrain dialog(nullptr, true, CzechFormatSettings());
     dialog.show();
     QVERIFY(Find<QWidget>(&dialog, "RadioGroup_RouteType")->isVisible());
     SetText(dialog, "LabeledEdit_TrainName", "Nex");
@@ -157,7 +157,7 @@ void TestDlgTrain::opensWithTheTrainsValues()
       1500,
       TTrainFlags{.IsNonStandard = true, .IsIndependentTraction = true, .IsEURO2 = true, .IsIndividualLoads = true},
       "Nex", std::make_unique<TRouteOnNet>(TRouteType::Cheapest));
-  TDlgTrain dialog(nullptr, true);
+  TDlgTrain dialog(nullptr, true, CzechFormatSettings());
   dialog.SetTrain(train.get());
   dialog.show();
   QCOMPARE(Find<QLineEdit>(&dialog, "LabeledEdit_TrainName")->selectedText(), QString("Nex"));
@@ -176,7 +176,7 @@ void TestDlgTrain::changesInPlaceOrReplacesOnAChangeOfKind()
   {
     std::unique_ptr<TPassengerTrain> train = PassengerWithoutNet();
     const TRoute* route = train->Route();
-    TDlgTrain dialog(nullptr, false);
+    TDlgTrain dialog(nullptr, false, CzechFormatSettings());
     dialog.SetTrain(train.get());
     dialog.show();
     SetText(dialog, "LabeledEdit_Weight", "140");
@@ -192,7 +192,7 @@ void TestDlgTrain::changesInPlaceOrReplacesOnAChangeOfKind()
   }
   {
     std::unique_ptr<TPassengerTrain> train = PassengerWithoutNet();
-    TDlgTrain dialog(nullptr, false);
+    TDlgTrain dialog(nullptr, false, CzechFormatSettings());
     dialog.SetTrain(train.get());
     dialog.show();
     Find<QTabWidget>(&dialog, "PageControl")->setCurrentIndex(1);
@@ -206,7 +206,7 @@ void TestDlgTrain::changesInPlaceOrReplacesOnAChangeOfKind()
     auto train =
         std::make_unique<TPassengerTrain>(100, TTrainFlags{}, "R", std::make_unique<TRouteOnNet>(TRouteType::Shortest));
     const TRoute* route = train->Route();
-    TDlgTrain dialog(nullptr, true);
+    TDlgTrain dialog(nullptr, true, CzechFormatSettings());
     dialog.SetTrain(train.get());
     dialog.show();
     Find<QRadioButton>(&dialog, "RadioGroup_RouteType_Cheapest")->setChecked(true);
@@ -219,7 +219,7 @@ void TestDlgTrain::changesInPlaceOrReplacesOnAChangeOfKind()
 void TestDlgTrain::cancelLeavesTheTrainAlone()
 {
   std::unique_ptr<TPassengerTrain> train = PassengerWithoutNet();
-  TDlgTrain dialog(nullptr, false);
+  TDlgTrain dialog(nullptr, false, CzechFormatSettings());
   dialog.SetTrain(train.get());
   dialog.show();
   SetText(dialog, "LabeledEdit_Weight", "abc");
@@ -229,4 +229,133 @@ void TestDlgTrain::cancelLeavesTheTrainAlone()
   QVERIFY(!dialog.TakeNewTrain());
   QCOMPARE(train->Name(), std::string("Os 1"));
   QCOMPARE(train->Weight(), 120);
+}
+
+void TestDlgTrain::massForStops_data()
+{
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<double>("stored");  // negative: refused
+  QTest::newRow("empty: the weight") << "" << 0.0;
+  QTest::newRow("whole tonnes") << "412" << 412.0;
+  QTest::newRow("one decimal") << " 412,5 " << 412.5;
+  QTest::newRow("two decimals") << "412,55" << -1.0;
+  QTest::newRow("another separator") << "412.5" << -1.0;
+  QTest::newRow("not a number") << "4t" << -1.0;
+  QTest::newRow("zero") << "0" << -1.0;
+  QTest::newRow("negative") << "-3" << -1.0;
+  QTest::newRow("exponent") << "4E2" << -1.0;
+}
+
+void TestDlgTrain::massForStops()
+{
+  QFETCH(QString, typed);
+  QFETCH(double, stored);
+  TScriptedBoxes boxes;
+  std::unique_ptr<TPassengerTrain> train = PassengerWithoutNet();
+  train->SetMassForStops(300);
+  TDlgTrain dialog(nullptr, false, CzechFormatSettings());
+  dialog.SetTrain(train.get());
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QCOMPARE(Find<QLineEdit>(&dialog, "LabeledEdit_MassForStops")->text(), QString("300"));
+  SetText(dialog, "LabeledEdit_MassForStops", typed);
+  Click(&dialog, "OKBtn");
+  if (stored < 0) {
+    // The dialog stays open on the field, and the train keeps its mass.
+    QCOMPARE(TMessageBox::Shown(), QStringList(kMassForStopsNotValid));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("LabeledEdit_MassForStops"));
+    QCOMPARE(train->MassForStops(), std::optional<double>(300));
+    return;
+  }
+  QCOMPARE(TMessageBox::Shown(), QStringList());
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QCOMPARE(train->MassForStops(), stored > 0 ? std::optional<double>(stored) : std::nullopt);
+}
+
+void TestDlgTrain::etcsAndMassForStopsRoundTrip()
+{
+  {
+    // A new train of either kind takes both.
+    TDlgTrain dialog(nullptr, true, CzechFormatSettings());
+    dialog.show();
+    SetText(dialog, "LabeledEdit_TrainName", "Pn 1");
+    SetText(dialog, "LabeledEdit_Weight", "1500");
+    Find<QTabWidget>(&dialog, "PageControl")->setCurrentIndex(1);
+    Find<QCheckBox>(&dialog, "CheckBox_EtcsEquipped")->setChecked(true);
+    SetText(dialog, "LabeledEdit_MassForStops", "1 2");  // refused, then corrected
+    TScriptedBoxes boxes;
+    Click(&dialog, "OKBtn");
+    QVERIFY(dialog.isVisible());
+    SetText(dialog, "LabeledEdit_MassForStops", "1412,5");
+    Click(&dialog, "OKBtn");
+    std::unique_ptr<TTrain> train = dialog.TakeNewTrain();
+    QVERIFY(dynamic_cast<TFreightTrain*>(train.get()));
+    QVERIFY(train->IsEtcsEquipped());
+    QCOMPARE(train->MassForStops(), std::optional<double>(1412.5));
+
+    // Opened again, the dialog shows them; cleared, the train drops them.
+    TDlgTrain again(nullptr, true, CzechFormatSettings());
+    again.SetTrain(train.get());
+    again.show();
+    auto* etcs = Find<QCheckBox>(&again, "CheckBox_EtcsEquipped");
+    QVERIFY(etcs->isChecked());
+    QCOMPARE(Find<QLineEdit>(&again, "LabeledEdit_MassForStops")->text(), QString("1412,5"));
+    etcs->setChecked(false);
+    SetText(again, "LabeledEdit_MassForStops", "");
+    Click(&again, "OKBtn");
+    QVERIFY(!again.TakeNewTrain());
+    QVERIFY(!train->IsEtcsEquipped());
+    QCOMPARE(train->MassForStops(), std::nullopt);
+  }
+  {
+    // A change of kind keeps what the dialog shows.
+    std::unique_ptr<TPassengerTrain> train = PassengerWithoutNet();
+    train->SetFlags({.IsEtcsEquipped = true});
+    train->SetMassForStops(100);
+    TDlgTrain dialog(nullptr, false, CzechFormatSettings());
+    dialog.SetTrain(train.get());
+    dialog.show();
+    Find<QTabWidget>(&dialog, "PageControl")->setCurrentIndex(1);
+    Click(&dialog, "OKBtn");
+    std::unique_ptr<TTrain> replacement = dialog.TakeNewTrain();
+    QVERIFY(replacement->IsEtcsEquipped());
+    QCOMPARE(replacement->MassForStops(), std::optional<double>(100));
+  }
+}
+
+void TestDlgTrain::productCategoryFollowsKindAndFlags_data()
+{
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QStringList>("checked");
+  QTest::addColumn<QString>("category");
+  QTest::newRow("passenger") << 0 << QStringList{"CheckBox_NonStandard", "CheckBox_CombinedTransport"} << "Osobní";
+  QTest::newRow("freight, no flag") << 1 << QStringList{} << "Ostatní nákladní";
+  QTest::newRow("single wagon") << 1 << QStringList{"CheckBox_IndividualLoads"} << "Vozové zásilky";
+  QTest::newRow("combined wins over single wagon")
+      << 1 << QStringList{"CheckBox_IndividualLoads", "CheckBox_CombinedTransport"} << "Kombinovaná doprava";
+  QTest::newRow("non-standard wins") << 1 << QStringList{"CheckBox_CombinedTransport", "CheckBox_NonStandard"}
+                                     << "Nestandardní";
+}
+
+void TestDlgTrain::productCategoryFollowsKindAndFlags()
+{
+  QFETCH(int, page);
+  QFETCH(QStringList, checked);
+  QFETCH(QString, category);
+  TScriptedBoxes boxes;
+  TDlgTrain dialog(nullptr, true, CzechFormatSettings());
+  dialog.show();
+  auto* shown = Find<QLineEdit>(&dialog, "Edit_ProductCategory");
+  QVERIFY(shown->isReadOnly());
+  QCOMPARE(shown->text(), QString("Osobní"));
+  Find<QTabWidget>(&dialog, "PageControl")->setCurrentIndex(page);
+  for (const QString& box : checked)
+    Find<QCheckBox>(&dialog, box.toLatin1().constData())->setChecked(true);
+  QCOMPARE(shown->text(), category);
+  // The train built says the same.
+  SetText(dialog, "LabeledEdit_TrainName", "V");
+  SetText(dialog, "LabeledEdit_Weight", "100");
+  Click(&dialog, "OKBtn");
+  QCOMPARE(ProductCategoryText(dialog.TakeNewTrain()->ProductCategory()), category);
 }

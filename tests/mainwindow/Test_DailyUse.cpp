@@ -158,6 +158,7 @@ void TestDailyUse::tabWalksTheControlsOfEachPage_data()
                                         "Button_Replace",
                                         "Button_MoveUp",
                                         "Button_MoveDown",
+                                        "Button_Stop",
                                         "qt_tabwidget_tabbar",
                                         "StringGrid_CompleteRoute",
                                         "ComboBox_Route_Trains",

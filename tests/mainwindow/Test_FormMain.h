@@ -23,6 +23,7 @@ private slots:
   void changeOfKindResetsDistancesAndWeightKeepsThem();
   void deleteKeyRemovesTheSelectedTrain();
   void priceDetailOfTheSelectedCharge();
+  void chargeTooltipsTellTheParts();
 };
 
 class TestTrainsOnNet : public QObject
@@ -34,6 +35,7 @@ private slots:
   void selectionSetsTheCurrentTrainAndRuleSet();
   void deletingAdjustsTheCurrentTrain();
   void commandsOnTheBlankRowDoNothing();
+  void stopWithoutCategoryTellsWhatIsMissing();
 };
 
 class TestTrainFiles : public QObject

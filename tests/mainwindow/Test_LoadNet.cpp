@@ -334,3 +334,54 @@ void TestLoadNet::firstViewShowsTheWholeNetworkCentred()
   QVERIFY(left + right > 10 || top + bottom > 10);  // one dimension has room to centre in
   QCOMPARE(int(map.MapZoomLevel), 3);
 }
+
+void TestLoadNet::stationCategoriesLoadBesideTheNetwork_data()
+{
+  QTest::addColumn<QString>("categories");  // the file's text; none: no file named
+  QTest::addColumn<bool>("isRead");
+  QTest::addColumn<int>("alfa");
+  QTest::addColumn<int>("chata");
+  QTest::newRow("no file") << QString() << false << 0 << 0;
+  QTest::newRow("by number and district") << "1001-01;11\n# a comment\n5457-3;13\n" << true << 11 << 13;
+  QTest::newRow("by number alone") << "1001;12\n" << true << 12 << 0;
+  QTest::newRow("a category not a number") << "1001-01;jedenáct\n" << false << 0 << 0;
+}
+
+void TestLoadNet::stationCategoriesLoadBesideTheNetwork()
+{
+  QFETCH(QString, categories);
+  QFETCH(bool, isRead);
+  QFETCH(int, alfa);
+  QFETCH(int, chata);
+  TLoadTab tab;
+  const TNetworkFiles files = SmallNetworkFiles();
+  const TTemporaryFolder folder;
+  const std::string stationsFile = categories.isNull() ? std::string() : folder.File("stanice.txt");
+  if (!categories.isNull())
+    WriteBytes(stationsFile, categories.toStdString());
+  QVERIFY(tab.Open([&](QDialog& paDialog) {
+    auto* stations = Find<QLineEdit>(&paDialog, "LabeledEdit_FindStations");
+    QCOMPARE(stations->text(), QString());  // optional: nothing named at first
+    // A file named must be there.
+    stations->setText(QString::fromStdString(folder.File("chybí.txt")));
+    ChooseFiles(files.PointsFile(), files.SegmentsFile())(paDialog);
+    QCOMPARE(TMessageBox::Shown(), QStringList{kFileDoesNotExist});
+    QCOMPARE(paDialog.focusWidget(), stations);
+    TMessageBox::ClearShown();
+    stations->setText(QString::fromStdString(stationsFile));
+    Click(&paDialog, "OKBtn");
+  }));
+  QVERIFY(tab.State.TrafficNet);
+  const QStringList shown = TMessageBox::Shown();
+  if (isRead || categories.isNull()) {
+    QCOMPARE(shown, QStringList());
+  } else {
+    // One message, which names the file; the network is in place without categories.
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains(QString::fromStdString(stationsFile)), qPrintable(shown[0]));
+    QVERIFY2(shown[0].contains("bez kategorií stanic"), qPrintable(shown[0]));
+  }
+  QCOMPARE(tab.State.StationCategoriesFile, isRead ? stationsFile : std::string());
+  QCOMPARE(int(PointNamed(*tab.State.TrafficNet, "Alfa")->StationCategory()), alfa);
+  QCOMPARE(int(PointNamed(*tab.State.TrafficNet, "chata")->StationCategory()), chata);
+}

@@ -16,6 +16,7 @@ private slots:
   void segmentChargesAddUpToTheTotal_data();
   void segmentChargesAddUpToTheTotal();
   void segmentChargeFailuresAreToldOnce();
+  void stopsAreToggledInTheRouteList();
 };
 
 class TestMapView : public QObject
@@ -54,4 +55,6 @@ private slots:
   void cancelChangesNothing();
   void ctrlOOpensTheDialogOnlyOnTheMapSubTab();
   void mainWindowShowsTheLoadedNetworkOrKeepsTheOld();
+  void stationCategoriesLoadBesideTheNetwork_data();
+  void stationCategoriesLoadBesideTheNetwork();
 };

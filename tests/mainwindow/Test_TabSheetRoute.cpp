@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include <functional>
+
 namespace {
 struct TRouteTab
 {
@@ -352,4 +354,49 @@ void TestTabSheetRoute::segmentChargeFailuresAreToldOnce()
   tab.Tab.Tabsheet_RouteShow();
   QCOMPARE(TMessageBox::Shown(), QStringList({told, told}));
   QCOMPARE(grid->item(3, 7)->text(), QString(kCannotCompute));
+}
+
+void TestTabSheetRoute::stopsAreToggledInTheRouteList()
+{
+  TRouteTab tab;
+  TWorkingState& state = tab.Fixture.State;
+  for (const char* name : {"Alfa", "Cyril", "Delta"}) {
+    tab.Choose(name);
+    Click(&tab.Tab, "Button_AddLast");
+  }
+  QListWidget* list = tab.List("ListBox_UserDefinedRoute");
+  const auto checked = [&] {
+    QList<bool> states;
+    for (int i = 0; i < list->count(); ++i)
+      states << (list->item(i)->checkState() == Qt::Checked);
+    return states;
+  };
+  // Every point added is a stop.
+  QCOMPARE(checked(), QList<bool>({true, true, true}));
+  QCOMPARE(NamesOf(tab.Fixture.Route().Stops()), std::string("Alfa Cyril Delta"));
+
+  // The command, the Space key and the check box itself each toggle the selected point,
+  // and each is an edit of the work.
+  const auto toggled = [&](const std::function<void()>& paToggle, const std::string& paStops) {
+    const std::uint64_t revision = state.Revision();
+    paToggle();
+    QCOMPARE(NamesOf(tab.Fixture.Route().Stops()), paStops);
+    QVERIFY(state.Revision() > revision);
+  };
+  tab.SelectRoutePosition(1);
+  toggled([&] { Click(&tab.Tab, "Button_Stop"); }, "Alfa Delta");
+  QCOMPARE(checked(), QList<bool>({true, false, true}));
+  QCOMPARE(list->currentRow(), 1);  // the point stays selected for the next toggle
+  tab.SelectRoutePosition(0);
+  toggled([&] { QTest::keyClick(list, Qt::Key_Space); }, "Delta");
+  toggled([&] { list->item(1)->setCheckState(Qt::Checked); }, "Cyril Delta");
+  QCOMPARE(checked(), QList<bool>({false, true, true}));
+
+  // A refill shows the train's stops; without a selected point the command does nothing.
+  tab.Tab.Tabsheet_RouteShow();
+  QCOMPARE(checked(), QList<bool>({false, true, true}));
+  const std::uint64_t revision = state.Revision();
+  Click(&tab.Tab, "Button_Stop");
+  QCOMPARE(state.Revision(), revision);
+  QVERIFY(TMessageBox::Shown().isEmpty());
 }

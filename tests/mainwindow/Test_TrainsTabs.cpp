@@ -1,6 +1,7 @@
 // The frame and the two trains tabs.
 #include "platform/Unit_NumberText.h"
 #include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/mainwindow/MapFixture.h"
 #include "tests/mainwindow/Test_FormMain.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_FormulaInputs.h"
@@ -375,4 +376,65 @@ void TestTrainsOnNet::commandsOnTheBlankRowDoNothing()
   form->TabSheetTrainsOnNet().TabSheetShow();
   QCOMPARE(TitleOfDialogOpenedBy([&] { QTest::keyClick(grid, Qt::Key_Enter); }), QString("Nastavení parametrů vlaku"));
   QCOMPARE(TMessageBox::Shown(), QStringList());
+}
+
+void TestTrainsWithoutNet::chargeTooltipsTellTheParts()
+{
+  TScriptedBoxes boxes;
+  auto form = NewFormMain();
+  TWorkingState& state = form->State();
+  state.TrainsWithoutNet.push_back(Passenger("Os 1", 380, 100));
+  std::vector<TChargePart> parts;
+  parts.push_back(
+      {"Přidělení kapacity", std::make_unique<TExpressionTree>("L*2", UserFormulaSeparators(CzechFormatSettings()))});
+  state.Configs[1]->SetFurtherParts(std::move(parts));
+  TConfig& config = *state.Configs[1];
+  const TTrain& train = *state.TrainsWithoutNet[0];
+  const double run = config.Expression()->GetResult(FormulaInputsOf(train, config));
+  Find<QTabWidget>(form.get(), "PageControl_Main")->setCurrentIndex(1);
+  QTableWidget* grid = Grid(*form, "StringGrid_TrainsWithoutNet");
+  const auto number = [](double paValue) {
+    return QString::fromStdString(FormatNumberStyle(paValue, CzechFormatSettings()));
+  };
+
+  // The run first, then each part by its name; they add up to the cell.
+  QCOMPARE(CellText(*grid, 6, 1), number(run + 200));
+  QCOMPARE(grid->item(0, 6)->toolTip(), QString("Jízda vlaku: %1\nPřidělení kapacity: 200,00").arg(number(run)));
+  // A rule set without further parts tells none.
+  QCOMPARE(grid->item(0, 5)->toolTip(), QString());
+  // With tax, the parts as the cell shows the charge.
+  Click(form.get(), "CheckBox_ViewPriceWithTaxWithoutNet");
+  QCOMPARE(
+      grid->item(0, 6)->toolTip(),
+      QString("Jízda vlaku: %1\nPřidělení kapacity: %2").arg(number(config.WithTax(run)), number(config.WithTax(200))));
+  QVERIFY(TMessageBox::Shown().isEmpty());
+}
+
+void TestTrainsOnNet::stopWithoutCategoryTellsWhatIsMissing()
+{
+  TScriptedBoxes boxes;
+  auto form = NewFormMain();
+  TWorkingState& state = form->State();
+  const TNetworkFiles files = SmallNetworkFiles();  // no station categories
+  state.TrafficNet = files.Load();
+  state.TrainsOnNet.push_back(TrainOnNet("Os 1"));
+  TRouteOnNet& route = RouteOf(state, 0);
+  for (const char* name : {"Alfa", "Delta"})
+    route.SetLastDataPointOfRoute(*state.TrafficNet, PointNamed(*state.TrafficNet, name));
+  std::vector<TChargePart> parts;
+  parts.push_back({"Přístup k zastávkám",
+                   std::make_unique<TExpressionTree>("ZST*MPK", UserFormulaSeparators(CzechFormatSettings()))});
+  state.Configs[1]->SetStopPrices({{11, 0.08, false}});
+  state.Configs[1]->SetFurtherParts(std::move(parts));
+  form->TabSheetTrainsOnNet().FillStringGrid();
+
+  QTableWidget* grid = Grid(*form, "StringGrid_TrainsOnNet");
+  QCOMPARE(CellText(*grid, 6, 1), QString("Nelze spočíst..."));
+  const QString reason = grid->item(0, 6)->toolTip();
+  QVERIFY2(reason.contains("nemá kategorii stanice"), qPrintable(reason));
+  // The warning names the train, the rule set and what is missing.
+  QCOMPARE(TMessageBox::Shown().size(), 1);
+  QVERIFY2(TMessageBox::Shown()[0].contains("„Os 1“") && TMessageBox::Shown()[0].contains(reason),
+           qPrintable(TMessageBox::Shown()[0]));
+  QVERIFY(CellText(*grid, 5, 1) != "Nelze spočíst...");
 }

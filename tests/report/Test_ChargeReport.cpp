@@ -1,11 +1,13 @@
 // "Tisk..." and "Export do PDF..." on the trains tabs and the route tab: the PDF read back
 // as text (poppler's pdftotext) holds what the tabs show.
 #include "report/Unit_ChargeReport.h"
+#include "platform/Unit_NumberText.h"
 #include "platform/qt/Unit_PrintDialog.h"
 #include "tests/TestSupport.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/mainwindow/MapFixture.h"
 #include "tests/report/Test_ChargeReport.h"
+#include "trains/Unit_FormulaInputs.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -16,6 +18,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
+
+#include <chrono>
 
 namespace {
 constexpr int kTrainsSubPage = 0, kRouteSubPage = 2;
@@ -404,4 +408,43 @@ void TestChargeReport::routeMapIsFittedToItsPicture()
     // Zoomed in as far as the route lets it: at the next level it would not fit.
     QVERIFY2(route.width() > map.width() / 2 || route.height() > map.height() / 2, from);
   }
+}
+
+void TestChargeReport::ruleSetsSourceValidityAndChargeParts()
+{
+  using namespace std::chrono;
+  TWorkingState state;
+  state.Settings = CzechFormatSettings();
+  state.Configs = BuiltInConfigs(state.Settings);
+  TConfig& withParts = *state.Configs[1];
+  withParts.SetSource("Správa železnic, Prohlášení o dráze 2027, příloha C");
+  withParts.SetValidity({2026y / December / 13, 2026y / December / 31});
+  std::vector<TChargePart> parts;
+  parts.push_back(
+      {"Přidělení kapacity", std::make_unique<TExpressionTree>("L*2", UserFormulaSeparators(state.Settings))});
+  withParts.SetFurtherParts(std::move(parts));
+  state.Configs[2]->SetValidity({2027y / January / 1, std::nullopt});
+  std::unique_ptr<TTrain> train = Passenger("Os 1", 380, 100);
+
+  const TChargeReport report = TChargeReportBuilder(state).OfTrain(*train);
+  const std::vector<TReportCharge>& charges = report.Trains.front().Charges;
+  // A rule set of today says nothing more than before.
+  QCOMPARE(charges[0].About, QStringList());
+  QVERIFY(charges[0].Parts.empty());
+  QCOMPARE(charges[1].About, QStringList({"Zdroj: Správa železnic, Prohlášení o dráze 2027, příloha C",
+                                          "Platnost: 13. 12. 2026 až 31. 12. 2026"}));
+  QCOMPARE(charges[2].About, QStringList({"Platnost: od 1. 1. 2027"}));
+
+  // The run and each part apart, without and with tax, beside the whole charge.
+  const double run = withParts.Expression()->GetResult(FormulaInputsOf(*train, withParts));
+  const auto number = [&](double paValue) {
+    return QString::fromStdString(FormatNumberStyle(paValue, state.Settings));
+  };
+  QCOMPARE(charges[1].Charge, number(run + 200));
+  QCOMPARE(charges[1].Parts.size(), std::size_t(2));
+  QCOMPARE(charges[1].Parts[0].Name, QString("Jízda vlaku"));
+  QCOMPARE(charges[1].Parts[0].Charge, number(run));
+  QCOMPARE(charges[1].Parts[1].Name, QString("Přidělení kapacity"));
+  QCOMPARE(charges[1].Parts[1].Charge, QString("200,00"));
+  QCOMPARE(charges[1].Parts[1].ChargeWithTax, number(withParts.WithTax(200)));
 }

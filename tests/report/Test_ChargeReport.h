@@ -14,4 +14,5 @@ private slots:
   void printGoesToThePrinterTheDialogChose();
   void withoutASelectedTrainNothingIsAsked();
   void routeMapIsFittedToItsPicture();
+  void ruleSetsSourceValidityAndChargeParts();
 };

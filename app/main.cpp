@@ -14,6 +14,7 @@
 
 #include <QCommandLineParser>
 
+#include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv)
@@ -28,10 +29,21 @@ int main(int argc, char** argv)
     arguments.setApplicationDescription(
         QCoreApplication::translate("main", "ROVEK: výpočet poplatků za použití železniční dopravní cesty"));
     arguments.addHelpOption();
-    arguments.addVersionOption();
+    // Not Qt's version option: that prints the application name, which is the window title.
+    const QCommandLineOption version({"v", "version"},
+                                     QCoreApplication::translate("main", "Vypíše název a verzi programu."));
+    arguments.addOption(version);
     arguments.addPositionalArgument("FILE.rovek",
                                     QCoreApplication::translate("main", "pracovní sada, která se otevře při spuštění"));
-    arguments.process(reading);
+    if (!arguments.parse(QCoreApplication::arguments())) {
+      std::fprintf(stderr, "%s: %s\n", ROVEK_PROGRAM, qPrintable(arguments.errorText()));
+      return 2;  // a usage error, as rovek-cli's
+    }
+    if (arguments.isSet(version)) {
+      std::printf("%s %s\n", ROVEK_PROGRAM, ROVEK_VERSION);
+      return 0;
+    }
+    arguments.process(reading);  // --help and --help-all, as Qt prints them
   }
   TApplication application(argc, argv);
   try {

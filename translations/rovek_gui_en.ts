@@ -1246,5 +1246,9 @@ Press Esc to restore the previous value.</translation>
         <source>Došlo k chybě: %1</source>
         <translation>An error occurred: %1</translation>
     </message>
+    <message>
+        <source>Vypíše název a verzi programu.</source>
+        <translation>Displays version information.</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -47,11 +48,25 @@ QTableWidget* NewConfigsGrid(QWidget* paParent)
   return grid;
 }
 
-void SetCellText(QTableWidget& paGrid, int paTableRow, int paColumn, const QString& paText)
+void SetCellText(QTableWidget& paGrid, int paTableRow, int paColumn, const QString& paText,
+                 const QString& paToolTip = QString())
 {
   auto* item = new QTableWidgetItem(paText);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  item->setToolTip(paToolTip);
   paGrid.setItem(paTableRow, paColumn, item);
+}
+
+// The validity and the source of a rule set that states them, for every cell of its row.
+QString RowToolTip(const TConfig& paConfig)
+{
+  QStringList lines;
+  if (!paConfig.Validity().IsAlways())
+    lines << TTabSheetConfigs::tr("Platnost: %1").arg(QString::fromStdString(ValidityAsString(paConfig.Validity())));
+  if (!paConfig.Source().empty())
+    lines << TTabSheetConfigs::tr("Zdroj: %1").arg(QString::fromStdString(paConfig.Source()));
+  // Plain text: the source is the file's.
+  return lines.isEmpty() ? QString() : Qt::convertFromPlainText(lines.join('\n'), Qt::WhiteSpaceNormal);
 }
 
 QStringList RowTexts(const TConfig& paConfig, const TFormatSettings& paSettings)
@@ -130,8 +145,9 @@ void TTabSheetConfigs::FillStringGrid_Configs()
     SetCellText(*StringGrid_Configs, configCount, column, QString());
   for (int row = 0; row < configCount; ++row) {
     const QStringList texts = RowTexts(*aState.Configs[row], aState.Settings);
+    const QString toolTip = RowToolTip(*aState.Configs[row]);
     for (int column = 0; column < texts.size(); ++column)
-      SetCellText(*StringGrid_Configs, row, column, texts[column]);
+      SetCellText(*StringGrid_Configs, row, column, texts[column], toolTip);
   }
   WidenColumnsToTexts(*StringGrid_Configs);
 }
@@ -257,7 +273,7 @@ void TTabSheetConfigs::Button_ModifyConfigClick()
   TConfig* config = SelectedConfig();
   if (!config)
     return;
-  const std::array<std::string, 24> before = config->ToLines(aState.Settings);
+  const std::vector<std::string> before = config->ToLines(aState.Settings);
   EditConfig(this, *config, aState.Settings);
   // Also after Storno: what the nested dialogs confirmed is in the rule set already.
   if (config->ToLines(aState.Settings) != before)

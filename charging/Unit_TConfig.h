@@ -192,11 +192,12 @@ std::string ParameterNamesProblem(const std::vector<TRuleParameter>& paParameter
 // "13.12.2026–31.12.2026", "od 1.1.2027", "do 31.12.2026" or "bez omezení".
 std::string ValidityAsString(const TValidity& paValidity);
 
-// The names of the built-in rule sets, in the order the program reads them at start: those
-// of 2011 to 2013, then the two price windows of the timetable year 2027.
-inline constexpr std::array<const char*, 6> kBuiltInRuleSets = {"rules_and_prices_2011",   "rules_and_prices_2012_1",
-                                                                "rules_and_prices_2012_2", "rules_and_prices_2013",
-                                                                "rules_and_prices_2027_1", "rules_and_prices_2027_2"};
+// The names of the built-in rule sets, in the order the program reads them at start.
+inline constexpr std::array<const char*, 4> kBuiltInRuleSets = {"rules_and_prices_2011", "rules_and_prices_2012_1",
+                                                                "rules_and_prices_2012_2", "rules_and_prices_2013"};
+// The embedded rule sets of the timetable year 2027, one per price window. Their formulas
+// read their parameters by name; they join kBuiltInRuleSets once the formula reads them.
+inline constexpr std::array<const char*, 2> kRuleSets2027 = {"rules_and_prices_2027_1", "rules_and_prices_2027_2"};
 
 using TConfigList = std::vector<std::unique_ptr<TConfig>>;
 

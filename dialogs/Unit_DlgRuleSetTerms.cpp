@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,7 +78,7 @@ bool IsChecked(const QTableWidget& paGrid, int paRow, int paColumn)
 
 // A grid with buttons below that add a row and remove the current one.
 QWidget* GridWithRowButtons(QTableWidget* paGrid, const char* paAddName, const QString& paAdd, const char* paRemoveName,
-                            const QString& paRemove, int paColumns)
+                            const QString& paRemove, int paTextColumns, bool paEndsWithFlag)
 {
   auto* box = new QWidget;
   auto* layout = new QVBoxLayout(box);
@@ -88,10 +89,12 @@ QWidget* GridWithRowButtons(QTableWidget* paGrid, const char* paAddName, const Q
   add->setObjectName(paAddName);
   auto* remove = new QPushButton(paRemove);
   remove->setObjectName(paRemoveName);
-  QObject::connect(add, &QPushButton::clicked, paGrid, [paGrid, paColumns] {
+  QObject::connect(add, &QPushButton::clicked, paGrid, [paGrid, paTextColumns, paEndsWithFlag] {
     QList<QTableWidgetItem*> items;
-    for (int column = 0; column < paColumns; ++column)
+    for (int column = 0; column < paTextColumns; ++column)
       items << NewItem(QString());
+    if (paEndsWithFlag)
+      items << NewFlagItem(false);
     AppendRow(*paGrid, items);
     paGrid->setCurrentCell(paGrid->rowCount() - 1, 0);
     paGrid->setFocus();
@@ -172,11 +175,11 @@ TDlg_RuleSetTerms::TDlg_RuleSetTerms(QWidget* paOwner, const TFormatSettings& pa
   layout->addWidget(general);
   layout->addWidget(
       Group(tr("Parametry"), GridWithRowButtons(Grid_Parameters, "Button_AddParameter", tr("Přidat parametr"),
-                                                "Button_RemoveParameter", tr("Odebrat parametr"), 4)));
+                                                "Button_RemoveParameter", tr("Odebrat parametr"), 4, true)));
   layout->addLayout(tables);
-  layout->addWidget(Group(
-      tr("Další části poplatku (bez koeficientů vlaku)"),
-      GridWithRowButtons(Grid_Parts, "Button_AddPart", tr("Přidat část"), "Button_RemovePart", tr("Odebrat část"), 2)));
+  layout->addWidget(Group(tr("Další části poplatku (bez koeficientů vlaku)"),
+                          GridWithRowButtons(Grid_Parts, "Button_AddPart", tr("Přidat část"), "Button_RemovePart",
+                                             tr("Odebrat část"), 2, false)));
   layout->addLayout(NewOkCancelButtons(*this));
   resize(720, 640);
   Edit_Source->setFocus();
@@ -306,6 +309,17 @@ bool TDlg_RuleSetTerms::Store()
     wrong.Focus->setFocus();
     return false;
   }
+}
+
+void TDlg_RuleSetTerms::keyPressEvent(QKeyEvent* paEvent)
+{
+  const bool isEnter = paEvent->key() == Qt::Key_Return || paEvent->key() == Qt::Key_Enter;
+  for (QTableWidget* grid : {Grid_Parameters, Grid_ProductFactors, Grid_StopPrices, Grid_Parts})
+    if (isEnter && grid->isAncestorOf(focusWidget())) {
+      paEvent->accept();
+      return;
+    }
+  QDialog::keyPressEvent(paEvent);
 }
 
 void TDlg_RuleSetTerms::done(int paResult)

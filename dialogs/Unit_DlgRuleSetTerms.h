@@ -24,6 +24,10 @@ public:
 
   void done(int paResult) override;
 
+protected:
+  // Enter in a grid's cell ends the cell's editing, not the dialog.
+  void keyPressEvent(QKeyEvent* paEvent) override;
+
 private:
   void FormActivate() override;
   // Puts what the fields say into the rule set, or, when anything is wrong, shows why,

@@ -48,12 +48,10 @@ QTableWidget* NewConfigsGrid(QWidget* paParent)
   return grid;
 }
 
-void SetCellText(QTableWidget& paGrid, int paTableRow, int paColumn, const QString& paText,
-                 const QString& paToolTip = QString())
+void SetCellText(QTableWidget& paGrid, int paTableRow, int paColumn, const QString& paText)
 {
   auto* item = new QTableWidgetItem(paText);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  item->setToolTip(paToolTip);
   paGrid.setItem(paTableRow, paColumn, item);
 }
 
@@ -65,8 +63,7 @@ QString RowToolTip(const TConfig& paConfig)
     lines << TTabSheetConfigs::tr("Platnost: %1").arg(QString::fromStdString(ValidityAsString(paConfig.Validity())));
   if (!paConfig.Source().empty())
     lines << TTabSheetConfigs::tr("Zdroj: %1").arg(QString::fromStdString(paConfig.Source()));
-  // Plain text: the source is the file's.
-  return lines.isEmpty() ? QString() : Qt::convertFromPlainText(lines.join('\n'), Qt::WhiteSpaceNormal);
+  return lines.join('\n');
 }
 
 QStringList RowTexts(const TConfig& paConfig, const TFormatSettings& paSettings)
@@ -145,11 +142,20 @@ void TTabSheetConfigs::FillStringGrid_Configs()
     SetCellText(*StringGrid_Configs, configCount, column, QString());
   for (int row = 0; row < configCount; ++row) {
     const QStringList texts = RowTexts(*aState.Configs[row], aState.Settings);
-    const QString toolTip = RowToolTip(*aState.Configs[row]);
     for (int column = 0; column < texts.size(); ++column)
-      SetCellText(*StringGrid_Configs, row, column, texts[column], toolTip);
+      SetCellText(*StringGrid_Configs, row, column, texts[column]);
   }
   WidenColumnsToTexts(*StringGrid_Configs);
+  // After the widening, which gives a cell too narrow for its text that text as its tooltip.
+  for (int row = 0; row < configCount; ++row)
+    if (const QString rowTip = RowToolTip(*aState.Configs[row]); !rowTip.isEmpty())
+      for (int column = 0; column < StringGrid_Configs->columnCount(); ++column) {
+        QTableWidgetItem* item = StringGrid_Configs->item(row, column);
+        const QString cellTip = item->toolTip();
+        // Plain text: the source is the file's.
+        item->setToolTip(
+            Qt::convertFromPlainText(cellTip.isEmpty() ? rowTip : cellTip + "\n\n" + rowTip, Qt::WhiteSpaceNormal));
+      }
 }
 
 void TTabSheetConfigs::TabSheet_ConfigsShow()

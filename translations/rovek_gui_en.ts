@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Další části poplatku (bez koeficientů vlaku)</source>
-        <translation>Further parts of the charge (without the train's coefficients)</translation>
+        <translation>Further parts of the charge (without the train&apos;s coefficients)</translation>
     </message>
     <message>
         <source>Přidat část</source>

@@ -3,6 +3,7 @@
 // own that its formulas read by name, a validity period, product factors, stop prices by
 // station category, further parts of the charge and the source of its figures.
 #include "charging/Unit_TExpressionTree.h"
+#include "platform/Unit_Translation.h"
 
 #include <chrono>
 #include <memory>
@@ -27,6 +28,16 @@ struct TRuleParameter
 // the train already says (see TTrain::ProductCategory).
 enum class TProductCategory : unsigned char { Passenger, SingleWagon, Combined, NonStandard, NonSpecific };
 inline constexpr std::size_t kProductCategoryCount = 5;
+
+// The name the user sees, to be translated in the context "RuleSet".
+inline const char* ProductCategoryLabel(TProductCategory paCategory)
+{
+  constexpr const char* kLabels[kProductCategoryCount] = {
+      QT_TRANSLATE_NOOP("RuleSet", "osobní doprava"), QT_TRANSLATE_NOOP("RuleSet", "vozové zásilky"),
+      QT_TRANSLATE_NOOP("RuleSet", "kombinovaná doprava"), QT_TRANSLATE_NOOP("RuleSet", "nestandardní zásilky"),
+      QT_TRANSLATE_NOOP("RuleSet", "nespecifikovaná nákladní doprava")};
+  return kLabels[static_cast<std::size_t>(paCategory)];
+}
 
 struct TProductFactor
 {

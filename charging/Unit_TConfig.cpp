@@ -1,11 +1,13 @@
 #include "charging/Unit_TConfig.h"
 
+#include "charging/Unit_RuleSetExtension.h"
 #include "platform/Unit_EmbeddedTexts.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
 #include "platform/Unit_Translation.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -87,12 +89,12 @@ TConfig::TConfig(const std::string& paFileName, bool paIsResource, const TFormat
   const std::vector<std::string> lines = paIsResource
                                              ? SplitTextLines(FindEmbeddedText(paFileName), TLineBreaks::AnyBreak)
                                              : ReadTextFileLines(paFileName, TLineBreaks::AnyBreak);
-  ReadLines(lines, paSettings);
+  ReadLines(lines, paSettings, paFileName);
 }
 
 TConfig::TConfig(const std::vector<std::string>& paLines, const TFormatSettings& paSettings)
 {
-  ReadLines(paLines, paSettings);
+  ReadLines(paLines, paSettings, paLines.empty() ? std::string() : "„" + paLines[0] + "“");
 }
 
 TConfig::TConfig(const TConfig& paConfig)
@@ -110,12 +112,13 @@ TConfig::TConfig(const TConfig& paConfig)
       aSource(paConfig.aSource)
 {
   for (const TChargePart& part : paConfig.aFurtherParts)
-    aFurtherParts.push_back({part.Name, std::make_unique<TExpressionTree>(*part.Formula)});
+    aFurtherParts.push_back({part.Name, part.Formula ? std::make_unique<TExpressionTree>(*part.Formula) : nullptr});
 }
 
 TConfig::~TConfig() = default;
 
-void TConfig::ReadLines(const std::vector<std::string>& paLines, const TFormatSettings& paSettings)
+void TConfig::ReadLines(const std::vector<std::string>& paLines, const TFormatSettings& paSettings,
+                        const std::string& paOrigin)
 {
   const std::string separator = FileDecimalSeparator(paSettings);
   const auto line = [&](std::size_t paIndex) -> const std::string& {
@@ -140,10 +143,26 @@ void TConfig::ReadLines(const std::vector<std::string>& paLines, const TFormatSe
       std::make_unique<TPriceSet>(values[6], values[7], values[8], values[9], values[10], values[11]));
   aCoefficients = std::make_unique<TCoefficients>(values[12], values[13], values[14], values[15], values[16],
                                                   values[17], values[18], values[19]);
-  aExpression = std::make_unique<TExpressionTree>(line(kFormulaLine), FileFormulaSeparators(paSettings));
+  // Lines after the 24 that do not begin an extension block are ignored, as they always were.
+  if (paLines.size() > kLineCount && IsRuleSetExtensionHeader(paLines[kLineCount])) {
+    TRuleSetExtension extension =
+        ReadRuleSetExtension(std::span(paLines).subspan(kLineCount), kLineCount + 1, paOrigin, separator);
+    if (const std::string problem = ParameterNamesProblem(extension.Parameters); !problem.empty())
+      throw EConvertError(FormatText(Translate("RuleSet", "Sada nastavení %1: %2"), {paOrigin, problem}));
+    SetParameters(std::move(extension.Parameters));
+    aValidity = extension.Validity;
+    aProductFactors = std::move(extension.ProductFactors);
+    aStopPrices = std::move(extension.StopPrices);
+    aSource = std::move(extension.Source);
+    for (const auto& [name, formula] : extension.Parts)
+      aFurtherParts.push_back(
+          {name, std::make_unique<TExpressionTree>(formula, FileFormulaSeparators(paSettings), ParameterNames())});
+  }
+  aExpression =
+      std::make_unique<TExpressionTree>(line(kFormulaLine), FileFormulaSeparators(paSettings), ParameterNames());
 }
 
-std::array<std::string, 24> TConfig::ToLines(const TFormatSettings& paSettings) const
+std::vector<std::string> TConfig::ToLines(const TFormatSettings& paSettings) const
 {
   const std::string separator = FileDecimalSeparator(paSettings);
   const auto price = [&](double paValue) { return FormatFixedFiveDigits(paValue, 2, separator); };
@@ -153,7 +172,7 @@ std::array<std::string, 24> TConfig::ToLines(const TFormatSettings& paSettings) 
   const TCoefficients& c = *aCoefficients;
   // One line per price set, in the file's order.
   // clang-format off
-  return {aName,
+  std::vector<std::string> lines{aName,
           price(aValueAddedTaxRate),
           aRegionTrainsDiscount ? "1" : "0",
           price(f.S1E()), price(f.S1C()), price(f.S1R()), price(f.S2E()), price(f.S2C()), price(f.S2R()),
@@ -168,11 +187,19 @@ std::array<std::string, 24> TConfig::ToLines(const TFormatSettings& paSettings) 
           coefficient(c.Coef_NonStandard()),
           aExpression ? aExpression->Expression() : std::string()};
   // clang-format on
+  if (UsesExtensions()) {
+    TRuleSetExtension extension{aSource, aValidity, aParameters, aProductFactors, aStopPrices, {}};
+    for (const TChargePart& part : aFurtherParts)
+      extension.Parts.emplace_back(part.Name, part.Formula ? part.Formula->Expression() : std::string());
+    for (std::string& line : WriteRuleSetExtension(extension, separator))
+      lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 void TConfig::SaveConfig(const std::string& paFileName, const TFormatSettings& paSettings) const
 {
-  const std::array<std::string, 24> lines = ToLines(paSettings);
+  const std::vector<std::string> lines = ToLines(paSettings);
   TTextWriter writer(paFileName, TWriteMode::ReplaceWhenDone);
   for (const std::string& line : lines)
     writer.WriteLine(line);
@@ -196,10 +223,33 @@ std::unique_ptr<TExpressionTree> TConfig::SetExpression(std::unique_ptr<TExpress
 
 void TConfig::SetParameters(std::vector<TRuleParameter> paParameters)
 {
+  if (const std::string problem = ParameterNamesProblem(paParameters); !problem.empty())
+    throw EConvertError(problem);
   aParameters = std::move(paParameters);
   aParameterValues.clear();
   for (const TRuleParameter& parameter : aParameters)
     aParameterValues.push_back(parameter.Value);
+  ReparseFormulas();
+}
+
+std::vector<std::string> TConfig::ParameterNames() const
+{
+  std::vector<std::string> names;
+  for (const TRuleParameter& parameter : aParameters)
+    names.push_back(parameter.Name);
+  return names;
+}
+
+void TConfig::ReparseFormulas()
+{
+  // An empty tree stays empty: there is no text to parse.
+  const auto reparsed = [&](std::unique_ptr<TExpressionTree>& paTree) {
+    if (paTree && !paTree->IsEmpty())
+      paTree = std::make_unique<TExpressionTree>(paTree->Expression(), paTree->DecimalSeparators(), ParameterNames());
+  };
+  reparsed(aExpression);
+  for (TChargePart& part : aFurtherParts)
+    reparsed(part.Formula);
 }
 
 std::optional<double> TConfig::ParameterValue(std::string_view paName) const
@@ -230,6 +280,40 @@ bool TConfig::UsesExtensions() const
 {
   return !aParameters.empty() || !aValidity.IsAlways() || !aProductFactors.empty() || !aStopPrices.empty() ||
          !aSource.empty() || !aFurtherParts.empty();
+}
+
+std::string ParameterNamesProblem(const std::vector<TRuleParameter>& paParameters)
+{
+  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 0; i < paParameters.size(); ++i) {
+    const std::string& name = paParameters[i].Name;
+    const bool isWord = !name.empty() && isLetter(name[0]) && std::all_of(name.begin(), name.end(), [&](char c) {
+      return isLetter(c) || isDigit(c) || c == '_';
+    });
+    if (!isWord)
+      return FormatText(Translate("RuleSet",
+                                  "Název parametru „%1“ smí obsahovat jen písmena bez diakritiky, "
+                                  "číslice a podtržítko a musí začínat písmenem."),
+                        {name});
+    if (name != "KETCS" && IsFormulaVariable(name))
+      return FormatText(Translate("RuleSet", "Název parametru „%1“ je jménem proměnné vzorce."), {name});
+    for (std::size_t k = 0; k < i; ++k)
+      if (paParameters[k].Name == name)
+        return FormatText(Translate("RuleSet", "Parametr „%1“ je uveden dvakrát."), {name});
+  }
+  return {};
+}
+
+std::string ValidityAsString(const TValidity& paValidity)
+{
+  if (paValidity.From && paValidity.To)
+    return DayText(*paValidity.From) + "–" + DayText(*paValidity.To);
+  if (paValidity.From)
+    return FormatText(Translate("RuleSet", "od %1"), {DayText(*paValidity.From)});
+  if (paValidity.To)
+    return FormatText(Translate("RuleSet", "do %1"), {DayText(*paValidity.To)});
+  return Translate("RuleSet", "bez omezení");
 }
 
 void AppendBuiltInConfigs(TConfigList& paConfigs, const TFormatSettings& paSettings)

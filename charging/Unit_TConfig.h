@@ -109,11 +109,12 @@ public:
   TConfig& operator=(const TConfig&) = delete;
   ~TConfig();
 
-  // Writes the 24 lines. The file is replaced only once it is complete. Throws EInOutError.
+  // Writes the lines of ToLines. The file is replaced only once it is complete. Throws EInOutError.
   void SaveConfig(const std::string& paFileName, const TFormatSettings& paSettings) const;
 
-  // The 24 lines of the text format.
-  std::array<std::string, 24> ToLines(const TFormatSettings& paSettings) const;
+  // The lines of the text format: the 24 of every rule set, then the extension block
+  // when the rule set uses what they cannot say.
+  std::vector<std::string> ToLines(const TFormatSettings& paSettings) const;
 
   const std::string& Name() const { return aName; }
   void SetName(const std::string& paValue) { aName = paValue; }
@@ -132,9 +133,11 @@ public:
   double WithTax(double paCharge) const { return paCharge * (1 + aValueAddedTaxRate / 100); }
 
   // The parameters the formulas read by name, in the rule set's order. Setting them parses
-  // the formula and the further parts anew with the new names.
+  // the formula and the further parts anew with the new names. Throws EConvertError, and
+  // changes nothing, when a name is not one (see ParameterNamesProblem).
   const std::vector<TRuleParameter>& Parameters() const { return aParameters; }
   void SetParameters(std::vector<TRuleParameter> paParameters);
+  std::vector<std::string> ParameterNames() const;
   // Their values in the same order: what the formula inputs point at.
   std::span<const double> ParameterValues() const { return aParameterValues; }
   // The value of the parameter of that name, or none.
@@ -160,7 +163,11 @@ public:
   bool UsesExtensions() const;
 
 private:
-  void ReadLines(const std::vector<std::string>& paLines, const TFormatSettings& paSettings);
+  // paOrigin names the file or text in messages about the extension block.
+  void ReadLines(const std::vector<std::string>& paLines, const TFormatSettings& paSettings,
+                 const std::string& paOrigin);
+  // The run formula and every further part parsed anew with the parameter names of today.
+  void ReparseFormulas();
 
   std::string aName;
   std::unique_ptr<TPrices> aPrices;
@@ -177,14 +184,25 @@ private:
   std::vector<TChargePart> aFurtherParts;
 };
 
+// Why the parameters cannot stand as they are, or empty when they can: a name is made of
+// letters, digits and '_', begins with a letter, is no variable of the formula (but
+// KETCS, which a rule set defines) and is given once.
+std::string ParameterNamesProblem(const std::vector<TRuleParameter>& paParameters);
+
+// "13.12.2026–31.12.2026", "od 1.1.2027", "do 31.12.2026" or "bez omezení".
+std::string ValidityAsString(const TValidity& paValidity);
+
 // The names of the built-in rule sets, in the order the program reads them at start.
 inline constexpr std::array<const char*, 4> kBuiltInRuleSets = {"rules_and_prices_2011", "rules_and_prices_2012_1",
                                                                 "rules_and_prices_2012_2", "rules_and_prices_2013"};
+// The embedded rule sets of the timetable year 2027, one per price window. Their formulas
+// read their parameters by name; they join kBuiltInRuleSets once the formula reads them.
+inline constexpr std::array<const char*, 2> kRuleSets2027 = {"rules_and_prices_2027_1", "rules_and_prices_2027_2"};
 
 using TConfigList = std::vector<std::unique_ptr<TConfig>>;
 
 // Appends the built-in rule sets in their order. Throws on the first that cannot be read;
 // those read before it stay appended.
 void AppendBuiltInConfigs(TConfigList& paConfigs, const TFormatSettings& paSettings);
-// The four built-in rule sets.
+// The built-in rule sets.
 TConfigList BuiltInConfigs(const TFormatSettings& paSettings);

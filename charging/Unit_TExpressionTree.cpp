@@ -721,3 +721,9 @@ std::vector<std::string> FileFormulaSeparators(const TFormatSettings& paSettings
       separators.emplace_back(common);
   return separators;
 }
+
+bool IsFormulaVariable(std::string_view paName)
+{
+  return std::any_of(std::begin(kVariables), std::end(kVariables),
+                     [&](const TVariableName& paVariable) { return paVariable.Name == paName; });
+}

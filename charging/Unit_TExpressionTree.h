@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a leaf stands for; numbers are converted when the formula is parsed.
@@ -213,3 +214,7 @@ inline constexpr std::uint32_t kFormulaDepthLimit = 1000;
 inline const char* const kFormulaParseFailed =
     QT_TRANSLATE_NOOP("Formula", "Ze zadaného výrazu se nepodařilo sestrojit vzorec!");
 inline const char* const kFormulaEvaluationFailed = QT_TRANSLATE_NOOP("Formula", "Výpočetní vzorec nelze spočíst!");
+
+// Whether the name is one of the formula's variables (which a rule set's parameter may not
+// be named after).
+bool IsFormulaVariable(std::string_view paName);

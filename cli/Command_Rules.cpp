@@ -1,4 +1,5 @@
 // rovek-cli rules: the rule sets as the settings tab shows them, or as JSON.
+#include "charging/Unit_RuleSetExtension.h"
 #include "cli/Commands.h"
 #include "cli/Unit_Arguments.h"
 #include "cli/Unit_CliSupport.h"
@@ -7,6 +8,8 @@
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_Translation.h"
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
@@ -37,6 +40,54 @@ std::string CoefficientsJson(const TCoefficients& paCoefficients)
   return json + "}";
 }
 
+std::string JsonDay(const std::optional<std::chrono::year_month_day>& paDay)
+{
+  if (!paDay)
+    return "null";
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(paDay->year()),
+                static_cast<unsigned>(paDay->month()), static_cast<unsigned>(paDay->day()));
+  return JsonString(text);
+}
+
+// What a rule set holds beyond the 24 lines; the keys come only with a rule set that uses them.
+std::string ExtensionJson(const TConfig& paConfig)
+{
+  const auto list = [](const auto& paItems, const auto& paItemJson) {
+    std::string json = "[";
+    for (const auto& item : paItems)
+      json += (json.size() > 1 ? ", " : "") + paItemJson(item);
+    return json + "]";
+  };
+  const auto flag = [](bool paValue) { return std::string(paValue ? "true" : "false"); };
+  return ", \"validity\": {\"from\": " + JsonDay(paConfig.Validity().From) +
+         ", \"to\": " + JsonDay(paConfig.Validity().To) + "}, \"source\": " + JsonString(paConfig.Source()) +
+         ", \"parameters\": " +
+         list(paConfig.Parameters(),
+              [&](const TRuleParameter& paItem) {
+                return "{\"name\": " + JsonString(paItem.Name) + ", \"value\": " + JsonNumber(paItem.Value) +
+                       ", \"decimals\": " + std::to_string(paItem.Decimals) + ", \"unit\": " + JsonString(paItem.Unit) +
+                       ", \"description\": " + JsonString(paItem.Description) +
+                       ", \"unknown\": " + flag(paItem.IsUnknown) + "}";
+              }) +
+         ", \"product_factors\": " +
+         list(paConfig.ProductFactors(),
+              [&](const TProductFactor& paItem) {
+                return "{\"category\": " + JsonString(std::string(ProductCategoryKey(paItem.Category))) +
+                       ", \"value\": " + JsonNumber(paItem.Value) + ", \"unknown\": " + flag(paItem.IsUnknown) + "}";
+              }) +
+         ", \"stop_prices\": " +
+         list(paConfig.StopPrices(),
+              [&](const TStopPrice& paItem) {
+                return "{\"category\": " + std::to_string(paItem.Category) +
+                       ", \"value\": " + JsonNumber(paItem.Value) + ", \"unknown\": " + flag(paItem.IsUnknown) + "}";
+              }) +
+         ", \"parts\": " + list(paConfig.FurtherParts(), [&](const TChargePart& paItem) {
+           return "{\"name\": " + JsonString(paItem.Name) +
+                  ", \"formula\": " + JsonString(paItem.Formula ? paItem.Formula->Expression() : std::string()) + "}";
+         });
+}
+
 // The document is an array, as it always was: each rule set carries the format version.
 std::string ConfigJson(const TConfig& paConfig)
 {
@@ -45,7 +96,8 @@ std::string ConfigJson(const TConfig& paConfig)
          ", \"passenger\": " + PriceSetJson(paConfig.Prices()->Passenger()) +
          ", \"freight\": " + PriceSetJson(paConfig.Prices()->Freight()) +
          ", \"coefficients\": " + CoefficientsJson(*paConfig.Coefficients()) +
-         ", \"formula\": " + JsonString(paConfig.Expression()->Expression()) + ", " + kJsonFormatVersion + "}";
+         ", \"formula\": " + JsonString(paConfig.Expression()->Expression()) +
+         (paConfig.UsesExtensions() ? ExtensionJson(paConfig) : std::string()) + ", " + kJsonFormatVersion + "}";
 }
 
 // One line per rule set with the columns of the settings grid, separated by tabs.
@@ -60,6 +112,42 @@ void PrintGrid(const TConfigList& paConfigs, const TFormatSettings& paSettings)
               << config->Prices()->GetPriceAsString(paSettings) << '\t'
               << config->Coefficients()->GetCoefAsString(paSettings) << '\t' << config->Expression()->Expression()
               << '\n';
+}
+
+// What a rule set holds beyond the grid's columns, one item a line; nothing for a rule set
+// that holds nothing more.
+void PrintExtension(const TConfig& paConfig, const TFormatSettings& paSettings)
+{
+  const auto number = [&](double paValue, int paDecimals) {
+    return ExactNumberText(paValue, paDecimals, paSettings.DecimalSeparator);
+  };
+  const auto unknown = [](bool paIsUnknown) {
+    return paIsUnknown ? " (" + Translate("Cli", "neznámá hodnota") + ")" : std::string();
+  };
+  std::cout << '\n' << paConfig.Name() << '\n';
+  std::cout << "  " << Translate("Cli", "Platnost:") << ' ' << ValidityAsString(paConfig.Validity()) << '\n';
+  if (!paConfig.Source().empty())
+    std::cout << "  " << Translate("Cli", "Zdroj:") << ' ' << paConfig.Source() << '\n';
+  if (!paConfig.Parameters().empty())
+    std::cout << "  " << Translate("Cli", "Parametry:") << '\n';
+  for (const TRuleParameter& parameter : paConfig.Parameters())
+    std::cout << "    " << parameter.Name << " = " << number(parameter.Value, parameter.Decimals)
+              << (parameter.Unit.empty() ? "" : " ") << parameter.Unit << unknown(parameter.IsUnknown)
+              << (parameter.Description.empty() ? "" : ": ") << parameter.Description << '\n';
+  if (!paConfig.ProductFactors().empty())
+    std::cout << "  " << Translate("Cli", "Faktory produktu:") << '\n';
+  for (const TProductFactor& factor : paConfig.ProductFactors())
+    std::cout << "    " << Translate("RuleSet", ProductCategoryLabel(factor.Category)) << ": "
+              << number(factor.Value, 2) << unknown(factor.IsUnknown) << '\n';
+  if (!paConfig.StopPrices().empty())
+    std::cout << "  " << Translate("Cli", "Ceny zastávek (Kč za zastávku a tunu):") << '\n';
+  for (const TStopPrice& price : paConfig.StopPrices())
+    std::cout << "    " << FormatText(Translate("Cli", "kategorie %1"), {std::to_string(price.Category)}) << ": "
+              << number(price.Value, 2) << unknown(price.IsUnknown) << '\n';
+  if (!paConfig.FurtherParts().empty())
+    std::cout << "  " << Translate("Cli", "Další části poplatku:") << '\n';
+  for (const TChargePart& part : paConfig.FurtherParts())
+    std::cout << "    " << part.Name << ": " << (part.Formula ? part.Formula->Expression() : std::string()) << '\n';
 }
 
 }  // namespace
@@ -78,6 +166,9 @@ int RunRules(const TArguments& paArguments, const TFormatSettings& paSettings)
   } else {
     const TTerminalStream terminal(std::cout);
     PrintGrid(configs, paSettings);
+    for (const auto& config : configs)
+      if (config->UsesExtensions())
+        PrintExtension(*config, paSettings);
   }
   if (arguments.Has("--save-dir")) {
     const std::filesystem::path folder = FilePath(arguments.Value("--save-dir"));

@@ -5,6 +5,7 @@
 #include "dialogs/Unit_DlgCoef.h"
 #include "dialogs/Unit_DlgExpression.h"
 #include "dialogs/Unit_DlgPrices.h"
+#include "dialogs/Unit_DlgRuleSetTerms.h"
 #include "dialogs/Unit_DlgTrain.h"  // the name message, shared with the train dialog
 #include "platform/Unit_NumberText.h"
 #include "platform/qt/Unit_GuardedHandler.h"
@@ -112,6 +113,8 @@ TDlg_Config::TDlg_Config(QWidget* paOwner, const TFormatSettings& paSettings)
   connect(Button_Coefs, &QPushButton::clicked, this, Guarded([this] { Button_CoefsClick(); }));
   Button_Expression = NewButton("Button_Expression", tr("Výpočetní vzorec"));
   connect(Button_Expression, &QPushButton::clicked, this, Guarded([this] { Button_ExpressionClick(); }));
+  Button_Terms = NewButton("Button_Terms", tr("Parametry, tabulky a zdroj..."));
+  connect(Button_Terms, &QPushButton::clicked, this, Guarded([this] { EditConfigTerms(this, *aConfig, aSettings); }));
 
   auto* panel = new QFrame;
   panel->setFrameShape(QFrame::StyledPanel);
@@ -122,7 +125,7 @@ TDlg_Config::TDlg_Config(QWidget* paOwner, const TFormatSettings& paSettings)
   fields->addWidget(UpDown_TaxRate);
   fields->addWidget(CheckBox_UseRegionTrainsDiscount);
   fields->addSpacing(8);
-  for (QPushButton* button : {Button_Prices, Button_Coefs, Button_Expression})
+  for (QPushButton* button : {Button_Prices, Button_Coefs, Button_Expression, Button_Terms})
     fields->addWidget(button);
 
   auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #pragma once
-// The rule-set dialog: name, tax rate and regional discount of a rule set, and the
-// buttons that open its price, coefficients and formula dialogs. What those confirm is
+// The rule-set dialog: name, tax rate and regional discount of a rule set, and the buttons
+// that open its price, coefficients, formula and further terms dialogs. What those confirm is
 // stored in the rule set at once, whatever this dialog's own result.
 #include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
@@ -46,6 +46,7 @@ private:
   QPushButton* Button_Prices = nullptr;
   QPushButton* Button_Coefs = nullptr;
   QPushButton* Button_Expression = nullptr;
+  QPushButton* Button_Terms = nullptr;  // parameters, tables, validity, source, further parts
 };
 
 // Open the rule-set dialog, or the formula dialog in its formula-setting mode, on the

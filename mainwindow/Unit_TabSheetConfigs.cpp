@@ -18,6 +18,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,6 +53,17 @@ void SetCellText(QTableWidget& paGrid, int paTableRow, int paColumn, const QStri
   auto* item = new QTableWidgetItem(paText);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   paGrid.setItem(paTableRow, paColumn, item);
+}
+
+// The validity and the source of a rule set that states them, for every cell of its row.
+QString RowToolTip(const TConfig& paConfig)
+{
+  QStringList lines;
+  if (!paConfig.Validity().IsAlways())
+    lines << TTabSheetConfigs::tr("Platnost: %1").arg(QString::fromStdString(ValidityAsString(paConfig.Validity())));
+  if (!paConfig.Source().empty())
+    lines << TTabSheetConfigs::tr("Zdroj: %1").arg(QString::fromStdString(paConfig.Source()));
+  return lines.join('\n');
 }
 
 QStringList RowTexts(const TConfig& paConfig, const TFormatSettings& paSettings)
@@ -134,6 +146,16 @@ void TTabSheetConfigs::FillStringGrid_Configs()
       SetCellText(*StringGrid_Configs, row, column, texts[column]);
   }
   WidenColumnsToTexts(*StringGrid_Configs);
+  // After the widening, which gives a cell too narrow for its text that text as its tooltip.
+  for (int row = 0; row < configCount; ++row)
+    if (const QString rowTip = RowToolTip(*aState.Configs[row]); !rowTip.isEmpty())
+      for (int column = 0; column < StringGrid_Configs->columnCount(); ++column) {
+        QTableWidgetItem* item = StringGrid_Configs->item(row, column);
+        const QString cellTip = item->toolTip();
+        // Plain text: the source is the file's.
+        item->setToolTip(
+            Qt::convertFromPlainText(cellTip.isEmpty() ? rowTip : cellTip + "\n\n" + rowTip, Qt::WhiteSpaceNormal));
+      }
 }
 
 void TTabSheetConfigs::TabSheet_ConfigsShow()
@@ -257,7 +279,7 @@ void TTabSheetConfigs::Button_ModifyConfigClick()
   TConfig* config = SelectedConfig();
   if (!config)
     return;
-  const std::array<std::string, 24> before = config->ToLines(aState.Settings);
+  const std::vector<std::string> before = config->ToLines(aState.Settings);
   EditConfig(this, *config, aState.Settings);
   // Also after Storno: what the nested dialogs confirmed is in the rule set already.
   if (config->ToLines(aState.Settings) != before)

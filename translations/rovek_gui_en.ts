@@ -496,6 +496,10 @@ The network loads without station categories; stops on it cannot be charged.</tr
         <source>Výše daně musí být od 0 do 100 %!</source>
         <translation>The tax rate must be from 0 to 100 %!</translation>
     </message>
+    <message>
+        <source>Parametry, tabulky a zdroj...</source>
+        <translation>Parameters, tables and source...</translation>
+    </message>
 </context>
 <context>
     <name>TDlg_Expression</name>
@@ -592,6 +596,125 @@ The network loads without station categories; stops on it cannot be charged.</tr
     <message>
         <source>Vzdálenost musí být nezáporné číslo!</source>
         <translation>The distance must be a non-negative number.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlg_RuleSetTerms</name>
+    <message>
+        <source>neznámá</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Parametry, tabulky a zdroj sady nastavení</source>
+        <translation>Parameters, tables and source of the rule set</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hodnota je</source>
+        <translation>Value is</translation>
+    </message>
+    <message>
+        <source>Kategorie produktu</source>
+        <translation>Product category</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Kategorie stanice</source>
+        <translation>Station category</translation>
+    </message>
+    <message>
+        <source>Kč za zastávku a tunu</source>
+        <translation>CZK per stop and tonne</translation>
+    </message>
+    <message>
+        <source>Vzorec</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>&amp;Zdroj:</source>
+        <translation>&amp;Source:</translation>
+    </message>
+    <message>
+        <source>Platí &amp;od (d.m.rrrr):</source>
+        <translation>Valid &amp;from (d.m.yyyy):</translation>
+    </message>
+    <message>
+        <source>Platí &amp;do (d.m.rrrr):</source>
+        <translation>Valid &amp;to (d.m.yyyy):</translation>
+    </message>
+    <message>
+        <source>Faktory produktu (prázdné: 1)</source>
+        <translation>Product factors (empty: 1)</translation>
+    </message>
+    <message>
+        <source>Ceny zastávek (prázdné: nestanovena)</source>
+        <translation>Stop prices (empty: none)</translation>
+    </message>
+    <message>
+        <source>Parametry</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Přidat parametr</source>
+        <translation>Add parameter</translation>
+    </message>
+    <message>
+        <source>Odebrat parametr</source>
+        <translation>Remove parameter</translation>
+    </message>
+    <message>
+        <source>Další části poplatku (bez koeficientů vlaku)</source>
+        <translation>Further parts of the charge (without the train&apos;s coefficients)</translation>
+    </message>
+    <message>
+        <source>Přidat část</source>
+        <translation>Add part</translation>
+    </message>
+    <message>
+        <source>Odebrat část</source>
+        <translation>Remove part</translation>
+    </message>
+    <message>
+        <source>„%1“ není číslo.</source>
+        <translation>“%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>„%1“ není den ve tvaru d.m.rrrr.</source>
+        <translation>“%1” is not a day in the form d.m.yyyy.</translation>
+    </message>
+    <message>
+        <source>Poslední den platnosti je před prvním.</source>
+        <translation>The last day of validity is before the first.</translation>
+    </message>
+    <message>
+        <source>Část poplatku musí mít název.</source>
+        <translation>A part of the charge must have a name.</translation>
+    </message>
+    <message>
+        <source>Ze vzorce části „%1“ se nepodařilo sestrojit vzorec.</source>
+        <translation>The formula of the part “%1” could not be built.</translation>
+    </message>
+    <message>
+        <source>Výpočetní vzorec čte parametr, který v sadě už není.</source>
+        <translation>The charge formula reads a parameter that the rule set no longer has.</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1067,14 @@ Press Esc to restore the previous value.</translation>
     <message>
         <source>Nelze odstranit jedinou sadu nastavení!</source>
         <translation>The only rule set cannot be removed.</translation>
+    </message>
+    <message>
+        <source>Platnost: %1</source>
+        <translation>Validity: %1</translation>
+    </message>
+    <message>
+        <source>Zdroj: %1</source>
+        <translation>Source: %1</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,38 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
       charges too.
 </translation>
     </message>
+    <message>
+        <source>neznámá hodnota</source>
+        <translation>unknown value</translation>
+    </message>
+    <message>
+        <source>Platnost:</source>
+        <translation>Validity:</translation>
+    </message>
+    <message>
+        <source>Zdroj:</source>
+        <translation>Source:</translation>
+    </message>
+    <message>
+        <source>Parametry:</source>
+        <translation>Parameters:</translation>
+    </message>
+    <message>
+        <source>Faktory produktu:</source>
+        <translation>Product factors:</translation>
+    </message>
+    <message>
+        <source>Ceny zastávek (Kč za zastávku a tunu):</source>
+        <translation>Stop prices (CZK per stop and tonne):</translation>
+    </message>
+    <message>
+        <source>kategorie %1</source>
+        <translation>category %1</translation>
+    </message>
+    <message>
+        <source>Další části poplatku:</source>
+        <translation>Further parts of the charge:</translation>
+    </message>
 </context>
 <context>
     <name>EmbeddedText</name>
@@ -405,6 +437,94 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>Sada nastavení má jen %1 řádků z %2</source>
         <translation>The rule set has only %1 of its %2 lines</translation>
+    </message>
+    <message>
+        <source>má %1 polí místo %2</source>
+        <translation>has %1 fields instead of %2</translation>
+    </message>
+    <message>
+        <source>„%1“ není celé číslo od %2 do %3</source>
+        <translation>“%1” is no whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>„%1“ není den ve tvaru d.m.rrrr</source>
+        <translation>“%1” is not a day in the form d.m.yyyy</translation>
+    </message>
+    <message>
+        <source>„%1“ není kategorie produktu</source>
+        <translation>“%1” is no product category</translation>
+    </message>
+    <message>
+        <source>poslední den platnosti je před prvním</source>
+        <translation>the last day of validity is before the first</translation>
+    </message>
+    <message>
+        <source>neznámá položka „%1“</source>
+        <translation>unknown item “%1”</translation>
+    </message>
+    <message>
+        <source>Sada nastavení %1, řádek %2: %3.</source>
+        <translation>Rule set %1, line %2: %3.</translation>
+    </message>
+    <message>
+        <source>chybná hlavička rozšíření</source>
+        <translation>malformed extension header</translation>
+    </message>
+    <message>
+        <source>Sada nastavení %1 je ve verzi %2, kterou tento program nezná. Otevřete ji novějším programem.</source>
+        <translation>Rule set %1 is in version %2, which this program does not know. Open it with a newer program.</translation>
+    </message>
+    <message>
+        <source>chybí znak „=“</source>
+        <translation>the character “=” is missing</translation>
+    </message>
+    <message>
+        <source>osobní doprava</source>
+        <translation>passenger transport</translation>
+    </message>
+    <message>
+        <source>vozové zásilky</source>
+        <translation>single-wagon consignments</translation>
+    </message>
+    <message>
+        <source>kombinovaná doprava</source>
+        <translation>combined transport</translation>
+    </message>
+    <message>
+        <source>nestandardní zásilky</source>
+        <translation>non-standard consignments</translation>
+    </message>
+    <message>
+        <source>nespecifikovaná nákladní doprava</source>
+        <translation>non-specific freight transport</translation>
+    </message>
+    <message>
+        <source>Sada nastavení %1: %2</source>
+        <translation>Rule set %1: %2</translation>
+    </message>
+    <message>
+        <source>Název parametru „%1“ smí obsahovat jen písmena bez diakritiky, číslice a podtržítko a musí začínat písmenem.</source>
+        <translation>The parameter name “%1” may hold only letters without diacritics, digits and the underscore, and must begin with a letter.</translation>
+    </message>
+    <message>
+        <source>Název parametru „%1“ je jménem proměnné vzorce.</source>
+        <translation>The parameter name “%1” is the name of a formula variable.</translation>
+    </message>
+    <message>
+        <source>Parametr „%1“ je uveden dvakrát.</source>
+        <translation>The parameter “%1” is given twice.</translation>
+    </message>
+    <message>
+        <source>od %1</source>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>do %1</source>
+        <translation>until %1</translation>
+    </message>
+    <message>
+        <source>bez omezení</source>
+        <translation>without limit</translation>
     </message>
 </context>
 <context>

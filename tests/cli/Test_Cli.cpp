@@ -227,6 +227,35 @@ TEST(Cli, RulesAsGridAsJsonAndSaved)
   EXPECT_FALSE(short_.err.empty());
 }
 
+TEST(Cli, RulesShowParametersTablesAndPartsAfterTheGrid)
+{
+  TTemporaryFolder folder;
+  const std::string text = RuleSetText("Vlastní", "L*2") +
+                           "[ROVEK 2 rozšíření 1]\r\nsource=Ceník\r\nvalidity=1.1.2027;\r\n"
+                           "parameter=ZI;0,07956;5;Kč/hrtkm;cena;0\r\nparameter=K1;0,00;2;Kč;;1\r\n"
+                           "product_factor=combined;0,90;1\r\nstop_price=11;0,08;0\r\npart=Pevná;1+L\r\n";
+  WriteBytes(folder.File("ext.dat"), EncodeCp1250(text));
+  const TRun grid = Cli({"rules", "--rules", folder.File("ext.dat")});
+  EXPECT_EQ(grid.exitCode, 0) << grid.err;
+  EXPECT_NE(grid.out.find("\tL*2\n\nVlastní\n  Platnost: od 1.1.2027\n  Zdroj: Ceník\n  Parametry:\n"
+                          "    ZI = 0,07956 Kč/hrtkm: cena\n    K1 = 0,00 Kč (neznámá hodnota)\n"
+                          "  Faktory produktu:\n    kombinovaná doprava: 0,90 (neznámá hodnota)\n"
+                          "  Ceny zastávek (Kč za zastávku a tunu):\n    kategorie 11: 0,08\n"
+                          "  Další části poplatku:\n    Pevná: 1+L\n"),
+            std::string::npos)
+      << grid.out;
+  const TRun json = Cli({"rules", "--json", "--rules", folder.File("ext.dat")});
+  EXPECT_NE(json.out.find("\"formula\": \"L*2\", \"validity\": {\"from\": \"2027-01-01\", \"to\": null}, "
+                          "\"source\": \"Ceník\", \"parameters\": [{\"name\": \"ZI\", \"value\": 0.07956, "
+                          "\"decimals\": 5, \"unit\": \"Kč/hrtkm\", \"description\": \"cena\", \"unknown\": false}"),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"stop_prices\": [{\"category\": 11, \"value\": 0.08, \"unknown\": false}], "
+                          "\"parts\": [{\"name\": \"Pevná\", \"formula\": \"1+L\"}], \"format_version\": 1}"),
+            std::string::npos)
+      << json.out;
+}
+
 namespace {
 
 // A, B and C in a row, D on its own; written as the exchange files are.

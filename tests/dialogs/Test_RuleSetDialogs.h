@@ -38,3 +38,12 @@ private slots:
   void stornoKeepsWhatTheNestedDialogsStored();
   void aFormulaThatFailedToParseCountsAsNone();
 };
+
+class TestDlgRuleSetTerms : public QObject
+{
+  Q_OBJECT
+private slots:
+  void editsEveryItemByKeyboard();
+  void badInputChangesNothing_data();
+  void badInputChangesNothing();
+};

@@ -409,3 +409,19 @@ void TestTabSheetConfigs::mainWindowShowsTheTabWithTheCurrentRuleSet()
   QCOMPARE(grid.currentRow() + 1, 3);
   QCOMPARE(form->State().ActualConfigIndex, 2);
 }
+
+void TestTabSheetConfigs::sourceAndValidityInTheRowsToolTip()
+{
+  TSettingsTab tab;
+  TConfig& config = *tab.State.Configs[1];
+  config.SetSource("Ceník <2027>");
+  config.SetValidity({std::chrono::year(2027) / 1 / 1, std::chrono::year(2027) / 12 / 11});
+  tab.Tab->FillStringGrid_Configs();
+  for (int column = 0; column < tab.Grid().columnCount(); ++column) {
+    const QString tip = tab.Grid().item(1, column)->toolTip();
+    QVERIFY2(tip.contains("Platnost: 1.1.2027–11.12.2027"), qPrintable(tip));
+    QVERIFY2(tip.contains("Zdroj: Ceník &lt;2027&gt;"), qPrintable(tip));  // plain text
+  }
+  // A rule set of today has none.
+  QVERIFY(tab.Grid().item(0, 0)->toolTip().isEmpty());
+}

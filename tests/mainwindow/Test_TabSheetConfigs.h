@@ -7,6 +7,7 @@ class TestTabSheetConfigs : public QObject
   Q_OBJECT
 private slots:
   void gridAtStart();
+  void sourceAndValidityInTheRowsToolTip();
   void selectingARowMakesItsRuleSetCurrent();
   void doubleClickAndEnterOpenTheCellsDialog_data();
   void doubleClickAndEnterOpenTheCellsDialog();

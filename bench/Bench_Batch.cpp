@@ -51,7 +51,7 @@ struct TFilesCleanUp
 void BM_BatchOurs(benchmark::State& paState)
 {
   const std::string& source = TrainFile();
-  const auto configs = BuiltInConfigs(kSettings);
+  const auto configs = ConfigsOf2011To2013(kSettings);
   TBatchMemory memory;
   for (auto _ : paState) {
     ProcessTrainFileInBatch(source, TemporaryFile("charged.csv"), configs, kSettings, memory.Progress());

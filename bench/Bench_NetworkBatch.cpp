@@ -41,7 +41,7 @@ struct TFilesCleanUp
 
 const TConfigList& RuleSets()
 {
-  static const TConfigList configs = BuiltInConfigs(kSettings);
+  static const TConfigList configs = ConfigsOf2011To2013(kSettings);
   return configs;
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 const TConfigList& RuleSets()
 {
-  static const TConfigList configs = BuiltInConfigs(CzechFormatSettings());
+  static const TConfigList configs = ConfigsOf2011To2013(CzechFormatSettings());
   return configs;
 }
 

@@ -22,7 +22,7 @@ constexpr int kRoutePoints = 5;
 
 const TConfigList& RuleSets()
 {
-  static const TConfigList configs = BuiltInConfigs(CzechFormatSettings());
+  static const TConfigList configs = ConfigsOf2011To2013(CzechFormatSettings());
   return configs;
 }
 

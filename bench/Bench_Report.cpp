@@ -27,7 +27,7 @@ TWorkingState& ReportState()
   static TWorkingState state = [] {
     TWorkingState made;
     made.Settings = CzechFormatSettings();
-    made.Configs = BuiltInConfigs(made.Settings);
+    made.Configs = ConfigsOf2011To2013(made.Settings);
     made.TrafficNet =
         std::make_unique<TTrafficNet>(NationalNetworkFiles().Points, NationalNetworkFiles().Segments, made.Settings);
     const auto& points = made.TrafficNet->DataPoints();

@@ -36,7 +36,7 @@ void MarkByRevision(benchmark::State& paState, int paTrains)
 void MarkBySerialising(benchmark::State& paState, int paTrains)
 {
   TWorkingState state;
-  state.Configs = BuiltInConfigs(state.Settings);
+  state.Configs = ConfigsOf2011To2013(state.Settings);
   AddTrains(state, paTrains);
   const TWorkingSetFile saved = StoreWorkingState(state, false);
   for (auto _ : paState) {

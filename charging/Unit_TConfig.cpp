@@ -328,3 +328,11 @@ TConfigList BuiltInConfigs(const TFormatSettings& paSettings)
   AppendBuiltInConfigs(configs, paSettings);
   return configs;
 }
+
+TConfigList ConfigsOf2011To2013(const TFormatSettings& paSettings)
+{
+  TConfigList configs;
+  for (const char* name : kRuleSetsOf2011To2013)
+    configs.push_back(std::make_unique<TConfig>(name, true, paSettings));
+  return configs;
+}

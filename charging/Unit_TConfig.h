@@ -192,12 +192,16 @@ std::string ParameterNamesProblem(const std::vector<TRuleParameter>& paParameter
 // "13.12.2026–31.12.2026", "od 1.1.2027", "do 31.12.2026" or "bez omezení".
 std::string ValidityAsString(const TValidity& paValidity);
 
-// The names of the built-in rule sets, in the order the program reads them at start.
-inline constexpr std::array<const char*, 4> kBuiltInRuleSets = {"rules_and_prices_2011", "rules_and_prices_2012_1",
-                                                                "rules_and_prices_2012_2", "rules_and_prices_2013"};
-// The embedded rule sets of the timetable year 2027, one per price window. Their formulas
-// read their parameters by name; they join kBuiltInRuleSets once the formula reads them.
+// The built-in rule sets of 2011 to 2013: the command line's rule sets when it is given
+// none, as ever, and the first the window reads at start.
+inline constexpr std::array<const char*, 4> kRuleSetsOf2011To2013 = {
+    "rules_and_prices_2011", "rules_and_prices_2012_1", "rules_and_prices_2012_2", "rules_and_prices_2013"};
+// The built-in rule sets of the timetable year 2027, one per price window.
 inline constexpr std::array<const char*, 2> kRuleSets2027 = {"rules_and_prices_2027_1", "rules_and_prices_2027_2"};
+// Every built-in rule set, in the order the window reads them at start.
+inline constexpr std::array<const char*, 6> kBuiltInRuleSets = {kRuleSetsOf2011To2013[0], kRuleSetsOf2011To2013[1],
+                                                                kRuleSetsOf2011To2013[2], kRuleSetsOf2011To2013[3],
+                                                                kRuleSets2027[0],         kRuleSets2027[1]};
 
 using TConfigList = std::vector<std::unique_ptr<TConfig>>;
 
@@ -206,3 +210,5 @@ using TConfigList = std::vector<std::unique_ptr<TConfig>>;
 void AppendBuiltInConfigs(TConfigList& paConfigs, const TFormatSettings& paSettings);
 // The built-in rule sets.
 TConfigList BuiltInConfigs(const TFormatSettings& paSettings);
+// The built-in rule sets of 2011 to 2013.
+TConfigList ConfigsOf2011To2013(const TFormatSettings& paSettings);

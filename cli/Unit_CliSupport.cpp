@@ -14,7 +14,7 @@
 TConfigList ReadRuleSets(const std::vector<std::string>& paFileNames, const TFormatSettings& paSettings)
 {
   if (paFileNames.empty())
-    return BuiltInConfigs(paSettings);
+    return ConfigsOf2011To2013(paSettings);
   TConfigList configs;
   for (const std::string& fileName : paFileNames)
     configs.push_back(std::make_unique<TConfig>(fileName, false, paSettings));

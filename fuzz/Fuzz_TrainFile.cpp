@@ -15,7 +15,7 @@ namespace {
 
 const TConfigList& Configs()
 {
-  static const TConfigList configs = BuiltInConfigs(CzechFormatSettings());
+  static const TConfigList configs = ConfigsOf2011To2013(CzechFormatSettings());
   return configs;
 }
 

@@ -35,7 +35,9 @@ int RestoreRuleSets(const TWorkingSetFile& paFile, const TFormatSettings& paSett
                     std::vector<std::string>& paProblems)
 {
   if (paFile.RuleSets.empty()) {
-    AppendBuiltInConfigs(paConfigs, paSettings);
+    // Written when the built-in rule sets were those of 2011 to 2013: it means them.
+    for (auto& config : ConfigsOf2011To2013(paSettings))
+      paConfigs.push_back(std::move(config));
     return 0;
   }
   int actual = 0;

@@ -67,9 +67,9 @@ void ExpectSameExtension(const TConfig& paActual, const TConfig& paExpected)
 TEST(RuleSetExtension, FilesOfTodayReadAndWriteBackByteForByte)
 {
   TTemporaryFolder folder;
-  for (std::size_t i = 0; i < kBuiltInRuleSets.size(); ++i) {
-    SCOPED_TRACE(kBuiltInRuleSets[i]);
-    const TConfig builtIn(kBuiltInRuleSets[i], true, kCzech);
+  for (std::size_t i = 0; i < kRuleSetsOf2011To2013.size(); ++i) {
+    SCOPED_TRACE(kRuleSetsOf2011To2013[i]);
+    const TConfig builtIn(kRuleSetsOf2011To2013[i], true, kCzech);
     EXPECT_FALSE(builtIn.UsesExtensions());
     builtIn.SaveConfig(folder.File("first.dat"), kCzech);
     const TConfig read(folder.File("first.dat"), false, kCzech);
@@ -288,8 +288,7 @@ TEST(RuleSetExtension, ShippedRuleSetsOf2027)
   }
 }
 
-// Enable once the formula resolves a rule set's parameter names (the shipped formulas read them).
-TEST(RuleSetExtension, DISABLED_ShippedRuleSetsOf2027ReadTheirParametersByName)
+TEST(RuleSetExtension, ShippedRuleSetsOf2027ReadTheirParametersByName)
 {
   for (const char* resource : kRuleSets2027) {
     SCOPED_TRACE(resource);

@@ -253,6 +253,8 @@ void TestDailyUse::chargesStayInViewWithTheNameBeside()
   form->resize(1600, 900);
   QCoreApplication::sendPostedEvents();
   TWorkingState& state = form->State();
+  // Four charge columns; more scroll sideways beside the name, which stays in view.
+  state.Configs = ConfigsOf2011To2013(state.Settings);
   for (int i = 0; i < 3; ++i)  // every flag and all six distances: the longest texts
     state.TrainsWithoutNet.push_back(
         std::make_unique<TFreightTrain>(1500,

@@ -70,6 +70,7 @@ struct TSeen
 {
   QStringList Texts;
   QStringList CutOff;
+  QStringList RuleSetNames;  // the user's data, in whatever language they were written
 
   void Look(QWidget& paRoot)
   {
@@ -93,9 +94,12 @@ struct TSeen
   QStringList Czech() const
   {
     QStringList czech;
-    for (const QString& text : Texts)
+    for (QString text : Texts) {
+      for (const QString& name : RuleSetNames)
+        text.remove(name);
       if (IsCzech(text))
         czech << text;
+    }
     return czech;
   }
 };
@@ -125,6 +129,8 @@ private slots:
     form->resize(form->size().expandedTo(form->minimumSizeHint()));
 
     TSeen seen;
+    for (const auto& config : state.Configs)
+      seen.RuleSetNames << QString::fromStdString(config->Name());
     Click(form.get(), "Button_LoadTrainOnNet");           // refused: no network
     Find<QAction>(form.get(), "Action_Open")->trigger();  // a file dialog, since nothing has changed
     seen.LookAtDialog([&] { Click(form.get(), "Button_AddTrain"); },

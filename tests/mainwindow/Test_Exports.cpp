@@ -131,9 +131,10 @@ void TestExports::csvHasTheGridsTextsAndQuotesWhatWouldSpill()
   QCOMPARE(lines.size(), std::size_t(3));  // the header and two trains; no blank row
   for (std::size_t row = 0; row < lines.size(); ++row) {
     QStringList fields = CsvFields(QString::fromStdString(lines[row]));
-    QCOMPARE(fields.size(), 9 + 1);  // every cell is followed by ";"
+    const int columns = 5 + static_cast<int>(kBuiltInRuleSets.size());
+    QCOMPARE(fields.size(), columns + 1);  // every cell is followed by ";"
     QCOMPARE(fields.takeLast(), QString());
-    for (int column = 0; column < 9; ++column)
+    for (int column = 0; column < columns; ++column)
       QCOMPARE(fields[column], QString::fromStdString(shown[row][column]));
   }
   QVERIFY(QString::fromStdString(lines[0]).contains(";Cena s DPH pro Poplatky 2013;"));  // the tax view's

@@ -24,6 +24,7 @@ private slots:
   void deleteKeyRemovesTheSelectedTrain();
   void priceDetailOfTheSelectedCharge();
   void chargeTooltipsTellTheParts();
+  void todaysPriceListChargesTheWorkedChecks();
 };
 
 class TestTrainsOnNet : public QObject

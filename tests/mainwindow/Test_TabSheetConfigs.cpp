@@ -22,7 +22,7 @@ struct TSettingsTab
   TSettingsTab()
   {
     State.Settings = CzechFormatSettings();
-    State.Configs = BuiltInConfigs(State.Settings);
+    State.Configs = ConfigsOf2011To2013(State.Settings);
     Tab = std::make_unique<TTabSheetConfigs>(State);
     Tab->show();
     if (!QTest::qWaitForWindowActive(Tab.get()))
@@ -405,7 +405,7 @@ void TestTabSheetConfigs::mainWindowShowsTheTabWithTheCurrentRuleSet()
   auto* tab = Find<TTabSheetConfigs>(form.get(), "TabSheet_Configs");
   QCOMPARE(pages->currentWidget(), tab);
   QTableWidget& grid = *Find<QTableWidget>(tab, "StringGrid_Configs");
-  QCOMPARE(GridRowCount(grid), 6);
+  QCOMPARE(GridRowCount(grid), static_cast<int>(kBuiltInRuleSets.size()) + 2);  // the header and a blank row
   QCOMPARE(grid.currentRow() + 1, 3);
   QCOMPARE(form->State().ActualConfigIndex, 2);
 }

@@ -212,7 +212,7 @@ void TestTabSheetRoute::routeTypeShowsTheRuleSetChoice()
   auto* label = Find<QLabel>(&tab.Tab, "Label_ActualConfig_Route");
   auto* configs = Find<QComboBox>(&tab.Tab, "ComboBox_Route_Configs");
   QVERIFY(label->isHidden() && configs->isHidden());
-  QCOMPARE(configs->count(), 4);
+  QCOMPARE(configs->count(), static_cast<int>(kBuiltInRuleSets.size()));
   QTest::mouseClick(Find<QWidget>(&tab.Tab, "RadioGroup_RouteType_Route_1"), Qt::LeftButton);
   QCOMPARE(tab.Fixture.Route().RouteType(), TRouteType::Cheapest);
   QVERIFY(!label->isHidden() && !configs->isHidden());

@@ -137,7 +137,7 @@ void TestTrainFiles::batchWritesChargesToANewFile()
   QVERIFY(lines[0].starts_with("  Os 1 ;1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0;"));
   QVERIFY(lines[1].starts_with(kLineB + ";"));
   for (const std::string& line : lines)
-    QCOMPARE(FieldCount(line), 16 + 4);
+    QCOMPARE(FieldCount(line), 16 + static_cast<int>(kBuiltInRuleSets.size()));
   QVERIFY(form->State().TrainsWithoutNet.empty());
 }
 
@@ -202,5 +202,5 @@ void TestTrainFiles::cancellingALongBatchKeepsWhatWasWritten()
   QVERIFY(TMessageBox::Shown()[0].contains(QString("řádků: %1.").arg(lines.size())));
   QVERIFY(lines.size() < std::size_t(lineCount));
   for (const std::string& line : lines)
-    QCOMPARE(FieldCount(line), 16 + 4);
+    QCOMPARE(FieldCount(line), 16 + static_cast<int>(kBuiltInRuleSets.size()));
 }

@@ -52,9 +52,11 @@ void TestFrame::startsWithTheBuiltInRuleSetsAndNoTrains()
 {
   auto form = NewFormMain();
   const TWorkingState& state = form->State();
-  QCOMPARE(state.Configs.size(), std::size_t(4));
+  QCOMPARE(state.Configs.size(), kBuiltInRuleSets.size());
   QCOMPARE(state.Configs[0]->Name(), std::string("Poplatky 2011"));
   QCOMPARE(state.Configs[3]->Name(), std::string("Poplatky 2013"));
+  QCOMPARE(state.Configs[4]->Name(), std::string("Prohlášení o dráze 2027 (13.–31. 12. 2026)"));
+  QCOMPARE(state.Configs[5]->Name(), std::string("Prohlášení o dráze 2027 (1. 1.–11. 12. 2027)"));
   QCOMPARE(state.ActualConfigIndex, 0);
   QCOMPARE(state.ActualTrainIndex, -1);
   QVERIFY(state.TrainsOnNet.empty() && state.TrainsWithoutNet.empty() && !state.TrafficNet);
@@ -62,9 +64,10 @@ void TestFrame::startsWithTheBuiltInRuleSetsAndNoTrains()
     QTableWidget* grid = Grid(*form, name);
     // The header and one blank row; one charge column per rule set.
     QCOMPARE(GridRowCount(*grid), 2);
-    QCOMPARE(grid->columnCount(), 9);
+    QCOMPARE(grid->columnCount(), 11);
     QCOMPARE(CellText(*grid, 0, 0), QString("Uživatelský název"));
     QCOMPARE(CellText(*grid, 8, 0), QString("Cena pro Poplatky 2013"));
+    QCOMPARE(CellText(*grid, 10, 0), QString("Cena pro Prohlášení o dráze 2027 (1. 1.–11. 12. 2027)"));
     QCOMPARE(CellText(*grid, 0, 1), QString());
   }
   QCOMPARE(CellText(*Grid(*form, "StringGrid_TrainsOnNet"), 4, 0), QString("Trasa"));
@@ -376,6 +379,36 @@ void TestTrainsOnNet::commandsOnTheBlankRowDoNothing()
   form->TabSheetTrainsOnNet().TabSheetShow();
   QCOMPARE(TitleOfDialogOpenedBy([&] { QTest::keyClick(grid, Qt::Key_Enter); }), QString("Nastavení parametrů vlaku"));
   QCOMPARE(TMessageBox::Shown(), QStringList());
+}
+
+// The network statement's worked checks, as a planner enters them: a passenger train of
+// 380 t over 100 km pays 3 023,28 Kč from 13 to 31 December 2026 and 3 101,94 Kč in 2027.
+void TestTrainsWithoutNet::todaysPriceListChargesTheWorkedChecks()
+{
+  TScriptedBoxes boxes;
+  auto form = NewFormMain();
+  Find<QTabWidget>(form.get(), "PageControl_Main")->setCurrentIndex(1);
+  const bool isOpened = WithNextModalDialog(
+      [&](QDialog& paDialog) {
+        Find<QLineEdit>(&paDialog, "LabeledEdit_TrainName")->setText("Os 5401");
+        Find<QLineEdit>(&paDialog, "LabeledEdit_Weight")->setText("380");
+        Click(&paDialog, "OKBtn");
+      },
+      [&] { Click(form.get(), "Button_AddTrainWithoutNet"); });
+  QVERIFY(isOpened);
+  QTableWidget* grid = Grid(*form, "StringGrid_TrainsWithoutNet");
+  ClickCell(*grid, 4, 1);
+  WithNextModalDialog(
+      [](QDialog& paDialog) {
+        Find<QLineEdit>(&paDialog, "Edit_LCE")->setText("100");
+        Click(&paDialog, "OkBtn");
+      },
+      [&] { Click(form.get(), "Button_ModifyLengths"); });
+  const TWorkingState& state = form->State();
+  QCOMPARE(state.Configs[4]->Name(), std::string("Prohlášení o dráze 2027 (13.–31. 12. 2026)"));
+  QCOMPARE(CellText(*grid, 5 + 4, 1), QString::fromStdString(FormatNumberStyle(3023.28, state.Settings)));
+  QCOMPARE(CellText(*grid, 5 + 5, 1), QString::fromStdString(FormatNumberStyle(3101.94, state.Settings)));
+  QVERIFY(TMessageBox::Shown().isEmpty());
 }
 
 void TestTrainsWithoutNet::chargeTooltipsTellTheParts()

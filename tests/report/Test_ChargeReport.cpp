@@ -93,10 +93,15 @@ QString Cells(const QStringList& paCells) { return paCells.join(' ').simplified(
 #define VERIFY_HAS_LINE(lines, line) \
   QVERIFY2((lines).contains(line), qPrintable("no line \"" + (line) + "\" in\n" + (lines).join('\n')))
 
-// The main window with the small network loaded, a file folder and scripted boxes.
+// The main window with the small network loaded, a file folder and scripted boxes, under the
+// rule sets of 2011 to 2013, whose charges need no station categories.
 struct TReportWindow
 {
-  TReportWindow() { State().TrafficNet = Files.Load(); }
+  TReportWindow()
+  {
+    State().TrafficNet = Files.Load();
+    State().Configs = ConfigsOf2011To2013(State().Settings);
+  }
   TWorkingState& State() { return Form->State(); }
   QString File(const char* paName) const { return QString::fromStdString(Folder.File(paName)); }
   void Click(const char* paButton) { Find<QPushButton>(Form.get(), paButton)->click(); }

@@ -29,9 +29,9 @@ TEST(BatchTarget, OldFileStaysUntilTheBatchEnds)
     EXPECT_EQ(ReadBytes(folder.File("out.csv")), "old\r\n");  // as a batch killed now leaves it
     return true;
   };
-  EXPECT_THROW(
-      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech, progress),
-      EConvertError);
+  EXPECT_THROW(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), ConfigsOf2011To2013(kCzech),
+                                       kCzech, progress),
+               EConvertError);
   EXPECT_EQ(calls, 3);
   // The failed batch has put the lines before the failure in place, as it always kept them.
   EXPECT_EQ(ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed).size(), 3u);
@@ -60,7 +60,7 @@ TEST(BatchTarget, ThousandsSeparatorTheFileCannotHoldBecomesANoBreakSpace)
     WriteBytes(folder.File("in.csv"), c.Source + "\r\n");
     TFormatSettings settings = kCzech;
     settings.ThousandSeparator = c.Separator;
-    ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), settings);
+    ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), ConfigsOf2011To2013(kCzech), settings);
     EXPECT_NE(ReadBytes(folder.File("out.csv")).find(";6" + c.Expected + "695,59;"), std::string::npos)
         << ReadBytes(folder.File("out.csv"));
   }

@@ -99,7 +99,7 @@ std::vector<std::unique_ptr<TTrain>> GridTrains(const TTrafficNet& paNet, std::m
 TEST(RecalculationReuse, GivesWhatWorkingItOutAfreshGives)
 {
   const auto net = GridNetwork();
-  TConfigList configs = BuiltInConfigs(kCzech);
+  TConfigList configs = ConfigsOf2011To2013(kCzech);
   std::mt19937 random(11);
   const auto point = [&] { return net->DataPoints()[random() % net->DataPoints().size()].get(); };
   const std::vector<std::unique_ptr<TTrain>> trains = GridTrains(*net, random);
@@ -155,7 +155,7 @@ TEST(RecalculationReuse, WaysLaidAheadAreTheOnesRecalculationLays)
 {
   // The grid's refill of new trains, with and without laying ahead, on two networks alike:
   // the same ways, the same prices kept, the same messages in the same order.
-  TConfigList configs = BuiltInConfigs(kCzech);
+  TConfigList configs = ConfigsOf2011To2013(kCzech);
   configs.push_back(std::make_unique<TConfig>(*configs.front()));
   configs.back()->SetExpression(std::make_unique<TExpressionTree>("S1E*LE/(Q-Q)", UserFormulaSeparators(kCzech)));
   configs.push_back(std::make_unique<TConfig>(*configs.front()));

@@ -207,7 +207,7 @@ TEST(TrainFile, BatchAppendsTheChargesToEveryTrainLine)
   WriteBytes(folder.File("in.csv"), Lines({kHeader, kLineA, named}));
   for (const TFormatSettings& settings : {kCzech, kFullStop}) {
     const TBatchOutcome outcome =
-        ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), settings);
+        ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), ConfigsOf2011To2013(kCzech), settings);
     EXPECT_EQ(outcome.Result, TBatchResult::Completed);
     EXPECT_EQ(outcome.LinesWritten, 2u);  // the header is no train
     const std::vector<std::string> lines = ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed);
@@ -232,7 +232,7 @@ TEST(TrainFile, BatchChargesEveryLineAsIfItWereAlone)
   };
   const auto charged = [&](const std::string& paText) {
     WriteBytes(folder.File("in.csv"), paText);
-    ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech);
+    ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), ConfigsOf2011To2013(kCzech), kCzech);
     return ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed);
   };
   std::vector<std::string> alone;
@@ -245,12 +245,13 @@ TEST(TrainFile, BatchKeepsWhatItWroteBeforeAFailureOrACancel)
 {
   TTemporaryFolder folder;
   WriteBytes(folder.File("in.csv"), Lines({kLineA, kLineB, "x;1;0;0;0;0", kLineA}));
-  EXPECT_THROW(ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech),
-               EConvertError);
+  EXPECT_THROW(
+      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), ConfigsOf2011To2013(kCzech), kCzech),
+      EConvertError);
   EXPECT_EQ(ReadTextFileLines(folder.File("out.csv"), TLineBreaks::LineFeed).size(), 2u);
 
   // A formula that fails: the evaluator's message, then the error.
-  TConfigList configs = BuiltInConfigs(kCzech);
+  TConfigList configs = ConfigsOf2011To2013(kCzech);
   configs[1]->SetExpression(std::make_unique<TExpressionTree>("L/LRD", UserFormulaSeparators(kCzech)));
   {
     TNoticeRecorder notices;
@@ -262,7 +263,7 @@ TEST(TrainFile, BatchKeepsWhatItWroteBeforeAFailureOrACancel)
 
   int calls = 0;
   const TBatchOutcome cancelled =
-      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech,
+      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), ConfigsOf2011To2013(kCzech), kCzech,
                               [&](std::uint64_t, std::uint64_t) { return ++calls < 1; });
   EXPECT_EQ(cancelled.Result, TBatchResult::Cancelled);
   EXPECT_EQ(cancelled.LinesWritten, 1u);
@@ -280,7 +281,7 @@ TEST(TrainFile, BatchAnswersInTheEncodingOfItsInput)
     const std::string name = encoding == TTextEncoding::Cp1250 ? "Nákladní" : "Nákladní Ω→Ł";
     const std::string line = name + ";0;0;1;1;0;0;1;1;1500;0;0;100;20;0;0";
     WriteBytes(folder.File("in.csv"), ByteOrderMark(encoding) + EncodeText(kHeader + "\n" + line + "\n", encoding));
-    ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech);
+    ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), ConfigsOf2011To2013(kCzech), kCzech);
     EXPECT_EQ(ReadBytes(folder.File("out.csv")),
               ByteOrderMark(encoding) + EncodeText(line + charges + "\r\n", encoding))
         << static_cast<int>(encoding);
@@ -307,7 +308,7 @@ TEST(TrainFile, BatchOnAFullDiskLeavesWholeLinesOnly)
     limit.rlim_cur = kLimit;
     setrlimit(RLIMIT_FSIZE, &limit);
     try {
-      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech);
+      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), ConfigsOf2011To2013(kCzech), kCzech);
     } catch (const EInOutError&) {
       _exit(0);
     }
@@ -336,7 +337,7 @@ TEST(TrainFile, BatchNeverWritesIntoItsSource)
         folder.File("../") + std::filesystem::path(source).parent_path().filename().string() + "/in.csv"}) {
     EXPECT_TRUE(IsSourceFile(source, target)) << target;
     try {
-      ProcessTrainFileInBatch(source, target, BuiltInConfigs(kCzech), kCzech);
+      ProcessTrainFileInBatch(source, target, ConfigsOf2011To2013(kCzech), kCzech);
       FAIL() << target;
     } catch (const EInOutError& e) {
       EXPECT_STREQ(e.what(), "Nelze ukládat do zdrojového souboru!");
@@ -366,7 +367,7 @@ TEST(TrainFile, BatchNeverWritesIntoItsSourceSpeltOtherwise)
         "..\\" + FileNameText(folderPath.parent_path().filename()) + "/Vlaky žluťoučký kůň.csv"}) {
     EXPECT_TRUE(IsSourceFile(source, target)) << target;
     try {
-      ProcessTrainFileInBatch(source, target, BuiltInConfigs(kCzech), kCzech);
+      ProcessTrainFileInBatch(source, target, ConfigsOf2011To2013(kCzech), kCzech);
       ADD_FAILURE() << target;
     } catch (const EInOutError& e) {
       EXPECT_STREQ(e.what(), kTargetIsSource) << target;
@@ -449,7 +450,7 @@ TEST(TrainFile, BatchOfALongFileGivesTheSameBytesAsEver)
   for (const auto& c : cases) {
     WriteBytes(folder.File("in.csv"), ByteOrderMark(c.encoding) + EncodeText(text, c.encoding));
     try {
-      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), BuiltInConfigs(kCzech), kCzech);
+      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), ConfigsOf2011To2013(kCzech), kCzech);
       ADD_FAILURE() << "the last line must end the batch";
     } catch (const EConvertError& e) {
       EXPECT_STREQ(e.what(), "Řádek 100000: 'tuna' není platné celé číslo");

@@ -128,7 +128,7 @@ TEST(TrainLine, TrainOnTheNetworkWrittenAndReadBackAndAsATrainWithoutIt)
 TEST(NetworkBatch, ChargesEqualTheRoutesLaidByHand)
 {
   const auto net = RouteNetworkFiles().Load();
-  const TConfigList configs = BuiltInConfigs(kCzech);
+  const TConfigList configs = ConfigsOf2011To2013(kCzech);
   const struct
   {
     std::string line;
@@ -158,7 +158,7 @@ TEST(NetworkBatch, ChargesEqualTheRoutesLaidByHand)
 TEST(NetworkBatch, ALineWhoseRouteCannotBeLaidEndsTheBatch)
 {
   const auto net = RouteNetworkFiles().Load();
-  const TConfigList configs = BuiltInConfigs(kCzech);
+  const TConfigList configs = ConfigsOf2011To2013(kCzech);
   const std::string good = kTrain + ";0;1-01;3-01";
   const struct
   {

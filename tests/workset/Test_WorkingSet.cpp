@@ -155,7 +155,8 @@ TEST(WorkingSet, UnknownKeysAndAbsentPartsAndPathsOutsideTheFolder)
   ASSERT_EQ(read.TrainsOnNetwork.size(), 1u);
   EXPECT_EQ(read.TrainsOnNetwork[0].RouteType, "shortest");
   EXPECT_TRUE(read.RuleSets.empty());
-  EXPECT_EQ(Opened(read, problems).Configs.size(), kBuiltInRuleSets.size());
+  // Written when the built-in rule sets were those of 2011 to 2013: it means those.
+  EXPECT_EQ(Opened(read, problems).Configs.size(), kRuleSetsOf2011To2013.size());
   // Saved elsewhere, the paths outside its folder are written in full, with '/' between folders.
   WriteWorkingSetFile(folder.File("sub/b.rovek"), read);
   const std::string json = ReadBytes(folder.File("sub/b.rovek"));

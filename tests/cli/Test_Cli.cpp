@@ -1,5 +1,6 @@
 // rovek-cli run as a user runs it: arguments, exit codes, what it prints and writes.
 #include "network/Unit_TTrafficNet.h"
+#include "platform/Unit_EmbeddedTexts.h"
 #include "platform/Unit_TextFile.h"
 #include "tests/TestSupport.h"
 
@@ -941,4 +942,43 @@ TEST(Cli, StationsFileAndTheReasonOfAStopThatCannotBeCharged)
   const TRun refused = Cli(withStations);
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_NE(refused.err.find("řádek 1: kategorie 9 není od 11 do 15"), std::string::npos) << refused.err;
+}
+
+namespace {
+// The shipped rule set of that name, as the file installed for users.
+std::string ShippedRuleSet(const THundredKilometres& paNet, const char* paName)
+{
+  const std::string file = paNet.Folder.File(std::string(paName) + ".dat");
+  WriteBytes(file, std::string(FindEmbeddedText(paName)));
+  return file;
+}
+}  // namespace
+
+// The network statement's worked checks under the shipped rule sets of 2027: the run of a
+// passenger train of 380 t over 100 km, and each stop of a 500 t train at a station of
+// category 11 under the stop prices of 2026 (0,08 Kč per tonne).
+TEST(Cli, ShippedRuleSetsOf2027ChargeTheWorkedChecks)
+{
+  const THundredKilometres net;
+  const TRun route =
+      Cli({"route", "--db", net.Points, "--du", net.Segments, "--stations", net.Stations, "--rules",
+           ShippedRuleSet(net, "rules_and_prices_2027_1"), "--rules", ShippedRuleSet(net, "rules_and_prices_2027_2"),
+           "--json", "--train", "Os;1;0;0;0;0;0;0;0;380;0;0;0;0;0;0", "1-01", "2-01"});
+  ASSERT_EQ(route.exitCode, 0) << route.err;
+  for (const char* charge : {"\"charge\": 3023.28", "\"charge\": 3101.94"})
+    EXPECT_NE(route.out.find(charge), std::string::npos) << charge << "\n" << route.out;
+
+  // The stop prices of 2026 in a rule set of the shipped form; Alfa is of category 11.
+  std::string text = std::string(FindEmbeddedText("rules_and_prices_2027_1"));
+  text.replace(text.find("stop_price=11;0,00;1"), 20, "stop_price=11;0,08;0");
+  const std::string stops2026 = net.Folder.File("zastavky2026.dat");
+  WriteBytes(stops2026, text);
+  WriteBytes(net.Folder.File("in.csv"), "Os;1;0;0;0;0;0;0;0;500;0;0;0;0;0;0;0;1-01;2-01;;STOPS=10\r\n");
+  const TRun batch = Cli({"batch", "--db", net.Points, "--du", net.Segments, "--stations", net.Stations, "--rules",
+                          stops2026, net.Folder.File("in.csv"), net.Folder.File("out.csv")});
+  ASSERT_EQ(batch.exitCode, 0) << batch.err;
+  // The run 100 km × 0,07956 × 500 t = 3 978,00 and the one stop 0,08 × 500 t = 40,00.
+  EXPECT_EQ(ReadBytes(net.Folder.File("out.csv")),
+            "Os;1;0;0;0;0;0;0;0;500;0;0;0;0;0;0;0;1-01;2-01;;STOPS=10;4\xA0"
+            "018,00\r\n");
 }

@@ -43,6 +43,49 @@ const char* const kNewExpressionPrompt = QT_TRANSLATE_NOOP("TDlg_Expression",
                                                            "a funkce  min(a; b)  max(a; b)  round(x; n)  if(c; a; b);\r"
                                                            "argumenty odděluje středník nebo čárka s mezerou.\r");
 
+namespace {
+// What each variable of a formula stands for, in the order of TOperand from S1E to DNY.
+const char* const kVariableLegend[] = {
+    QT_TRANSLATE_NOOP("TDlg_Expression", "S1E: cena za vlakový km na evropských tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "S2E: cena za 1000 hrubých tunokm na evropských tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "S1C: cena za vlakový km na celostátních tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "S2C: cena za 1000 hrubých tunokm na celostátních tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "S1R: cena za vlakový km na regionálních tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "S2R: cena za 1000 hrubých tunokm na regionálních tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "LEE: km po evropských elektrizovaných tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "LED: km po evropských neelektrizovaných tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "LE: km po evropských tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "LCE: km po celostátních elektrizovaných tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "LCD: km po celostátních neelektrizovaných tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "LC: km po celostátních tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "LRE: km po regionálních elektrizovaných tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "LRD: km po regionálních neelektrizovaných tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "LR: km po regionálních tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "L_E: km po elektrizovaných tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "L_D: km po neelektrizovaných tratích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "L: km celkem"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "Q: hmotnost vlaku v tunách"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "N: koeficient pro naklápěcí vlaky"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "E: koeficient nezávislé trakce"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "M: hrubá hmotnost vlaku v tunách"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "MPK: hmotnost pro zastávky v tunách"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "PX: faktor kategorie produktu"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "KETCS: koeficient ETCS"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "ZST: cena za zastavení ve stanicích"),
+    QT_TRANSLATE_NOOP("TDlg_Expression", "DNY: dny platnosti trasy"),
+};
+static_assert(std::size(kVariableLegend) == static_cast<std::size_t>(TOperand::Parameter) - 1);
+
+// The variable's line of the legend; empty for a number, a parameter and an operation.
+QString VariableLegend(TOperand paOperand)
+{
+  const auto index = static_cast<std::size_t>(paOperand) - 1;
+  return paOperand > TOperand::Number && paOperand < TOperand::Parameter
+             ? QCoreApplication::translate("TDlg_Expression", kVariableLegend[index])
+             : QString();
+}
+}  // namespace
+
 TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSettings)
     : TDialogFilledOnShow(paOwner), aSettings(paSettings)
 {
@@ -68,6 +111,10 @@ TDlg_Expression::TDlg_Expression(QWidget* paOwner, const TFormatSettings& paSett
   Edit_Expression = new QLineEdit;
   Edit_Expression->setObjectName("Edit_Expression");
   Edit_Expression->setReadOnly(true);
+  QStringList legend;
+  for (const char* line : kVariableLegend)
+    legend.append(QCoreApplication::translate("TDlg_Expression", line));
+  Edit_Expression->setToolTip(legend.join('\n'));
 
   TreeView = new QTreeWidget;
   TreeView->setObjectName("TreeView");
@@ -93,6 +140,11 @@ TExpressionTree* TDlg_Expression::Expression() const
 void TDlg_Expression::FormActivate()
 {
   Button_NewExpression->setVisible(!IsPriceDetail());
+  // The charge detail changes nothing: one button closes it.
+  if (IsPriceDetail()) {
+    findChild<QPushButton*>("OKBtn")->setText(tr("Zavřít"));
+    findChild<QPushButton*>("CancelBtn")->hide();
+  }
   setWindowTitle(IsPriceDetail() ? tr("Detail vypočítané ceny") : tr("Nastavení výpočetního vzorce"));
   if (IsPriceDetail() && aConfig) {
     Label_Detail->setText(tr("Vlak %1 podle sady %2")
@@ -155,6 +207,7 @@ QTreeWidgetItem* TDlg_Expression::NewItem(const TExpressionTreeNode& paNode, con
   const QString text =
       paInputs ? ChargeDetailText(paNode, *paInputs, aSettings, true) : QString::fromStdString(paNode.Expression());
   auto* item = new QTreeWidgetItem(QStringList(text));
+  item->setToolTip(0, VariableLegend(paNode.Operand()));
   for (const TExpressionTreeNode* child : OperandsInReadingOrder(paNode))
     item->addChild(NewItem(*child, paInputs));
   return item;

@@ -307,7 +307,7 @@ void TTabSheetTrains::ExportGrid(bool paIsSpreadsheet)
     return;
   try {
     if (paIsSpreadsheet)
-      SaveAsExcelFile(GridTexts(*aGrid), tr("Vlaky").toStdString(), fileName->toStdString());
+      SaveAsExcelFile(GridTexts(*aGrid), tr("Vlaky").toStdString(), fileName->toStdString(), aState.Settings);
     else
       SaveAsCSVFile(GridTexts(*aGrid), fileName->toStdString());
   } catch (const std::exception&) {

@@ -47,7 +47,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Nepodařilo se načíst dopravní síť!</source>
-        <translation>The network could not be loaded.</translation>
+        <translation>The network could not be loaded!</translation>
     </message>
     <message>
         <source>Trasy těchto vlaků nelze na načtené síti položit:%1</source>
@@ -97,11 +97,11 @@ The network loads without station categories; stops on it cannot be charged.</tr
     </message>
     <message>
         <source>Druh dopravy</source>
-        <translation>Traffic</translation>
+        <translation>Type of transport</translation>
     </message>
     <message>
         <source>Hmotnost</source>
-        <translation>Weight</translation>
+        <translation>Gross weight (t)</translation>
     </message>
     <message>
         <source>Trasa</source>
@@ -109,7 +109,7 @@ The network loads without station categories; stops on it cannot be charged.</tr
     </message>
     <message>
         <source>Cena pro %1</source>
-        <translation>Charge for %1</translation>
+        <translation>Charge under %1</translation>
     </message>
     <message>
         <source>Celkem</source>
@@ -531,6 +531,118 @@ The network loads without station categories; stops on it cannot be charged.</tr
         <source>Vlak %1 podle sady %2</source>
         <translation>Train %1 under rule set %2</translation>
     </message>
+    <message>
+        <source>S1E: cena za vlakový km na evropských tratích</source>
+        <translation>S1E: price per train-km on European lines</translation>
+    </message>
+    <message>
+        <source>S2E: cena za 1000 hrubých tunokm na evropských tratích</source>
+        <translation>S2E: price per 1000 gross tonne-km on European lines</translation>
+    </message>
+    <message>
+        <source>S1C: cena za vlakový km na celostátních tratích</source>
+        <translation>S1C: price per train-km on national lines</translation>
+    </message>
+    <message>
+        <source>S2C: cena za 1000 hrubých tunokm na celostátních tratích</source>
+        <translation>S2C: price per 1000 gross tonne-km on national lines</translation>
+    </message>
+    <message>
+        <source>S1R: cena za vlakový km na regionálních tratích</source>
+        <translation>S1R: price per train-km on regional lines</translation>
+    </message>
+    <message>
+        <source>S2R: cena za 1000 hrubých tunokm na regionálních tratích</source>
+        <translation>S2R: price per 1000 gross tonne-km on regional lines</translation>
+    </message>
+    <message>
+        <source>LEE: km po evropských elektrizovaných tratích</source>
+        <translation>LEE: km on electrified European lines</translation>
+    </message>
+    <message>
+        <source>LED: km po evropských neelektrizovaných tratích</source>
+        <translation>LED: km on non-electrified European lines</translation>
+    </message>
+    <message>
+        <source>LE: km po evropských tratích</source>
+        <translation>LE: km on European lines</translation>
+    </message>
+    <message>
+        <source>LCE: km po celostátních elektrizovaných tratích</source>
+        <translation>LCE: km on electrified national lines</translation>
+    </message>
+    <message>
+        <source>LCD: km po celostátních neelektrizovaných tratích</source>
+        <translation>LCD: km on non-electrified national lines</translation>
+    </message>
+    <message>
+        <source>LC: km po celostátních tratích</source>
+        <translation>LC: km on national lines</translation>
+    </message>
+    <message>
+        <source>LRE: km po regionálních elektrizovaných tratích</source>
+        <translation>LRE: km on electrified regional lines</translation>
+    </message>
+    <message>
+        <source>LRD: km po regionálních neelektrizovaných tratích</source>
+        <translation>LRD: km on non-electrified regional lines</translation>
+    </message>
+    <message>
+        <source>LR: km po regionálních tratích</source>
+        <translation>LR: km on regional lines</translation>
+    </message>
+    <message>
+        <source>L_E: km po elektrizovaných tratích</source>
+        <translation>L_E: km on electrified lines</translation>
+    </message>
+    <message>
+        <source>L_D: km po neelektrizovaných tratích</source>
+        <translation>L_D: km on non-electrified lines</translation>
+    </message>
+    <message>
+        <source>L: km celkem</source>
+        <translation>L: km in all</translation>
+    </message>
+    <message>
+        <source>Q: hmotnost vlaku v tunách</source>
+        <translation>Q: the train&apos;s weight in tonnes</translation>
+    </message>
+    <message>
+        <source>N: koeficient pro naklápěcí vlaky</source>
+        <translation>N: coefficient for tilting trains</translation>
+    </message>
+    <message>
+        <source>E: koeficient nezávislé trakce</source>
+        <translation>E: coefficient for independent traction</translation>
+    </message>
+    <message>
+        <source>M: hrubá hmotnost vlaku v tunách</source>
+        <translation>M: the train&apos;s gross weight in tonnes</translation>
+    </message>
+    <message>
+        <source>MPK: hmotnost pro zastávky v tunách</source>
+        <translation>MPK: mass for stops in tonnes</translation>
+    </message>
+    <message>
+        <source>PX: faktor kategorie produktu</source>
+        <translation>PX: product category factor</translation>
+    </message>
+    <message>
+        <source>KETCS: koeficient ETCS</source>
+        <translation>KETCS: ETCS coefficient</translation>
+    </message>
+    <message>
+        <source>ZST: cena za zastavení ve stanicích</source>
+        <translation>ZST: charge for the stops at stations</translation>
+    </message>
+    <message>
+        <source>DNY: dny platnosti trasy</source>
+        <translation>DNY: days of the path&apos;s validity</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>TDlg_Prices</name>
@@ -741,7 +853,7 @@ The network loads without station categories; stops on it cannot be charged.</tr
     </message>
     <message>
         <source>Nastavení</source>
-        <translation>Settings</translation>
+        <translation>Rule sets</translation>
     </message>
     <message>
         <source>Vlaky</source>
@@ -781,7 +893,7 @@ The network loads without station categories; stops on it cannot be charged.</tr
     </message>
     <message>
         <source>Export do xls...</source>
-        <translation>Export to xls...</translation>
+        <translation>Export to xlsx...</translation>
     </message>
     <message>
         <source>Export do csv...</source>
@@ -809,7 +921,7 @@ The network loads without station categories; stops on it cannot be charged.</tr
     </message>
     <message>
         <source>Ujeté vzdálenosti</source>
-        <translation>Distances run</translation>
+        <translation>Distances travelled</translation>
     </message>
     <message>
         <source>Pracovní sada ROVEK (*.rovek)</source>
@@ -959,7 +1071,7 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Ceny</source>
-        <translation>Charges</translation>
+        <translation>Prices</translation>
     </message>
     <message>
         <source>Sada nastavení</source>
@@ -967,11 +1079,11 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Cena bez daně</source>
-        <translation>Charge without tax</translation>
+        <translation>Charge without VAT</translation>
     </message>
     <message>
         <source>Cena s daní</source>
-        <translation>Charge with tax</translation>
+        <translation>Charge with VAT</translation>
     </message>
     <message>
         <source>Výpočet ceny pro %1</source>
@@ -1002,7 +1114,7 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Sleva na vlaky ZDO</source>
-        <translation>PSO train discount</translation>
+        <translation>PSO discount</translation>
     </message>
     <message>
         <source>Výše DPH</source>
@@ -1270,7 +1382,7 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Cena bez DPH pro %1</source>
-        <translation>Charge without VAT for %1</translation>
+        <translation>Charge without VAT under %1</translation>
     </message>
     <message>
         <source>Celkem</source>
@@ -1328,7 +1440,7 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Druh dopravy</source>
-        <translation>Traffic</translation>
+        <translation>Type of transport</translation>
     </message>
     <message>
         <source>Příznaky</source>
@@ -1336,11 +1448,11 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Hmotnost</source>
-        <translation>Weight</translation>
+        <translation>Gross weight (t)</translation>
     </message>
     <message>
         <source>Cena pro %1</source>
-        <translation>Charge for %1</translation>
+        <translation>Charge under %1</translation>
     </message>
     <message>
         <source>Vlak „%1“, sada nastavení „%2“</source>
@@ -1352,11 +1464,11 @@ Press Esc to restore the previous value.</translation>
     </message>
     <message>
         <source>Nelze spočíst...</source>
-        <translation>Cannot compute...</translation>
+        <translation>Cannot be computed...</translation>
     </message>
     <message>
         <source>Cena s DPH pro %1</source>
-        <translation>Charge with VAT for %1</translation>
+        <translation>Charge with VAT under %1</translation>
     </message>
     <message>
         <source>Jízda vlaku</source>

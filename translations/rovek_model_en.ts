@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Uživatelský název	Sleva na vlaky ZDO	Výše DPH	Ceny	Koeficienty	Výpočetní vzorec</source>
-        <translation>Name	Discount for public service trains	VAT rate	Prices	Coefficients	Charge formula</translation>
+        <translation>Name	PSO discount	VAT rate	Prices	Coefficients	Charge formula</translation>
     </message>
     <message>
         <source>Ano</source>
@@ -190,7 +190,7 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     </message>
     <message>
         <source>Uživatelský název	Druh dopravy	Příznaky	Hmotnost</source>
-        <translation>Name	Type of transport	Attributes	Weight</translation>
+        <translation>Name	Type of transport	Attributes	Gross weight (t)</translation>
     </message>
     <message>
         <source>Výstupní soubor: %1</source>

@@ -1,10 +1,12 @@
 // "Export do csv..." and "Export do xls..." on both trains tabs.
 #include "widgets/Unit_Export.h"
+#include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
 #include "tests/TestSupport.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/mainwindow/Test_FormMain.h"
 #include "trains/Unit_TRouteOnNet.h"
+#include "widgets/Unit_TrainsGrid.h"
 
 #include <QCheckBox>
 #include <QMap>
@@ -77,26 +79,65 @@ bool IsCNumber(const QString& paText)
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// The texts of the first sheet's cells by their addresses ("A1").
-QMap<QString, QString> XlsxCells(const std::string& paFileName)
+struct TSheetCell
+{
+  QString Text;          // a number's as the sheet holds it ("1234.5")
+  QString NumberFormat;  // a number's format code; empty for a text
+};
+
+// The first sheet's cells by their addresses ("A1").
+QMap<QString, TSheetCell> XlsxSheet(const std::string& paFileName)
 {
   QStringList sharedStrings;
   QXmlStreamReader strings(UnzipMember(paFileName, "xl/sharedStrings.xml"));
   while (!strings.atEnd())
     if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == u"t")
       sharedStrings.append(strings.readElementText());
-  QMap<QString, QString> cells;
+  // The format codes by number, and the number of each cell style (the order of <xf> in <cellXfs>).
+  QMap<QString, QString> formatCodes = {{"0", "General"}};
+  QStringList styleFormats;
+  QXmlStreamReader styles(UnzipMember(paFileName, "xl/styles.xml"));
+  bool isCellStyles = false;
+  while (!styles.atEnd()) {
+    const auto token = styles.readNext();
+    if (token == QXmlStreamReader::StartElement && styles.name() == u"numFmt")
+      formatCodes[styles.attributes().value("numFmtId").toString()] =
+          styles.attributes().value("formatCode").toString();
+    else if (token == QXmlStreamReader::StartElement && styles.name() == u"cellXfs")
+      isCellStyles = true;
+    else if (token == QXmlStreamReader::EndElement && styles.name() == u"cellXfs")
+      isCellStyles = false;
+    else if (token == QXmlStreamReader::StartElement && styles.name() == u"xf" && isCellStyles)
+      styleFormats.append(formatCodes.value(styles.attributes().value("numFmtId").toString()));
+  }
+  QMap<QString, TSheetCell> cells;
   QXmlStreamReader sheet(UnzipMember(paFileName, "xl/worksheets/sheet1.xml"));
   QString address;
+  bool isText = false;
+  int style = 0;
   while (!sheet.atEnd()) {
     if (sheet.readNext() != QXmlStreamReader::StartElement)
       continue;
-    if (sheet.name() == u"c")
+    if (sheet.name() == u"c") {
       address = sheet.attributes().value("r").toString();
-    else if (sheet.name() == u"v")
-      cells[address] = sharedStrings.value(sheet.readElementText().toInt());
+      isText = sheet.attributes().value("t") == u"s";
+      style = sheet.attributes().value("s").toInt();
+    } else if (sheet.name() == u"v") {
+      const QString value = sheet.readElementText();
+      cells[address] = isText ? TSheetCell{sharedStrings.value(value.toInt()), {}}
+                              : TSheetCell{value, styleFormats.value(style, "General")};
+    }
   }
   return cells;
+}
+
+// The texts of the first sheet's cells by their addresses; a number's as the sheet holds it.
+QMap<QString, QString> XlsxCells(const std::string& paFileName)
+{
+  QMap<QString, QString> texts;
+  for (const auto& [address, cell] : XlsxSheet(paFileName).asKeyValueRange())
+    texts[address] = cell.Text;
+  return texts;
 }
 
 std::unique_ptr<TFormMain> FormWithTwoTrainsWithoutNet()
@@ -180,7 +221,7 @@ void TestExports::xlsxNumbersAreCNumbersUnderADecimalCommaLocale()
   const std::string file = folder.File("export.xlsx");
   const TNumericLocale czech("cs_CZ.UTF-8");
   QVERIFY2(czech.IsSet(), "the locale cs_CZ.UTF-8 is not installed (scripts/setup generates it)");
-  SaveAsExcelFile({{"Vlak", "Cena"}, {"R 1", "1 234,50"}}, "Vlaky", file);
+  SaveAsExcelFile({{"Vlak", "Cena"}, {"R 1", "1 234,50"}}, "Vlaky", file, CzechFormatSettings());
   QCOMPARE(std::localeconv()->decimal_point, ",");  // the user's locale is back
 
   // Every attribute written as digits with separators must read as a C number.
@@ -199,6 +240,48 @@ void TestExports::xlsxNumbersAreCNumbersUnderADecimalCommaLocale()
     QVERIFY2(!part.hasError(), qPrintable(member));
   }
   QVERIFY(numbers.contains("xl/worksheets/sheet1.xml left=0.7"));  // the margins are among them
+}
+
+void TestExports::xlsxAmountsAreNumbersAndTextsStayTexts_data()
+{
+  QTest::addColumn<QString>("locale");  // the C library's numbers while the workbook is written
+  QTest::newRow("C") << "C";
+  QTest::newRow("Czech") << "cs_CZ.UTF-8";
+}
+
+void TestExports::xlsxAmountsAreNumbersAndTextsStayTexts()
+{
+  QFETCH(QString, locale);
+  TScriptedBoxes boxes;
+  TTemporaryFolder folder;
+  const std::string file = folder.File("export.xlsx");
+  const TNumericLocale numbers(locale.toUtf8().constData());
+  QVERIFY2(numbers.IsSet(), "the locale cs_CZ.UTF-8 is not installed (scripts/setup generates it)");
+  auto form = FormWithTwoTrainsWithoutNet();
+  TFileDialog::SetNextFileName(QString::fromStdString(file));
+  Click(form.get(), "Button_ExportTrainsWithoutNetToExcel");
+
+  const auto shown = GridTexts(*Grid(*form, "StringGrid_TrainsWithoutNet"));
+  const QMap<QString, TSheetCell> cells = XlsxSheet(file);
+  int amounts = 0;
+  for (std::size_t row = 0; row < shown.size(); ++row)
+    for (std::size_t column = 0; column < shown[row].size(); ++column) {
+      const QString address = QChar('A' + static_cast<int>(column)) + QString::number(row + 1);
+      const TSheetCell cell = cells.value(address);
+      const bool isAmount = row > 0 && column >= kFirstChargeColumn;
+      QCOMPARE(cell.NumberFormat, isAmount ? QString("#,##0.00") : QString());
+      if (!isAmount) {
+        QCOMPARE(cell.Text, QString::fromStdString(shown[row][column]));
+        continue;
+      }
+      double value = 0;
+      QVERIFY2(IsCNumber(cell.Text), qPrintable(address + " " + cell.Text));
+      std::from_chars(cell.Text.toUtf8().constData(), cell.Text.toUtf8().constData() + cell.Text.size(), value);
+      QCOMPARE(FormatNumberStyle(value, CzechFormatSettings()), shown[row][column]);
+      ++amounts;
+    }
+  QVERIFY(amounts >= 2);                             // a charge of each train
+  QCOMPARE(cells.value("D2").Text, QString("120"));  // the weight is no amount: a text, as a name of digits is
 }
 
 void TestExports::nothingToExportAsksNothing()
@@ -295,11 +378,11 @@ void TestExports::bothExportsSaveThroughASymbolicLink()
     if (std::string(name).ends_with(".csv"))
       SaveAsCSVFile(table, link);
     else
-      SaveAsExcelFile(table, "Vlaky", link);
+      SaveAsExcelFile(table, "Vlaky", link, CzechFormatSettings());
     QVERIFY(std::filesystem::is_symlink(link));
     QVERIFY(ReadBytes(target) != "old");
   }
   QCOMPARE(ReadBytes(folder.File("data/export.csv")), std::string("N\xE1zev;Cena;\r\nOs 1;90,56;\r\n"));
-  QCOMPARE(XlsxCells(folder.File("data/export.xlsx")).value("B2"), QString("90,56"));
+  QCOMPARE(XlsxCells(folder.File("data/export.xlsx")).value("B2"), QString("90.56"));
   QCOMPARE(std::distance(std::filesystem::directory_iterator(folder.File("data")), {}), 2);  // no temporary left
 }

@@ -58,6 +58,8 @@ private slots:
   void csvHasTheGridsTextsAndQuotesWhatWouldSpill();
   void xlsxHasOneSheetWithTheGridsTexts();
   void xlsxNumbersAreCNumbersUnderADecimalCommaLocale();
+  void xlsxAmountsAreNumbersAndTextsStayTexts_data();
+  void xlsxAmountsAreNumbersAndTextsStayTexts();
   void nothingToExportAsksNothing();
   void savingOverAFileAsksFirst_data();
   void savingOverAFileAsksFirst();

@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -96,6 +97,23 @@ TEST(Translations, EachKeepsTheArgumentsAndOuterLineBreaksOfItsSource)
       EXPECT_EQ(Arguments(message.Translation), Arguments(message.Source)) << where;
       EXPECT_EQ(OuterLineBreaks(message.Translation), OuterLineBreaks(message.Source)) << where;
     }
+  }
+}
+
+// The window, rovek-cli and the documents a user reads side by side say one thing one way.
+TEST(Translations, EachCzechTextHasOneEnglishAcrossTheCatalogues)
+{
+  const QDir folder(ROVEK_TRANSLATIONS_DIR);
+  std::map<QString, std::map<QString, QString>> englishOf;  // source -> translation -> where first
+  for (const QString& file : folder.entryList({"*.ts"}, QDir::Files))
+    for (const TMessage& message : MessagesOf(folder.filePath(file)))
+      englishOf[message.Source].emplace(message.Translation, file + ": " + message.Context);
+  EXPECT_GT(englishOf.size(), 100u);
+  for (const auto& [source, translations] : englishOf) {
+    std::string all;
+    for (const auto& [translation, where] : translations)
+      all += "\n  " + where.toStdString() + ": " + translation.toStdString();
+    EXPECT_EQ(translations.size(), 1u) << source.toStdString() << all;
   }
 }
 

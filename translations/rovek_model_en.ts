@@ -484,7 +484,7 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     </message>
     <message>
         <source>vozové zásilky</source>
-        <translation>single-wagon consignments</translation>
+        <translation>single wagonloads</translation>
     </message>
     <message>
         <source>kombinovaná doprava</source>

@@ -12,40 +12,35 @@
 
 namespace {
 
-std::string PriceSetJson(const TPriceSet& paSet)
+TJson PriceSetJson(const TPriceSet& paSet)
 {
-  return "{\"S1E\": " + JsonNumber(paSet.S1E()) + ", \"S1C\": " + JsonNumber(paSet.S1C()) +
-         ", \"S1R\": " + JsonNumber(paSet.S1R()) + ", \"S2E\": " + JsonNumber(paSet.S2E()) +
-         ", \"S2C\": " + JsonNumber(paSet.S2C()) + ", \"S2R\": " + JsonNumber(paSet.S2R()) + "}";
+  return {{"S1E", JsonNumber(paSet.S1E())}, {"S1C", JsonNumber(paSet.S1C())}, {"S1R", JsonNumber(paSet.S1R())},
+          {"S2E", JsonNumber(paSet.S2E())}, {"S2C", JsonNumber(paSet.S2C())}, {"S2R", JsonNumber(paSet.S2R())}};
 }
 
-std::string CoefficientsJson(const TCoefficients& paCoefficients)
+TJson CoefficientsJson(const TCoefficients& paCoefficients)
 {
-  const std::pair<const char*, double> items[] = {
-      {"Coef_IndividualLoads", paCoefficients.Coef_IndividualLoads()},
-      {"Coef_CombinedTransport", paCoefficients.Coef_CombinedTransport()},
-      {"Coef_IndependentTractionEURO2", paCoefficients.Coef_IndependentTractionEURO2()},
-      {"Coef_IndependentTractionNotEURO2", paCoefficients.Coef_IndependentTractionNotEURO2()},
-      {"Coef_Nostalgic", paCoefficients.Coef_Nostalgic()},
-      {"Coef_Charity", paCoefficients.Coef_Charity()},
-      {"Coef_Tilting", paCoefficients.Coef_Tilting()},
-      {"Coef_NonStandard", paCoefficients.Coef_NonStandard()},
-  };
-  std::string json = "{";
-  for (const auto& [name, value] : items)
-    json += (json.size() > 1 ? ", " : "") + JsonString(name) + ": " + JsonNumber(value);
-  return json + "}";
+  return {{"Coef_IndividualLoads", JsonNumber(paCoefficients.Coef_IndividualLoads())},
+          {"Coef_CombinedTransport", JsonNumber(paCoefficients.Coef_CombinedTransport())},
+          {"Coef_IndependentTractionEURO2", JsonNumber(paCoefficients.Coef_IndependentTractionEURO2())},
+          {"Coef_IndependentTractionNotEURO2", JsonNumber(paCoefficients.Coef_IndependentTractionNotEURO2())},
+          {"Coef_Nostalgic", JsonNumber(paCoefficients.Coef_Nostalgic())},
+          {"Coef_Charity", JsonNumber(paCoefficients.Coef_Charity())},
+          {"Coef_Tilting", JsonNumber(paCoefficients.Coef_Tilting())},
+          {"Coef_NonStandard", JsonNumber(paCoefficients.Coef_NonStandard())}};
 }
 
 // The document is an array, as it always was: each rule set carries the format version.
-std::string ConfigJson(const TConfig& paConfig)
+TJson ConfigJson(const TConfig& paConfig)
 {
-  return "{\"name\": " + JsonString(paConfig.Name()) + ", \"tax\": " + JsonNumber(paConfig.ValueAddedTaxRate()) +
-         ", \"discount\": " + (paConfig.RegionTrainsDiscount() ? "true" : "false") +
-         ", \"passenger\": " + PriceSetJson(paConfig.Prices()->Passenger()) +
-         ", \"freight\": " + PriceSetJson(paConfig.Prices()->Freight()) +
-         ", \"coefficients\": " + CoefficientsJson(*paConfig.Coefficients()) +
-         ", \"formula\": " + JsonString(paConfig.Expression()->Expression()) + ", " + kJsonFormatVersion + "}";
+  return {{"name", paConfig.Name()},
+          {"tax", JsonNumber(paConfig.ValueAddedTaxRate())},
+          {"discount", paConfig.RegionTrainsDiscount()},
+          {"passenger", PriceSetJson(paConfig.Prices()->Passenger())},
+          {"freight", PriceSetJson(paConfig.Prices()->Freight())},
+          {"coefficients", CoefficientsJson(*paConfig.Coefficients())},
+          {"formula", paConfig.Expression()->Expression()},
+          {"format_version", kJsonFormatVersion}};
 }
 
 // One line per rule set with the columns of the settings grid, separated by tabs.
@@ -71,10 +66,10 @@ int RunRules(const TArguments& paArguments, const TFormatSettings& paSettings)
     throw EUsageError(Translate("Cli", "Příkaz rules nemá další argumenty."));
   const TConfigList configs = ReadRuleSets(arguments.Values("--rules"), paSettings);
   if (arguments.Has("--json")) {
-    std::cout << "[";
-    for (std::size_t i = 0; i < configs.size(); ++i)
-      std::cout << (i ? ",\n " : "") << ConfigJson(*configs[i]);
-    std::cout << "]\n";
+    TJson document = TJson::array();
+    for (const auto& config : configs)
+      document.push_back(ConfigJson(*config));
+    std::cout << JsonText(document);
   } else {
     const TTerminalStream terminal(std::cout);
     PrintGrid(configs, paSettings);

@@ -29,7 +29,10 @@ struct TTrainRow
   const char* RouteType = nullptr;  // kShortest or kCheapest on the network; none without it
 };
 
-const char* RouteTypeName(TRouteType paRouteType) { return paRouteType == TRouteType::Cheapest ? kCheapest : kShortest; }
+const char* RouteTypeName(TRouteType paRouteType)
+{
+  return paRouteType == TRouteType::Cheapest ? kCheapest : kShortest;
+}
 
 // No charge under any of the rule sets.
 std::vector<TCharge> NoCharges(const TConfigList& paConfigs)
@@ -49,8 +52,8 @@ TTrainRow RowOf(TTrain& paTrain, const TWorkingState& paState)
   const bool isKept = paTrain.Route() && paTrain.Route()->IsStored();
   const bool isTooShort = onNet && onNet->UserDefinedDataPointsOfRoute().size() < 2;
   if (isTooShort)
-    PrintMessage(FormatText(Translate("Cli", "Vlak %1: %2"),
-                            {paTrain.Name(), Translate("TrainFile", kRouteNeedsTwoPoints)}));
+    PrintMessage(
+        FormatText(Translate("Cli", "Vlak %1: %2"), {paTrain.Name(), Translate("TrainFile", kRouteNeedsTwoPoints)}));
   const bool isCharged = !isKept && !isTooShort;
   TTrainRow row{FieldsOf(paTrain, paState.Settings), std::nullopt,
                 isCharged ? Charges(paTrain, paState.TrafficNet.get(), paState.Configs) : NoCharges(paState.Configs)};
@@ -140,8 +143,9 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
     return 1;
   }
   if (file.RuleSets.empty() && file.CurrentRuleSet != 0)
-    PrintMessage(FormatText(Translate("Cli", "Pracovní sada nemá žádnou sadu nastavení (rule_sets), "
-                                             "current_rule_set %1 se nepoužije: platí vestavěné sady a první z nich."),
+    PrintMessage(FormatText(Translate("Cli",
+                                      "Pracovní sada nemá žádnou sadu nastavení (rule_sets), "
+                                      "current_rule_set %1 se nepoužije: platí vestavěné sady a první z nich."),
                             {std::to_string(file.CurrentRuleSet)}));
   if (arguments.Has("--stations"))  // in place of the working set's own
     file.StationCategoriesFile = arguments.Value("--stations");

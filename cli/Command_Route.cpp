@@ -105,7 +105,8 @@ struct TRouteCharges
 bool IsSameWay(const TLaidRoute& paRoute1, const TLaidRoute& paRoute2)
 {
   return std::equal(paRoute1.Segments.begin(), paRoute1.Segments.end(), paRoute2.Segments.begin(),
-                    paRoute2.Segments.end(), [](const TTravelledSegment& paSegment1, const TTravelledSegment& paSegment2) {
+                    paRoute2.Segments.end(),
+                    [](const TTravelledSegment& paSegment1, const TTravelledSegment& paSegment2) {
                       return paSegment1.Segment == paSegment2.Segment && paSegment1.From == paSegment2.From;
                     });
 }
@@ -253,8 +254,8 @@ int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
         LoadNet(arguments.Value("--db"), arguments.Value("--du"), arguments.Value("--stations"), paSettings);
     const TNetworkPoints points(*net);
     const bool isCheapest = arguments.Has("--cheapest");
-    auto ownRoute = RouteThrough(points, isCheapest ? TRouteType::Cheapest : TRouteType::Shortest,
-                                 arguments.Positional());
+    auto ownRoute =
+        RouteThrough(points, isCheapest ? TRouteType::Cheapest : TRouteType::Shortest, arguments.Positional());
     TRouteOnNet& route = *ownRoute;
     std::optional<TRouteCharges> charges;
     if (train) {

@@ -78,15 +78,16 @@ TJson ChargesJson(const std::vector<TCharge>& paCharges, const TFormatSettings& 
   TJson json = TJson::array();
   for (std::size_t i = 0; i < paCharges.size(); ++i) {
     const TCharge& charge = paCharges[i];
-    TJson& item = json.emplace_back(TJson{
-        {"index", i},
-        {"name", charge.Name},
-        {"charge", charge.Value ? JsonNumber(*charge.Value) : TJson()},
-        {"text", charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : Translate("Cli", kNoCharge)}});
+    TJson& item = json.emplace_back(
+        TJson{{"index", i},
+              {"name", charge.Name},
+              {"charge", charge.Value ? JsonNumber(*charge.Value) : TJson()},
+              {"text", charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : Translate("Cli", kNoCharge)}});
     if (!charge.Parts.empty()) {
       TJson& parts = item["parts"] = TJson::array();
       for (const auto& [name, value] : charge.Parts)
-        parts.push_back({{"name", name}, {"charge", JsonNumber(value)}, {"text", FormatNumberStyle(value, paSettings)}});
+        parts.push_back(
+            {{"name", name}, {"charge", JsonNumber(value)}, {"text", FormatNumberStyle(value, paSettings)}});
     }
     if (!charge.Reason.empty())
       item["reason"] = charge.Reason;

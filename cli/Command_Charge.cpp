@@ -53,7 +53,7 @@ TTrainRow RowOf(TTrain& paTrain, const TWorkingState& paState)
   const bool isTooShort = onNet && onNet->UserDefinedDataPointsOfRoute().size() < 2;
   if (isTooShort)
     PrintMessage(
-        FormatText(Translate("Cli", "Vlak %1: %2"), {paTrain.Name(), Translate("TrainFile", kRouteNeedsTwoPoints)}));
+        FormatText(Translate("Cli", "Vlak %1: %2."), {paTrain.Name(), Translate("TrainFile", kRouteNeedsTwoPoints)}));
   const bool isCharged = !isKept && !isTooShort;
   TTrainRow row{FieldsOf(paTrain, paState.Settings), std::nullopt,
                 isCharged ? Charges(paTrain, paState.TrafficNet.get(), paState.Configs) : NoCharges(paState.Configs)};

@@ -927,3 +927,93 @@ TEST(Cli, StationsFileAndTheReasonOfAStopThatCannotBeCharged)
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_NE(refused.err.find("řádek 1: kategorie 9 není od 11 do 15"), std::string::npos) << refused.err;
 }
+
+TEST(Cli, PointsOfASharedKeyAreWrittenWithTheirOccurrence)
+{
+  // A second point of Beta's key, joined to nothing: Beta is then 2-01#1 wherever it is written.
+  const TRouteNetwork net;
+  WriteBytes(net.Points, EncodeCp1250("0054|1|1|Alfa nádraží|0|0\r\n0054|2|1|Beta|10|0\r\n"
+                                      "0054|3|123|Gama|20|0\r\n0054|2|1|Beta druhá|60|60\r\n"));
+  const TRun text = Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01", "3-123"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("\n  2-01#1  Beta\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("  1-01\t2-01#1\t12,5\tC\tA\n  2-01#1\t3-123\t3\tR\tN\n"), std::string::npos) << text.out;
+  const TRun json = Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "1-01", "3-123"});
+  EXPECT_EQ(Json(json)["segments"][0]["to"], "2-01#1");
+  EXPECT_EQ(Json(json)["segments"][1]["from"], "2-01#1");
+}
+
+TEST(Cli, ChargeRefusesARouteOfOnePoint)
+{
+  const TRouteNetwork net;
+  WriteBytes(net.Folder.File("a.rovek"), R"({"format": "rovek-workspace", "version": 1,
+    "network": {"points": "net.db", "segments": "net.du"},
+    "trains_on_network": [{"train": "Os;1;0;0;0;0;0;0;0;300", "route_type": "cheapest", "points": ["1-01"]}]})");
+  const TRun run = Cli({"charge", net.Folder.File("a.rovek"), "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "rovek-cli: Vlak Os: trasa vlaku potřebuje alespoň dva body.\n");
+  const TJson train = Json(run)["trains_on_network"][0];
+  EXPECT_EQ(train["route_type"], "cheapest");
+  EXPECT_TRUE(train["figures"].is_null());
+  for (const TJson& charge : train["charges"])
+    EXPECT_TRUE(charge["charge"].is_null()) << charge;
+}
+
+TEST(Cli, ChargeWarnsOfACurrentRuleSetWithoutRuleSets)
+{
+  const TRouteNetwork net;
+  WriteBytes(net.Folder.File("a.rovek"), R"({"format": "rovek-workspace", "version": 1, "current_rule_set": 2})");
+  const TRun run = Cli({"charge", net.Folder.File("a.rovek")});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(
+      run.err.starts_with("rovek-cli: Pracovní sada nemá žádnou sadu nastavení (rule_sets), current_rule_set 2 "))
+      << run.err;
+}
+
+TEST(Cli, CheapestRouteSaysItsRuleSetAndGivesTheOthersWays)
+{
+  // From Alfa to Gama through Beta on a national line or through Delta on a regional one:
+  // a rule set that prices national lines goes through Delta, one that prices regional ones
+  // through Beta.
+  const TRouteNetwork net;
+  WriteBytes(net.Points, EncodeCp1250("0054|1|1|Alfa|0|0\r\n0054|2|1|Beta|10|0\r\n"
+                                      "0054|3|1|Gama|20|0\r\n0054|4|1|Delta|10|10\r\n"));
+  WriteBytes(net.Segments, EncodeCp1250("0054|1|1|0054|2|1|10|C|1\r\n0054|2|1|0054|3|1|10|C|1\r\n"
+                                        "0054|1|1|0054|4|1|10|R|1\r\n0054|4|1|0054|3|1|10|R|1\r\n"));
+  WriteBytes(net.Folder.File("c.dat"), EncodeCp1250(RuleSetText("Celostátní", "LC+1")));
+  WriteBytes(net.Folder.File("r.dat"), EncodeCp1250(RuleSetText("Regionální", "LR+1")));
+  const std::vector<std::string> arguments{"route",
+                                           "--db",
+                                           net.Points,
+                                           "--du",
+                                           net.Segments,
+                                           "--rules",
+                                           net.Folder.File("c.dat"),
+                                           "--rules",
+                                           net.Folder.File("r.dat"),
+                                           "--cheapest",
+                                           "--train",
+                                           kNetTrain,
+                                           "1-01",
+                                           "3-01"};
+  std::vector<std::string> json = arguments;
+  json.push_back("--json");
+  const TJson printed = Json(Cli(json));
+  EXPECT_EQ(printed["rule_set"], 0);
+  EXPECT_EQ(printed["segments"][0]["to"], "4-01");  // the regional way, free under rule set 0
+  ASSERT_EQ(printed["other_routes"].size(), 1u) << printed;
+  const TJson& other = printed["other_routes"][0];
+  EXPECT_EQ(other["rule_set"], 1);
+  EXPECT_EQ(other["segments"][0]["to"], "2-01");
+  EXPECT_EQ(other["segments"][0]["charges"][1]["charge"], 0);  // free under its own rule set
+  EXPECT_EQ(other["figures"]["LC"], 20);
+
+  json.insert(json.end() - 1, {"--config", "1"});
+  EXPECT_EQ(Json(Cli(json))["rule_set"], 1);
+  EXPECT_EQ(Json(Cli(json))["other_routes"][0]["rule_set"], 0);
+
+  const TRun text = Cli(arguments);
+  EXPECT_NE(text.out.find("Nejlevnější trasa podle sady nastavení 0 (Celostátní).\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Nejlevnější trasa podle sady nastavení 1 (Regionální) vede jinudy:\n"), std::string::npos)
+      << text.out;
+}

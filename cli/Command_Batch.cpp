@@ -18,7 +18,7 @@ const char* const kNoTrainInFile = QT_TRANSLATE_NOOP("Cli", "Soubor neobsahuje �
 // Ends a batch that failed, the lines written before the failure kept.
 int BatchFailed(const std::string& paMessage)
 {
-  std::cerr << paMessage << '\n';
+  PrintMessage(paMessage);
   return 1;
 }
 }  // namespace
@@ -38,16 +38,14 @@ int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
   const std::string& targetName = arguments.Positional()[1];
   const TBatchTarget target = IsStandardStream(targetName) ? TBatchTarget::StandardOutput() : TBatchTarget(targetName);
   if (!target.IsStandardOutput() && IsSourceFile(source.Name(), target.FileName())) {
-    std::cerr << Translate("TrainFile", kTargetIsSource) << '\n';
-    return 1;
+    return BatchFailed(Translate("TrainFile", kTargetIsSource));
   }
   std::unique_ptr<TTrafficNet> net;
   try {
     if (isOnNet)
       net = LoadNetwork(arguments.Value("--db"), arguments.Value("--du"), arguments.Value("--stations"), paSettings);
   } catch (const ERovekError& e) {
-    std::cerr << e.what() << '\n';
-    return 1;
+    return BatchFailed(e.what());
   }
   TBatchOutcome outcome;
   try {
@@ -55,21 +53,20 @@ int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
                   : ProcessTrainFileInBatch(source.Name(), target, configs, paSettings);
   } catch (const EChargeFailed& e) {
     const std::string failed = Translate("TrainFile", kTrainFileFailed);
-    return BatchFailed(e.IsMessageShown() ? failed : failed + '\n' + e.what());
+    return BatchFailed(e.IsMessageShown() ? failed : failed + ' ' + e.what());
   } catch (const EBatchOutputError& e) {
     // A failed write to standard output says so itself.
-    return BatchFailed(target.IsStandardOutput() ? std::string("rovek-cli: ") + e.what()
+    return BatchFailed(target.IsStandardOutput() ? e.what()
                                                  : FormatText(Translate("Cli", "Výstupní soubor: %1"), {e.what()}));
   } catch (const EInOutError& e) {
     return BatchFailed(FormatText(Translate("Cli", "Vstupní soubor: %1"), {e.what()}));
   } catch (const ERovekError& e) {
-    return BatchFailed(Translate("TrainFile", kTrainFileFailed) + '\n' + e.what());
+    return BatchFailed(Translate("TrainFile", kTrainFileFailed) + ' ' + e.what());
   }
   if (outcome.LinesWritten == 0) {  // every line skipped: not a train file
-    std::cerr << Translate("Cli", kNoTrainInFile) << '\n';
-    return 1;
+    return BatchFailed(Translate("Cli", kNoTrainInFile));
   }
   if (IsTerminal(stderr))
-    std::cerr << FormatText(Translate("Cli", "Zpracováno vlaků: %1."), {std::to_string(outcome.LinesWritten)}) << '\n';
+    PrintMessage(FormatText(Translate("Cli", "Zpracováno vlaků: %1."), {std::to_string(outcome.LinesWritten)}));
   return 0;
 }

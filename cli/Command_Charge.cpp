@@ -12,6 +12,7 @@
 #include "trains/Unit_TrainCharge.h"
 #include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_TrainFile.h"
+#include "trains/Unit_TRouteOnNet.h"
 #include "workset/Unit_WorkingSetState.h"
 
 #include <iostream>
@@ -25,7 +26,13 @@ struct TTrainRow
   TTrainFields Fields;
   std::optional<TRouteFigures> Figures;  // none for a train that could not be restored
   std::vector<TCharge> Charges;
+  const char* RouteType = nullptr;  // kShortest or kCheapest on the network; none without it
 };
+
+const char* RouteTypeName(TRouteType paRouteType)
+{
+  return paRouteType == TRouteType::Cheapest ? kCheapest : kShortest;
+}
 
 // No charge under any of the rule sets.
 std::vector<TCharge> NoCharges(const TConfigList& paConfigs)
@@ -37,13 +44,24 @@ std::vector<TCharge> NoCharges(const TConfigList& paConfigs)
 }
 
 // The figures as route --json gives them: of the route laid under the current rule set. A
-// train kept as it was read shows what its line tells, and no charge.
+// train kept as it was read shows what its line tells, and no charge; so does a train
+// whose route has fewer than two points, which the batch refuses too.
 TTrainRow RowOf(TTrain& paTrain, const TWorkingState& paState)
 {
+  const TRouteOnNet* onNet = paTrain.RouteOnNetwork();
   const bool isKept = paTrain.Route() && paTrain.Route()->IsStored();
+  const bool isTooShort = onNet && onNet->UserDefinedDataPointsOfRoute().size() < 2;
+  if (isTooShort)
+    PrintMessage(
+        FormatText(Translate("Cli", "Vlak %1: %2."), {paTrain.Name(), Translate("TrainFile", kRouteNeedsTwoPoints)}));
+  const bool isCharged = !isKept && !isTooShort;
   TTrainRow row{FieldsOf(paTrain, paState.Settings), std::nullopt,
-                isKept ? NoCharges(paState.Configs) : Charges(paTrain, paState.TrafficNet.get(), paState.Configs)};
-  if (isKept)
+                isCharged ? Charges(paTrain, paState.TrafficNet.get(), paState.Configs) : NoCharges(paState.Configs)};
+  if (const auto* stored = dynamic_cast<const TStoredRoute*>(paTrain.Route()))
+    row.RouteType = stored->Stored().RouteType == kCheapest ? kCheapest : kShortest;
+  else if (onNet)
+    row.RouteType = RouteTypeName(onNet->RouteType());
+  if (!isCharged)
     return row;
   try {
     if (const TConfig* config = paState.ActualConfig())
@@ -60,7 +78,8 @@ TTrainRow UnreadRow(const TStoredTrainOnNet& paStored, const TConfigList& paConf
 {
   return {{paStored.Train.substr(0, paStored.Train.find(';')), "", "", "", StoredRouteText(paStored)},
           std::nullopt,
-          NoCharges(paConfigs)};
+          NoCharges(paConfigs),
+          paStored.RouteType == kCheapest ? kCheapest : kShortest};
 }
 
 std::string ChargeText(const TCharge& paCharge, const TConfig& paConfig, bool paIsWithTax,
@@ -90,14 +109,16 @@ void PrintTable(const char* paTitle, const char* paRouteHeader, const std::vecto
   }
 }
 
-std::string RowsJson(const std::vector<TTrainRow>& paRows, const TFormatSettings& paSettings)
+TJson RowsJson(const std::vector<TTrainRow>& paRows, const TFormatSettings& paSettings)
 {
-  return JsonArray(paRows, [&](std::size_t i) {
-    const TTrainRow& row = paRows[i];
-    return "{\"name\": " + JsonString(row.Fields.Name) + ", \"route\": " + JsonString(row.Fields.Route) +
-           ", \"figures\": " + (row.Figures ? FiguresJson(*row.Figures) : "null") +
-           ", \"charges\": " + ChargesJson(row.Charges, paSettings) + "}";
-  });
+  TJson json = TJson::array();
+  for (const TTrainRow& row : paRows)
+    json.push_back({{"name", row.Fields.Name},
+                    {"route", row.Fields.Route},
+                    {"route_type", row.RouteType ? TJson(row.RouteType) : TJson()},
+                    {"figures", row.Figures ? FiguresJson(*row.Figures) : TJson()},
+                    {"charges", ChargesJson(row.Charges, paSettings)}});
+  return json;
 }
 
 }  // namespace
@@ -118,16 +139,21 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
                ? ReadWorkingSetText(std::string(std::istreambuf_iterator<char>(std::cin), {}), "-", ".", problems)
                : ReadWorkingSetFile(name, problems);
   } catch (const ERovekError& e) {
-    std::cerr << e.what() << '\n';
+    PrintMessage(e.what());
     return 1;
   }
+  if (file.RuleSets.empty() && file.CurrentRuleSet != 0)
+    PrintMessage(FormatText(Translate("Cli",
+                                      "Pracovní sada nemá žádnou sadu nastavení (rule_sets), "
+                                      "current_rule_set %1 se nepoužije: platí vestavěné sady a první z nich."),
+                            {std::to_string(file.CurrentRuleSet)}));
   if (arguments.Has("--stations"))  // in place of the working set's own
     file.StationCategoriesFile = arguments.Value("--stations");
   TWorkingState state;
   state.Settings = paSettings;
   RestoreWorkingSet(state, file, LoadWorkingSetNetwork(file, paSettings, problems), problems);
   for (const std::string& problem : problems)
-    std::cerr << problem << '\n';
+    PrintMessage(problem);
 
   std::vector<TTrainRow> onNet, withoutNet;
   for (const auto& train : state.TrainsOnNet)
@@ -137,9 +163,9 @@ int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings)
   for (const auto& train : state.TrainsWithoutNet)
     withoutNet.push_back(RowOf(*train, state));
   if (arguments.Has("--json")) {
-    std::cout << "{\"trains_on_network\": " << RowsJson(onNet, paSettings)
-              << ",\n \"trains_without_network\": " << RowsJson(withoutNet, paSettings) << ",\n " << kJsonFormatVersion
-              << "}\n";
+    std::cout << JsonText({{"trains_on_network", RowsJson(onNet, paSettings)},
+                           {"trains_without_network", RowsJson(withoutNet, paSettings)},
+                           {"format_version", kJsonFormatVersion}});
   } else {
     const TTerminalStream terminal(std::cout);
     PrintTable(QT_TRANSLATE_NOOP("Cli", "Vlaky na síti:"), QT_TRANSLATE_NOOP("Cli", "Trasa"), onNet, state,

@@ -17,6 +17,7 @@
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
@@ -29,19 +30,13 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// "5457-03": the number, and the district code with at least two digits.
-std::string PointKey(const TDataPoint& paPoint)
-{
-  return FormatPointReference({paPoint.Number(), paPoint.DistrictCode()}, false);
-}
-
 // The route through the points as "Přidat jako koncový" adds them, laid.
-std::unique_ptr<TRouteOnNet> RouteThrough(const TTrafficNet& paNet, TRouteType paRouteType,
-                                          const std::vector<std::string>& paPoints)
+std::unique_ptr<TRouteOnNet> RouteThrough(const TNetworkPoints& paPoints, TRouteType paRouteType,
+                                          const std::vector<std::string>& paNames)
 {
   try {
-    auto route = TNetworkPoints(paNet).MakeRoute(paRouteType, paPoints);
-    route->CalculateRoute(paNet);
+    auto route = paPoints.MakeRoute(paRouteType, paNames);
+    route->CalculateRoute(paPoints.Net());
     return route;
   } catch (const ERouteRefused& e) {
     throw ERouteFailed(e.what());
@@ -57,12 +52,13 @@ std::string Utf8(char16_t paCharacter)
   return text;
 }
 
-// The route's charges, and per travelled segment each rule set's charge for the segment
-// alone.
-struct TRouteCharges
+// The route as one rule set lays it: its segments in the direction travelled, its figures
+// and, for a train, each rule set's charge for each segment alone.
+struct TLaidRoute
 {
-  std::vector<TCharge> Route;
-  std::vector<std::vector<TCharge>> Segments;
+  std::vector<TTravelledSegment> Segments;
+  TRouteFigures Figures;
+  std::vector<std::vector<TCharge>> SegmentCharges;
 };
 
 std::vector<std::vector<TCharge>> SegmentCharges(const TTrain& paTrain, const TConfigList& paConfigs,
@@ -87,56 +83,123 @@ std::vector<std::vector<TCharge>> SegmentCharges(const TTrain& paTrain, const TC
   return charges;
 }
 
-std::string PointJson(const TDataPoint& paPoint)
+// The train's route laid under the rule set, with each rule set's segment charges.
+TLaidRoute LaidUnder(TTrain& paTrain, std::size_t paConfig, const TConfigList& paConfigs,
+                     const std::vector<TCharge>& paRouteCharges, TTrafficNet& paNet)
 {
-  return "{\"number\": " + std::to_string(paPoint.Number()) +
-         ", \"district\": " + std::to_string(paPoint.DistrictCode()) + ", \"name\": " + JsonString(paPoint.Name());
+  RecalculateRoute(paTrain, *paConfigs[paConfig], &paNet);
+  const TRouteOnNet& route = *paTrain.RouteOnNetwork();
+  return {TravelledSegments(route), route.Figures(), SegmentCharges(paTrain, paConfigs, paRouteCharges)};
 }
 
-void PrintJson(const TRouteOnNet& paRoute, const TRouteCharges* paCharges, const TFormatSettings& paSettings)
+// What route prints for a train: the route's charges, and where the cheapest route depends
+// on the rule set, each other rule set's route that is not the one printed.
+struct TRouteCharges
 {
-  const auto& user = paRoute.UserDefinedDataPointsOfRoute();
-  const auto& complete = paRoute.CompleteRouteOfPoints();
-  const auto segments = TravelledSegments(paRoute);
-  const TRouteFigures figures = paRoute.Figures();
-  std::cout << "{\"points\": " << JsonArray(user, [&](std::size_t i) { return PointJson(*user[i]) + "}"; });
-  std::cout << ",\n \"complete\": " << JsonArray(complete, [&](std::size_t i) {
-    return PointJson(*complete[i]) + ", \"user\": " + (paRoute.IndexesOfUserDefinedPoints()[i] ? "true" : "false") +
-           "}";
-  });
-  std::cout << ",\n \"segments\": " << JsonArray(segments, [&](std::size_t i) {
-    const TTravelledSegment& s = segments[i];
-    return "{\"from\": " + JsonString(PointKey(*s.From)) + ", \"to\": " + JsonString(PointKey(*s.To)) +
-           ", \"length\": " + JsonNumber(s.Segment->Length()) +
-           ", \"category\": " + JsonString(Utf8(s.Segment->Category())) +
-           ", \"electrified\": " + (s.Segment->Electrification() ? "true" : "false") +
-           (paCharges ? ", \"charges\": " + ChargesJson(paCharges->Segments[i], paSettings) : "") + "}";
-  });
-  std::cout << ",\n \"figures\": " << FiguresJson(figures);
-  std::cout << ",\n \"text\": " << JsonString(paRoute.GetRouteAsString(paSettings));
-  if (paCharges)
-    std::cout << ",\n \"charges\": " << ChargesJson(paCharges->Route, paSettings);
-  std::cout << ",\n " << kJsonFormatVersion << "}\n";
+  std::vector<TCharge> Route;
+  std::optional<std::size_t> RuleSet;  // of the printed route, when it is the cheapest
+  std::vector<std::vector<TCharge>> Segments;
+  std::vector<std::pair<std::size_t, TLaidRoute>> OtherRoutes;
+};
+
+bool IsSameWay(const TLaidRoute& paRoute1, const TLaidRoute& paRoute2)
+{
+  return std::equal(paRoute1.Segments.begin(), paRoute1.Segments.end(), paRoute2.Segments.begin(),
+                    paRoute2.Segments.end(),
+                    [](const TTravelledSegment& paSegment1, const TTravelledSegment& paSegment2) {
+                      return paSegment1.Segment == paSegment2.Segment && paSegment1.From == paSegment2.From;
+                    });
 }
 
-void PrintText(const TRouteOnNet& paRoute, const TRouteCharges* paCharges, const TFormatSettings& paSettings)
+TJson PointJson(const TDataPoint& paPoint)
 {
-  std::cout << paRoute.GetRouteAsString(paSettings) << "\n\n"
-            << Translate("Cli", "Úplná trasa (* zadané body):") << '\n';
-  for (std::size_t i = 0; i < paRoute.CompleteRouteOfPoints().size(); ++i) {
-    const TDataPoint& point = *paRoute.CompleteRouteOfPoints()[i];
-    std::cout << (paRoute.IndexesOfUserDefinedPoints()[i] ? "* " : "  ") << PointKey(point) << "  " << point.Name()
-              << '\n';
+  return {{"number", paPoint.Number()}, {"district", paPoint.DistrictCode()}, {"name", paPoint.Name()}};
+}
+
+TJson SegmentsJson(const std::vector<TTravelledSegment>& paSegments, const std::vector<std::vector<TCharge>>* paCharges,
+                   const TNetworkPoints& paPoints, const TFormatSettings& paSettings)
+{
+  TJson json = TJson::array();
+  for (std::size_t i = 0; i < paSegments.size(); ++i) {
+    const TTravelledSegment& s = paSegments[i];
+    TJson& item = json.emplace_back(TJson{{"from", paPoints.ReferenceTo(*s.From)},
+                                          {"to", paPoints.ReferenceTo(*s.To)},
+                                          {"length", JsonNumber(s.Segment->Length())},
+                                          {"category", Utf8(s.Segment->Category())},
+                                          {"electrified", s.Segment->Electrification()}});
+    if (paCharges)
+      item["charges"] = ChargesJson((*paCharges)[i], paSettings);
   }
+  return json;
+}
+
+void PrintJson(const TRouteOnNet& paRoute, const TRouteCharges* paCharges, const TNetworkPoints& paPoints,
+               const TFormatSettings& paSettings)
+{
+  const auto& complete = paRoute.CompleteRouteOfPoints();
+  TJson document = {{"points", TJson::array()}, {"complete", TJson::array()}};
+  for (const TDataPoint* point : paRoute.UserDefinedDataPointsOfRoute())
+    document["points"].push_back(PointJson(*point));
+  for (std::size_t i = 0; i < complete.size(); ++i) {
+    TJson& point = document["complete"].emplace_back(PointJson(*complete[i]));
+    point["user"] = static_cast<bool>(paRoute.IndexesOfUserDefinedPoints()[i]);
+  }
+  document["segments"] =
+      SegmentsJson(TravelledSegments(paRoute), paCharges ? &paCharges->Segments : nullptr, paPoints, paSettings);
+  document["figures"] = FiguresJson(paRoute.Figures());
+  document["text"] = paRoute.GetRouteAsString(paSettings);
+  if (paCharges) {
+    document["charges"] = ChargesJson(paCharges->Route, paSettings);
+    if (paCharges->RuleSet) {
+      document["rule_set"] = *paCharges->RuleSet;
+      TJson& others = document["other_routes"] = TJson::array();
+      for (const auto& [ruleSet, route] : paCharges->OtherRoutes)
+        others.push_back({{"rule_set", ruleSet},
+                          {"segments", SegmentsJson(route.Segments, &route.SegmentCharges, paPoints, paSettings)},
+                          {"figures", FiguresJson(route.Figures)}});
+    }
+  }
+  document["format_version"] = kJsonFormatVersion;
+  std::cout << JsonText(document);
+}
+
+void PrintSegments(const std::vector<TTravelledSegment>& paSegments, const TNetworkPoints& paPoints,
+                   const TFormatSettings& paSettings)
+{
   std::cout << '\n' << Translate("Cli", "Úseky (z, do, délka v km, kategorie, elektrifikováno):") << '\n';
-  for (const TTravelledSegment& s : TravelledSegments(paRoute))
-    std::cout << "  " << PointKey(*s.From) << '\t' << PointKey(*s.To) << '\t'
+  for (const TTravelledSegment& s : paSegments)
+    std::cout << "  " << paPoints.ReferenceTo(*s.From) << '\t' << paPoints.ReferenceTo(*s.To) << '\t'
               << FormatGeneral(s.Segment->Length(), paSettings) << '\t' << Utf8(s.Segment->Category()) << '\t'
               << (s.Segment->Electrification() ? Translate("Cli", "A") : Translate("Cli", "N")) << '\n';
+}
+
+void PrintFigures(const TRouteFigures& paFigures, const TFormatSettings& paSettings)
+{
   std::cout << '\n' << Translate("Cli", "Vzdálenosti v km:") << '\n';
-  const TRouteFigures figures = paRoute.Figures();
   for (const auto& [name, figure] : kFigures)
-    std::cout << "  " << name << " = " << FormatGeneral(figures.*figure, paSettings) << '\n';
+    std::cout << "  " << name << " = " << FormatGeneral(paFigures.*figure, paSettings) << '\n';
+}
+
+std::string RuleSetText(std::size_t paIndex, const std::vector<TCharge>& paCharges)
+{
+  return FormatText(Translate("Cli", "Nejlevnější trasa podle sady nastavení %1 (%2)"),
+                    {std::to_string(paIndex), paCharges[paIndex].Name});
+}
+
+void PrintText(const TRouteOnNet& paRoute, const TRouteCharges* paCharges, const TNetworkPoints& paPoints,
+               const TFormatSettings& paSettings)
+{
+  std::cout << paRoute.GetRouteAsString(paSettings) << "\n\n";
+  if (paCharges && paCharges->RuleSet)
+    std::cout << RuleSetText(*paCharges->RuleSet, paCharges->Route) << ".\n\n";
+  std::cout << Translate("Cli", "Úplná trasa (* zadané body):") << '\n';
+  for (std::size_t i = 0; i < paRoute.CompleteRouteOfPoints().size(); ++i) {
+    const TDataPoint& point = *paRoute.CompleteRouteOfPoints()[i];
+    std::cout << (paRoute.IndexesOfUserDefinedPoints()[i] ? "* " : "  ") << paPoints.ReferenceTo(point) << "  "
+              << point.Name() << '\n';
+  }
+  PrintSegments(TravelledSegments(paRoute), paPoints, paSettings);
+  PrintFigures(paRoute.Figures(), paSettings);
   if (!paCharges)
     return;
   std::cout << '\n' << Translate("Cli", "Ceny bez DPH:") << '\n';
@@ -144,6 +207,11 @@ void PrintText(const TRouteOnNet& paRoute, const TRouteCharges* paCharges, const
     const TCharge& charge = paCharges->Route[i];
     std::cout << "  " << i << "  " << charge.Name << ": "
               << (charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : Translate("Cli", kNoCharge)) << '\n';
+  }
+  for (const auto& [ruleSet, route] : paCharges->OtherRoutes) {
+    std::cout << '\n' << RuleSetText(ruleSet, paCharges->Route) << " " << Translate("Cli", "vede jinudy:") << '\n';
+    PrintSegments(route.Segments, paPoints, paSettings);
+    PrintFigures(route.Figures, paSettings);
   }
 }
 
@@ -184,25 +252,39 @@ int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
   try {
     const auto net =
         LoadNet(arguments.Value("--db"), arguments.Value("--du"), arguments.Value("--stations"), paSettings);
-    auto ownRoute = RouteThrough(*net, arguments.Has("--cheapest") ? TRouteType::Cheapest : TRouteType::Shortest,
-                                 arguments.Positional());
+    const TNetworkPoints points(*net);
+    const bool isCheapest = arguments.Has("--cheapest");
+    auto ownRoute =
+        RouteThrough(points, isCheapest ? TRouteType::Cheapest : TRouteType::Shortest, arguments.Positional());
     TRouteOnNet& route = *ownRoute;
-    if (train)
-      train->SetRoute(std::move(ownRoute));  // the distances of the line are not used
     std::optional<TRouteCharges> charges;
     if (train) {
+      train->SetRoute(std::move(ownRoute));  // the distances of the line are not used
       charges.emplace().Route = Charges(*train, net.get(), configs);
-      RecalculateRoute(*train, *configs[current], net.get());
-      charges->Segments = SegmentCharges(*train, configs, charges->Route);
+      const auto printed = static_cast<std::size_t>(current);
+      if (isCheapest) {
+        charges->RuleSet = printed;
+        std::vector<std::pair<std::size_t, TLaidRoute>> others;
+        for (std::size_t i = 0; i < configs.size(); ++i)
+          if (i != printed && charges->Route[i].Value)  // a rule set that cannot price the train lays no way
+            others.emplace_back(i, LaidUnder(*train, i, configs, charges->Route, *net));
+        const TLaidRoute laid = LaidUnder(*train, printed, configs, charges->Route, *net);
+        for (auto& other : others)
+          if (!IsSameWay(other.second, laid))
+            charges->OtherRoutes.push_back(std::move(other));
+        charges->Segments = laid.SegmentCharges;
+      } else {
+        charges->Segments = LaidUnder(*train, printed, configs, charges->Route, *net).SegmentCharges;
+      }
     }
     if (arguments.Has("--json"))
-      PrintJson(route, charges ? &*charges : nullptr, paSettings);
+      PrintJson(route, charges ? &*charges : nullptr, points, paSettings);
     else {
       const TTerminalStream terminal(std::cout);
-      PrintText(route, charges ? &*charges : nullptr, paSettings);
+      PrintText(route, charges ? &*charges : nullptr, points, paSettings);
     }
   } catch (const ERouteFailed& e) {
-    std::cerr << e.what() << '\n';
+    PrintMessage(e.what());
     return 1;
   }
   return 0;

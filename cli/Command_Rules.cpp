@@ -15,89 +15,74 @@
 
 namespace {
 
-std::string PriceSetJson(const TPriceSet& paSet)
+TJson PriceSetJson(const TPriceSet& paSet)
 {
-  return "{\"S1E\": " + JsonNumber(paSet.S1E()) + ", \"S1C\": " + JsonNumber(paSet.S1C()) +
-         ", \"S1R\": " + JsonNumber(paSet.S1R()) + ", \"S2E\": " + JsonNumber(paSet.S2E()) +
-         ", \"S2C\": " + JsonNumber(paSet.S2C()) + ", \"S2R\": " + JsonNumber(paSet.S2R()) + "}";
+  return {{"S1E", JsonNumber(paSet.S1E())}, {"S1C", JsonNumber(paSet.S1C())}, {"S1R", JsonNumber(paSet.S1R())},
+          {"S2E", JsonNumber(paSet.S2E())}, {"S2C", JsonNumber(paSet.S2C())}, {"S2R", JsonNumber(paSet.S2R())}};
 }
 
-std::string CoefficientsJson(const TCoefficients& paCoefficients)
+TJson CoefficientsJson(const TCoefficients& paCoefficients)
 {
-  const std::pair<const char*, double> items[] = {
-      {"Coef_IndividualLoads", paCoefficients.Coef_IndividualLoads()},
-      {"Coef_CombinedTransport", paCoefficients.Coef_CombinedTransport()},
-      {"Coef_IndependentTractionEURO2", paCoefficients.Coef_IndependentTractionEURO2()},
-      {"Coef_IndependentTractionNotEURO2", paCoefficients.Coef_IndependentTractionNotEURO2()},
-      {"Coef_Nostalgic", paCoefficients.Coef_Nostalgic()},
-      {"Coef_Charity", paCoefficients.Coef_Charity()},
-      {"Coef_Tilting", paCoefficients.Coef_Tilting()},
-      {"Coef_NonStandard", paCoefficients.Coef_NonStandard()},
-  };
-  std::string json = "{";
-  for (const auto& [name, value] : items)
-    json += (json.size() > 1 ? ", " : "") + JsonString(name) + ": " + JsonNumber(value);
-  return json + "}";
+  return {{"Coef_IndividualLoads", JsonNumber(paCoefficients.Coef_IndividualLoads())},
+          {"Coef_CombinedTransport", JsonNumber(paCoefficients.Coef_CombinedTransport())},
+          {"Coef_IndependentTractionEURO2", JsonNumber(paCoefficients.Coef_IndependentTractionEURO2())},
+          {"Coef_IndependentTractionNotEURO2", JsonNumber(paCoefficients.Coef_IndependentTractionNotEURO2())},
+          {"Coef_Nostalgic", JsonNumber(paCoefficients.Coef_Nostalgic())},
+          {"Coef_Charity", JsonNumber(paCoefficients.Coef_Charity())},
+          {"Coef_Tilting", JsonNumber(paCoefficients.Coef_Tilting())},
+          {"Coef_NonStandard", JsonNumber(paCoefficients.Coef_NonStandard())}};
 }
 
-std::string JsonDay(const std::optional<std::chrono::year_month_day>& paDay)
+TJson JsonDay(const std::optional<std::chrono::year_month_day>& paDay)
 {
   if (!paDay)
-    return "null";
+    return nullptr;
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(paDay->year()),
                 static_cast<unsigned>(paDay->month()), static_cast<unsigned>(paDay->day()));
-  return JsonString(text);
+  return text;
 }
 
 // What a rule set holds beyond the 24 lines; the keys come only with a rule set that uses them.
-std::string ExtensionJson(const TConfig& paConfig)
+void AddExtensionJson(TJson& paJson, const TConfig& paConfig)
 {
-  const auto list = [](const auto& paItems, const auto& paItemJson) {
-    std::string json = "[";
-    for (const auto& item : paItems)
-      json += (json.size() > 1 ? ", " : "") + paItemJson(item);
-    return json + "]";
-  };
-  const auto flag = [](bool paValue) { return std::string(paValue ? "true" : "false"); };
-  return ", \"validity\": {\"from\": " + JsonDay(paConfig.Validity().From) +
-         ", \"to\": " + JsonDay(paConfig.Validity().To) + "}, \"source\": " + JsonString(paConfig.Source()) +
-         ", \"parameters\": " +
-         list(paConfig.Parameters(),
-              [&](const TRuleParameter& paItem) {
-                return "{\"name\": " + JsonString(paItem.Name) + ", \"value\": " + JsonNumber(paItem.Value) +
-                       ", \"decimals\": " + std::to_string(paItem.Decimals) + ", \"unit\": " + JsonString(paItem.Unit) +
-                       ", \"description\": " + JsonString(paItem.Description) +
-                       ", \"unknown\": " + flag(paItem.IsUnknown) + "}";
-              }) +
-         ", \"product_factors\": " +
-         list(paConfig.ProductFactors(),
-              [&](const TProductFactor& paItem) {
-                return "{\"category\": " + JsonString(std::string(ProductCategoryKey(paItem.Category))) +
-                       ", \"value\": " + JsonNumber(paItem.Value) + ", \"unknown\": " + flag(paItem.IsUnknown) + "}";
-              }) +
-         ", \"stop_prices\": " +
-         list(paConfig.StopPrices(),
-              [&](const TStopPrice& paItem) {
-                return "{\"category\": " + std::to_string(paItem.Category) +
-                       ", \"value\": " + JsonNumber(paItem.Value) + ", \"unknown\": " + flag(paItem.IsUnknown) + "}";
-              }) +
-         ", \"parts\": " + list(paConfig.FurtherParts(), [&](const TChargePart& paItem) {
-           return "{\"name\": " + JsonString(paItem.Name) +
-                  ", \"formula\": " + JsonString(paItem.Formula ? paItem.Formula->Expression() : std::string()) + "}";
-         });
+  paJson["validity"] = {{"from", JsonDay(paConfig.Validity().From)}, {"to", JsonDay(paConfig.Validity().To)}};
+  paJson["source"] = paConfig.Source();
+  TJson& parameters = paJson["parameters"] = TJson::array();
+  for (const TRuleParameter& item : paConfig.Parameters())
+    parameters.push_back({{"name", item.Name},
+                          {"value", JsonNumber(item.Value)},
+                          {"decimals", item.Decimals},
+                          {"unit", item.Unit},
+                          {"description", item.Description},
+                          {"unknown", item.IsUnknown}});
+  TJson& factors = paJson["product_factors"] = TJson::array();
+  for (const TProductFactor& item : paConfig.ProductFactors())
+    factors.push_back({{"category", std::string(ProductCategoryKey(item.Category))},
+                       {"value", JsonNumber(item.Value)},
+                       {"unknown", item.IsUnknown}});
+  TJson& stops = paJson["stop_prices"] = TJson::array();
+  for (const TStopPrice& item : paConfig.StopPrices())
+    stops.push_back({{"category", item.Category}, {"value", JsonNumber(item.Value)}, {"unknown", item.IsUnknown}});
+  TJson& parts = paJson["parts"] = TJson::array();
+  for (const TChargePart& item : paConfig.FurtherParts())
+    parts.push_back({{"name", item.Name}, {"formula", item.Formula ? item.Formula->Expression() : std::string()}});
 }
 
 // The document is an array, as it always was: each rule set carries the format version.
-std::string ConfigJson(const TConfig& paConfig)
+TJson ConfigJson(const TConfig& paConfig)
 {
-  return "{\"name\": " + JsonString(paConfig.Name()) + ", \"tax\": " + JsonNumber(paConfig.ValueAddedTaxRate()) +
-         ", \"discount\": " + (paConfig.RegionTrainsDiscount() ? "true" : "false") +
-         ", \"passenger\": " + PriceSetJson(paConfig.Prices()->Passenger()) +
-         ", \"freight\": " + PriceSetJson(paConfig.Prices()->Freight()) +
-         ", \"coefficients\": " + CoefficientsJson(*paConfig.Coefficients()) +
-         ", \"formula\": " + JsonString(paConfig.Expression()->Expression()) +
-         (paConfig.UsesExtensions() ? ExtensionJson(paConfig) : std::string()) + ", " + kJsonFormatVersion + "}";
+  TJson json = {{"name", paConfig.Name()},
+                {"tax", JsonNumber(paConfig.ValueAddedTaxRate())},
+                {"discount", paConfig.RegionTrainsDiscount()},
+                {"passenger", PriceSetJson(paConfig.Prices()->Passenger())},
+                {"freight", PriceSetJson(paConfig.Prices()->Freight())},
+                {"coefficients", CoefficientsJson(*paConfig.Coefficients())},
+                {"formula", paConfig.Expression()->Expression()}};
+  if (paConfig.UsesExtensions())
+    AddExtensionJson(json, paConfig);
+  json["format_version"] = kJsonFormatVersion;
+  return json;
 }
 
 // One line per rule set with the columns of the settings grid, separated by tabs.
@@ -159,10 +144,10 @@ int RunRules(const TArguments& paArguments, const TFormatSettings& paSettings)
     throw EUsageError(Translate("Cli", "Příkaz rules nemá další argumenty."));
   const TConfigList configs = ReadRuleSets(arguments.Values("--rules"), paSettings);
   if (arguments.Has("--json")) {
-    std::cout << "[";
-    for (std::size_t i = 0; i < configs.size(); ++i)
-      std::cout << (i ? ",\n " : "") << ConfigJson(*configs[i]);
-    std::cout << "]\n";
+    TJson document = TJson::array();
+    for (const auto& config : configs)
+      document.push_back(ConfigJson(*config));
+    std::cout << JsonText(document);
   } else {
     const TTerminalStream terminal(std::cout);
     PrintGrid(configs, paSettings);

@@ -7,9 +7,9 @@
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_TrainCharge.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <iostream>
 
 TConfigList ReadRuleSets(const std::vector<std::string>& paFileNames, const TFormatSettings& paSettings)
 {
@@ -21,37 +21,22 @@ TConfigList ReadRuleSets(const std::vector<std::string>& paFileNames, const TFor
   return configs;
 }
 
-std::string JsonString(const std::string& paText)
+std::string JsonText(const TJson& paDocument)
 {
-  std::string json = "\"";
-  for (char c : paText) {
-    switch (c) {
-      case '"': json += "\\\""; break;
-      case '\\': json += "\\\\"; break;
-      case '\n': json += "\\n"; break;
-      case '\r': json += "\\r"; break;
-      case '\t': json += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-          json += escaped;
-        } else {
-          json += c;
-        }
-    }
-  }
-  return json + "\"";
+  return paDocument.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::string JsonNumber(double paValue)
+TJson JsonNumber(double paValue)
 {
   if (!std::isfinite(paValue))
-    return "null";
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, paValue);
-  return std::string(buffer, end);
+    return nullptr;
+  // Below 2^53 every whole double is an integer exactly; -0 keeps its sign as a double.
+  if (std::abs(paValue) < 0x1p53 && paValue == std::trunc(paValue) && !(paValue == 0 && std::signbit(paValue)))
+    return static_cast<std::int64_t>(paValue);
+  return paValue;
 }
+
+void PrintMessage(const std::string& paMessage) { std::cerr << kProgramPrefix << paMessage << '\n'; }
 
 std::unique_ptr<TTrafficNet> LoadNetwork(const std::string& paPathDB, const std::string& paPathDU,
                                          const std::string& paStationsFile, const TFormatSettings& paSettings)
@@ -62,7 +47,7 @@ std::unique_ptr<TTrafficNet> LoadNetwork(const std::string& paPathDB, const std:
       TStationCategories::Read(paStationsFile).ApplyTo(*net);
     return net;
   } catch (const ERovekError& e) {
-    throw ERovekError(Translate("Cli", kNetworkFailed) + "\n" + e.what());
+    throw ERovekError(Translate("Cli", kNetworkFailed) + " " + e.what());
   }
 }
 
@@ -80,30 +65,32 @@ std::vector<TCharge> Charges(TTrain& paTrain, TTrafficNet* paNet, const TConfigL
   return charges;
 }
 
-std::string FiguresJson(const TRouteFigures& paFigures)
+TJson FiguresJson(const TRouteFigures& paFigures)
 {
-  std::string json = "{";
-  for (std::size_t i = 0; i < std::size(kFigures); ++i)
-    json += (i ? ", " : "") + JsonString(kFigures[i].first) + ": " + JsonNumber(paFigures.*kFigures[i].second);
-  return json + "}";
+  TJson json = TJson::object();
+  for (const auto& [name, figure] : kFigures)
+    json[name] = JsonNumber(paFigures.*figure);
+  return json;
 }
 
-std::string ChargesJson(const std::vector<TCharge>& paCharges, const TFormatSettings& paSettings)
+TJson ChargesJson(const std::vector<TCharge>& paCharges, const TFormatSettings& paSettings)
 {
-  return JsonArray(paCharges, [&](std::size_t i) {
+  TJson json = TJson::array();
+  for (std::size_t i = 0; i < paCharges.size(); ++i) {
     const TCharge& charge = paCharges[i];
-    std::string json =
-        "{\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(charge.Name) +
-        ", \"charge\": " + (charge.Value ? JsonNumber(*charge.Value) : "null") + ", \"text\": " +
-        JsonString(charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : Translate("Cli", kNoCharge));
-    if (!charge.Parts.empty())
-      json += ", \"parts\": " + JsonArray(charge.Parts, [&](std::size_t k) {
-                const auto& [name, value] = charge.Parts[k];
-                return "{\"name\": " + JsonString(name) + ", \"charge\": " + JsonNumber(value) +
-                       ", \"text\": " + JsonString(FormatNumberStyle(value, paSettings)) + "}";
-              });
+    TJson& item = json.emplace_back(
+        TJson{{"index", i},
+              {"name", charge.Name},
+              {"charge", charge.Value ? JsonNumber(*charge.Value) : TJson()},
+              {"text", charge.Value ? FormatNumberStyle(*charge.Value, paSettings) : Translate("Cli", kNoCharge)}});
+    if (!charge.Parts.empty()) {
+      TJson& parts = item["parts"] = TJson::array();
+      for (const auto& [name, value] : charge.Parts)
+        parts.push_back(
+            {{"name", name}, {"charge", JsonNumber(value)}, {"text", FormatNumberStyle(value, paSettings)}});
+    }
     if (!charge.Reason.empty())
-      json += ", \"reason\": " + JsonString(charge.Reason);
-    return json + "}";
-  });
+      item["reason"] = charge.Reason;
+  }
+  return json;
 }

@@ -5,6 +5,8 @@
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_TTrain.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -18,12 +20,21 @@ TConfigList ReadRuleSets(const std::vector<std::string>& paFileNames, const TFor
 
 // The version of the shapes of the JSON documents rovek-cli prints (docs/cli-json.md):
 // raised when a key changes its meaning or goes, not when one is added.
-inline const char* const kJsonFormatVersion = "\"format_version\": 1";
+inline constexpr int kJsonFormatVersion = 1;
 
-// A JSON string literal of the UTF-8 text.
-std::string JsonString(const std::string& paText);
-// A JSON number that reads back as the same double.
-std::string JsonNumber(double paValue);
+// A JSON document of rovek-cli, its keys in the order they are set.
+using TJson = nlohmann::ordered_json;
+// The document's text as rovek-cli prints it: indented by two, bytes that are not UTF-8
+// replaced by U+FFFD, a line feed at the end.
+std::string JsonText(const TJson& paDocument);
+// A number that reads back as the same double, without a fraction where it is whole (as
+// "20" for a tax of 20 %); null where it is not finite.
+TJson JsonNumber(double paValue);
+
+// Every message of rovek-cli to standard error begins with the program's name.
+inline const char* const kProgramPrefix = "rovek-cli: ";
+// Writes "rovek-cli: MESSAGE" as one line on standard error.
+void PrintMessage(const std::string& paMessage);
 
 inline const char* const kNetworkFailed = QT_TRANSLATE_NOOP("Cli", "Nepodařilo se načíst dopravní síť!");
 inline const char* const kNoCharge = QT_TRANSLATE_NOOP("Cli", "Nelze spočíst...");
@@ -58,18 +69,8 @@ inline const std::pair<const char*, double TRouteFigures::*> kFigures[] = {
     {"L_E", &TRouteFigures::L_E}, {"L_D", &TRouteFigures::L_D}, {"L", &TRouteFigures::L}};
 
 // {"LEE": ..., "L": ...}: the twelve figures.
-std::string FiguresJson(const TRouteFigures& paFigures);
+TJson FiguresJson(const TRouteFigures& paFigures);
 // [{"index": 0, "name": ..., "charge": ... or null, "text": ..., and "parts": [{"name":
 // ..., "charge": ..., "text": ...}, ...] where there are parts, "reason": ... where there
 // is one}, ...]
-std::string ChargesJson(const std::vector<TCharge>& paCharges, const TFormatSettings& paSettings);
-
-// "[a, b]" of the JSON texts of each position.
-template <typename TItems, typename TToJson>
-std::string JsonArray(const TItems& paItems, TToJson paToJson)
-{
-  std::string json = "[";
-  for (std::size_t i = 0; i < paItems.size(); ++i)
-    json += (i ? ", " : "") + paToJson(i);
-  return json + "]";
-}
+TJson ChargesJson(const std::vector<TCharge>& paCharges, const TFormatSettings& paSettings);

@@ -1,6 +1,7 @@
 // rovek-cli: charges trains, reads rule sets and lays routes from the command line.
 #include "cli/Commands.h"
 #include "cli/Unit_Arguments.h"
+#include "cli/Unit_CliSupport.h"
 #include "cli/Unit_TerminalText.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
@@ -141,10 +142,11 @@ int Run(const TArguments& paArguments)
     }
     return command->second.Run(rest, ReadSystemFormatSettings());
   } catch (const EUsageError& e) {
-    std::cerr << e.what() << '\n' << Translate("Cli", "Nápovědu vypíše rovek-cli --help.") << '\n';
+    PrintMessage(e.what());
+    PrintMessage(Translate("Cli", "Nápovědu vypíše rovek-cli --help."));
     return 2;
   } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
+    PrintMessage(e.what());
     return 1;
   }
 }
@@ -156,8 +158,7 @@ bool IsStandardOutputWritten()
   errno = 0;
   const bool isWritten = std::cout.flush() && std::fflush(stdout) == 0 && !std::ferror(stdout);
   if (!isWritten)
-    std::cerr << "rovek-cli: "
-              << FormatText(Translate("TextFile", kStandardOutputFailed), {std::strerror(errno ? errno : EIO)}) << '\n';
+    PrintMessage(FormatText(Translate("TextFile", kStandardOutputFailed), {std::strerror(errno ? errno : EIO)}));
   return isWritten;
 }
 
@@ -177,7 +178,7 @@ int main(int argc, char** argv)
   InstallModelTranslation(ChosenUiLanguage());
 #endif
   const TTerminalStream terminalErrors(std::cerr);  // messages quote names and texts of files
-  SetNoticeHandler([](const std::string& paMessage) { std::cerr << paMessage << '\n'; });
+  SetNoticeHandler(PrintMessage);
   const int exitCode = Run(ProgramArguments(argc, argv));
   return IsStandardOutputWritten() || exitCode != 0 ? exitCode : 1;
 }

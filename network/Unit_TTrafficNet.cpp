@@ -50,10 +50,11 @@ public:
     return true;
   }
 
+  // paIndex counts from 0; messages count the fields from 1, as a user counts them.
   const std::string& Field(std::size_t paIndex) const
   {
     if (paIndex >= aFields.size())
-      Fail(FormatText(Translate("Network", "chybí pole %1"), {std::to_string(paIndex)}));
+      FailField(paIndex, Translate("Network", "chybí"));
     return aFields[paIndex];
   }
 
@@ -68,7 +69,7 @@ public:
 
   [[noreturn]] void FailField(std::size_t paIndex, const std::string& paWhat) const
   {
-    Fail(FormatText(Translate("Network", "pole %1: %2"), {std::to_string(paIndex), paWhat}));
+    Fail(FormatText(Translate("Network", "pole %1: %2"), {std::to_string(paIndex + 1), paWhat}));
   }
 
   [[noreturn]] void Fail(const std::string& paWhat) const

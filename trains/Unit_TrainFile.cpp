@@ -507,7 +507,7 @@ TBatchOutcome ProcessTrainOnNetFileInBatch(const std::string& paSourceFileName, 
   const auto readTrain = [&](const std::string& paLine) {
     auto train = ParseTrainOnNetLine(paLine, points, paSettings);
     if (train && !train->Route()->IsComplete())
-      throw ERouteRefused(Translate("TrainFile", "trasa vlaku potřebuje alespoň dva body"));
+      throw ERouteRefused(Translate("TrainFile", kRouteNeedsTwoPoints));
     return train;
   };
   return ProcessTrainFileInBatch(paSourceFileName, paTarget, paConfigs, paSettings, paProgress, readTrain, &paNet);

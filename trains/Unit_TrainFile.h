@@ -128,3 +128,6 @@ bool IsSourceFile(const std::string& paSourceFileName, const std::string& paTarg
 
 inline const char* const kTargetIsSource = QT_TRANSLATE_NOOP("TrainFile", "Nelze ukládat do zdrojového souboru!");
 inline const char* const kTrainFileFailed = QT_TRANSLATE_NOOP("TrainFile", "Načtení souboru se nezdařilo!");
+// A route of one point or none is no route: nothing is charged for it.
+inline const char* const kRouteNeedsTwoPoints =
+    QT_TRANSLATE_NOOP("TrainFile", "trasa vlaku potřebuje alespoň dva body");

@@ -300,6 +300,22 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <source>Další části poplatku:</source>
         <translation>Further parts of the charge:</translation>
     </message>
+    <message>
+        <source>Vlak %1: %2.</source>
+        <translation>Train %1: %2.</translation>
+    </message>
+    <message>
+        <source>Pracovní sada nemá žádnou sadu nastavení (rule_sets), current_rule_set %1 se nepoužije: platí vestavěné sady a první z nich.</source>
+        <translation>The working set has no rule set (rule_sets), so current_rule_set %1 is not used: the built-in rule sets apply, the first of them current.</translation>
+    </message>
+    <message>
+        <source>Nejlevnější trasa podle sady nastavení %1 (%2)</source>
+        <translation>Cheapest route under rule set %1 (%2)</translation>
+    </message>
+    <message>
+        <source>vede jinudy:</source>
+        <translation>takes another way:</translation>
+    </message>
 </context>
 <context>
     <name>EmbeddedText</name>
@@ -326,10 +342,6 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <translation>the line has no field</translation>
     </message>
     <message>
-        <source>chybí pole %1</source>
-        <translation>field %1 is missing</translation>
-    </message>
-    <message>
         <source>pole %1: %2</source>
         <translation>field %1: %2</translation>
     </message>
@@ -348,6 +360,10 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>délka &apos;%1&apos; je záporná nebo větší než 10^12 km</source>
         <translation>length &apos;%1&apos; is negative or greater than 10^12 km</translation>
+    </message>
+    <message>
+        <source>chybí</source>
+        <translation>missing</translation>
     </message>
 </context>
 <context>

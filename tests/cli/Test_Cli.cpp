@@ -5,6 +5,7 @@
 #include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,11 @@ struct TRun
   int exitCode;
   std::string out, err;
 };
+
+using TJson = nlohmann::ordered_json;
+
+// The JSON document a run printed.
+TJson Json(const TRun& paRun) { return TJson::parse(paRun.out); }
 
 #ifdef _WIN32
 
@@ -175,19 +181,19 @@ TEST(Cli, BatchFailures)
   WriteBytes(folder.File("in.csv"), input);
   const TRun bad = Cli({"batch", folder.File("in.csv"), folder.File("out.csv")});
   EXPECT_EQ(bad.exitCode, 1);
-  EXPECT_TRUE(bad.err.starts_with("Načtení souboru se nezdařilo!\nŘádek 2: ")) << bad.err;
+  EXPECT_TRUE(bad.err.starts_with("rovek-cli: Načtení souboru se nezdařilo! Řádek 2: ")) << bad.err;
   EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("out.csv"))), kLineA + ";90,56;92,65;133,99;133,99\r\n");
 
   const TRun same = Cli({"batch", folder.File("in.csv"), folder.File("./in.csv")});
   EXPECT_EQ(same.exitCode, 1);
-  EXPECT_EQ(same.err, "Nelze ukládat do zdrojového souboru!\n");
+  EXPECT_EQ(same.err, "rovek-cli: Nelze ukládat do zdrojového souboru!\n");
   EXPECT_EQ(ReadBytes(folder.File("in.csv")), input);
 
   WriteBytes(folder.File("div.dat"), RuleSetText("Dělení", "Q/LRD"));
   WriteBytes(folder.File("one.csv"), EncodeCp1250(kLineA + "\r\n"));
   const TRun division = Cli({"batch", "--rules", folder.File("div.dat"), folder.File("one.csv"), folder.File("o.csv")});
   EXPECT_EQ(division.exitCode, 1);
-  EXPECT_EQ(division.err, "Výpočetní vzorec nelze spočíst!\nNačtení souboru se nezdařilo!\n");
+  EXPECT_EQ(division.err, "rovek-cli: Výpočetní vzorec nelze spočíst!\nrovek-cli: Načtení souboru se nezdařilo!\n");
 
   const TRun missing = Cli({"batch", folder.File("none.csv"), folder.File("o.csv")});
   EXPECT_EQ(missing.exitCode, 1);
@@ -206,21 +212,23 @@ TEST(Cli, RulesAsGridAsJsonAndSaved)
 
   const TRun json = Cli({"rules", "--json", "--save-dir", folder.File("")});
   EXPECT_EQ(json.exitCode, 0) << json.err;
-  EXPECT_TRUE(
-      json.out.starts_with("[{\"name\": \"Poplatky 2011\", \"tax\": 20, \"discount\": true, "
-                           "\"passenger\": {\"S1E\": 7.38, "))
-      << json.out;
-  EXPECT_NE(json.out.find("\"Coef_IndependentTractionNotEURO2\": 1.075"), std::string::npos);
-  EXPECT_NE(json.out.find("\"formula\": \"(S1E*LE+"), std::string::npos);
+  const TJson first = Json(json).at(0);
+  EXPECT_EQ(first["name"], "Poplatky 2011");
+  EXPECT_EQ(first["tax"].dump(), "20");  // a whole number as before, without a fraction
+  EXPECT_EQ(first["discount"], true);
+  EXPECT_EQ(first["passenger"].begin().key(), "S1E");
+  EXPECT_EQ(first["passenger"]["S1E"], 7.38);
+  EXPECT_EQ(first["coefficients"]["Coef_IndependentTractionNotEURO2"], 1.075);
+  EXPECT_TRUE(first["formula"].get<std::string>().starts_with("(S1E*LE+")) << json.out;
   EXPECT_TRUE(ReadBytes(folder.File("4.dat")).starts_with("Poplatky 2013\r\n21,00\r\n0\r\n43,63\r\n"));
 
   // A formula that does not parse: the parser's message, an empty formula, and success.
   WriteBytes(folder.File("bad.dat"), EncodeCp1250(RuleSetText("Chybný \"vzorec\"", "Q*")));
   const TRun bad = Cli({"rules", "--json", "--rules", folder.File("bad.dat")});
   EXPECT_EQ(bad.exitCode, 0);
-  EXPECT_EQ(bad.err, "Ze zadaného výrazu se nepodařilo sestrojit vzorec!\n");
-  EXPECT_NE(bad.out.find("\"name\": \"Chybný \\\"vzorec\\\"\""), std::string::npos) << bad.out;
-  EXPECT_NE(bad.out.find("\"formula\": \"\""), std::string::npos);
+  EXPECT_EQ(bad.err, "rovek-cli: Ze zadaného výrazu se nepodařilo sestrojit vzorec!\n");
+  EXPECT_NE(bad.out.find(R"("name": "Chybný \"vzorec\"")"), std::string::npos) << bad.out;
+  EXPECT_EQ(Json(bad).at(0)["formula"], "");
 
   WriteBytes(folder.File("short.dat"), "Jen jméno\r\n21\r\n");
   const TRun short_ = Cli({"rules", "--rules", folder.File("short.dat")});
@@ -245,16 +253,15 @@ TEST(Cli, RulesShowParametersTablesAndPartsAfterTheGrid)
                           "  Další části poplatku:\n    Pevná: 1+L\n"),
             std::string::npos)
       << grid.out;
-  const TRun json = Cli({"rules", "--json", "--rules", folder.File("ext.dat")});
-  EXPECT_NE(json.out.find("\"formula\": \"L*2\", \"validity\": {\"from\": \"2027-01-01\", \"to\": null}, "
-                          "\"source\": \"Ceník\", \"parameters\": [{\"name\": \"ZI\", \"value\": 0.07956, "
-                          "\"decimals\": 5, \"unit\": \"Kč/hrtkm\", \"description\": \"cena\", \"unknown\": false}"),
-            std::string::npos)
-      << json.out;
-  EXPECT_NE(json.out.find("\"stop_prices\": [{\"category\": 11, \"value\": 0.08, \"unknown\": false}], "
-                          "\"parts\": [{\"name\": \"Pevná\", \"formula\": \"1+L\"}], \"format_version\": 1}"),
-            std::string::npos)
-      << json.out;
+  const TJson json = Json(Cli({"rules", "--json", "--rules", folder.File("ext.dat")}))[0];
+  EXPECT_EQ(json["formula"], "L*2");
+  EXPECT_EQ(json["validity"], TJson::parse(R"({"from": "2027-01-01", "to": null})"));
+  EXPECT_EQ(json["source"], "Ceník");
+  EXPECT_EQ(json["parameters"][0], TJson::parse(R"({"name": "ZI", "value": 0.07956, "decimals": 5,
+                                                    "unit": "Kč/hrtkm", "description": "cena", "unknown": false})"));
+  EXPECT_EQ(json["stop_prices"], TJson::parse(R"([{"category": 11, "value": 0.08, "unknown": false}])"));
+  EXPECT_EQ(json["parts"], TJson::parse(R"([{"name": "Pevná", "formula": "1+L"}])"));
+  EXPECT_EQ(json["format_version"], 1);
 }
 
 namespace {
@@ -280,21 +287,29 @@ TEST(Cli, RouteThroughThePointsWithItsFiguresAndCharges)
   const TRun run = Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "--train",
                         "Os;1;0;0;0;0;0;0;0;300;0;0;0;0;0;0", "1-01", "3-123"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  for (const char* part : {
-           "\"points\": [{\"number\": 1, \"district\": 1, \"name\": \"Alfa nádraží\"}, {\"number\": 3, ",
-           "{\"number\": 2, \"district\": 1, \"name\": \"Beta\", \"user\": false}",
-           // the first segment is stored from B to A and travelled from A to B
-           "{\"from\": \"1-01\", \"to\": \"2-01\", \"length\": 12.5, \"category\": \"C\", \"electrified\": true, "
-           "\"charges\": [{\"index\": 0, \"name\": \"Poplatky 2011\", \"charge\": ",
-           "{\"from\": \"2-01\", \"to\": \"3-123\", \"length\": 3, \"category\": \"R\", \"electrified\": false, "
-           "\"charges\": [{\"index\": 0, ",
-           "\"LCE\": 12.5",
-           "\"LRD\": 3",
-           "\"L\": 15.5",
-           "\"text\": \"Nejkratší: Alfa nádraží - Gama\"",
-           "{\"index\": 3, \"name\": \"Poplatky 2013\", \"charge\": ",
-       })
-    EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+  const TJson json = Json(run);
+  EXPECT_EQ(json["points"], TJson::parse(R"([{"number": 1, "district": 1, "name": "Alfa nádraží"},
+                                              {"number": 3, "district": 123, "name": "Gama"}])"));
+  EXPECT_EQ(json["complete"][1], TJson::parse(R"({"number": 2, "district": 1, "name": "Beta", "user": false})"));
+  // the first segment is stored from B to A and travelled from A to B
+  const TJson& segments = json["segments"];
+  ASSERT_EQ(segments.size(), 2u) << run.out;
+  for (const auto& [i, expected] : {std::pair{0, R"({"from": "1-01", "to": "2-01", "length": 12.5, "category": "C",
+                                                     "electrified": true})"},
+                                    std::pair{1, R"({"from": "2-01", "to": "3-123", "length": 3, "category": "R",
+                                                     "electrified": false})"}}) {
+    TJson segment = segments[i];
+    EXPECT_EQ(segment["charges"][0]["name"], "Poplatky 2011");
+    segment.erase("charges");
+    EXPECT_EQ(segment, TJson::parse(expected));
+  }
+  EXPECT_EQ(json["figures"]["LCE"], 12.5);
+  EXPECT_EQ(json["figures"]["LRD"], 3);
+  EXPECT_EQ(json["figures"]["L"], 15.5);
+  EXPECT_EQ(json["text"], "Nejkratší: Alfa nádraží - Gama");
+  EXPECT_EQ(json["charges"][3]["index"], 3);
+  EXPECT_EQ(json["charges"][3]["name"], "Poplatky 2013");
+  EXPECT_FALSE(json.contains("rule_set"));  // a shortest route is the same under every rule set
 
   const TRun text = Cli({"route", "--db", net.Points, "--du", net.Segments, "--cheapest", "--train",
                          "Nex;0;0;0;0;0;0;0;0;1000;0;0;0;0;0;0", "1-1", "2-01"});
@@ -336,7 +351,7 @@ TEST(Cli, OptionValuesAfterAnEqualsSignAndTheEndOfOptions)
   EXPECT_EQ(joined.out, apart.out);
   const TRun switchValue = Cli({"rules", "--json=1"});
   EXPECT_EQ(switchValue.exitCode, 2);
-  EXPECT_TRUE(switchValue.err.starts_with("Volba --json nemá hodnotu.")) << switchValue.err;
+  EXPECT_TRUE(switchValue.err.starts_with("rovek-cli: Volba --json nemá hodnotu.")) << switchValue.err;
 
   WriteBytes(folder.File("in.csv"), kLineA + "\r\n");
   const TRun ended = Cli({"batch", "--", folder.File("in.csv"), folder.File("out.csv")});
@@ -375,7 +390,7 @@ TEST(Cli, DashIsStandardInputAndOutput)
   const TRun fromStandardInput = Cli({"charge", "--json", "-"}, "cs_CZ.UTF-8", set);
   EXPECT_EQ(fromStandardInput.exitCode, 0) << fromStandardInput.err;
   EXPECT_EQ(fromStandardInput.out, fromFile.out);
-  EXPECT_TRUE(fromFile.out.ends_with(",\n \"format_version\": 1}\n")) << fromFile.out;
+  EXPECT_EQ(Json(fromFile)["format_version"], 1) << fromFile.out;
 }
 
 TEST(Cli, BatchOfAFileWithoutTrainsFails)
@@ -383,7 +398,7 @@ TEST(Cli, BatchOfAFileWithoutTrainsFails)
   for (const std::string& input : {std::string(), kHeader + "\r\n"}) {
     const TRun run = Cli({"batch", "-", "-"}, "cs_CZ.UTF-8", input);
     EXPECT_EQ(run.exitCode, 1) << input;
-    EXPECT_EQ(run.err, "Soubor neobsahuje žádný vlak.\n");
+    EXPECT_EQ(run.err, "rovek-cli: Soubor neobsahuje žádný vlak.\n");
   }
 }
 
@@ -401,13 +416,11 @@ TEST(Cli, EveryJsonDocumentHasItsFormatVersion)
   const TRouteNetwork net;
   const TRun route = Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "1-01", "3-123"});
   ASSERT_EQ(route.exitCode, 0) << route.err;
-  EXPECT_TRUE(route.out.ends_with(",\n \"format_version\": 1}\n")) << route.out;
-  const TRun rules = Cli({"rules", "--json"});
-  std::size_t versions = 0;
-  for (std::size_t at = rules.out.find("\"format_version\": 1}"); at != std::string::npos;
-       at = rules.out.find("\"format_version\": 1}", at + 1))
-    ++versions;
-  EXPECT_EQ(versions, 4u) << rules.out;  // one in each rule set of the array
+  EXPECT_EQ(Json(route).back(), 1) << route.out;  // the last key
+  const TJson rules = Json(Cli({"rules", "--json"}));
+  ASSERT_EQ(rules.size(), 4u);
+  for (const TJson& ruleSet : rules)  // one in each rule set of the array
+    EXPECT_EQ(ruleSet["format_version"], 1);
 }
 
 TEST(Cli, RouteRefusals)
@@ -436,11 +449,11 @@ TEST(Cli, RouteRefusals)
   }
   const TRun missing = Cli({"route", "--db", net.Folder.File("none.db"), "--du", net.Segments, "1-01", "2-01"});
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_TRUE(missing.err.starts_with("Nepodařilo se načíst dopravní síť!\n")) << missing.err;
+  EXPECT_TRUE(missing.err.starts_with("rovek-cli: Nepodařilo se načíst dopravní síť! Soubor ")) << missing.err;
   WriteBytes(net.Folder.File("semicolons.db"), "0054;1;1;Alfa;0;0\r\n");
   const TRun noPoint = Cli({"route", "--db", net.Folder.File("semicolons.db"), "--du", net.Segments, "1-01", "2-01"});
   EXPECT_EQ(noPoint.exitCode, 1);
-  EXPECT_EQ(noPoint.err, "Nepodařilo se načíst dopravní síť!\nSoubor " + net.Folder.File("semicolons.db") +
+  EXPECT_EQ(noPoint.err, "rovek-cli: Nepodařilo se načíst dopravní síť! Soubor " + net.Folder.File("semicolons.db") +
                              " neobsahuje žádný bod sítě.\n");
   EXPECT_EQ(Cli({"route", "--db", net.Points, "--du", net.Segments, "--cheapest", "1-01", "2-01"}).exitCode, 2);
 }
@@ -465,12 +478,15 @@ TEST(Cli, RouteListsEachSegmentInTheDirectionTravelled)
   arguments.push_back("--json");
   const TRun json = Cli(arguments);
   ASSERT_EQ(json.exitCode, 0) << json.err;
-  const std::string c = R"(, "length": 12.5, "category": "C", "electrified": true})";
-  const std::string r = R"(, "length": 3, "category": "R", "electrified": false})";
-  EXPECT_NE(
-      json.out.find(R"("segments": [{"from": "1-01", "to": "2-01")" + c + R"(, {"from": "2-01", "to": "3-123")" + r +
-                    R"(, {"from": "3-123", "to": "2-01")" + r + R"(, {"from": "2-01", "to": "1-01")" + c + "]"),
-      std::string::npos)
+  const TJson c = {{"length", 12.5}, {"category", "C"}, {"electrified", true}};
+  const TJson r = {{"length", 3}, {"category", "R"}, {"electrified", false}};
+  const auto segment = [](const char* paFrom, const char* paTo, TJson paRest) {
+    TJson segment = {{"from", paFrom}, {"to", paTo}};
+    segment.update(paRest);
+    return segment;
+  };
+  EXPECT_EQ(Json(json)["segments"], TJson::array({segment("1-01", "2-01", c), segment("2-01", "3-123", r),
+                                                  segment("3-123", "2-01", r), segment("2-01", "1-01", c)}))
       << json.out;
 }
 
@@ -621,25 +637,13 @@ TEST(Cli, FileTextsReachTheTerminalWithoutControlCharacters)
 
 namespace {
 
-// The "charges" array of a route --json or charge --json output, from the given position.
-// The route's own charges follow its segments' (RouteChargesAt).
-std::string ChargesPart(const std::string& paJson, std::size_t paFrom = 0)
-{
-  const std::size_t start = paJson.find("\"charges\": [", paFrom);
-  return start == std::string::npos ? std::string() : paJson.substr(start, paJson.find(']', start) - start + 1);
-}
-
-std::size_t RouteChargesAt(const std::string& paRouteJson) { return paRouteJson.find("\n \"charges\""); }
-
 // The charge texts of a route --json output, as the batch appends them.
 std::string ChargeTexts(const std::string& paJson)
 {
   std::string texts;
-  for (std::size_t at = paJson.find("\"text\": \"", RouteChargesAt(paJson)); at != std::string::npos;
-       at = paJson.find("\"text\": \"", at + 1)) {
-    texts += ';';
-    texts += paJson.substr(at + 9, paJson.find('"', at + 9) - at - 9);
-  }
+  const TJson route = TJson::parse(paJson);
+  for (const TJson& charge : route["charges"])
+    texts += ';' + charge["text"].get<std::string>();
   return texts;
 }
 
@@ -672,13 +676,13 @@ TEST(Cli, RouteSegmentsChargedEachAsARouteOfItsOwn)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options.front() + " from " + c.from);
-    const std::string whole = route(c.options, c.from, c.to);
-    const std::size_t second = whole.find("\"from\": \"" + std::string(c.middle) + "\"");
-    ASSERT_NE(second, std::string::npos) << whole;
-    const std::string first = route(c.options, c.from, c.middle), last = route(c.options, c.middle, c.to);
-    EXPECT_EQ(ChargesPart(whole), ChargesPart(first, RouteChargesAt(first)));
-    EXPECT_EQ(ChargesPart(whole, second), ChargesPart(last, RouteChargesAt(last)));
-    EXPECT_NE(ChargesPart(whole, second), ChargesPart(whole));
+    const TJson whole = TJson::parse(route(c.options, c.from, c.to));
+    ASSERT_EQ(whole["segments"][1]["from"], c.middle) << whole;
+    const TJson first = TJson::parse(route(c.options, c.from, c.middle));
+    const TJson last = TJson::parse(route(c.options, c.middle, c.to));
+    EXPECT_EQ(whole["segments"][0]["charges"], first["charges"]);
+    EXPECT_EQ(whole["segments"][1]["charges"], last["charges"]);
+    EXPECT_NE(whole["segments"][1]["charges"], whole["segments"][0]["charges"]);
   }
   // Without a train there is nothing to charge.
   EXPECT_EQ(route({}, "1-01", "3-123").find("\"charges\""), std::string::npos);
@@ -693,12 +697,13 @@ TEST(Cli, RouteSegmentThatCannotBeChargedAlone)
   const TRun run = Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "--rules",
                         net.Folder.File("r.dat"), "--train", kNetTrain, "1-01", "3-123"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err, "Výpočetní vzorec nelze spočíst!\n");
-  const std::string failed =
-      "\"charges\": [{\"index\": 0, \"name\": \"Jen regionální\", \"charge\": null, \"text\": \"Nelze spočíst...\"}]";
-  EXPECT_EQ(ChargesPart(run.out), failed);
-  EXPECT_EQ(ChargesPart(run.out, run.out.find("\"from\": \"2-01\"")), failed);
-  EXPECT_NE(ChargesPart(run.out, RouteChargesAt(run.out)).find("\"text\": \"4,17\""), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "rovek-cli: Výpočetní vzorec nelze spočíst!\n");
+  const TJson failed =
+      TJson::parse(R"([{"index": 0, "name": "Jen regionální", "charge": null, "text": "Nelze spočíst..."}])");
+  const TJson json = Json(run);
+  EXPECT_EQ(json["segments"][0]["charges"], failed);
+  EXPECT_EQ(json["segments"][1]["charges"], failed);
+  EXPECT_EQ(json["charges"][0]["text"], "4,17") << run.out;
 }
 
 TEST(Cli, RouteTakesTheKthPointOfAKey)
@@ -709,7 +714,7 @@ TEST(Cli, RouteTakesTheKthPointOfAKey)
   EXPECT_TRUE(first.out.starts_with("Nejkratší: Alfa nádraží - Gama\n")) << first.out;
   const TRun second = Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01#2", "3-123"});
   EXPECT_EQ(second.exitCode, 1);
-  EXPECT_EQ(second.err, "Bod 1-01#2 v síti není.\n");
+  EXPECT_EQ(second.err, "rovek-cli: Bod 1-01#2 v síti není.\n");
   EXPECT_EQ(Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01#0", "3-123"}).exitCode, 2);
 }
 
@@ -735,14 +740,15 @@ TEST(Cli, BatchOnTheNetworkChargesAsTheRouteCommand)
   const TRun bad =
       Cli({"batch", "--db", net.Points, "--du", net.Segments, folder.File("bad.csv"), folder.File("o.csv")});
   EXPECT_EQ(bad.exitCode, 1);
-  EXPECT_EQ(bad.err, "Načtení souboru se nezdařilo!\nŘádek 2: Do zadaného bodu nelze vytvořit přímou trasu! (4-02)\n");
+  EXPECT_EQ(bad.err,
+            "rovek-cli: Načtení souboru se nezdařilo! Řádek 2: Do zadaného bodu nelze vytvořit přímou trasu! (4-02)\n");
   EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("o.csv"))), shortest + ChargeTexts(byShortest.out) + "\r\n");
 
   EXPECT_EQ(Cli({"batch", "--db", net.Points, folder.File("in.csv"), folder.File("o.csv")}).exitCode, 2);
   const TRun noNet =
       Cli({"batch", "--db", folder.File("none.db"), "--du", net.Segments, folder.File("in.csv"), folder.File("o.csv")});
   EXPECT_EQ(noNet.exitCode, 1);
-  EXPECT_TRUE(noNet.err.starts_with("Nepodařilo se načíst dopravní síť!\n")) << noNet.err;
+  EXPECT_TRUE(noNet.err.starts_with("rovek-cli: Nepodařilo se načíst dopravní síť! ")) << noNet.err;
 }
 
 TEST(Cli, ChargeOfAWorkingSet)
@@ -756,22 +762,28 @@ TEST(Cli, ChargeOfAWorkingSet)
     "trains_without_network": ["Os 1;1;0;0;0;0;0;1;0;120;10,5;0;0;0;0;0"], "show_tax": true})");
   const TRun json = Cli({"charge", net.Folder.File("a.rovek"), "--json"});
   ASSERT_EQ(json.exitCode, 0) << json.err;
-  EXPECT_EQ(json.err, "Vlak 2 (Ztracený) nelze obnovit: Bod 9-01 v síti není.\n");
+  EXPECT_EQ(json.err, "rovek-cli: Vlak 2 (Ztracený) nelze obnovit: Bod 9-01 v síti není.\n");
   const TRun route =
       Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "--train", kNetTrain, "1-01", "3-123"});
-  EXPECT_TRUE(
-      json.out.starts_with("{\"trains_on_network\": [{\"name\": \"Os\", \"route\": \"Nejkratší: Alfa nádraží "
-                           "- Gama\", \"figures\": {\"LEE\": 0, "))
-      << json.out;
-  EXPECT_EQ(ChargesPart(json.out), ChargesPart(route.out, RouteChargesAt(route.out)));
-  const std::size_t lost = json.out.find(
-      "{\"name\": \"Ztracený\", \"route\": \"Nejkratší: 1-01 - 9-01\", "
-      "\"figures\": null, \"charges\": [{\"index\": 0, \"name\": \"Poplatky 2011\", "
-      "\"charge\": null, \"text\": \"Nelze spočíst...\"}");
-  EXPECT_NE(lost, std::string::npos) << json.out;
-  EXPECT_NE(json.out.find("\"trains_without_network\": [{\"name\": \"Os 1\", \"route\": \"LEE = 10,50 km; "),
-            std::string::npos);
-  EXPECT_NE(json.out.find("\"charge\": 90.5"), std::string::npos);  // the batch's 90,56 without tax
+  const TJson document = Json(json);
+  const TJson& os = document["trains_on_network"][0];
+  EXPECT_EQ(os["name"], "Os");
+  EXPECT_EQ(os["route"], "Nejkratší: Alfa nádraží - Gama");
+  EXPECT_EQ(os["route_type"], "shortest");
+  EXPECT_EQ(os["figures"]["LEE"].dump(), "0");
+  EXPECT_EQ(os["charges"], Json(route)["charges"]);
+  const TJson& lost = document["trains_on_network"][1];
+  EXPECT_EQ(lost["name"], "Ztracený");
+  EXPECT_EQ(lost["route"], "Nejkratší: 1-01 - 9-01");
+  EXPECT_EQ(lost["route_type"], "shortest");
+  EXPECT_TRUE(lost["figures"].is_null());
+  EXPECT_EQ(lost["charges"][0], TJson::parse(R"({"index": 0, "name": "Poplatky 2011", "charge": null,
+                                                  "text": "Nelze spočíst..."})"));
+  const TJson& withoutNet = document["trains_without_network"][0];
+  EXPECT_EQ(withoutNet["name"], "Os 1");
+  EXPECT_TRUE(withoutNet["route"].get<std::string>().starts_with("LEE = 10,50 km; "));
+  EXPECT_TRUE(withoutNet["route_type"].is_null());
+  EXPECT_NEAR(withoutNet["charges"][0]["charge"].get<double>(), 90.56, 0.01);  // the batch's 90,56 without tax
 
   const TRun table = Cli({"charge", net.Folder.File("a.rovek")});
   ASSERT_EQ(table.exitCode, 0) << table.err;
@@ -818,10 +830,10 @@ TEST(Cli, ChargeAndBatchOnTheNationalNetwork)
   const TRun charge = Cli({"charge", folder.File("cz.rovek"), "--json"});
   ASSERT_EQ(charge.exitCode, 0) << charge.err;
   EXPECT_EQ(charge.err, "");
-  EXPECT_NE(charge.out.find("\"route\": \"Nejlevnější: Praha hlavní nádraží - Kolín - Brno hlavní nádraží\""),
-            std::string::npos)
-      << charge.out;
-  EXPECT_EQ(ChargesPart(charge.out), ChargesPart(route.out, RouteChargesAt(route.out)));
+  const TJson train = Json(charge)["trains_on_network"][0];
+  EXPECT_EQ(train["route"], "Nejlevnější: Praha hlavní nádraží - Kolín - Brno hlavní nádraží") << charge.out;
+  EXPECT_EQ(train["route_type"], "cheapest");
+  EXPECT_EQ(train["charges"], Json(route)["charges"]);
 }
 
 TEST(Cli, SpeaksTheLanguageOfTheLocaleOrOfRovekLang)
@@ -844,8 +856,9 @@ TEST(Cli, SpeaksTheLanguageOfTheLocaleOrOfRovekLang)
                                            {"de", "en_US.UTF-8", true}}) {
     const TRun run = Cli({"convert"}, c.Locale, {}, c.Language);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, c.IsEnglish ? "Unknown command convert.\nFor help, run rovek-cli --help.\n"
-                                   : "Neznámý příkaz convert.\nNápovědu vypíše rovek-cli --help.\n")
+    EXPECT_EQ(run.err, c.IsEnglish
+                           ? "rovek-cli: Unknown command convert.\nrovek-cli: For help, run rovek-cli --help.\n"
+                           : "rovek-cli: Neznámý příkaz convert.\nrovek-cli: Nápovědu vypíše rovek-cli --help.\n")
         << c.Language << " " << c.Locale;
   }
 }
@@ -858,11 +871,11 @@ TEST(Cli, EnglishModelTextsWithTheLocalesNumbers)
   const TRouteNetwork net;
   const TRun refused =
       Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01", "9-01"}, "cs_CZ.UTF-8", {}, "en");
-  EXPECT_EQ(refused.err, "Point 9-01 is not in the network.\n");
+  EXPECT_EQ(refused.err, "rovek-cli: Point 9-01 is not in the network.\n");
   WriteBytes(net.Folder.File("semicolons.db"), "0054;1;1;Alfa;0;0\r\n");
   const TRun noPoint = Cli({"route", "--db", net.Folder.File("semicolons.db"), "--du", net.Segments, "1-01", "2-01"},
                            "cs_CZ.UTF-8", {}, "en");
-  EXPECT_EQ(noPoint.err, "The network could not be loaded!\nFile " + net.Folder.File("semicolons.db") +
+  EXPECT_EQ(noPoint.err, "rovek-cli: The network could not be loaded! File " + net.Folder.File("semicolons.db") +
                              " contains no network point.\n");
   // The language follows ROVEK_LANG, the numbers still the locale: decimal commas here.
   const TRun rules = Cli({"rules"}, "cs_CZ.UTF-8", {}, "en");
@@ -925,9 +938,9 @@ TEST(Cli, StationsFileAndTheReasonOfAStopThatCannotBeCharged)
                                        "1-01",    "2-01"};
   const TRun withoutStations = Cli(route);
   ASSERT_EQ(withoutStations.exitCode, 0) << withoutStations.err;
-  EXPECT_NE(withoutStations.out.find("\"charge\": null, \"text\": \"Nelze spočíst...\", \"reason\": \"Zastávka Alfa "
-                                     "nemá kategorii stanice.\""),
-            std::string::npos)
+  EXPECT_EQ(Json(withoutStations)["charges"][0],
+            TJson::parse(R"({"index": 0, "name": "zastávky", "charge": null, "text": "Nelze spočíst...",
+                             "reason": "Zastávka Alfa nemá kategorii stanice."})"))
       << withoutStations.out;
   EXPECT_NE(withoutStations.err.find("Zastávka Alfa nemá kategorii stanice."), std::string::npos);
   std::vector<std::string> withStations = route;
@@ -981,4 +994,94 @@ TEST(Cli, ShippedRuleSetsOf2027ChargeTheWorkedChecks)
   EXPECT_EQ(ReadBytes(net.Folder.File("out.csv")),
             "Os;1;0;0;0;0;0;0;0;500;0;0;0;0;0;0;0;1-01;2-01;;STOPS=10;4\xA0"
             "018,00\r\n");
+}
+
+TEST(Cli, PointsOfASharedKeyAreWrittenWithTheirOccurrence)
+{
+  // A second point of Beta's key, joined to nothing: Beta is then 2-01#1 wherever it is written.
+  const TRouteNetwork net;
+  WriteBytes(net.Points, EncodeCp1250("0054|1|1|Alfa nádraží|0|0\r\n0054|2|1|Beta|10|0\r\n"
+                                      "0054|3|123|Gama|20|0\r\n0054|2|1|Beta druhá|60|60\r\n"));
+  const TRun text = Cli({"route", "--db", net.Points, "--du", net.Segments, "1-01", "3-123"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("\n  2-01#1  Beta\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("  1-01\t2-01#1\t12,5\tC\tA\n  2-01#1\t3-123\t3\tR\tN\n"), std::string::npos) << text.out;
+  const TRun json = Cli({"route", "--db", net.Points, "--du", net.Segments, "--json", "1-01", "3-123"});
+  EXPECT_EQ(Json(json)["segments"][0]["to"], "2-01#1");
+  EXPECT_EQ(Json(json)["segments"][1]["from"], "2-01#1");
+}
+
+TEST(Cli, ChargeRefusesARouteOfOnePoint)
+{
+  const TRouteNetwork net;
+  WriteBytes(net.Folder.File("a.rovek"), R"({"format": "rovek-workspace", "version": 1,
+    "network": {"points": "net.db", "segments": "net.du"},
+    "trains_on_network": [{"train": "Os;1;0;0;0;0;0;0;0;300", "route_type": "cheapest", "points": ["1-01"]}]})");
+  const TRun run = Cli({"charge", net.Folder.File("a.rovek"), "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "rovek-cli: Vlak Os: trasa vlaku potřebuje alespoň dva body.\n");
+  const TJson train = Json(run)["trains_on_network"][0];
+  EXPECT_EQ(train["route_type"], "cheapest");
+  EXPECT_TRUE(train["figures"].is_null());
+  for (const TJson& charge : train["charges"])
+    EXPECT_TRUE(charge["charge"].is_null()) << charge;
+}
+
+TEST(Cli, ChargeWarnsOfACurrentRuleSetWithoutRuleSets)
+{
+  const TRouteNetwork net;
+  WriteBytes(net.Folder.File("a.rovek"), R"({"format": "rovek-workspace", "version": 1, "current_rule_set": 2})");
+  const TRun run = Cli({"charge", net.Folder.File("a.rovek")});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(
+      run.err.starts_with("rovek-cli: Pracovní sada nemá žádnou sadu nastavení (rule_sets), current_rule_set 2 "))
+      << run.err;
+}
+
+TEST(Cli, CheapestRouteSaysItsRuleSetAndGivesTheOthersWays)
+{
+  // From Alfa to Gama through Beta on a national line or through Delta on a regional one:
+  // a rule set that prices national lines goes through Delta, one that prices regional ones
+  // through Beta.
+  const TRouteNetwork net;
+  WriteBytes(net.Points, EncodeCp1250("0054|1|1|Alfa|0|0\r\n0054|2|1|Beta|10|0\r\n"
+                                      "0054|3|1|Gama|20|0\r\n0054|4|1|Delta|10|10\r\n"));
+  WriteBytes(net.Segments, EncodeCp1250("0054|1|1|0054|2|1|10|C|1\r\n0054|2|1|0054|3|1|10|C|1\r\n"
+                                        "0054|1|1|0054|4|1|10|R|1\r\n0054|4|1|0054|3|1|10|R|1\r\n"));
+  WriteBytes(net.Folder.File("c.dat"), EncodeCp1250(RuleSetText("Celostátní", "LC+1")));
+  WriteBytes(net.Folder.File("r.dat"), EncodeCp1250(RuleSetText("Regionální", "LR+1")));
+  const std::vector<std::string> arguments{"route",
+                                           "--db",
+                                           net.Points,
+                                           "--du",
+                                           net.Segments,
+                                           "--rules",
+                                           net.Folder.File("c.dat"),
+                                           "--rules",
+                                           net.Folder.File("r.dat"),
+                                           "--cheapest",
+                                           "--train",
+                                           kNetTrain,
+                                           "1-01",
+                                           "3-01"};
+  std::vector<std::string> json = arguments;
+  json.push_back("--json");
+  const TJson printed = Json(Cli(json));
+  EXPECT_EQ(printed["rule_set"], 0);
+  EXPECT_EQ(printed["segments"][0]["to"], "4-01");  // the regional way, free under rule set 0
+  ASSERT_EQ(printed["other_routes"].size(), 1u) << printed;
+  const TJson& other = printed["other_routes"][0];
+  EXPECT_EQ(other["rule_set"], 1);
+  EXPECT_EQ(other["segments"][0]["to"], "2-01");
+  EXPECT_EQ(other["segments"][0]["charges"][1]["charge"], 0);  // free under its own rule set
+  EXPECT_EQ(other["figures"]["LC"], 20);
+
+  json.insert(json.end() - 1, {"--config", "1"});
+  EXPECT_EQ(Json(Cli(json))["rule_set"], 1);
+  EXPECT_EQ(Json(Cli(json))["other_routes"][0]["rule_set"], 0);
+
+  const TRun text = Cli(arguments);
+  EXPECT_NE(text.out.find("Nejlevnější trasa podle sady nastavení 0 (Celostátní).\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Nejlevnější trasa podle sady nastavení 1 (Regionální) vede jinudy:\n"), std::string::npos)
+      << text.out;
 }

@@ -157,7 +157,7 @@ TEST(CliPipeline, FileSizeLimitIsAReportedWriteError)
   spawn.FileSizeLimit = 100000;
   const TRun run = Spawn(spawn);
   EXPECT_EQ(run.ExitCode, 1);
-  EXPECT_TRUE(run.Err.starts_with("Výstupní soubor: Do souboru " + folder.File("out.csv"))) << run.Err;
+  EXPECT_TRUE(run.Err.starts_with("rovek-cli: Výstupní soubor: Do souboru " + folder.File("out.csv"))) << run.Err;
   EXPECT_TRUE(IsOneLine(run.Err)) << run.Err;
   // The lines that fitted are kept, whole, as after any failure.
   const std::string kept = ReadBytes(folder.File("out.csv"));
@@ -175,9 +175,9 @@ TEST(CliPipeline, FailingFileOfABatchIsNamedWithItsRole)
     std::string Input, Output, Expected;
   } cases[] = {
       {folder.File("in.csv"), folder.File("none/out.csv"),
-       "Výstupní soubor: Soubor " + folder.File("none/out.csv") + " nelze vytvořit: "},
+       "rovek-cli: Výstupní soubor: Soubor " + folder.File("none/out.csv") + " nelze vytvořit: "},
       {folder.File("none.csv"), folder.File("out.csv"),
-       "Vstupní soubor: Soubor " + folder.File("none.csv") + " nelze otevřít: "},
+       "rovek-cli: Vstupní soubor: Soubor " + folder.File("none.csv") + " nelze otevřít: "},
   };
   for (const auto& c : cases) {
     const TRun run = Spawn({"batch", c.Input, c.Output});

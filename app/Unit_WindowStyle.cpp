@@ -42,8 +42,21 @@ QPalette EmeraldLightSlatePalette()
 }
 }
 
+bool IsDarkPalette(const QPalette& paPalette)
+{
+  return paPalette.color(QPalette::Window).lightness() < paPalette.color(QPalette::WindowText).lightness();
+}
+
 void ApplyWindowStyle()
 {
+  // The style is a light one: under a dark system palette its sheet would put dark text on
+  // dark ground here and light ground there. Fusion then draws with the system's colours.
+  const QPalette system = QApplication::palette();
+  if (IsDarkPalette(system)) {
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(system);
+    return;
+  }
   QStyle* fusion = QStyleFactory::create("Fusion");
   QFile sheet(kStyleSheet);
   if (!fusion || !sheet.open(QIODevice::ReadOnly | QIODevice::Text)) {

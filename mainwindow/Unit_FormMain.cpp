@@ -1,15 +1,19 @@
 #include "mainwindow/Unit_FormMain.h"
 
 #include "dialogs/Unit_DialogParts.h"
+#include "mainwindow/Unit_LoadNetCommand.h"
 #include "mainwindow/Unit_TabSheetConfigs.h"
 #include "mainwindow/Unit_TabSheetMap.h"
 #include "mainwindow/Unit_TabSheetRoute.h"
 #include "mainwindow/Unit_TabSheetTrains.h"
+#include "mainwindow/Unit_WindowSettings.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -60,7 +64,8 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   aTabSheetTrainsWithoutNet = new TTabSheetTrains(aState, false);
   PageControl_Main->addTab(aTabSheetTrainsWithoutNet, tr("Vlaky bez sítě"));
   // The tab refreshes itself whenever it is shown.
-  PageControl_Main->addTab(new TTabSheetConfigs(aState), tr("Nastavení"));
+  aTabSheetConfigs = new TTabSheetConfigs(aState);
+  PageControl_Main->addTab(aTabSheetConfigs, tr("Nastavení"));
   connect(PageControl_Main, &QTabWidget::currentChanged, this,
           Guarded([this](int paIndex) { PageControl_MainChange(paIndex); }));
   // A shortcut, so that no grid or tab control takes the keys for itself.
@@ -75,6 +80,7 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   // Above the tabs, across the window, where the commands of the working-set file are looked for.
   layout->setMenuBar(CreateMenuBar());
   layout->addWidget(PageControl_Main);
+  setAcceptDrops(true);
 
   FormCreate();
   aState.SetChangeListener([this] { UpdateWorkingSetModified(); });
@@ -85,8 +91,11 @@ TFormMain::~TFormMain() = default;
 
 void TFormMain::FormCreate()
 {
-  FitToScreen();
-  setWindowState(Qt::WindowMaximized);
+  // Until the user has left it in a size and place of their own, it fills the screen.
+  if (!TWindowSettings(aUserSettings).Restore(*this)) {
+    FitToScreen();
+    setWindowState(Qt::WindowMaximized);
+  }
   // The rule sets read before one that fails stay; the window opens with them.
   try {
     AppendBuiltInConfigs(aState.Configs, aState.Settings);
@@ -200,4 +209,49 @@ void TFormMain::TabSheet_TrainsOnNetShow()
   if (TTrain* train = aState.ActualTrain())
     aState.RecalculateUnderActualConfig(*train);
   PageControl_TrainsOnNetChange(PageControl_TrainsOnNet->currentIndex());
+}
+
+void TFormMain::dragEnterEvent(QDragEnterEvent* paEvent)
+{
+  if (ClassifyDroppedFiles(paEvent->mimeData()->urls()).Kind != TDroppedKind::None)
+    paEvent->acceptProposedAction();
+}
+
+void TFormMain::dropEvent(QDropEvent* paEvent)
+{
+  const TDroppedFiles files = ClassifyDroppedFiles(paEvent->mimeData()->urls());
+  if (files.Kind == TDroppedKind::None)
+    return;
+  paEvent->acceptProposedAction();
+  RunGuarded([&] { OpenDroppedFiles(files); });
+}
+
+void TFormMain::OpenDroppedFiles(const TDroppedFiles& paFiles)
+{
+  switch (paFiles.Kind) {
+    case TDroppedKind::None: break;
+    case TDroppedKind::WorkingSet:
+      if (AskToSaveChanges())
+        OpenWorkingSet(paFiles.File);
+      break;
+    case TDroppedKind::Trains:
+      if (PageControl_Main->currentIndex() == kPageTrainsOnNet) {
+        PageControl_TrainsOnNet->setCurrentIndex(kSubPageTrains);
+        aTabSheetTrainsOnNet->LoadTrains(paFiles.File);
+      } else {
+        PageControl_Main->setCurrentIndex(kPageTrainsWithoutNet);
+        aTabSheetTrainsWithoutNet->LoadTrains(paFiles.File);
+      }
+      break;
+    case TDroppedKind::RuleSet:
+      PageControl_Main->setCurrentIndex(kPageConfigs);
+      aTabSheetConfigs->LoadConfig(paFiles.File);
+      break;
+    case TDroppedKind::Network:
+      PageControl_Main->setCurrentIndex(kPageTrainsOnNet);
+      PageControl_TrainsOnNet->setCurrentIndex(kSubPageMap);
+      if (OpenTrafficNet(this, aState, {paFiles.File, paFiles.SegmentsFile, {}}))
+        aTabSheetMap->NetworkReplaced();
+      break;
+  }
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The main window: three main tabs ("Vlaky na síti" with its sub-tabs "Vlaky", "Mapa",
 // "Trasa"; "Vlaky bez sítě"; "Nastavení"), filling the screen. It owns the working state.
-// It wires the tabs and holds the commands of the working-set file.
+// It wires the tabs and holds the menus: the commands of the working-set file, help and
+// about. Files dropped on it open as their commands would open them; its size, position
+// and chosen tabs are kept for the next run.
+#include "mainwindow/Unit_DroppedFiles.h"
 #include "workset/Unit_WorkingState.h"
 #include "workset/Unit_WorkingSetFile.h"
 
@@ -16,6 +19,8 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QTabWidget;
+class THelpWindow;
+class TTabSheetConfigs;
 class TTabSheetMap;
 class TTabSheetRoute;
 class TTabSheetTrains;
@@ -50,9 +55,25 @@ public:
   // Whether the working state differs from its file (or from a new working set).
   bool IsWorkingSetModified() const;
 
+  // The menu "Nápověda": the guide (F1), its list of keyboard shortcuts, and "O programu"
+  // with the version, the licence and where the rule sets' figures come from.
+  void Action_HelpClick();
+  void Action_ShortcutsClick();
+  void Action_AboutClick();
+  // "Konec" (Ctrl+Q): closes the window, asking first about unsaved changes.
+  void Action_QuitClick();
+
+  // A working set opens as "Otevřít..." opens it, asking first about unsaved changes; a
+  // train file loads on the trains tab shown ("Vlaky na síti" or else "Vlaky bez sítě"), a
+  // rule-set file on "Nastavení" and a pair of exchange files on "Mapa", each as that
+  // tab's command "Načíst..." would, the tab shown.
+  void OpenDroppedFiles(const TDroppedFiles& paFiles);
+
 protected:
   void showEvent(QShowEvent* paEvent) override;
   void closeEvent(QCloseEvent* paEvent) override;
+  void dragEnterEvent(QDragEnterEvent* paEvent) override;
+  void dropEvent(QDropEvent* paEvent) override;
 
 private:
   void FormCreate();
@@ -67,6 +88,7 @@ private:
   void NetworkLoaded();
 
   QMenuBar* CreateMenuBar();
+  void CreateHelpMenu(QMenuBar& paMenuBar);
   void FillRecentMenu();
   // False when the user cancelled; true when the changes are saved, discarded, or none.
   bool AskToSaveChanges();
@@ -89,6 +111,7 @@ private:
   std::uint64_t aSavedRevision = 0;
   QSettings aUserSettings;
   QMenu* Menu_Recent = nullptr;
+  THelpWindow* aHelpWindow = nullptr;
 
   QTabWidget* PageControl_Main = nullptr;
   QTabWidget* PageControl_TrainsOnNet = nullptr;
@@ -97,4 +120,5 @@ private:
   TTabSheetMap* aTabSheetMap = nullptr;
   TTabSheetRoute* aTabSheetRoute = nullptr;
   TTabSheetTrains* aTabSheetTrainsWithoutNet = nullptr;
+  TTabSheetConfigs* aTabSheetConfigs = nullptr;
 };

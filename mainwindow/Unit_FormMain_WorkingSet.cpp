@@ -1,5 +1,5 @@
-// The working-set file of the main window: new, open, save, the recent files, the window
-// title and the question about unsaved changes.
+// The working-set file of the main window: new, open, save, the window title and the
+// question about unsaved changes.
 #include "mainwindow/Unit_FormMain.h"
 #include "mainwindow/Unit_LoadNetCommand.h"
 #include "mainwindow/Unit_RecentFiles.h"
@@ -7,6 +7,7 @@
 #include "mainwindow/Unit_TabSheetMap.h"
 #include "mainwindow/Unit_TabSheetRoute.h"
 #include "mainwindow/Unit_TabSheetTrains.h"
+#include "mainwindow/Unit_WindowSettings.h"
 #include "workset/Unit_WorkingSetState.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_GuardedHandler.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenuBar>
 #include <QTabWidget>
 
 namespace {
@@ -32,53 +32,6 @@ std::optional<QString> OwnFileName(const QString& paFileName)
 {
   return paFileName.isEmpty() ? std::nullopt : std::optional(paFileName);
 }
-
-QAction* AddCommand(QMenu* paMenu, const char* paObjectName, const QString& paText, const QKeySequence& paShortcut,
-                    std::function<void()> paRun)
-{
-  QAction* action = paMenu->addAction(paText);
-  action->setObjectName(paObjectName);
-  action->setShortcut(paShortcut);
-  QObject::connect(action, &QAction::triggered, paMenu, Guarded(std::move(paRun)));
-  return action;
-}
-}
-
-QMenuBar* TFormMain::CreateMenuBar()
-{
-  auto* menuBar = new QMenuBar(this);
-  menuBar->setObjectName("MainMenu");
-  QMenu* file = menuBar->addMenu(tr("Soubor"));
-  file->setObjectName("Menu_File");
-  // Ctrl+O stays the map's load of a network.
-  AddCommand(file, "Action_New", tr("Nový"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Action_NewClick(); });
-  AddCommand(file, "Action_Open", tr("Otevřít..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
-             [this] { Action_OpenClick(); });
-  AddCommand(file, "Action_Save", tr("Uložit"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Action_SaveClick(); });
-  AddCommand(file, "Action_SaveAs", tr("Uložit jako..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-             [this] { Action_SaveAsClick(); });
-  file->addSeparator();
-  Menu_Recent = file->addMenu(tr("Naposledy otevřené"));
-  Menu_Recent->setObjectName("Menu_Recent");
-  connect(file, &QMenu::aboutToShow, this, Guarded([this] { FillRecentMenu(); }));
-  FillRecentMenu();
-  return menuBar;
-}
-
-void TFormMain::FillRecentMenu()
-{
-  Menu_Recent->clear();
-  const QStringList files = TRecentFiles(aUserSettings).Files();
-  for (const QString& file : files) {
-    QAction* action = Menu_Recent->addAction(QFileInfo(file).fileName());
-    action->setToolTip(file);
-    action->setData(file);
-    connect(action, &QAction::triggered, this, Guarded([this, file] {
-              if (AskToSaveChanges())
-                OpenWorkingSet(file);
-            }));
-  }
-  Menu_Recent->setEnabled(!files.isEmpty());
 }
 
 TWorkingSetFile TFormMain::CurrentWorkingSet() const
@@ -205,8 +158,10 @@ void TFormMain::closeEvent(QCloseEvent* paEvent)
 {
   bool isClosing = false;
   RunGuarded([&] { isClosing = AskToSaveChanges(); });
-  if (isClosing)
+  if (isClosing) {
+    TWindowSettings(aUserSettings).Store(*this);
     paEvent->accept();
-  else
+  } else {
     paEvent->ignore();
+  }
 }

@@ -75,21 +75,25 @@ bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState)
   TDlgLoadNet dialog(paParent);
   if (dialog.exec() != QDialog::Accepted)
     return false;
+  return OpenTrafficNet(paParent, paState, {dialog.FileNameDB(), dialog.FileNameDU(), dialog.FileNameStations()});
+}
+
+bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState, const TTrafficNetFiles& paFiles)
+{
   std::unique_ptr<TTrafficNet> net;
   try {
-    net = LoadTrafficNet(paParent, dialog.FileNameDB(), dialog.FileNameDU(), paState.Settings);
+    net = LoadTrafficNet(paParent, paFiles.DB, paFiles.DU, paState.Settings);
   } catch (const std::exception& e) {
     // One box: what failed, then the loader's reason, which names the file, the line and the field.
     TMessageBox::ShowError(QCoreApplication::translate("LoadNetCommand", kNetworkLoadFailed) + '\n' +
                            QString::fromStdString(e.what()));
     return false;
   }
-  const QString stationsFile = dialog.FileNameStations();
-  const bool hasCategories = !stationsFile.isEmpty() && ApplyStationCategories(stationsFile, *net);
+  const bool hasCategories = !paFiles.Stations.isEmpty() && ApplyStationCategories(paFiles.Stations, *net);
   const std::vector<std::string> unlaid = ReplaceTrafficNet(paState, std::move(net));
-  paState.PointsFile = dialog.FileNameDB().toStdString();
-  paState.SegmentsFile = dialog.FileNameDU().toStdString();
-  paState.StationCategoriesFile = hasCategories ? stationsFile.toStdString() : std::string();
+  paState.PointsFile = paFiles.DB.toStdString();
+  paState.SegmentsFile = paFiles.DU.toStdString();
+  paState.StationCategoriesFile = hasCategories ? paFiles.Stations.toStdString() : std::string();
   paState.NoteChanged();
   if (!unlaid.empty()) {
     QString lines;

@@ -40,3 +40,12 @@ std::unique_ptr<TTrafficNet> LoadTrafficNet(QWidget* paParent, const QString& pa
 // with kStationCategoriesNotRead, and the network goes in place without them. The trains
 // whose routes cannot be laid on the new network are named in one warning.
 bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState);
+
+// The files of a network: the two exchange files and, when named, the station categories.
+struct TTrafficNetFiles
+{
+  QString DB, DU, Stations;
+};
+
+// The same load without the dialog, of the files given.
+bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState, const TTrafficNetFiles& paFiles);

@@ -231,9 +231,12 @@ void TTabSheetConfigs::Button_AddDerivedConfigClick()
     AddConfigThroughDialog(std::make_unique<TConfig>(*config));
 }
 
-void TTabSheetConfigs::ButtonLoadClick()
+void TTabSheetConfigs::ButtonLoadClick() { LoadConfig(std::nullopt); }
+
+void TTabSheetConfigs::LoadConfig(const std::optional<QString>& paFileName)
 {
-  const std::optional<QString> fileName = TFileDialog::GetOpenFileName(this, tr(kConfigFilter), kConfigSuffix);
+  const std::optional<QString> fileName =
+      paFileName ? paFileName : TFileDialog::GetOpenFileName(this, tr(kConfigFilter), kConfigSuffix);
   if (!fileName)
     return;
   // A file that cannot be read throws, and the standard error box tells the user.

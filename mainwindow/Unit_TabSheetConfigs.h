@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QTableWidget;
 
@@ -27,6 +28,8 @@ public:
   void Button_AddNewConfigClick();
   void Button_AddDerivedConfigClick();
   void ButtonLoadClick();
+  // That command, of the file given or of the one the user chooses.
+  void LoadConfig(const std::optional<QString>& paFileName);
   void Button_SaveClick();
   void Button_DeleteConfigClick();
   void Button_ModifyConfigClick();

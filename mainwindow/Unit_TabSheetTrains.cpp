@@ -336,9 +336,11 @@ void TTabSheetTrains::Button_ExportTrainToPdfClick()
 
 void TTabSheetTrains::Button_ExportTrainsToPdfClick() { TReportCommands::ExportTrainsToPdf(this, aState, Trains()); }
 
-void TTabSheetTrains::Button_LoadTrainsClick()
+void TTabSheetTrains::Button_LoadTrainsClick() { LoadTrains(std::nullopt); }
+
+void TTabSheetTrains::LoadTrains(const std::optional<QString>& paFileName)
 {
-  if (aIsOnNet ? LoadTrainsOnNetFromFile(this, aState) : LoadTrainsFromFile(this, aState))
+  if (aIsOnNet ? LoadTrainsOnNetFromFile(this, aState, paFileName) : LoadTrainsFromFile(this, aState, paFileName))
     FillStringGrid();
 }
 

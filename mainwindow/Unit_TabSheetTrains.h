@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QTableWidget;
@@ -45,6 +46,8 @@ public:
   void Button_ExportTrainToPdfClick();
   void Button_ExportTrainsToPdfClick();
   void Button_LoadTrainsClick();
+  // That command, of the file given or of the one the user chooses.
+  void LoadTrains(const std::optional<QString>& paFileName);
   void Button_SaveTrainsClick();
   void Button_BatchClick();
 

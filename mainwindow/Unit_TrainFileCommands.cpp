@@ -63,11 +63,17 @@ QString BatchOutcomeText(const TBatchOutcome& paOutcome, const QString& paTarget
       .arg(paOutcome.LinesWritten)
       .arg(target);
 }
+
+// The file given, or the one the user chooses.
+std::optional<QString> TrainFileToRead(QWidget* paParent, const std::optional<QString>& paFileName)
+{
+  return paFileName ? paFileName : TFileDialog::GetOpenFileName(paParent, TrainFileFilter(), "csv");
+}
 }
 
-bool LoadTrainsFromFile(QWidget* paParent, TWorkingState& paState)
+bool LoadTrainsFromFile(QWidget* paParent, TWorkingState& paState, const std::optional<QString>& paFileName)
 {
-  const std::optional<QString> source = TFileDialog::GetOpenFileName(paParent, TrainFileFilter(), "csv");
+  const std::optional<QString> source = TrainFileToRead(paParent, paFileName);
   if (!source)
     return false;
   // Noted first: a file that fails keeps the trains of its earlier lines.
@@ -163,11 +169,11 @@ void RunTrainOnNetFileBatch(QWidget* paParent, const TWorkingState& paState)
   });
 }
 
-bool LoadTrainsOnNetFromFile(QWidget* paParent, TWorkingState& paState)
+bool LoadTrainsOnNetFromFile(QWidget* paParent, TWorkingState& paState, const std::optional<QString>& paFileName)
 {
   if (!IsNetworkLoaded(paState))
     return false;
-  const std::optional<QString> source = TFileDialog::GetOpenFileName(paParent, TrainFileFilter(), "csv");
+  const std::optional<QString> source = TrainFileToRead(paParent, paFileName);
   if (!source)
     return false;
   // The routes are laid when the grid is refilled, under each rule set in turn.

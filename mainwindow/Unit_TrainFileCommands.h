@@ -1,16 +1,19 @@
 #pragma once
 // "Načíst..." and "Zpracovat dávkově...": the dialogs and messages around the model's
 // train-file code.
-#include <QtGlobal>
+#include <QString>
+
+#include <optional>
 
 class QWidget;
 struct TWorkingState;
 
 inline const char* const kNoNetworkLoaded = QT_TRANSLATE_NOOP("TrainFileCommands", "Není načtena dopravní síť!");
 
-// Asks for a train file and appends its trains. False when the user cancelled. On a
-// failure tells the user and passes the error on; the trains of earlier lines stay.
-bool LoadTrainsFromFile(QWidget* paParent, TWorkingState& paState);
+// Asks for a train file, unless one is given, and appends its trains. False when the user
+// cancelled. On a failure tells the user and passes the error on; the trains of earlier
+// lines stay.
+bool LoadTrainsFromFile(QWidget* paParent, TWorkingState& paState, const std::optional<QString>& paFileName = {});
 
 // Asks for a train file and a new file, and writes the file's lines with their charges
 // under every rule set, showing the progress of a long batch; cancelling it, like a
@@ -24,7 +27,7 @@ void RunTrainOnNetFileBatch(QWidget* paParent, const TWorkingState& paState);
 
 // Asks for a file of trains on the network and appends its trains, their routes through
 // points of the loaded network. Refused without a network; otherwise as LoadTrainsFromFile.
-bool LoadTrainsOnNetFromFile(QWidget* paParent, TWorkingState& paState);
+bool LoadTrainsOnNetFromFile(QWidget* paParent, TWorkingState& paState, const std::optional<QString>& paFileName = {});
 
 // Asks for a file name and writes the trains on the network in their line form; a failed
 // save says so and keeps the old file. Nothing happens for an empty list.

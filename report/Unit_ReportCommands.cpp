@@ -35,9 +35,8 @@ void TReportCommands::PrintTrain(QWidget* paParent, const TWorkingState& paState
 {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString::fromStdString(paTrain.Name()));
-  if (!TPrintDialog::Ask(paParent, printer))
-    return;
-  TReportLayout::Paint(TChargeReportBuilder(paState).OfTrain(paTrain), printer);
+  const TChargeReport report = TChargeReportBuilder(paState).OfTrain(paTrain);
+  TPrintDialog::Preview(paParent, printer, [&](QPrinter& paPrinter) { TReportLayout::Paint(report, paPrinter); });
 }
 
 void TReportCommands::ExportTrainToPdf(QWidget* paParent, const TWorkingState& paState, TTrain& paTrain)

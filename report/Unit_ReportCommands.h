@@ -15,7 +15,7 @@ class TReportCommands
   Q_DECLARE_TR_FUNCTIONS(TReportCommands)
 
 public:
-  // The print dialog, then the train's report on the chosen printer.
+  // The train's report in a print preview, and from it on the printer the user chooses.
   static void PrintTrain(QWidget* paParent, const TWorkingState& paState, TTrain& paTrain);
   // A file name, then the train's report in it.
   static void ExportTrainToPdf(QWidget* paParent, const TWorkingState& paState, TTrain& paTrain);

@@ -944,30 +944,6 @@ The network loads without station categories; stops on it cannot be charged.</tr
 %1</translation>
     </message>
     <message>
-        <source>Soubor</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Nový</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Otevřít...</source>
-        <translation>Open...</translation>
-    </message>
-    <message>
-        <source>Uložit</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Uložit jako...</source>
-        <translation>Save As...</translation>
-    </message>
-    <message>
-        <source>Naposledy otevřené</source>
-        <translation>Recent Files</translation>
-    </message>
-    <message>
         <source>Otevřít pracovní sadu</source>
         <translation>Open Working Set</translation>
     </message>
@@ -1002,6 +978,75 @@ The network loads without station categories; stops on it cannot be charged.</tr
     <message>
         <source>Uložit přehled a sestavy cen všech vlaků do souboru PDF</source>
         <translation>Save the summary and the charge reports of all trains as a PDF file</translation>
+    </message>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Nový</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Otevřít...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;jako...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Na&amp;posledy otevřené</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>&amp;Konec</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Uživatelská příručka</source>
+        <translation>User &amp;Guide</translation>
+    </message>
+    <message>
+        <source>&amp;Klávesové zkratky</source>
+        <translation>&amp;Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>&amp;O programu</source>
+        <translation>&amp;About ROVEK</translation>
+    </message>
+    <message>
+        <source>ROVEK %1
+Výpočet poplatků za použití železniční dopravní cesty.
+
+Licence: proprietární software, všechna práva vyhrazena.
+
+Zdroje údajů: ceny a pravidla zabudovaných sad nastavení jsou z prohlášení o dráze provozovatele celostátních a regionálních drah (SŽDC, Správa železnic); dopravní síť je z výměnných souborů *.db a *.du, které uživatel načte.</source>
+        <translation>ROVEK %1
+Charges for the use of railway infrastructure.
+
+Licence: proprietary software, all rights reserved.
+
+Sources of the data: the prices and rules of the built-in rule sets are from the network statements of the manager of the national and regional lines (SŽDC, Správa železnic); the network is from the exchange files *.db and *.du the user loads.</translation>
+    </message>
+    <message>
+        <source>Zdroje sad nastavení:</source>
+        <translation>Sources of the rule sets:</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Nápověda – ROVEK v2.0</source>
+        <translation>Help – ROVEK v2.0</translation>
     </message>
 </context>
 <context>

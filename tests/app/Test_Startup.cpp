@@ -1,9 +1,12 @@
 // What both desktop programs tell the system about themselves at start.
 #include "app/Unit_Startup.h"
+#include "app/Unit_WindowStyle.h"
 #include "platform/qt/Unit_Translation.h"
 #include "tests/GuiTestMain.h"
 
 #include <QIcon>
+#include <QPalette>
+#include <QStyle>
 
 class TestStartup : public QObject
 {
@@ -19,6 +22,22 @@ private slots:
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     for (int size : {16, 32, 48, 256})
       QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+  }
+
+  void DarkSystemPaletteKeepsItsColoursWithoutTheLightSheet()
+  {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    QVERIFY(IsDarkPalette(dark));
+    QVERIFY(!IsDarkPalette(QPalette(Qt::white)));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark);
+    ApplyWindowStyle();
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QCOMPARE(QApplication::style()->name().toLower(), QString("fusion"));
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x20, 0x20, 0x20));
+    QApplication::setPalette(before);
   }
 
   void SpeaksCzechWithQtsCzechTextsAndTheFileDialogsMissingOnes()

@@ -21,12 +21,14 @@ struct TNetwork
   TNetworkPoints Points;
 
   TNetwork()
-      : Net(WriteTemporaryFile("net.db", "0054|1|1|Alfa|0|0\r\n0054|2|1|Beta|10|0\r\n0054|3|1|Gama|20|0\r\n"
-                                         "0054|2|1|Beta druha|30|10\r\n0054|5|1|Epsilon|30|0\r\n"
-                                         "0054|9|9|Delta|90|90\r\n"),
-            WriteTemporaryFile("net.du", "0054|1|1|0054|2|1|10|C|1\r\n0054|2|1|0054|3|1|5|R|0\r\n"
-                                         "0054|1|1|0054|3|1|20|E|1\r\n0054|3|1|0054|5|1|7|C|1\r\n"
-                                         "0054|2|1|0054|5|1|4,5|C|0\r\n"),
+      : Net(WriteTemporaryFile("net.db",
+                               "0054|1|1|Alfa|0|0\r\n0054|2|1|Beta|10|0\r\n0054|3|1|Gama|20|0\r\n"
+                               "0054|2|1|Beta druha|30|10\r\n0054|5|1|Epsilon|30|0\r\n"
+                               "0054|9|9|Delta|90|90\r\n"),
+            WriteTemporaryFile("net.du",
+                               "0054|1|1|0054|2|1|10|C|1\r\n0054|2|1|0054|3|1|5|R|0\r\n"
+                               "0054|1|1|0054|3|1|20|E|1\r\n0054|3|1|0054|5|1|7|C|1\r\n"
+                               "0054|2|1|0054|5|1|4,5|C|0\r\n"),
             CzechFormatSettings()),
         Points(Net)
   {

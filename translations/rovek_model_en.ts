@@ -698,10 +698,6 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <translation>the train kind must be 1 or 0</translation>
     </message>
     <message>
-        <source>Položka %1 není seznam.</source>
-        <translation>Item %1 is not a list.</translation>
-    </message>
-    <message>
         <source>Soubor %1 není pracovní sada programu ROVEK (chybí &quot;format&quot;: &quot;%2&quot;).</source>
         <translation>File %1 is not a ROVEK working set (&quot;format&quot;: &quot;%2&quot; is missing).</translation>
     </message>
@@ -742,10 +738,6 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <translation>File %1 is not a ROVEK working set (it is not valid JSON: %2).</translation>
     </message>
     <message>
-        <source>Položka %1 není zapsána správně.</source>
-        <translation>Item %1 is not written correctly.</translation>
-    </message>
-    <message>
         <source>Sada nastavení %1 není zapsán(a) správně.</source>
         <translation>Rule set %1 is not written correctly.</translation>
     </message>
@@ -772,6 +764,46 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>Vlak %1 (%2): %3</source>
         <translation>Train %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>neprázdný text (cesta k souboru)</source>
+        <translation>a non-empty text (a file path)</translation>
+    </message>
+    <message>
+        <source>objekt s položkami points a segments</source>
+        <translation>an object with the members points and segments</translation>
+    </message>
+    <message>
+        <source>celé číslo od 0 do 2147483647</source>
+        <translation>a whole number from 0 to 2147483647</translation>
+    </message>
+    <message>
+        <source>true nebo false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>seznam</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>Pracovní sadu %1 nelze otevřít: položka %2 musí být %3.</source>
+        <translation>Working set %1 cannot be opened: %2 must be %3.</translation>
+    </message>
+    <message>
+        <source>Pracovní sadu %1 nelze otevřít: seznamy a objekty jsou v ní vnořeny hlouběji než %2.</source>
+        <translation>Working set %1 cannot be opened: its lists and objects are nested deeper than %2.</translation>
+    </message>
+    <message>
+        <source>Pracovní sadu %1 nelze otevřít: obsahuje číslo mimo rozsah.</source>
+        <translation>Working set %1 cannot be opened: it holds a number out of range.</translation>
+    </message>
+    <message>
+        <source>Pracovní sadu %1 nelze otevřít: položka %2 má číslo mimo rozsah.</source>
+        <translation>Working set %1 cannot be opened: %2 holds a number out of range.</translation>
+    </message>
+    <message>
+        <source>položku %1 tato verze programu nezná</source>
+        <translation>this version of the program does not know the member %1</translation>
     </message>
 </context>
 </TS>

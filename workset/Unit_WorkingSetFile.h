@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TTrafficNet;
@@ -20,6 +21,10 @@ inline const char* const kWorkingSetFormat = "rovek-workspace";
 inline const char* const kShortest = "shortest";
 inline const char* const kCheapest = "cheapest";
 
+// Members of an object that this version does not know: each name with its value as JSON
+// text, in the order read, to be written back as they were.
+using TOtherMembers = std::vector<std::pair<std::string, std::string>>;
+
 // A train on the network as the file holds it.
 struct TStoredTrainOnNet
 {
@@ -28,11 +33,23 @@ struct TStoredTrainOnNet
   std::vector<std::string> Points;  // NUMBER-DISTRICT, optionally with "#k"
   bool IsEtcsEquipped = false;
   std::optional<double> MassForStops = std::nullopt;
-  std::vector<bool> Stops = {};  // beside Points; empty: every point a stop
+  std::vector<bool> Stops = {};     // beside Points; empty: every point a stop
+  TOtherMembers OtherMembers = {};  // a train with any is not restored, only kept
 
   // Whether it holds what only version 2 can say.
   bool UsesVersion2() const { return IsEtcsEquipped || MassForStops || !Stops.empty(); }
   bool operator==(const TStoredTrainOnNet&) const = default;
+};
+
+// What the reader did not understand, kept to be written back: the other members of the
+// document and of its network, and the items of its lists that are not of the shape this
+// version reads (as JSON texts), written after the others.
+struct TUnreadParts
+{
+  TOtherMembers Members, NetworkMembers;
+  std::vector<std::string> RuleSets, TrainsOnNetwork, TrainsWithoutNetwork;
+
+  bool operator==(const TUnreadParts&) const = default;
 };
 
 // What a working-set file holds.
@@ -46,16 +63,19 @@ struct TWorkingSetFile
   bool ShowTax = false;
   std::vector<TStoredTrainOnNet> TrainsOnNetwork;
   std::vector<std::string> TrainsWithoutNetwork;  // whole train lines
+  TUnreadParts Unread;
 
   // The version the file is written in: 2 where it uses what version 1 cannot say.
   int Version() const;
   bool operator==(const TWorkingSetFile&) const = default;
 };
 
-// Reads a working-set file. The network's files are taken relative to the file's folder;
-// unknown keys are ignored. A part of the wrong type is left out and noted in paProblems.
-// Throws EInOutError when the file cannot be read and EConvertError when it is no
-// working set or one of a newer version.
+// Reads a working-set file. The network's files are taken relative to the file's folder.
+// An item of a list that is not of the shape this version reads, and a member it does not
+// know, are kept in Unread (a train's own in its OtherMembers); the items are noted in
+// paProblems. Throws EInOutError when the file cannot be read and EConvertError, naming
+// the file and the key, when it is no working set, one of a newer version, or one whose
+// settings or network are not written as this version writes them.
 TWorkingSetFile ReadWorkingSetFile(const std::string& paFileName, std::vector<std::string>& paProblems);
 // The same for the text of a working set that is no file of its own (standard input):
 // paFileName names it in messages, the network's files are taken relative to paFolder.

@@ -31,22 +31,26 @@ std::string TrainProblem(const char* paPattern, int paNumber, const std::string&
 }
 
 // The rule sets of the file, and the index of the current one among those read.
-int RestoreRuleSets(const TWorkingSetFile& paFile, const TFormatSettings& paSettings, TConfigList& paConfigs,
+// Those that cannot be read are kept in paRestored's UnreadRuleSets; the built-in ones come
+// only for a file without any rule set.
+int RestoreRuleSets(const TWorkingSetFile& paFile, const TFormatSettings& paSettings, TWorkingState& paRestored,
                     std::vector<std::string>& paProblems)
 {
-  if (paFile.RuleSets.empty()) {
+  TConfigList& configs = paRestored.Configs;
+  if (paFile.RuleSets.empty() && paFile.Unread.RuleSets.empty()) {
     // Written when the built-in rule sets were those of 2011 to 2013: it means them.
     for (auto& config : ConfigsOf2011To2013(paSettings))
-      paConfigs.push_back(std::move(config));
+      configs.push_back(std::move(config));
     return 0;
   }
   int actual = 0;
   for (std::size_t i = 0; i < paFile.RuleSets.size(); ++i) {
     try {
-      paConfigs.push_back(std::make_unique<TConfig>(paFile.RuleSets[i], paSettings));
+      configs.push_back(std::make_unique<TConfig>(paFile.RuleSets[i], paSettings));
       if (static_cast<int>(i) == paFile.CurrentRuleSet)
-        actual = static_cast<int>(paConfigs.size()) - 1;
+        actual = static_cast<int>(configs.size()) - 1;
     } catch (const ERovekError& e) {
+      paRestored.UnreadRuleSets.push_back(paFile.RuleSets[i]);
       const std::string number = std::to_string(i + 1);
       paProblems.push_back(
           paFile.RuleSets[i].empty()
@@ -80,6 +84,10 @@ std::unique_ptr<TTrain> RestoredTrain(const TStoredTrainOnNet& paStored, const T
   auto train = StoredTrain(paStored, paSettings);
   if (!train)
     throw EConvertError(Translate("WorkingSet", kNotATrain));
+  // Laid and saved from its objects, the train would lose them.
+  if (!paStored.OtherMembers.empty())
+    throw EConvertError(FormatText(Translate("WorkingSet", "položku %1 tato verze programu nezná"),
+                                   {paStored.OtherMembers.front().first}));
   auto route = paPoints.MakeRoute(RouteTypeOf(paStored.RouteType), paStored.Points);
   if (!paStored.Stops.empty()) {
     if (paStored.Stops.size() != paStored.Points.size())
@@ -193,7 +201,7 @@ void RestoreWorkingSet(TWorkingState& paState, const TWorkingSetFile& paFile, st
   // Everything is made aside and put in place at the end; the routes point into the new
   // network, so the old one goes only then.
   TWorkingState restored;
-  restored.ActualConfigIndex = RestoreRuleSets(paFile, paState.Settings, restored.Configs, paProblems);
+  restored.ActualConfigIndex = RestoreRuleSets(paFile, paState.Settings, restored, paProblems);
   RestoreTrainsOnNet(paFile, paNet.get(), restored.ActualConfig(), paState.Settings, restored, paProblems);
   RestoreTrainsWithoutNet(paFile, paState.Settings, restored, paProblems);
   paState.ActualTrainIndex = -1;
@@ -203,6 +211,8 @@ void RestoreWorkingSet(TWorkingState& paState, const TWorkingSetFile& paFile, st
   paState.TrainsWithoutNet = std::move(restored.TrainsWithoutNet);
   paState.UnreadTrainsOnNet = std::move(restored.UnreadTrainsOnNet);
   paState.UnreadTrainsWithoutNet = std::move(restored.UnreadTrainsWithoutNet);
+  paState.UnreadRuleSets = std::move(restored.UnreadRuleSets);
+  paState.Unread = paFile.Unread;
   paState.TrafficNet = std::move(paNet);
   paState.PointsFile = paFile.PointsFile;
   paState.SegmentsFile = paFile.SegmentsFile;
@@ -216,6 +226,8 @@ void ClearWorkingState(TWorkingState& paState)
   paState.TrainsWithoutNet.clear();
   paState.UnreadTrainsOnNet.clear();
   paState.UnreadTrainsWithoutNet.clear();
+  paState.UnreadRuleSets.clear();
+  paState.Unread = {};
   paState.Configs = BuiltInConfigs(paState.Settings);
   paState.ActualConfigIndex = 0;
 }
@@ -230,6 +242,8 @@ TWorkingSetFile StoreWorkingState(const TWorkingState& paState, bool paShowTax)
     const auto lines = config->ToLines(paState.Settings);
     file.RuleSets.emplace_back(lines.begin(), lines.end());
   }
+  file.RuleSets.insert(file.RuleSets.end(), paState.UnreadRuleSets.begin(), paState.UnreadRuleSets.end());
+  file.Unread = paState.Unread;
   file.CurrentRuleSet = paState.ActualConfigIndex;
   file.ShowTax = paShowTax;
   const std::unique_ptr<TNetworkPoints> points =

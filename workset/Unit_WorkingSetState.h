@@ -27,7 +27,9 @@ private:
 // without one or when it could not be read): rule sets read from their lines (the built-in
 // ones for a file without any), trains read from theirs, routes laid under the current
 // rule set. Whatever cannot be restored is noted in paProblems, after those already
-// there, and the rest is restored. There is no current train.
+// there, and kept in the state to be saved as it was read; the rest is restored. A train
+// with members this version does not know is kept so, as one whose route cannot be laid.
+// There is no current train.
 void RestoreWorkingSet(TWorkingState& paState, const TWorkingSetFile& paFile, std::unique_ptr<TTrafficNet> paNet,
                        std::vector<std::string>& paProblems);
 

@@ -29,9 +29,12 @@ struct TWorkingState
   std::string PointsFile, SegmentsFile;
   // The station categories file put on the network's points; empty: none.
   std::string StationCategoriesFile;
-  // What an opened working set held that is no train, kept to be written back as read.
+  // What an opened working set held that is no train or rule set, or that this version
+  // does not understand, kept to be written back as read.
   std::vector<TStoredTrainOnNet> UnreadTrainsOnNet;
   std::vector<std::string> UnreadTrainsWithoutNet;
+  std::vector<std::vector<std::string>> UnreadRuleSets;
+  TUnreadParts Unread;
 
   // The current rule set, or none when no rule set could be read.
   TConfig* ActualConfig() const;

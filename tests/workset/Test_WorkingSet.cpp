@@ -163,6 +163,9 @@ TEST(WorkingSet, UnknownKeysAndAbsentPartsAndPathsOutsideTheFolder)
   const std::string points = FileNameText(FilePath(folder.File("cz.db")).generic_u8string());
   EXPECT_NE(json.find("\"points\": \"" + points + "\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"segments\": \"" + outside + "\""), std::string::npos);
+  // What this version does not know goes with them.
+  for (const char* kept : {"\"extra\": 1", "\"colour\": \"red\"", "\"future\": null", "\"x\": ["})
+    EXPECT_NE(json.find(kept), std::string::npos) << kept;
 }
 
 TEST(WorkingSet, RefusesFilesOfAnotherKindOrANewerVersion)
@@ -254,4 +257,151 @@ TEST(WorkingSet, Version2KeepsStationsEtcsMassForStopsAndStopsAndVersion1StaysAs
   Opened(file, problems);
   ASSERT_FALSE(problems.empty());
   EXPECT_NE(problems[0].find("Vlak 1 (Os 5401) nelze obnovit"), std::string::npos) << problems[0];
+}
+
+TEST(WorkingSet, WhatIsNotUnderstoodIsSavedAsItWasRead)
+{
+  // Written as the writer writes, with what it does not understand after the rest: opened
+  // and saved again, the file is the same byte for byte.
+  const std::string original = R"({
+  "format": "rovek-workspace",
+  "version": 1,
+  "network": {
+    "points": "net.db",
+    "segments": "net.du",
+    "checksum": "abc"
+  },
+  "rule_sets": [
+    {
+      "lines": [
+        "Jen název"
+      ]
+    },
+    7,
+    {
+      "lines": [],
+      "note": "x"
+    }
+  ],
+  "current_rule_set": 0,
+  "show_tax": true,
+  "trains_on_network": [
+    {
+      "train": "Os 5401;1;0;0;0;0;0;1;0;120",
+      "route_type": "shortest",
+      "points": [
+        "1-01",
+        "3-01"
+      ]
+    },
+    {
+      "train": "Barevný;1;0;0;0;0;0;0;0;100",
+      "route_type": "cheapest",
+      "points": [
+        "1-01",
+        "3-01"
+      ],
+      "colour": {
+        "r": 1,
+        "list": [
+          true,
+          null
+        ]
+      }
+    },
+    "Os;1;0",
+    {
+      "train": "Hmotný;1;0;0;0;0;0;0;0;100",
+      "points": [],
+      "mass_for_stops": true
+    }
+  ],
+  "trains_without_network": [
+    "R 10;1;0;0;0;0;0;0;0;300;10,5;0;20;0;0;0",
+    {
+      "line": "R 11"
+    }
+  ],
+  "comment": "ručně",
+  "future": [
+    1.5,
+    "x"
+  ]
+}
+)";
+  const TNetworkFiles netFiles = RouteNetworkFiles();
+  const std::string fileName = FileNameText(FilePath(netFiles.PointsFile()).replace_filename(FilePath("cizí.rovek")));
+  WriteBytes(fileName, original);
+  std::vector<std::string> problems;
+  const TWorkingSetFile read = ReadWorkingSetFile(fileName, problems);
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          "Sada nastavení 2 není zapsán(a) správně.",
+                          "Sada nastavení 3 není zapsán(a) správně.",
+                          "Vlak na síti 3 není zapsán(a) správně.",
+                          "Vlak na síti 4 není zapsán(a) správně.",
+                          "Vlak bez sítě 2 není zapsán(a) správně.",
+                      }));
+  problems.clear();
+  TWorkingState opened = Opened(read, problems);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_TRUE(problems[0].starts_with("Sadu nastavení 1 (Jen název) nelze načíst: ")) << problems[0];
+  EXPECT_EQ(problems[1], "Vlak 2 (Barevný) nelze obnovit: položku colour tato verze programu nezná");
+  // No rule set reads, and none is made up in their place.
+  EXPECT_TRUE(opened.Configs.empty());
+  ASSERT_EQ(opened.TrainsOnNet.size(), 2u);
+  EXPECT_FALSE(opened.TrainsOnNet[0]->Route()->IsStored());
+  EXPECT_TRUE(opened.TrainsOnNet[1]->Route()->IsStored());
+
+  WriteWorkingSetFile(fileName, StoreWorkingState(opened, read.ShowTax));
+  EXPECT_EQ(ReadBytes(fileName), original);
+  EXPECT_EQ(ReadWorkingSetFile(fileName, problems), read);
+}
+
+TEST(WorkingSet, SettingsAndNetworkNotWrittenAsTheWriterWritesThemRefuseTheFileByNameAndKey)
+{
+  TTemporaryFolder folder;
+  const std::string start = R"({"format": "rovek-workspace", "version": 1, )";
+  const struct
+  {
+    std::string members;
+    std::string message;
+  } cases[] = {
+      {R"("current_rule_set": 1e30)", "položka current_rule_set musí být celé číslo od 0 do 2147483647"},
+      {R"("current_rule_set": -1)", "položka current_rule_set musí být celé číslo"},
+      {R"("current_rule_set": 2147483648)", "položka current_rule_set musí být celé číslo"},
+      {R"("current_rule_set": "0")", "položka current_rule_set musí být celé číslo"},
+      {R"("current_rule_set": 1e400)", "položka current_rule_set má číslo mimo rozsah"},
+      {R"("trains_on_network": [{"mass_for_stops": [-1e400]}])", "položka mass_for_stops má číslo mimo rozsah"},
+      {R"("show_tax": 1)", "položka show_tax musí být true nebo false"},
+      {R"("network": {"points": "a.db"})", "položka network.segments musí být neprázdný text"},
+      {R"("network": {"segments": "a.du", "points": ""})", "položka network.points musí být neprázdný text"},
+      {R"("network": {"points": "a.db", "segments": "a.du", "stations": 3})", "položka network.stations musí být"},
+      {R"("network": "a.db")", "položka network musí být objekt s položkami points a segments"},
+      {R"("rule_sets": {"lines": []})", "položka rule_sets musí být seznam"},
+      {R"("trains_without_network": "R 10")", "položka trains_without_network musí být seznam"},
+      {R"("x": )" + std::string(80, '[') + std::string(80, ']'), "vnořeny hlouběji než 64"},
+  };
+  const std::string fileName = folder.File("zlá.rovek");
+  for (const auto& c : cases) {
+    WriteBytes(fileName, start + c.members + "}");
+    std::vector<std::string> problems;
+    try {
+      ReadWorkingSetFile(fileName, problems);
+      ADD_FAILURE() << c.members;
+    } catch (const EConvertError& e) {
+      const std::string message = e.what();
+      EXPECT_TRUE(message.starts_with("Pracovní sadu " + fileName + " nelze otevřít: ")) << message;
+      EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+  }
+  // Where "format" is no text, the file is no working set.
+  WriteBytes(fileName, R"({"format": null, "version": 1})");
+  std::vector<std::string> problems;
+  try {
+    ReadWorkingSetFile(fileName, problems);
+    ADD_FAILURE();
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Soubor " + fileName + " není pracovní sada programu ROVEK (chybí \"format\": \"rovek-workspace\").");
+  }
 }

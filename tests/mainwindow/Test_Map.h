@@ -31,6 +31,12 @@ private slots:
   void zoomControlsKeepToTheirRange();
   void selectionZoomsOrOnlyRepaints();
   void panFollowsTheMouseWithinTheMap();
+  void wheelOverTheMapKeepsThePlaceUnderTheMouse();
+  void leftButtonPansWhereItPicksNoPoint();
+  void wholeNetworkCommandFitsTheView();
+  void emptyMapTellsHowToLoadANetwork();
+  void pictureIsDrawnAtTheDevicePixelRatio();
+  void sharedNamesShowTheirNumbers();
   void pictureHasTheNetworksColours();
   void hoversLeaveThePictureAFreshPaintDraws();
   void namesAreThoseOfTheNetworkDrawnNotOfOneFreedAtItsPlace();
@@ -53,7 +59,7 @@ private slots:
   void failedLoadChangesNothing_data();
   void failedLoadChangesNothing();
   void cancelChangesNothing();
-  void ctrlOOpensTheDialogOnlyOnTheMapSubTab();
+  void ctrlOOpensTheDialogOnEveryTabOfTrainsOnTheNetwork();
   void mainWindowShowsTheLoadedNetworkOrKeepsTheOld();
   void stationCategoriesLoadBesideTheNetwork_data();
   void stationCategoriesLoadBesideTheNetwork();

@@ -8,6 +8,8 @@ class TestTabSheetRoute : public QObject
 private slots:
   void withoutTrainTheRouteControlsAreHidden();
   void pointListsShowTextsInCzechOrder();
+  void searchShowsPointsByNameOrNumberAsTyped_data();
+  void searchShowsPointsByNameOrNumberAsTyped();
   void editingCommandsAndTheirRefusals_data();
   void editingCommandsAndTheirRefusals();
   void completeRouteRunsInTravelOrderWithBoldUserPoints();

@@ -136,6 +136,7 @@ QWidget* TFormMain::CreateTrainsOnNetPage()
   aTabSheetRoute = new TTabSheetRoute(aState);
   aTabSheetMap = new TTabSheetMap(aState, aTabSheetRoute->RouteCommands());
   aTabSheetMap->SetNetworkLoadedHandler([this] { NetworkLoaded(); });
+  aTabSheetMap->AddOpenShortcut(page);
   PageControl_TrainsOnNet->addTab(aTabSheetMap, tr("Mapa"));
   PageControl_TrainsOnNet->addTab(aTabSheetRoute, tr("Trasa"));
   connect(PageControl_TrainsOnNet, &QTabWidget::currentChanged, this,

@@ -19,8 +19,11 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 constexpr int kWheelStep = 120;
+const QKeySequence kFitKeys(Qt::CTRL | Qt::Key_0);
 
 QToolButton* NewSpeedButton(const char* paObjectName, const QString& paHint, const QString& paText, QWidget* paParent)
 {
@@ -50,10 +53,20 @@ TTabSheetMap::TTabSheetMap(TWorkingState& paState, TRouteCommands& paRouteComman
   layout->addWidget(aPaintBox, 1);
 
   // Only while this tab is shown: a hidden widget's shortcut does not fire.
-  auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+  auto* fit = new QShortcut(kFitKeys, this);
+  fit->setObjectName("Shortcut_WholeNetwork");
+  fit->setContext(Qt::WindowShortcut);
+  connect(fit, &QShortcut::activated, this, Guarded([this] { WholeNetworkSpeedButtonClick(); }));
+  qApp->installEventFilter(this);
+}
+
+void TTabSheetMap::AddOpenShortcut(QWidget* paPage)
+{
+  // While paPage is shown: a hidden widget's shortcut does not fire.
+  auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), paPage);
+  open->setObjectName("Shortcut_LoadNet");
   open->setContext(Qt::WindowShortcut);
   connect(open, &QShortcut::activated, this, Guarded([this] { OpenSpeedButtonClick(); }));
-  qApp->installEventFilter(this);
 }
 
 TTabSheetMap::~TTabSheetMap() { qApp->removeEventFilter(this); }
@@ -88,6 +101,8 @@ QWidget* TTabSheetMap::CreateIconPanel()
   TrackBarZoom->setFocusPolicy(Qt::NoFocus);
   TrackBarZoom->setEnabled(false);
   auto* zoomIn = NewSpeedButton("ZoomInSpeedButton", tr("Zvětšit zobrazení"), "+", panel);
+  auto* whole = NewSpeedButton("WholeNetworkSpeedButton",
+                               tr("Celá síť (%1)").arg(kFitKeys.toString(QKeySequence::NativeText)), "⤢", panel);
   auto* select = NewSpeedButton("SelectMapSpeedButton", tr("Výběr"), "⬚", panel);
   auto* names = NewSpeedButton("DataPointsNamesSpeedButton", tr("Popisky bodů"), "Aa", panel);
   // The map shows the route of a train on the network also before a network is loaded.
@@ -102,8 +117,8 @@ QWidget* TTabSheetMap::CreateIconPanel()
 
   auto* layout = new QHBoxLayout(panel);
   layout->setContentsMargins(4, 0, 4, 0);
-  for (QWidget* widget :
-       std::initializer_list<QWidget*>{open, saveImage, zoomOut, TrackBarZoom, zoomIn, select, names, aCurrentTrainBar})
+  for (QWidget* widget : std::initializer_list<QWidget*>{open, saveImage, zoomOut, TrackBarZoom, zoomIn, whole, select,
+                                                         names, aCurrentTrainBar})
     layout->addWidget(widget);
   layout->addStretch();
 
@@ -112,6 +127,7 @@ QWidget* TTabSheetMap::CreateIconPanel()
   connect(saveWhole, &QAction::triggered, this, Guarded([this] { SaveImageClick(true); }));
   connect(zoomOut, &QToolButton::clicked, this, Guarded([this] { ZoomOutSpeedButtonClick(); }));
   connect(zoomIn, &QToolButton::clicked, this, Guarded([this] { ZoomInSpeedButtonClick(); }));
+  connect(whole, &QToolButton::clicked, this, Guarded([this] { WholeNetworkSpeedButtonClick(); }));
   connect(select, &QToolButton::clicked, this, Guarded([this] { SelectMapSpeedButtonClick(); }));
   connect(names, &QToolButton::clicked, this, Guarded([this] { DataPointsNamesSpeedButtonClick(); }));
   connect(TrackBarZoom, &QSlider::valueChanged, this,
@@ -197,6 +213,15 @@ void TTabSheetMap::ZoomOutSpeedButtonClick()
     MapZoom(aPaintBox->Map().MapZoomLevel - 1, aPaintBox->Centre());
 }
 
+void TTabSheetMap::WholeNetworkSpeedButtonClick()
+{
+  if (!aPaintBox->IsMapLoaded())
+    return;
+  aPaintBox->FitToView();
+  SetTrackBarPosition(kLoadZoomLevel);
+  aPaintBox->PaintMap(-1);
+}
+
 void TTabSheetMap::SelectMapSpeedButtonClick()
 {
   if (aPaintBox->IsMapLoaded())
@@ -217,14 +242,18 @@ void TTabSheetMap::TabSheet_MapShow()
   aPaintBox->PaintMap(-1);
 }
 
-void TTabSheetMap::MouseWheel(int paAngleDelta)
+void TTabSheetMap::MouseWheel(int paAngleDelta, TMapPoint paCentre)
 {
   // A notch is 120; finer wheels add up to notches.
   aWheelRest += paAngleDelta;
+  const int zoom = aPaintBox->Map().MapZoomLevel;
+  int newZoom = zoom;
   for (; aWheelRest >= kWheelStep; aWheelRest -= kWheelStep)
-    ZoomInSpeedButtonClick();
+    newZoom = std::min(newZoom + 1, kMaxZoomLevel);
   for (; aWheelRest <= -kWheelStep; aWheelRest += kWheelStep)
-    ZoomOutSpeedButtonClick();
+    newZoom = std::max(newZoom - 1, kMinZoomLevel);
+  if (newZoom != zoom)
+    MapZoom(newZoom, paCentre);
 }
 
 bool TTabSheetMap::eventFilter(QObject* paWatched, QEvent* paEvent)
@@ -234,7 +263,11 @@ bool TTabSheetMap::eventFilter(QObject* paWatched, QEvent* paEvent)
   if (paEvent->type() == QEvent::Wheel && isVisible() && aPaintBox->IsMapLoaded()) {
     auto* widget = qobject_cast<QWidget*>(paWatched);
     if (widget && widget->window() == window()) {
-      RunGuarded([&] { MouseWheel(static_cast<QWheelEvent*>(paEvent)->angleDelta().y()); });
+      // Over the map about the place under the mouse, elsewhere about the map's centre.
+      const auto* wheel = static_cast<QWheelEvent*>(paEvent);
+      const QPoint at = aPaintBox->mapFromGlobal(wheel->globalPosition().toPoint());
+      const TMapPoint centre = aPaintBox->rect().contains(at) ? TMapPoint{at.x(), at.y()} : aPaintBox->Centre();
+      RunGuarded([&] { MouseWheel(wheel->angleDelta().y(), centre); });
       return true;
     }
   }

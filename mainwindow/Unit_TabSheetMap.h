@@ -1,7 +1,8 @@
 #pragma once
-// The sub-tab "Mapa": the tool bar (load, the map saved as a picture, zoom, selection,
-// names, the current train, its route type and rule set) above the map. The wheel zooms while the tab is shown; Ctrl+O
-// loads a network.
+// The sub-tab "Mapa": the tool bar (load, the map saved as a picture, zoom, the whole
+// network, selection, names, the current train, its route type and rule set) above the
+// map. The wheel zooms while the tab is shown, about the mouse over the map; Ctrl+0 shows
+// the whole network.
 #include "mapview/Unit_MapView.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ public:
   // Runs after a new network has taken the old one's place and the map shows it.
   void SetNetworkLoadedHandler(std::function<void()> paHandler) { aNetworkLoaded = std::move(paHandler); }
 
+  // Ctrl+O loads a network while paPage (the map's or one beside it) is shown.
+  void AddOpenShortcut(QWidget* paPage);
   // Shows the working state's network after it has changed: a new one, or none.
   void NetworkReplaced();
   void TabSheet_MapShow();
@@ -35,6 +38,8 @@ public:
   void SaveImageClick(bool paIsWholeMap);
   void ZoomInSpeedButtonClick();
   void ZoomOutSpeedButtonClick();
+  // "Celá síť": the whole network fitted into the view, as after a load.
+  void WholeNetworkSpeedButtonClick();
   void SelectMapSpeedButtonClick();
   void DataPointsNamesSpeedButtonClick();
 
@@ -45,8 +50,8 @@ private:
   QWidget* CreateIconPanel();
   void TrackBarZoomChange(int paPosition);
   void SetTrackBarPosition(int paZoom);
-  // Wheel up zooms in, wheel down out, about the centre of the view.
-  void MouseWheel(int paAngleDelta);
+  // Wheel up zooms in, wheel down out, about paCentre (view coordinates).
+  void MouseWheel(int paAngleDelta, TMapPoint paCentre);
 
   TWorkingState& aState;
   TRouteCommands& aRouteCommands;

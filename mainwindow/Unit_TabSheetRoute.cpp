@@ -63,8 +63,22 @@ QString NameFirstText(const TDataPoint& paPoint) { return Name(paPoint) + ", " +
 
 QString NumberFirstText(const TDataPoint& paPoint) { return NumberText(paPoint) + ", " + Name(paPoint); }
 
+constexpr int kSearchRole = Qt::UserRole + 1;
+
+// The text as a search compares it: without accents and case.
+QString SearchForm(const QString& paText)
+{
+  const QString decomposed = paText.normalized(QString::NormalizationForm_D);
+  QString plain;
+  plain.reserve(decomposed.size());
+  for (const QChar c : decomposed)
+    if (c.category() != QChar::Mark_NonSpacing)
+      plain.append(c);
+  return plain.toCaseFolded();
+}
+
 // Fills the list in the alphabetical order of Czech, ignoring case; each item carries the
-// point's position in the network.
+// point's position in the network and its text as a search compares it.
 void FillSortedPointList(QListWidget& paList, const TTrafficNet& paNet, QString (*paText)(const TDataPoint&))
 {
   struct TEntry
@@ -83,7 +97,25 @@ void FillSortedPointList(QListWidget& paList, const TTrafficNet& paNet, QString 
   for (const TEntry& entry : entries) {
     auto* item = new QListWidgetItem(entry.Text, &paList);
     item->setData(Qt::UserRole, entry.Index);
+    item->setData(kSearchRole, SearchForm(entry.Text));
   }
+}
+
+// Shows the items that hold paQuery; the current item is the first shown unless it is.
+void FilterPointList(QListWidget& paList, const QString& paQuery)
+{
+  QListWidgetItem* first = nullptr;
+  for (int i = 0; i < paList.count(); ++i) {
+    QListWidgetItem* item = paList.item(i);
+    const bool isShown = item->data(kSearchRole).toString().contains(paQuery);
+    if (item->isHidden() == isShown)
+      item->setHidden(!isShown);
+    if (isShown && !first)
+      first = item;
+  }
+  QListWidgetItem* current = paList.currentItem();
+  if (!paQuery.isEmpty() && first && (!current || current->isHidden()))
+    paList.setCurrentItem(first);
 }
 
 bool IsStopAt(const TRouteOnNet& paRoute, int paPosition)
@@ -177,7 +209,16 @@ TTabSheetRoute::TTabSheetRoute(TWorkingState& paState, QWidget* paParent)
   CreateCompleteRouteGrid();
   CreateSegmentChargesGrid();
   PageControl_CompleteRoute->addTab(StringGrid_CompleteRoute, tr("Úplná trasa"));
-  PageControl_CompleteRoute->addTab(StringGrid_SegmentCharges, tr("Rozpis po úsecích"));
+  // The breakdown under a heading naming its train and rule set, as the charge's detail does.
+  auto* segmentCharges = new QWidget(this);
+  auto* segmentChargesLayout = new QVBoxLayout(segmentCharges);
+  segmentChargesLayout->setContentsMargins(0, 0, 0, 0);
+  Label_SegmentCharges = new QLabel(segmentCharges);
+  Label_SegmentCharges->setObjectName("Label_SegmentCharges");
+  Label_SegmentCharges->setTextFormat(Qt::PlainText);
+  segmentChargesLayout->addWidget(Label_SegmentCharges);
+  segmentChargesLayout->addWidget(StringGrid_SegmentCharges, 1);
+  PageControl_CompleteRoute->addTab(segmentCharges, tr("Rozpis po úsecích"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(CreateTopRow());
@@ -224,6 +265,11 @@ QWidget* TTabSheetRoute::CreatePointsPanel()
   panel->setFont(PixelFont(12));
   RG_sort = new TRadioGroup("RG_sort", tr("Body řadit podle:"), {tr("jména"), tr("čísla z SR70")}, 2, panel);
   RG_sort->SetClickHandler([this] { RG_sortClick(); });
+  Edit_PointSearch = new QLineEdit(panel);
+  Edit_PointSearch->setObjectName("Edit_PointSearch");
+  Edit_PointSearch->setPlaceholderText(tr("Hledat bod podle jména nebo čísla"));
+  Edit_PointSearch->setClearButtonEnabled(true);
+  connect(Edit_PointSearch, &QLineEdit::textChanged, this, Guarded([this] { FilterPointLists(); }));
   ListBox_Name = NewList("ListBox_Name", panel);
   ListBox_Number = NewList("ListBox_Number", panel);
   ListBox_Number->hide();
@@ -236,6 +282,7 @@ QWidget* TTabSheetRoute::CreatePointsPanel()
 
   auto* points = new QVBoxLayout;
   points->addWidget(RG_sort);
+  points->addWidget(Edit_PointSearch);
   points->addWidget(ListBox_Name, 1);
   points->addWidget(ListBox_Number, 1);
 
@@ -337,6 +384,14 @@ void TTabSheetRoute::FillDataPointListBoxes()
     return;
   FillSortedPointList(*ListBox_Name, *aState.TrafficNet, NameFirstText);
   FillSortedPointList(*ListBox_Number, *aState.TrafficNet, NumberFirstText);
+  FilterPointLists();
+}
+
+void TTabSheetRoute::FilterPointLists()
+{
+  const QString query = SearchForm(Edit_PointSearch->text().trimmed());
+  FilterPointList(*ListBox_Name, query);
+  FilterPointList(*ListBox_Number, query);
 }
 
 void TTabSheetRoute::FillRouteListBoxes()
@@ -389,6 +444,10 @@ void TTabSheetRoute::FillSegmentChargesGrid(const TRouteOnNet* paRoute)
   const QString chargeHeader =
       config ? tr("Cena bez DPH pro %1").arg(QString::fromStdString(config->Name())) : tr("Cena bez DPH");
   grid.setHorizontalHeaderItem(kSegmentChargeColumn, new QTableWidgetItem(chargeHeader));
+  Label_SegmentCharges->setText(
+      train && config ? tr("Rozpis ceny vlaku %1 podle sady %2")
+                            .arg(QString::fromStdString(train->Name()), QString::fromStdString(config->Name()))
+                      : QString());
   grid.clearContents();
   const auto segments = paRoute ? TravelledSegments(*paRoute) : std::vector<TTravelledSegment>();
   // As in the complete route, the row after the segments: here it holds the totals.

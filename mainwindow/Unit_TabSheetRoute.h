@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -32,6 +33,9 @@ public:
   // Rebuilds the two point lists from the network (empties them without one).
   void FillDataPointListBoxes();
   void FillRouteListBoxes();
+  // Shows of the point lists the points whose name or number holds the search text, with
+  // or without accents and in any case.
+  void FilterPointLists();
 
   void Button_AddFirstClick();
   void Button_AddLastClick();
@@ -76,12 +80,14 @@ private:
 
   TCurrentTrainBar* aCurrentTrainBar = nullptr;
   TRadioGroup* RG_sort = nullptr;
+  QLineEdit* Edit_PointSearch = nullptr;
   QListWidget* ListBox_Name = nullptr;
   QListWidget* ListBox_Number = nullptr;
   QListWidget* ListBox_UserDefinedRoute = nullptr;
   QTabWidget* PageControl_CompleteRoute = nullptr;
   QTableWidget* StringGrid_CompleteRoute = nullptr;
   QTableWidget* StringGrid_SegmentCharges = nullptr;
+  QLabel* Label_SegmentCharges = nullptr;
   TChargeFailures aSegmentChargeFailures;
   // LEE, LED, LE, LCE, LCD, LC, LRE, LRD, LR, L_E, L_D, L: the table row by row.
   std::array<QLineEdit*, 12> aLengthEdits{};

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 const QColor kYellow(255, 255, 0), kRed(255, 0, 0), kBlack(0, 0, 0), kGreen(0, 128, 0), kBlue(0, 0, 255),
@@ -106,6 +107,32 @@ void CopyPixels(const QImage& paFrom, QImage& paTo, const QRect& paRect)
                 static_cast<std::size_t>(paRect.width()) * bytesPerPixel);
 }
 
+// A device rectangle of a picture drawn at its device pixel ratio, from a logical one.
+QRect DeviceRect(const QImage& paImage, const QRect& paLogical)
+{
+  const qreal ratio = paImage.devicePixelRatio();
+  return QRectF(paLogical.topLeft() * ratio, paLogical.size() * ratio).toAlignedRect() & paImage.rect();
+}
+
+QSize LogicalSize(const QImage& paImage) { return paImage.deviceIndependentSize().toSize(); }
+
+// A name that several points share is told apart by the point's number beside it.
+std::vector<QString> LabelTexts(const TTrafficNet& paNet)
+{
+  std::unordered_map<std::string, int> counts;
+  for (const auto& point : paNet.DataPoints())
+    ++counts[point->Name()];
+  std::vector<QString> texts;
+  texts.reserve(paNet.DataPoints().size());
+  for (const auto& point : paNet.DataPoints()) {
+    QString text = QString::fromStdString(point->Name());
+    if (counts[point->Name()] > 1)
+      text += QString(" (%1-%2)").arg(point->Number()).arg(static_cast<int>(point->DistrictCode()), 2, 10, QChar('0'));
+    texts.push_back(text);
+  }
+  return texts;
+}
+
 bool IsUserDefined(const TRouteOnNet* paRoute, const TDataPoint* paPoint)
 {
   if (!paRoute)
@@ -126,16 +153,22 @@ QFont MapFont(int paCellHeight, bool paIsBold)
   return font;
 }
 
-void TMapPainter::PrepareLabels(const TMapScene& paScene)
+void TMapPainter::PrepareLabels(const TMapScene& paScene, qreal paRatio)
 {
   // By generation: a network loaded where a freed one was must not take its names.
-  if (aLabelsNetGeneration == paScene.Net.Generation() && aLabelsZoom == paScene.Map.MapZoomLevel)
+  if (aLabelsNetGeneration == paScene.Net.Generation() && aLabelsZoom == paScene.Map.MapZoomLevel &&
+      aLabelsRatio == paRatio)
     return;
+  if (aLabelsNetGeneration != paScene.Net.Generation())
+    aLabelTexts = LabelTexts(paScene.Net);
   aLabelsNetGeneration = paScene.Net.Generation();
   aLabelsZoom = paScene.Map.MapZoomLevel;
+  aLabelsRatio = paRatio;
   aLabelFont = MapFont(aLabelsZoom, false);
   const int radius = aLabelsZoom / 3;
-  aCircle = QImage(2 * radius + 2, 2 * radius + 2, QImage::Format_ARGB32_Premultiplied);
+  // Stamped at the picture's own resolution, so that it stays a circle on a dense screen.
+  aCircle = QImage(QSize(2 * radius + 2, 2 * radius + 2) * paRatio, QImage::Format_ARGB32_Premultiplied);
+  aCircle.setDevicePixelRatio(paRatio);
   aCircle.fill(Qt::transparent);
   QPainter circle(&aCircle);
   circle.setPen(QPen(kBlack, 1));
@@ -143,8 +176,8 @@ void TMapPainter::PrepareLabels(const TMapScene& paScene)
   aLabels.clear();
   aLabels.reserve(paScene.Net.DataPoints().size());
   aWidestLabel = 0;
-  for (const auto& point : paScene.Net.DataPoints()) {
-    QTextLayout layout(QString::fromStdString(point->Name()), aLabelFont);
+  for (const QString& text : aLabelTexts) {
+    QTextLayout layout(text, aLabelFont);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
@@ -165,11 +198,12 @@ void TMapPainter::SetUpPainter(QPainter& paPainter, const TMapState& paMap)
 void TMapPainter::DrawMap(QImage& paWindow, const TMapScene& paScene, int paNearestPoint)
 {
   const TMapState& map = paScene.Map;
-  PrepareLabels(paScene);
-  const TMapRect visible = VisibleRect(map, paWindow.size());
+  PrepareLabels(paScene, paWindow.devicePixelRatio());
+  const TMapRect visible = VisibleRect(map, LogicalSize(paWindow));
   // The lines are drawn aside and kept, so that a hover can draw points over them again.
   if (aLines.size() != paWindow.size() || aLines.format() != paWindow.format())
     aLines = QImage(paWindow.size(), paWindow.format());
+  aLines.setDevicePixelRatio(paWindow.devicePixelRatio());
   aLines.fill(paScene.Background);
   {
     QPainter painter(&aLines);
@@ -187,7 +221,7 @@ void TMapPainter::DrawMap(QImage& paWindow, const TMapScene& paScene, int paNear
 
 void TMapPainter::DrawPicture(QPainter& paPainter, QSize paSize, const TMapScene& paScene)
 {
-  PrepareLabels(paScene);
+  PrepareLabels(paScene, paPainter.device()->devicePixelRatio());
   const TMapRect visible = VisibleRect(paScene.Map, paSize);
   paPainter.save();
   paPainter.fillRect(QRect(QPoint(0, 0), paSize), paScene.Background);
@@ -245,7 +279,8 @@ QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int p
                                        aDrawn.RoutePoints == route->UserDefinedDataPointsOfRoute())) &&
                            aDrawn.IsNamesOfDataPointsShowed == paScene.IsNamesOfDataPointsShowed &&
                            aDrawn.Background == paScene.Background && aDrawn.Size == paWindow.size() &&
-                           aDrawn.WindowKey == paWindow.cacheKey() && aLines.size() == paWindow.size();
+                           aDrawn.WindowKey == paWindow.cacheKey() && aLines.size() == paWindow.size() &&
+                           aLines.devicePixelRatio() == paWindow.devicePixelRatio();
   if (!isSameScene) {
     DrawMap(paWindow, paScene, paNearestPoint);
     return QRegion(paWindow.rect());
@@ -256,7 +291,7 @@ QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int p
   for (const int point : {aDrawn.NearestPoint, paNearestPoint}) {
     if (point < 0)
       continue;
-    const QRect area = AreaOf(paScene, point) & paWindow.rect();
+    const QRect area = AreaOf(paScene, point) & QRect(QPoint(0, 0), LogicalSize(paWindow));
     RedrawArea(paWindow, paScene, paNearestPoint, area);
     changed += area;
   }
@@ -277,7 +312,7 @@ QRect TMapPainter::AreaOf(const TMapScene& paScene, int paPoint) const
   QRect area(centre - QPoint(radius, radius), centre + QPoint(radius, radius));
   const QFont font = MapFont(3 * zoom + 3, true);
   const QFontMetrics metrics(font);
-  area |= metrics.boundingRect(QString::fromStdString(point.Name()))
+  area |= metrics.boundingRect(aLabelTexts[paPoint])
               .translated(LabelPosition(centre) + QPoint(0, metrics.ascent()))
               .adjusted(-3, -3, 3, 3);
   if (paScene.IsNamesOfDataPointsShowed)
@@ -291,7 +326,7 @@ void TMapPainter::RedrawArea(QImage& paWindow, const TMapScene& paScene, int paN
   if (paArea.isEmpty())
     return;
   const TMapState& map = paScene.Map;
-  CopyPixels(aLines, paWindow, paArea);
+  CopyPixels(aLines, paWindow, DeviceRect(paWindow, paArea));
   QPainter painter(&paWindow);
   SetUpPainter(painter, map);
   const QRect inMap = paArea.translated(map.MapOffset.X, map.MapOffset.Y);
@@ -299,7 +334,7 @@ void TMapPainter::RedrawArea(QImage& paWindow, const TMapScene& paScene, int paN
   // Of the points the full picture draws, those whose drawing may reach into the area.
   const int reach = aWidestLabel + map.MapZoomLevel + 8;
   const TMapRect area{inMap.left() - reach, inMap.top() - reach, inMap.right() + 1 + reach, inMap.bottom() + 1 + reach};
-  DrawOrdinaryPoints(painter, paScene, Intersection(VisibleRect(map, paWindow.size()), area), paNearestPoint);
+  DrawOrdinaryPoints(painter, paScene, Intersection(VisibleRect(map, LogicalSize(paWindow)), area), paNearestPoint);
   DrawEmphasisedPoints(painter, paScene, paNearestPoint);
 }
 
@@ -380,8 +415,7 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
   paPainter.setFont(aLabelFont);
   const int ascent = QFontMetrics(aLabelFont).ascent();
   for (const std::int32_t index : named)
-    paPainter.drawText(LabelPosition(MapPosition(map, *points[index])) + QPoint(0, ascent),
-                       QString::fromStdString(points[index]->Name()));
+    paPainter.drawText(LabelPosition(MapPosition(map, *points[index])) + QPoint(0, ascent), aLabelTexts[index]);
 }
 
 void TMapPainter::AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft)
@@ -409,7 +443,7 @@ void TMapPainter::DrawEmphasisedPoints(QPainter& paPainter, const TMapScene& paS
     const QPoint centre = MapPosition(map, paPoint);
     DrawEmphasisedCircle(paPainter, centre, size, penWidth, paColour);
     paPainter.setPen(kMaroon);
-    paPainter.drawText(LabelPosition(centre) + QPoint(0, ascent), QString::fromStdString(paPoint.Name()));
+    paPainter.drawText(LabelPosition(centre) + QPoint(0, ascent), aLabelTexts[paPoint.IndexOfArray()]);
   };
   if (paNearestPoint >= 0)
     draw(*paScene.Net.DataPoints()[paNearestPoint], kLime);

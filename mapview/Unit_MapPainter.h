@@ -1,6 +1,7 @@
 #pragma once
 // The map picture: segments coloured by line category, dotted where not electrified,
-// points with their names, the current route underlaid in yellow, the hovered point and
+// points with their names (and numbers where a name is shared), drawn at the picture's
+// device pixel ratio, the current route underlaid in yellow, the hovered point and
 // the route's points emphasised. Only the window the view shows is drawn; the spatial
 // index tells what lies in it.
 #include "map/Unit_MapGeometry.h"
@@ -64,8 +65,8 @@ private:
     int NearestPoint = -1;
   };
   TDrawnScene SceneOf(const QImage& paWindow, const TMapScene& paScene, int paNearestPoint) const;
-  // The ordinary points' names, laid out once per network and zoom level.
-  void PrepareLabels(const TMapScene& paScene);
+  // The points' names, laid out once per network, zoom level and device pixel ratio.
+  void PrepareLabels(const TMapScene& paScene, qreal paRatio);
   // A painter on the window drawing in map pixels, kept within the map.
   static void SetUpPainter(QPainter& paPainter, const TMapState& paMap);
   // The route underlaid and the network's segments; the points over them.
@@ -83,6 +84,9 @@ private:
 
   std::uint64_t aLabelsNetGeneration = 0;  // none: generations start at 1
   int aLabelsZoom = 0;
+  qreal aLabelsRatio = 0;
+  // Per point, the name drawn beside it.
+  std::vector<QString> aLabelTexts;
   QFont aLabelFont;
   // An ordinary point's circle, drawn once per zoom level and stamped at every point.
   QImage aCircle;

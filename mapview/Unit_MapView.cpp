@@ -4,12 +4,14 @@
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <QEventLoop>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 bool IsOnly(Qt::MouseButtons paButtons, Qt::KeyboardModifiers paModifiers, Qt::MouseButton paButton)
@@ -47,6 +49,13 @@ TMapView::TMapView(TWorkingState& paState, TRouteCommands& paRouteCommands, QWid
   DeletePoint = PaintBoxPopupMenu->addAction(tr("Odebrat bod"));
   DeletePoint->setObjectName("DeletePoint");
   connect(DeletePoint, &QAction::triggered, this, Guarded([this] { DeletePointClick(); }));
+  Label_MapHint = new QLabel(tr("Dopravní síť není načtena.\nNačtěte ji tlačítkem vlevo nahoře nebo klávesami Ctrl+O, "
+                                "nebo otevřete pracovní soubor (Ctrl+Shift+O)."),
+                             this);
+  Label_MapHint->setObjectName("Label_MapHint");
+  Label_MapHint->setAlignment(Qt::AlignCenter);
+  Label_MapHint->setWordWrap(true);
+  Label_MapHint->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 TMapView::~TMapView() = default;
@@ -57,13 +66,12 @@ void TMapView::NetworkLoaded()
   aIndex = std::make_unique<TMapSpatialIndex>(net);
   aMap = TMapState{};
   aMap.Boundaries = net.MapBoundaries();
-  SetMapSize(aMap, width(), height());
-  // The whole network, in the middle of the box.
-  CentreMapInView(aMap, width(), height());
+  FitToView();
   // The points these refer to went with the old network.
   defaultMovedDataPoint = selectedDataPointToDelete = nullptr;
   isMapMoved = isPointMoved = isPartOfMapSelected = false;
   isMapLoaded = true;
+  Label_MapHint->hide();
 }
 
 void TMapView::NetworkUnloaded()
@@ -72,7 +80,36 @@ void TMapView::NetworkUnloaded()
   defaultMovedDataPoint = selectedDataPointToDelete = nullptr;
   isMapMoved = isPointMoved = isPartOfMapSelected = false;
   isMapLoaded = false;
+  Label_MapHint->show();
   update();
+}
+
+void TMapView::FitToView()
+{
+  aMap.MapZoomLevel = kLoadZoomLevel;
+  SetMapSize(aMap, width(), height());
+  // The whole network, in the middle of the box.
+  CentreMapInView(aMap, width(), height());
+  aLaidOutSize = size();
+}
+
+void TMapView::LayOutForSize()
+{
+  const QSize oldSize = aLaidOutSize;
+  // The network's point in the middle of the view stays there, at the same zoom level,
+  // whose sizes follow the view's: a view hidden when the network came (its size not yet
+  // its own) shows the whole network once it is shown.
+  const TMapPoint oldCentre{oldSize.width() / 2, oldSize.height() / 2};
+  const double netX = MapToNetX(aMap, aMap.MapOffset.X + oldCentre.X);
+  const double netY = MapToNetY(aMap, aMap.MapOffset.Y + oldCentre.Y);
+  const std::uint8_t zoom = aMap.MapZoomLevel;
+  SetMapSize(aMap, width(), height());
+  if (zoom != kLoadZoomLevel)
+    ZoomMapBitmap(aMap, zoom, {0, 0});
+  aMap.MapOffset = {NetToMapX(aMap, static_cast<std::int32_t>(std::lround(netX))) - width() / 2,
+                    NetToMapY(aMap, static_cast<std::int32_t>(std::lround(netY))) - height() / 2};
+  CorrectMapOffset(aMap, width(), height());
+  aLaidOutSize = size();
 }
 
 const TDataPoint* TMapView::PointAt(int paIndex) const
@@ -90,11 +127,18 @@ void TMapView::PaintMap(int paNearestPoint)
 {
   if (!isMapLoaded)
     return;
+  // The first time shown, or resized since: before anything is drawn at the old size.
+  if (size() != aLaidOutSize)
+    LayOutForSize();
   const int count = static_cast<int>(aState.TrafficNet->DataPoints().size());
   if (paNearestPoint < -1 || paNearestPoint > count - 1)
     paNearestPoint = -1;
-  if (aPicture.size() != size())
-    aPicture = QImage(size(), QImage::Format_RGB32);
+  // At the screen's own resolution: names and lines sharp on a dense screen.
+  const qreal ratio = devicePixelRatioF();
+  if (aPicture.size() != size() * ratio || aPicture.devicePixelRatio() != ratio) {
+    aPicture = QImage(size() * ratio, QImage::Format_RGB32);
+    aPicture.setDevicePixelRatio(ratio);
+  }
   const bool hadFrame = aFrame.has_value();
   aFrame.reset();
   // A hover draws and shows only what changed of the picture.
@@ -131,7 +175,7 @@ void TMapView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Button));
     return;
   }
-  if (aPicture.size() != size())
+  if (aPicture.deviceIndependentSize() != QSizeF(size()) || aPicture.devicePixelRatio() != devicePixelRatioF())
     RunGuarded([this] { PaintMap(-1); });
   painter.drawImage(0, 0, aPicture);
   if (aFrame) {
@@ -145,6 +189,7 @@ void TMapView::paintEvent(QPaintEvent*)
 void TMapView::resizeEvent(QResizeEvent* paEvent)
 {
   QWidget::resizeEvent(paEvent);
+  Label_MapHint->setGeometry(rect().adjusted(20, 20, -20, -20));
   RunGuarded([this] { PaintMap(-1); });
 }
 
@@ -173,19 +218,27 @@ void TMapView::PaintBoxMouseDown(Qt::MouseButton paButton, QPoint paPosition)
       mapSelect.Top = paPosition.y();
     } else {
       defaultMovedDataPoint = PointAt(PointUnderMouse(paPosition));
+      // Where no point is to be picked, the left button moves the map too.
+      if (!defaultMovedDataPoint)
+        StartPan(paPosition);
     }
   } else if (paButton == Qt::RightButton) {
-    isMapMoved = true;
-    moveMapPoint = paPosition;
-    window()->setCursor(Qt::SizeAllCursor);
+    StartPan(paPosition);
   }
+}
+
+void TMapView::StartPan(QPoint paPosition)
+{
+  isMapMoved = true;
+  moveMapPoint = paPosition;
+  window()->setCursor(Qt::SizeAllCursor);
 }
 
 void TMapView::PaintBoxMouseMove(Qt::MouseButtons paButtons, Qt::KeyboardModifiers paModifiers, QPoint paPosition)
 {
   if (!isMapLoaded)
     return;
-  if (IsOnly(paButtons, paModifiers, Qt::RightButton) && isMapMoved)
+  if ((IsOnly(paButtons, paModifiers, Qt::RightButton) || IsOnly(paButtons, paModifiers, Qt::LeftButton)) && isMapMoved)
     Pan(paPosition);
   else if (IsOnly(paButtons, paModifiers, Qt::LeftButton) && isPartOfMapSelected)
     RubberBand(paPosition);
@@ -201,6 +254,8 @@ void TMapView::PaintBoxMouseUp(Qt::MouseButton paButton, QPoint paPosition)
     return;
   if (paButton == Qt::RightButton && isMapMoved)
     EndPanAndPopup(paPosition);
+  else if (paButton == Qt::LeftButton && isMapMoved)
+    EndPan();
   else if (paButton == Qt::LeftButton && isPartOfMapSelected)
     ZoomToSelection(paPosition);
   else if (paButton == Qt::LeftButton)
@@ -251,10 +306,15 @@ void TMapView::DragRoutePoint(QPoint paPosition)
   PaintMap(nearest);
 }
 
-void TMapView::EndPanAndPopup(QPoint paPosition)
+void TMapView::EndPan()
 {
   isMapMoved = false;
   window()->unsetCursor();
+}
+
+void TMapView::EndPanAndPopup(QPoint paPosition)
+{
+  EndPan();
   const TDataPoint* point = PointAt(PointUnderMouse(paPosition));
   if (!point)
     return;

@@ -2,8 +2,9 @@
 // The map's paint box: it shows the window of the zoomed map at the map offset and edits
 // the current train's route with the mouse. Right button: pan, and on release over a
 // route point the "Odebrat bod" menu; left button: append a point, drag a route point to
-// another one, or pull the computed path through a point; in selection mode the left
-// button selects a rectangle to zoom to.
+// another one, or pull the computed path through a point, and pan where it finds no
+// point; in selection mode the left button selects a rectangle to zoom to. Without a
+// network it tells how to load one.
 #include "mapview/Unit_MapPainter.h"
 #include "widgets/Unit_RouteCommands.h"
 #include "workset/Unit_WorkingState.h"
@@ -17,6 +18,7 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QMenu;
 
 class TMapView : public QWidget
@@ -30,6 +32,8 @@ public:
   void NetworkLoaded();
   // Shows no map: the network went without a new one.
   void NetworkUnloaded();
+  // The whole network at zoom level 3, fitted into the view and centred (not repainted).
+  void FitToView();
   bool IsMapLoaded() const { return isMapLoaded; }
   const TMapState& Map() const { return aMap; }
 
@@ -69,7 +73,12 @@ private:
   void PaintBoxMouseDown(Qt::MouseButton paButton, QPoint paPosition);
   void PaintBoxMouseMove(Qt::MouseButtons paButtons, Qt::KeyboardModifiers paModifiers, QPoint paPosition);
   void PaintBoxMouseUp(Qt::MouseButton paButton, QPoint paPosition);
+  void StartPan(QPoint paPosition);
   void Pan(QPoint paPosition);
+  void EndPan();
+  // The view's size is not the one the map was laid out for: the zoom level's sizes
+  // follow the view's.
+  void LayOutForSize();
   void RubberBand(QPoint paPosition);
   void DragRoutePoint(QPoint paPosition);
   void EndPanAndPopup(QPoint paPosition);
@@ -84,6 +93,7 @@ private:
   TWorkingState& aState;
   TRouteCommands& aRouteCommands;
   TMapState aMap;
+  QSize aLaidOutSize;
   std::unique_ptr<TMapSpatialIndex> aIndex;
   TMapPainter aPainter;
   QImage aPicture;
@@ -103,4 +113,5 @@ private:
 
   QMenu* PaintBoxPopupMenu;
   QAction* DeletePoint;
+  QLabel* Label_MapHint;
 };

@@ -91,20 +91,21 @@ public:
   void Table(const TReportTable& paTable, const TColumns& paColumns, double paPoints, bool paIsLastRowSum = false)
   {
     const QFont font = ReportFont(paPoints), bold = ReportFont(paPoints, true);
+    const TLaidColumns columns{ColumnEdges(paTable, paColumns, bold), paColumns.IsNumber};
     // A small table is not split.
     if (paTable.Rows.size() <= kUnsplitRows) {
-      int height = RowHeight(paTable.Header, paColumns, bold);
+      int height = RowHeight(paTable.Header, columns, bold);
       for (const QStringList& row : paTable.Rows)
-        height += RowHeight(row, paColumns, font);
+        height += RowHeight(row, columns, font);
       NeedRoom(height);
     }
-    Row(paTable.Header, paColumns, bold, true, true);
+    Row(paTable.Header, columns, bold, true, true);
     for (std::size_t i = 0; i < paTable.Rows.size(); ++i) {
       const bool isSum = paIsLastRowSum && i + 1 == paTable.Rows.size();
-      if (Row(paTable.Rows[i], paColumns, isSum ? bold : font, false, isSum)) {
+      if (Row(paTable.Rows[i], columns, isSum ? bold : font, false, isSum)) {
         // On a new page: the header first.
-        Row(paTable.Header, paColumns, bold, true, true);
-        Row(paTable.Rows[i], paColumns, isSum ? bold : font, false, isSum);
+        Row(paTable.Header, columns, bold, true, true);
+        Row(paTable.Rows[i], columns, isSum ? bold : font, false, isSum);
       }
     }
     aY += Mm(2);
@@ -174,31 +175,90 @@ private:
     aContentTop = aY = line + Mm(4);
   }
 
-  // The left edges of the columns and the right edge of the last.
-  std::vector<int> ColumnEdges(const TColumns& paColumns) const
+  // The columns laid out for a table: their left edges and the right edge of the last.
+  struct TLaidColumns
   {
-    const double shares = std::accumulate(paColumns.Shares.begin(), paColumns.Shares.end(), 0.0);
+    std::vector<int> Lefts;
+    std::vector<bool> IsNumber;
+    bool IsNumberAt(int paColumn) const
+    {
+      return paColumn < static_cast<int>(IsNumber.size()) && IsNumber[static_cast<std::size_t>(paColumn)];
+    }
+  };
+
+  // The columns share the width by their shares, but a number column is as wide as its
+  // widest number (measured in paBold, the widest of the table's fonts): a number cannot
+  // be broken at its blanks, and a cell cuts what it cannot hold. The text columns share
+  // the rest and wrap. Numbers too wide for the page together wrap as well.
+  std::vector<int> ColumnEdges(const TReportTable& paTable, const TColumns& paColumns, const QFont& paBold) const
+  {
+    const std::size_t count = paColumns.Shares.size();
+    std::vector<int> needed(count, 0);
+    aPainter.setFont(paBold);
+    const QFontMetrics metrics = aPainter.fontMetrics();
+    for (const QStringList& row : paTable.Rows)
+      for (std::size_t i = 0; i < count && i < static_cast<std::size_t>(row.size()); ++i)
+        if (i < paColumns.IsNumber.size() && paColumns.IsNumber[i] && IsNumberText(row[static_cast<int>(i)]))
+          needed[i] = std::max(needed[i], metrics.horizontalAdvance(row[static_cast<int>(i)]) + 2 * CellPadding() + 1);
+    // Columns given their numbers' width leave the rest to the others, which may in turn
+    // fall short of their numbers: until none does.
+    std::vector<bool> isFixed(count, false);
+    std::vector<int> widths(count, 0);
+    for (bool isChanged = true; isChanged;) {
+      isChanged = false;
+      int rest = Width();
+      double shares = 0;
+      for (std::size_t i = 0; i < count; ++i)
+        isFixed[i] ? rest -= needed[i] : shares += paColumns.Shares[i];
+      for (std::size_t i = 0; i < count; ++i) {
+        widths[i] = isFixed[i] ? needed[i] : static_cast<int>(std::max(0, rest) * paColumns.Shares[i] / shares);
+        if (!isFixed[i] && widths[i] < needed[i] && rest > 0)
+          isFixed[i] = isChanged = true;
+      }
+    }
+    const int total = std::accumulate(widths.begin(), widths.end(), 0);
     std::vector<int> lefts{0};
-    for (double share : paColumns.Shares)
-      lefts.push_back(lefts.back() + static_cast<int>(Width() * share / shares));
+    for (std::size_t i = 0; i < count; ++i)
+      // Wider than the page: every column in its share of the page.
+      lefts.push_back(lefts.back() + (total > Width()
+                                          ? static_cast<int>(static_cast<long long>(Width()) * widths[i] / total)
+                                          : widths[i]));
     return lefts;
   }
 
-  int RowHeight(const QStringList& paCells, const TColumns& paColumns, const QFont& paFont) const
+  // A number has no letters (a reason it cannot be computed has).
+  static bool IsNumberText(const QString& paText)
   {
-    const std::vector<int> lefts = ColumnEdges(paColumns);
+    return std::none_of(paText.begin(), paText.end(), [](QChar paChar) { return paChar.isLetter(); });
+  }
+
+  static int CellFlags(const TLaidColumns& paColumns, int paColumn, const QString& paText)
+  {
+    const int alignment = paColumns.IsNumberAt(paColumn) ? Qt::AlignRight : Qt::AlignLeft;
+    // A number too wide for its cell goes on on the next line rather than being cut.
+    return alignment | (IsNumberText(paText) ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
+  }
+
+  int RowHeight(const QStringList& paCells, const TLaidColumns& paColumns, const QFont& paFont) const
+  {
+    const std::vector<int>& lefts = paColumns.Lefts;
     int height = 0;
+    aPainter.setFont(paFont);
     for (int i = 0; i < paCells.size() && i + 1 < static_cast<int>(lefts.size()); ++i)
-      height = std::max(height, TextHeight(paCells[i], paFont, lefts[i + 1] - lefts[i] - 2 * CellPadding()));
+      height = std::max(height, aPainter
+                                    .boundingRect(QRect(0, 0, lefts[i + 1] - lefts[i] - 2 * CellPadding(), 1 << 24),
+                                                  CellFlags(paColumns, i, paCells[i]), paCells[i])
+                                    .height());
     return height + 2 * CellPadding();
   }
 
   int CellPadding() const { return Mm(0.8); }
 
   // Returns whether the row began a new page.
-  bool Row(const QStringList& paCells, const TColumns& paColumns, const QFont& paFont, bool paIsHeader, bool paIsFilled)
+  bool Row(const QStringList& paCells, const TLaidColumns& paColumns, const QFont& paFont, bool paIsHeader,
+           bool paIsFilled)
   {
-    const std::vector<int> lefts = ColumnEdges(paColumns);
+    const std::vector<int>& lefts = paColumns.Lefts;
     const int padding = CellPadding();
     const int height = RowHeight(paCells, paColumns, paFont);
     const bool isNewPage = NeedRoom(height);
@@ -207,11 +267,9 @@ private:
     if (paIsFilled)
       aPainter.fillRect(QRect(0, aY, Width(), height), paIsHeader ? kHeaderFill : kHeaderFill.lighter(108));
     aPainter.setFont(paFont);
-    for (int i = 0; i < paCells.size() && i + 1 < static_cast<int>(lefts.size()); ++i) {
-      const bool isNumber = i < static_cast<int>(paColumns.IsNumber.size()) && paColumns.IsNumber[i];
+    for (int i = 0; i < paCells.size() && i + 1 < static_cast<int>(lefts.size()); ++i)
       aPainter.drawText(QRect(lefts[i] + padding, aY + padding, lefts[i + 1] - lefts[i] - 2 * padding, height),
-                        Qt::TextWordWrap | (isNumber ? Qt::AlignRight : Qt::AlignLeft), paCells[i]);
-    }
+                        CellFlags(paColumns, i, paCells[i]), paCells[i]);
     aPainter.setPen(QPen(kRuleColour, 0));
     aPainter.drawLine(0, aY + height, Width(), aY + height);
     aPainter.setPen(Qt::black);

@@ -1055,6 +1055,12 @@ Sources of the data: the prices and rules of the built-in rule sets are from the
         <source>Odebrat bod</source>
         <translation>Remove Point</translation>
     </message>
+    <message>
+        <source>Dopravní síť není načtena.
+Načtěte ji tlačítkem vlevo nahoře nebo klávesami Ctrl+O, nebo otevřete pracovní soubor (Ctrl+Shift+O).</source>
+        <translation>No traffic network is loaded.
+Load one with the button at the top left or with Ctrl+O, or open a working set (Ctrl+Shift+O).</translation>
+    </message>
 </context>
 <context>
     <name>TMaskEdit</name>
@@ -1288,6 +1294,10 @@ Press Esc to restore the previous value.</translation>
         <source>Ukládá se obrázek mapy...</source>
         <translation>Saving the map picture...</translation>
     </message>
+    <message>
+        <source>Celá síť (%1)</source>
+        <translation>Whole network (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TTabSheetRoute</name>
@@ -1440,6 +1450,14 @@ Press Esc to restore the previous value.</translation>
     <message>
         <source>Zastávka</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Hledat bod podle jména nebo čísla</source>
+        <translation>Search for a point by name or number</translation>
+    </message>
+    <message>
+        <source>Rozpis ceny vlaku %1 podle sady %2</source>
+        <translation>Charge breakdown of train %1 under rule set %2</translation>
     </message>
 </context>
 <context>

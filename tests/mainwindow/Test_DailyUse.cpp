@@ -148,23 +148,15 @@ void TestDailyUse::tabWalksTheControlsOfEachPage_data()
                                 tabBars;
   QTest::newRow("Mapa") << 0 << 1 << "ComboBox_Map_Trains" << tabBars;
   QTest::newRow("Trasa") << 0 << 2 << "RG_sort_0"
-                         << QStringList{"ListBox_Name",
-                                        "ListBox_UserDefinedRoute",
-                                        "Button_AddFirst",
-                                        "Button_AddLast",
-                                        "Button_AddBefore",
-                                        "Button_AddAfter",
-                                        "Button_Delete",
-                                        "Button_Replace",
-                                        "Button_MoveUp",
-                                        "Button_MoveDown",
-                                        "Button_Stop",
-                                        "qt_tabwidget_tabbar",
-                                        "StringGrid_CompleteRoute",
-                                        "ComboBox_Route_Trains",
-                                        "Button_PrintRoute",
-                                        "Button_ExportRouteToPdf",
-                                        "Button_ExportRoutesToPdf"} +
+                         << QStringList{"Edit_PointSearch",         "ListBox_Name",
+                                        "ListBox_UserDefinedRoute", "Button_AddFirst",
+                                        "Button_AddLast",           "Button_AddBefore",
+                                        "Button_AddAfter",          "Button_Delete",
+                                        "Button_Replace",           "Button_MoveUp",
+                                        "Button_MoveDown",          "Button_Stop",
+                                        "qt_tabwidget_tabbar",      "StringGrid_CompleteRoute",
+                                        "ComboBox_Route_Trains",    "Button_PrintRoute",
+                                        "Button_ExportRouteToPdf",  "Button_ExportRoutesToPdf"} +
                                 tabBars;
   QTest::newRow("Vlaky bez sítě") << 1 << 0 << "StringGrid_TrainsWithoutNet"
                                   << QStringList{

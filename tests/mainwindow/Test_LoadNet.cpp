@@ -265,24 +265,25 @@ void TestLoadNet::cancelChangesNothing()
   QCOMPARE(int(tab.Page.PaintBox().Map().MapZoomLevel), 6);
 }
 
-void TestLoadNet::ctrlOOpensTheDialogOnlyOnTheMapSubTab()
+void TestLoadNet::ctrlOOpensTheDialogOnEveryTabOfTrainsOnTheNetwork()
 {
   TScriptedBoxes boxes;
   const std::unique_ptr<TFormMain> form = NewFormMain();
-  QApplication::setActiveWindow(form.get());
-  QVERIFY(QTest::qWaitForWindowActive(form.get()));
   auto* main = Find<QTabWidget>(form.get(), "PageControl_Main");
   auto* trainsOnNet = Find<QTabWidget>(form.get(), "PageControl_TrainsOnNet");
   auto ctrlOOpensADialog = [&] {
+    // The window active again after the last dialog.
+    QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get()))
+      return false;
     return WithNextModalDialog([](QDialog& paDialog) { Click(&paDialog, "CancelBtn"); },
                                [&] { QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier); });
   };
-  QVERIFY(!ctrlOOpensADialog());
-  trainsOnNet->setCurrentIndex(1);
-  QVERIFY(ctrlOOpensADialog());
-  trainsOnNet->setCurrentIndex(2);
-  QVERIFY(!ctrlOOpensADialog());
-  trainsOnNet->setCurrentIndex(1);
+  for (int subPage = 0; subPage < trainsOnNet->count(); ++subPage) {
+    trainsOnNet->setCurrentIndex(subPage);
+    QVERIFY2(ctrlOOpensADialog(), qPrintable(trainsOnNet->tabText(subPage)));
+  }
+  // The trains without the network have no network to load.
   main->setCurrentIndex(1);
   QVERIFY(!ctrlOOpensADialog());
 }

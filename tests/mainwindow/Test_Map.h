@@ -8,6 +8,8 @@ class TestTabSheetRoute : public QObject
 private slots:
   void withoutTrainTheRouteControlsAreHidden();
   void pointListsShowTextsInCzechOrder();
+  void searchShowsPointsByNameOrNumberAsTyped_data();
+  void searchShowsPointsByNameOrNumberAsTyped();
   void editingCommandsAndTheirRefusals_data();
   void editingCommandsAndTheirRefusals();
   void completeRouteRunsInTravelOrderWithBoldUserPoints();
@@ -31,6 +33,12 @@ private slots:
   void zoomControlsKeepToTheirRange();
   void selectionZoomsOrOnlyRepaints();
   void panFollowsTheMouseWithinTheMap();
+  void wheelOverTheMapKeepsThePlaceUnderTheMouse();
+  void leftButtonPansWhereItPicksNoPoint();
+  void wholeNetworkCommandFitsTheView();
+  void emptyMapTellsHowToLoadANetwork();
+  void pictureIsDrawnAtTheDevicePixelRatio();
+  void sharedNamesShowTheirNumbers();
   void pictureHasTheNetworksColours();
   void hoversLeaveThePictureAFreshPaintDraws();
   void namesAreThoseOfTheNetworkDrawnNotOfOneFreedAtItsPlace();
@@ -53,7 +61,7 @@ private slots:
   void failedLoadChangesNothing_data();
   void failedLoadChangesNothing();
   void cancelChangesNothing();
-  void ctrlOOpensTheDialogOnlyOnTheMapSubTab();
+  void ctrlOOpensTheDialogOnEveryTabOfTrainsOnTheNetwork();
   void mainWindowShowsTheLoadedNetworkOrKeepsTheOld();
   void stationCategoriesLoadBesideTheNetwork_data();
   void stationCategoriesLoadBesideTheNetwork();

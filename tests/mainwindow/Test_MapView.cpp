@@ -8,6 +8,7 @@
 #include "tests/mainwindow/Test_Map.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QSlider>
@@ -229,6 +230,8 @@ void TestMapView::panFollowsTheMouseWithinTheMap()
   TMapTab tab;
   tab.Page.MapZoom(8, {0, 0});
   const TMapState& map = tab.View().Map();
+  // The tool bar may make the view a little wider than asked.
+  const int width = tab.View().width(), height = tab.View().height();
   QCOMPARE(map.MapOffset, (TMapPoint{0, 0}));
   tab.Press(Qt::RightButton, {400, 200});
   QCOMPARE(tab.Page.window()->cursor().shape(), Qt::SizeAllCursor);
@@ -238,16 +241,119 @@ void TestMapView::panFollowsTheMouseWithinTheMap()
   SendMouse(&tab.View(), QEvent::MouseMove, Qt::NoButton, Qt::RightButton, {300, 180}, Qt::ShiftModifier);
   QCOMPARE(map.MapOffset, (TMapPoint{50, 20}));
   tab.Move(Qt::RightButton, {-5000, -5000});
-  QCOMPARE(map.MapOffset, (TMapPoint{map.BitmapWidth - 1200, map.BitmapHeight - 400}));
+  QCOMPARE(map.MapOffset, (TMapPoint{map.BitmapWidth - width, map.BitmapHeight - height}));
   tab.Release(Qt::RightButton, {-5000, -5000});
   QCOMPARE(tab.Page.window()->cursor().shape(), Qt::ArrowCursor);
   // A map smaller than the view moves only within it.
   tab.Page.MapZoom(1, {0, 0});
-  QVERIFY(map.BitmapWidth < 1200 && map.BitmapHeight < 400);
+  QVERIFY(map.BitmapWidth < width && map.BitmapHeight < height);
   tab.Press(Qt::RightButton, {400, 200});
   tab.Move(Qt::RightButton, {5000, 5000});
-  QCOMPARE(map.MapOffset, (TMapPoint{map.BitmapWidth - 1200, map.BitmapHeight - 400}));
+  QCOMPARE(map.MapOffset, (TMapPoint{map.BitmapWidth - width, map.BitmapHeight - height}));
   tab.Release(Qt::RightButton, {5000, 5000});
+}
+
+void TestMapView::wheelOverTheMapKeepsThePlaceUnderTheMouse()
+{
+  TMapTab tab;
+  tab.Page.MapZoom(6, tab.View().Centre());
+  // Amid the network, where the map's edges keep no offset from following the mouse.
+  const QPoint mouse = (tab.At("Beta") + tab.At("Hora")) / 2 + QPoint(7, 5);
+  auto netUnder = [&] {
+    const TMapState& map = tab.View().Map();
+    return QPointF(MapToNetX(map, map.MapOffset.X + mouse.x()), MapToNetY(map, map.MapOffset.Y + mouse.y()));
+  };
+  const QPointF before = netUnder();
+  for (const int delta : {120, 240, -120}) {
+    QWheelEvent event(QPointF(mouse), tab.View().mapToGlobal(QPointF(mouse)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&tab.View(), &event);
+    // A pixel is a few network units at these levels.
+    QVERIFY2(std::abs(netUnder().x() - before.x()) < 8 && std::abs(netUnder().y() - before.y()) < 8,
+             qPrintable(QString("zoom %1").arg(tab.Zoom())));
+  }
+  QCOMPARE(tab.Zoom(), 8);
+}
+
+void TestMapView::leftButtonPansWhereItPicksNoPoint()
+{
+  TMapTab tab;
+  tab.Page.MapZoom(8, {0, 0});
+  const TMapState& map = tab.View().Map();
+  QCOMPARE(map.MapOffset, (TMapPoint{0, 0}));
+  QCOMPARE(tab.View().PointUnderMouse({400, 300}), -1);
+  tab.Press(Qt::LeftButton, {400, 300});
+  QCOMPARE(tab.Page.window()->cursor().shape(), Qt::SizeAllCursor);
+  tab.Move(Qt::LeftButton, {350, 280});
+  QCOMPARE(map.MapOffset, (TMapPoint{50, 20}));
+  tab.Release(Qt::LeftButton, {350, 280});
+  QCOMPARE(tab.Page.window()->cursor().shape(), Qt::ArrowCursor);
+  // The pan adds no point; a click on a point still does.
+  QCOMPARE(tab.Fixture.UserPoints(), std::string());
+  tab.LeftClick(tab.At("Beta"));
+  QCOMPARE(tab.Fixture.UserPoints(), std::string("Beta"));
+  QCOMPARE(map.MapOffset, (TMapPoint{50, 20}));
+}
+
+void TestMapView::wholeNetworkCommandFitsTheView()
+{
+  TMapTab tab;
+  const TMapState fitted = tab.View().Map();
+  auto* slider = Find<QSlider>(&tab.Page, "TrackBarZoom");
+  for (const bool isByKey : {false, true}) {
+    tab.Page.MapZoom(9, {tab.At("Cyril").x(), tab.At("Cyril").y()});
+    tab.Press(Qt::RightButton, {400, 200});
+    tab.Move(Qt::RightButton, {300, 150});
+    tab.Release(Qt::RightButton, {300, 150});
+    QVERIFY(!(tab.View().Map() == fitted));
+    if (isByKey) {
+      QApplication::setActiveWindow(&tab.Page);
+      QVERIFY(QTest::qWaitForWindowActive(&tab.Page));
+      QTest::keyClick(&tab.Page, Qt::Key_0, Qt::ControlModifier);
+    } else {
+      Click(&tab.Page, "WholeNetworkSpeedButton");
+    }
+    QVERIFY(tab.View().Map() == fitted);
+    QCOMPARE(slider->value(), 3);
+  }
+  QVERIFY(Find<QWidget>(&tab.Page, "WholeNetworkSpeedButton")->toolTip().contains("Celá síť"));
+}
+
+void TestMapView::emptyMapTellsHowToLoadANetwork()
+{
+  TScriptedBoxes boxes;
+  TMapTestState fixture;
+  TRouteCommands commands{fixture.State};
+  TTabSheetMap page{fixture.State, commands};
+  page.resize(800, 400);
+  page.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&page));
+  auto* hint = Find<QLabel>(&page, "Label_MapHint");
+  QVERIFY(hint->isVisible());
+  QVERIFY(hint->text().contains("Ctrl+O"));
+  page.PaintBox().NetworkLoaded();
+  QVERIFY(!hint->isVisible());
+  page.PaintBox().NetworkUnloaded();
+  QVERIFY(hint->isVisible());
+}
+
+void TestMapView::pictureIsDrawnAtTheDevicePixelRatio()
+{
+  // ctest runs this also with QT_SCALE_FACTOR=2, as on a screen of twice the density.
+  TMapTab tab;
+  const qreal ratio = tab.View().devicePixelRatioF();
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+  const QImage& picture = tab.View().Picture();
+  QCOMPARE(picture.devicePixelRatio(), ratio);
+  QCOMPARE(picture.size(), tab.View().size() * ratio);
+  // The lines where the view shows them, in the picture's own pixels.
+  const QPoint middle = (tab.At("Alfa") + tab.At("Beta")) / 2;
+  QCOMPARE(picture.pixelColor(middle * ratio), QColor(255, 0, 0));
+  // A hover draws the emphasised point at the same resolution.
+  tab.Move(Qt::NoButton, tab.At("Hora"));
+  QCOMPARE(picture.size(), tab.View().size() * ratio);
+  QCOMPARE(picture.pixelColor(tab.At("Hora") * ratio), QColor(0, 255, 0));
 }
 
 void TestMapView::pictureHasTheNetworksColours()
@@ -512,4 +618,24 @@ void TestMapView::pngWrittenRowByRowReadsBack()
   TPngWriter tall(folder.File("vysoký.png"), 3, 1);
   tall.AppendRow(row.data());
   QVERIFY_THROWS_EXCEPTION(EInOutError, tall.AppendRow(row.data()));
+}
+
+void TestMapView::sharedNamesShowTheirNumbers()
+{
+  const TNetworkFiles files(
+      PointLine(1001, 1, "Lhota", 0, 0) + PointLine(2002, 7, "Lhota", 1000, 0) + PointLine(1003, 1, "Alfa", 1000, 1000),
+      SegmentLine(1001, 1, 2002, 7, "5", "R", "1"));
+  const std::unique_ptr<TTrafficNet> net = files.Load();
+  const TMapSpatialIndex index(*net);
+  TMapState map;
+  map.Boundaries = net->MapBoundaries();
+  SetMapSize(map, 600, 400);
+  const TMapScene scene{*net, index, map, nullptr, true, QColor(240, 240, 240)};
+  const TTemporaryFolder folder;
+  const std::string svg = folder.File("mapa.svg");
+  SaveMapImage(svg, TMapImageFormat::Svg, scene, QSize(map.BitmapWidth, map.BitmapHeight));
+  const QByteArray text = FileBytes(QString::fromStdString(svg));
+  QVERIFY(text.contains(">Lhota (1001-01)<"));
+  QVERIFY(text.contains(">Lhota (2002-07)<"));
+  QVERIFY(text.contains(">Alfa<"));
 }

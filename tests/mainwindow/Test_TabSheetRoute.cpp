@@ -99,6 +99,50 @@ void TestTabSheetRoute::pointListsShowTextsInCzechOrder()
   QCOMPARE(tab.Edit("L"), QString("0"));
 }
 
+void TestTabSheetRoute::searchShowsPointsByNameOrNumberAsTyped_data()
+{
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QStringList>("shown");
+  QTest::newRow("nothing") << "" << QStringList{};
+  QTest::newRow("a part of a name") << "lf" << QStringList{"Alfa, 1001-01"};
+  QTest::newRow("another case and accents") << "ČHÁTA" << QStringList{"chata, 5457-03"};
+  QTest::newRow("a number") << "1006" << QStringList{"Hora, 1006-01"};
+  QTest::newRow("a number and district") << "5458-123" << QStringList{"Ypsilon, 5458-123"};
+  QTest::newRow("a part of several") << "100" << QStringList{"Alfa, 1001-01",  "Beta, 1002-01", "Cyril, 1003-01",
+                                                             "Delta, 1004-01", "Hora, 1006-01", "Zeta, 1005-01"};
+  QTest::newRow("none") << "Praha" << QStringList{};
+}
+
+void TestTabSheetRoute::searchShowsPointsByNameOrNumberAsTyped()
+{
+  QFETCH(QString, typed);
+  QFETCH(QStringList, shown);
+  TRouteTab tab;
+  auto* search = Find<QLineEdit>(&tab.Tab, "Edit_PointSearch");
+  // A character at a time, as typed (keyClicks knows no accented letters).
+  for (const QChar c : typed)
+    search->insert(c);
+  const QStringList all = tab.Items("ListBox_Name");
+  auto shownIn = [&](const char* paList) {
+    QStringList texts;
+    for (int i = 0; i < tab.List(paList)->count(); ++i)
+      if (!tab.List(paList)->item(i)->isHidden())
+        texts << tab.List(paList)->item(i)->text();
+    return texts;
+  };
+  const bool isAll = typed.isEmpty();
+  QCOMPARE(shownIn("ListBox_Name"), isAll ? all : shown);
+  QCOMPARE(shownIn("ListBox_Number").size(), isAll ? all.size() : shown.size());
+  if (shown.isEmpty())
+    return;
+  // The first found is chosen: the commands take it at once.
+  Click(&tab.Tab, "Button_AddLast");
+  QCOMPARE(tab.Items("ListBox_UserDefinedRoute"), QStringList{shown.front()});
+  // Cleared, every point is shown again.
+  search->clear();
+  QCOMPARE(shownIn("ListBox_Name"), all);
+}
+
 void TestTabSheetRoute::editingCommandsAndTheirRefusals_data()
 {
   // One row a line.
@@ -291,6 +335,11 @@ void TestTabSheetRoute::segmentChargesFollowTheRouteTrainAndRuleSet()
     QCOMPARE(grid->rowCount(), 4);
     QCOMPARE(grid->horizontalHeaderItem(7)->text(),
              "Cena bez DPH pro " + QString::fromStdString(state.ActualConfig()->Name()));
+    // The heading names the train and the rule set.
+    QCOMPARE(Find<QLabel>(&tab.Tab, "Label_SegmentCharges")->text(),
+             QString("Rozpis ceny vlaku %1 podle sady %2")
+                 .arg(QString::fromStdString(state.ActualTrain()->Name()),
+                      QString::fromStdString(state.ActualConfig()->Name())));
     // Each segment alone, in travel order, beside the complete route's columns.
     const TRouteWithoutNet alone[3] = {{10.5, 0, 0, 0, 0, 0}, {0, 0, 0, 20, 0, 0}, {0, 0, 0, 0, 5, 0}};
     for (int row = 0; row < 3; ++row) {

@@ -57,6 +57,11 @@ TWorkingSetFile ReadBack(const std::string& paFileName)
   return file;
 }
 
+QString Describe(const QRect& paRect)
+{
+  return QString("%1x%2 at %3,%4").arg(paRect.width()).arg(paRect.height()).arg(paRect.x()).arg(paRect.y());
+}
+
 QAction* Command(const TFormMain& paForm, const char* paName) { return Find<QAction>(&paForm, paName); }
 
 void Open(TFormMain& paForm, const std::string& paFileName)
@@ -91,6 +96,7 @@ class TestWorkingSetWindow : public QObject
 private slots:
   void savedAndOpenedAgainShowsTheSameAndKeepsWhatDidNotOpen();
   void networkThatCannotBeReadKeepsEverythingAndShowsNoMap();
+  void mapHiddenAtTheOpenShowsTheWholeNetworkWhenShown();
   void changesAreMarkedAndAskedAbout();
   void eachEditThroughTheWindowIsMarked();
   void markFollowsAnEditAmongTenThousandTrains();
@@ -201,6 +207,54 @@ void TestWorkingSetWindow::networkThatCannotBeReadKeepsEverythingAndShowsNoMap()
   const TStoredTrainOnNet changed = ReadBack(second).TrainsOnNetwork[0];
   QCOMPARE(changed.Train, std::string("Os 1a;1;0;0;0;0;0;1;0;120"));
   QCOMPARE(changed.Points, lost.TrainsOnNetwork[0].Points);
+}
+
+void TestWorkingSetWindow::mapHiddenAtTheOpenShowsTheWholeNetworkWhenShown()
+{
+  TScriptedBoxes boxes;
+  TTemporaryFolder folder;
+  const TNetworkFiles net = SmallNetworkFiles();
+  TWorkingSetFile file;
+  file.PointsFile = net.PointsFile();
+  file.SegmentsFile = net.SegmentsFile();
+  WriteWorkingSetFile(folder.File("sit.rovek"), file);
+  auto form = NewFormMain();
+  auto* trainsOnNet = Find<QTabWidget>(form.get(), "PageControl_TrainsOnNet");
+  // The map has never been shown when the working set opens, as when it is opened from
+  // the command line.
+  trainsOnNet->setCurrentIndex(0);
+  Open(*form, folder.File("sit.rovek"));
+  auto* view = Find<TMapView>(form.get(), "PaintBox");
+  QVERIFY(view->IsMapLoaded());
+  // What the picture shows other than the background.
+  auto drawnExtent = [&] {
+    const QImage& picture = view->Picture();
+    const QColor background = view->palette().color(QPalette::Button);
+    QRect drawn;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (picture.pixelColor(x, y) != background)
+          drawn |= QRect(x, y, 1, 1);
+    return drawn;
+  };
+  // Then resized while hidden.
+  for (const bool isResized : {false, true}) {
+    if (isResized)
+      form->resize(form->size() - QSize(300, 200));
+    trainsOnNet->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const QRect drawn = drawnExtent();
+    QCOMPARE(view->Picture().size(), view->size() * view->devicePixelRatio());
+    // No blob in a corner: the whole network as a network loaded into the shown map.
+    QVERIFY2(drawn.width() > view->width() / 2 || drawn.height() > view->height() / 2, qPrintable(Describe(drawn)));
+    view->NetworkLoaded();
+    view->PaintMap(-1);
+    const QRect fitted = drawnExtent();
+    QVERIFY2((drawn.topLeft() - fitted.topLeft()).manhattanLength() <= 2 &&
+                 (drawn.bottomRight() - fitted.bottomRight()).manhattanLength() <= 2,
+             qPrintable(Describe(drawn) + " against " + Describe(fitted) + (isResized ? ", resized" : "")));
+    trainsOnNet->setCurrentIndex(0);
+  }
 }
 
 void TestWorkingSetWindow::changesAreMarkedAndAskedAbout()

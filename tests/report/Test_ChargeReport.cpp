@@ -290,6 +290,50 @@ void TestChargeReport::allTrainsStartWithTheSummaryAndTotals()
   VERIFY_HAS_LINE(lines, Cells({QString::fromStdString(state.Configs[1]->Name()), "500,00", "600,00"}));
 }
 
+void TestChargeReport::summaryNumbersAreDrawnWholeInTheirCells()
+{
+  REQUIRE_POPPLER();
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+    QSKIP("pdftoppm (poppler-utils) is needed to see the page");
+  TReportWindow window;
+  TWorkingState& state = window.State();
+  state.TrainsWithoutNet.push_back(Passenger("Os 1", 100, 10));
+  state.TrainsWithoutNet.push_back(Passenger("Os 2", 100, 10));
+  // Tens of millions in every rule set's column, and more in the totals.
+  for (const auto& config : state.Configs)
+    SetFixedCharge(*config, "Q*263158826/1000");
+  const QString file = window.File("vlaky.pdf");
+  TFileDialog::SetNextFileName(file);
+  window.Click("Button_ExportTrainsWithoutNetToPdf");
+  VERIFY_HAS_LINE(PdfPages(file).value(0),
+                  QString("Celkem 20 52 631 765,20 52 631 765,20 52 631 765,20 52 631 765,20"));
+
+  // The text layer holds a number whole even where its cell cuts it off: each part of
+  // each number is looked for on the page as drawn, ink in its box.
+  constexpr int kScale = 2;  // pixels a point
+  const QString image = window.File("strana");
+  Output("pdftoppm", {"-r", QString::number(72 * kScale), "-f", "1", "-l", "1", "-png", "-singlefile", file, image});
+  const QImage page(image + ".png");
+  QVERIFY(!page.isNull());
+  const QString words = Output("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"});
+  const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([\d\x{a0} ,]*\d[\d\x{a0} ,]*)</word>)re");
+  int numbers = 0;
+  for (auto match = word.globalMatch(words); match.hasNext();) {
+    const QRegularExpressionMatch found = match.next();
+    const QRectF box(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()) * kScale,
+                     QPointF(found.captured(3).toDouble(), found.captured(4).toDouble()) * kScale);
+    int ink = 0;
+    for (int y = static_cast<int>(box.top()); y <= static_cast<int>(box.bottom()); ++y)
+      for (int x = static_cast<int>(box.left()); x <= static_cast<int>(box.right()); ++x)
+        if (qGray(page.pixel(x, y)) < 128)
+          ++ink;
+    QVERIFY2(ink > 0, qPrintable("\"" + found.captured(5) + "\" is not drawn where the text layer has it"));
+    ++numbers;
+  }
+  QVERIFY(numbers > 10);
+}
+
 void TestChargeReport::everyPageNamesItsTrainAndNumber()
 {
   REQUIRE_POPPLER();

@@ -9,12 +9,14 @@
 #include "platform/Unit_TextFile.h"
 #include "trains/Unit_FormulaInputs.h"
 #include "trains/Unit_RoutePoints.h"
+#include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainFile.h"
 #include "workset/Unit_WorkingSetState.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -181,6 +183,36 @@ void BatchReference(benchmark::State& paState)
   benchmark::DoNotOptimize(isChecked);
 }
 
+// The floor of the batch on the network: one search per leg of every train under every
+// rule set, by the weights that rule set lays it by, timed alone (the prices are worked
+// out aside).
+void BatchOneSearchPerLeg(benchmark::State& paState)
+{
+  const TTrafficNet& net = NationalNetwork();
+  TTrafficNet::TSearchArrays arrays;
+  for (auto _ : paState) {
+    std::chrono::duration<double> searching{0};
+    TTextReader reader(TrainFile(), TLineBreaks::LineFeed);
+    std::string line;
+    while (reader.ReadLine(line)) {
+      const auto train = ParseTrainOnNetLine(line, Points(), kSettings);
+      const TRouteOnNet& route = *train->RouteOnNetwork();
+      const auto& points = route.UserDefinedDataPointsOfRoute();
+      for (const auto& config : RuleSets()) {
+        const std::vector<double> prices = route.RouteType() == TRouteType::Cheapest
+                                               ? EvaluateSegmentPrices(net, *train, *config)
+                                               : std::vector<double>();
+        const std::span<const double> weights = prices.empty() ? net.SegmentLengths() : prices;
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t leg = 1; leg < points.size(); ++leg)
+          benchmark::DoNotOptimize(net.FindPath(points[leg - 1], points[leg], weights, arrays));
+        searching += std::chrono::steady_clock::now() - start;
+      }
+    }
+    paState.SetIterationTime(searching.count());
+  }
+}
+
 const std::string& WorkingSetFile()
 {
   static const std::string name = [] {
@@ -229,9 +261,14 @@ void WorkingSetSave(benchmark::State& paState)
 [[maybe_unused]] const bool kRegistered = [] {
   benchmark::RegisterBenchmark("batch-net-10k/ours", BatchOurs)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("batch-net-10k/reference", BatchReference)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("batch-net-10k/one-search-per-leg", BatchOneSearchPerLeg)
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime()
+      ->Iterations(1);
   benchmark::RegisterBenchmark("workset-1000/open", WorkingSetOpen)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("workset-1000/save", WorkingSetSave)->Unit(benchmark::kMillisecond);
   CompareBenchmarks("batch-net-10k", "batch-net-10k/ours", "batch-net-10k/reference");
+  CompareBenchmarks("batch-net-vs-search", "batch-net-10k/ours", "batch-net-10k/one-search-per-leg");
   ReportBenchmarkTime("workset-1000 open", "workset-1000/open",
                       "to open a working set of 1,000 trains on the national network (goal under 1000 ms)");
   ReportBenchmarkTime("workset-1000 save", "workset-1000/save", "to save it (goal under 1000 ms)");

@@ -329,16 +329,40 @@ TPath TTrafficNet::FindPath(const TDataPoint* paStart, const TDataPoint* paTarge
 TPath TTrafficNet::FindPath(const TDataPoint* paStart, const TDataPoint* paTarget, std::span<const double> paWeights,
                             TSearchArrays& paArrays) const
 {
-  assert(paWeights.size() == aDataSegments.size());
-  if (!SearchReachedPoints(paStart->IndexOfArray(), paTarget->IndexOfArray(), paWeights.data(), paArrays))
-    SearchAllPoints(paStart->IndexOfArray(), paTarget->IndexOfArray(), paWeights.data(), paArrays);
-  return PathTo(paTarget->IndexOfArray(), paArrays);
+  return std::move(FindPaths(paStart, {&paTarget, 1}, paWeights, paArrays).front());
 }
 
-void TTrafficNet::StartSearch(TSearchArrays& paArrays) const
+std::vector<TPath> TTrafficNet::FindPaths(const TDataPoint* paStart, std::span<const TDataPoint* const> paTargets,
+                                          std::span<const double> paWeights, TSearchArrays& paArrays) const
 {
-  const TSearchArrays::TReach unreached{kUnreached, nullptr, kNoPredecessor, 0, false, false};
-  // Only the points the last search reached need to be made unreached again.
+  assert(paWeights.size() == aDataSegments.size());
+  std::vector<std::int32_t> targets;
+  targets.reserve(paTargets.size());
+  for (const TDataPoint* target : paTargets)
+    targets.push_back(target->IndexOfArray());
+  std::vector<TPath> paths(targets.size());
+  const bool isInOrder = SearchReachedPoints(paStart->IndexOfArray(), targets, paWeights.data(), paArrays);
+  // The targets whose ways only the search over all points tells.
+  std::vector<std::int32_t> tied;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (isInOrder && !IsTiedWay(targets[i], paArrays))
+      paths[i] = PathTo(targets[i], paArrays);
+    else
+      tied.push_back(targets[i]);
+  }
+  if (tied.empty())
+    return paths;
+  SearchAllPoints(paStart->IndexOfArray(), tied, paWeights.data(), paArrays);
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    if (paths[i].Points.empty())
+      paths[i] = PathTo(targets[i], paArrays);
+  return paths;
+}
+
+std::size_t TTrafficNet::StartSearch(std::span<const std::int32_t> paTargets, TSearchArrays& paArrays) const
+{
+  const TSearchArrays::TReach unreached{kUnreached, nullptr, kNoPredecessor, 0, false, false, false};
+  // Only the points the last search reached, or marked, need to be made unreached again.
   if (paArrays.Reach.size() != aDataPoints.size()) {
     paArrays.Reach.assign(aDataPoints.size(), unreached);
   } else {
@@ -346,32 +370,41 @@ void TTrafficNet::StartSearch(TSearchArrays& paArrays) const
       paArrays.Reach[point] = unreached;
   }
   paArrays.Reached.clear();
+  std::size_t count = 0;
+  for (const std::int32_t target : paTargets)
+    if (!std::exchange(paArrays.Reach[target].IsTarget, true)) {
+      paArrays.Reached.push_back(target);
+      ++count;
+    }
+  return count;
 }
 
 // Dijkstra's search with a queue of the points reached so far; it gives the way of the
 // search over all points (SearchAllPoints) as long as no point of that way has two
 // predecessors of the same distance giving it the same total: of those the queue of all
 // points lets out first the one its order of equal priorities puts first, which this
-// queue does not know. Such ties are noted, also after the target, among the points of
-// its distance; returns false when the way passes one, or a weight is negative (then
-// distances do not leave the queue in order).
-bool TTrafficNet::SearchReachedPoints(std::int32_t paStart, std::int32_t paTarget, const double* paWeights,
-                                      TSearchArrays& paArrays) const
+// queue does not know. Such ties are noted, also after the last target, among the points
+// of its distance (IsTiedWay tells them); returns false when a weight is negative (then
+// distances do not leave the queue in order). Going on past a target changes nothing of
+// its way: every point of it has left the queue, and the points that leave it before the
+// search to that target alone would stop leave it in the same order.
+bool TTrafficNet::SearchReachedPoints(std::int32_t paStart, std::span<const std::int32_t> paTargets,
+                                      const double* paWeights, TSearchArrays& paArrays) const
 {
-  StartSearch(paArrays);
+  std::size_t targetsLeft = StartSearch(paTargets, paArrays);
   const auto setSlot = [&](std::int32_t paPoint, std::int32_t paSlot) { paArrays.Reach[paPoint].Slot = paSlot; };
   TNearestQueue queue(paArrays.Queue, setSlot);
   paArrays.Reach[paStart].Distance = 0;
   paArrays.Reached.push_back(paStart);
   queue.Push(0, paStart);
-  double targetDistance = kUnreached;
+  double targetDistance = kUnreached;  // of the last target, once every one has left the queue
   while (!queue.IsEmpty()) {
     const auto [distance, point] = queue.PopNearest();
     if (distance > targetDistance)
       break;
     TSearchArrays::TReach& current = paArrays.Reach[point];
     current.IsVisited = true;
-    if (point == paTarget)
+    if (current.IsTarget && --targetsLeft == 0)
       targetDistance = distance;
     for (const TIncidence& incidence : IncidencesOf(point)) {
       const double weight = paWeights[incidence.SegmentIndex];
@@ -397,18 +430,24 @@ bool TTrafficNet::SearchReachedPoints(std::int32_t paStart, std::int32_t paTarge
       }
     }
   }
-  for (std::int32_t i = paTarget; i != kNoPredecessor; i = paArrays.Reach[i].Predecessor)
-    if (paArrays.Reach[i].IsTied)
-      return false;
   return true;
 }
 
-// The search in the order that settles every tie: a queue of all points, built in point
-// order with all of them unreached.
-void TTrafficNet::SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, const double* paWeights,
-                                  TSearchArrays& paArrays) const
+bool TTrafficNet::IsTiedWay(std::int32_t paTarget, const TSearchArrays& paArrays) const
 {
-  StartSearch(paArrays);
+  for (std::int32_t i = paTarget; i != kNoPredecessor; i = paArrays.Reach[i].Predecessor)
+    if (paArrays.Reach[i].IsTied)
+      return true;
+  return false;
+}
+
+// The search in the order that settles every tie: a queue of all points, built in point
+// order with all of them unreached. It stops when the last target leaves the queue: each
+// target's way is then the one of the search that stops at that target.
+void TTrafficNet::SearchAllPoints(std::int32_t paStart, std::span<const std::int32_t> paTargets,
+                                  const double* paWeights, TSearchArrays& paArrays) const
+{
+  std::size_t targetsLeft = StartSearch(paTargets, paArrays);
   const std::size_t count = aDataPoints.size();
   std::vector<TBinaryHeapDataElement>& elements = paArrays.Elements;
   elements.clear();
@@ -427,7 +466,7 @@ void TTrafficNet::SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, c
     const std::int32_t point = nearest->indexOfDataPoint();
     const double distance = nearest->Priority();
     paArrays.Reach[point].IsVisited = true;
-    if (point == paTarget)
+    if (paArrays.Reach[point].IsTarget && --targetsLeft == 0)
       break;
     for (const TIncidence& incidence : IncidencesOf(point)) {
       const std::int32_t other = incidence.OtherEnd;

@@ -73,6 +73,7 @@ public:
       std::int32_t Predecessor;
       std::int32_t Slot;  // in the queue of the points reached, while the point is in it
       bool IsVisited;
+      bool IsTarget;
       // Another predecessor of the same distance as this one gives the same total: which of
       // them wins depends on the order in which points of equal distance leave the queue.
       bool IsTied;
@@ -87,6 +88,11 @@ public:
   // search at once.
   TPath FindPath(const TDataPoint* paStart, const TDataPoint* paTarget, std::span<const double> paWeights,
                  TSearchArrays& paArrays) const;
+  // The ways from one start to each of the targets, each the one FindPath finds to that
+  // target alone, all from one search: the legs of a batch's many routes start at few
+  // points.
+  std::vector<TPath> FindPaths(const TDataPoint* paStart, std::span<const TDataPoint* const> paTargets,
+                               std::span<const double> paWeights, TSearchArrays& paArrays) const;
   // Whether a chain of segments joins the two points (a point is joined to itself).
   bool ExistsPathBetween(const TDataPoint* paDataPointStart, const TDataPoint* paDataPointTarget) const;
 
@@ -121,10 +127,13 @@ private:
   std::vector<std::int32_t> aFirstIncidence;  // of each point, and the end of the last
   std::uint64_t aGeneration;
 
-  void StartSearch(TSearchArrays& paArrays) const;
-  bool SearchReachedPoints(std::int32_t paStart, std::int32_t paTarget, const double* paWeights,
+  // Makes the points of the last search unreached and marks the targets; returns how many
+  // targets there are, each counted once.
+  std::size_t StartSearch(std::span<const std::int32_t> paTargets, TSearchArrays& paArrays) const;
+  bool SearchReachedPoints(std::int32_t paStart, std::span<const std::int32_t> paTargets, const double* paWeights,
                            TSearchArrays& paArrays) const;
-  void SearchAllPoints(std::int32_t paStart, std::int32_t paTarget, const double* paWeights,
+  bool IsTiedWay(std::int32_t paTarget, const TSearchArrays& paArrays) const;
+  void SearchAllPoints(std::int32_t paStart, std::span<const std::int32_t> paTargets, const double* paWeights,
                        TSearchArrays& paArrays) const;
   TPath PathTo(std::int32_t paTarget, const TSearchArrays& paArrays) const;
   // The arrays of the searches of the thread that shows the network.

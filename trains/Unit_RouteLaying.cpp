@@ -53,7 +53,17 @@ struct TWayAhead
 {
   TRouteWeights Weights;
   TSegmentPriceList KeptPrices;
-  std::size_t Pricing;  // in the prices worked out ahead, when none are kept
+  std::size_t Pricing;      // in the prices worked out ahead, when none are kept
+  std::vector<TPath> Legs;  // the way of each leg, once found
+};
+
+// A leg of a way to lay ahead, by the weights of that way.
+struct TLegAhead
+{
+  const double* Weights;  // which list: a search from a point answers the legs of one list
+  const TDataPoint* From;
+  const TDataPoint* To;
+  TPath* Path;
 };
 
 // The ways of one train; one thread lays them all, so that a route is never touched by two.
@@ -79,7 +89,7 @@ public:
         continue;
       TTrainAhead ahead{route, {}};
       if (route->RouteType() == TRouteType::Shortest && !route->HasLaidRoute(byLengths))
-        ahead.Ways.push_back({byLengths, nullptr, kNoPricing});
+        ahead.Ways.push_back({byLengths, nullptr, kNoPricing, {}});
       if (route->RouteType() == TRouteType::Cheapest)
         for (const auto& config : paConfigs)
           AddCheapestWay(ahead, *train, *config, paNet);
@@ -106,7 +116,7 @@ private:
           Pricings.push_back({*weights.Prices, &paTrain, &paConfig, {}, false});
         pricing = known->second;
       }
-      paAhead.Ways.push_back({weights, std::move(kept), pricing});
+      paAhead.Ways.push_back({weights, std::move(kept), pricing, {}});
     } catch (...) {
       // Met again by RecalculateRoute, in its place among the messages.
     }
@@ -167,22 +177,48 @@ void LayRoutesAhead(const std::vector<std::unique_ptr<TTrain>>& paTrains,
       // Met again by RecalculateRoute, in its place among the messages.
     }
   });
-  ShareOut(work.Trains.size(), [&](std::size_t paIndex, TTrafficNet::TSearchArrays& paArrays) {
-    TTrainAhead& train = work.Trains[paIndex];
-    for (const TWayAhead& way : train.Ways) {
+  // The legs that start at the same point by the same weights share one search.
+  std::vector<TLegAhead> legs;
+  for (TTrainAhead& train : work.Trains)
+    for (TWayAhead& way : train.Ways) {
       const bool isPriced = way.Pricing != kNoPricing;
       if (isPriced && !work.Pricings[way.Pricing].IsPriced)
         continue;
-      const std::span<const double> weights = isPriced         ? work.Pricings[way.Pricing].Prices
-                                              : way.KeptPrices ? *way.KeptPrices
-                                                               : paNet->SegmentLengths();
-      try {
-        train.Route->LayAhead(way.Weights, [&](const TDataPoint* paFrom, const TDataPoint* paTo) {
-          return paNet->FindPath(paFrom, paTo, weights, paArrays);
-        });
-      } catch (...) {
-        // Met again by RecalculateRoute.
-      }
+      const double* weights = isPriced         ? work.Pricings[way.Pricing].Prices.data()
+                              : way.KeptPrices ? way.KeptPrices->data()
+                                               : paNet->SegmentLengths().data();
+      const auto& points = train.Route->UserDefinedDataPointsOfRoute();
+      way.Legs.resize(points.size() - 1);
+      for (std::size_t leg = 1; leg < points.size(); ++leg)
+        legs.push_back({weights, points[leg - 1], points[leg], &way.Legs[leg - 1]});
+    }
+  const auto byStart = [](const TLegAhead& paA, const TLegAhead& paB) {
+    return std::pair(paA.Weights, paA.From->IndexOfArray()) < std::pair(paB.Weights, paB.From->IndexOfArray());
+  };
+  std::sort(legs.begin(), legs.end(), byStart);
+  std::vector<std::size_t> firstLegs;  // of each start, and the end of the last
+  for (std::size_t i = 0; i < legs.size(); ++i)
+    if (i == 0 || byStart(legs[i - 1], legs[i]))
+      firstLegs.push_back(i);
+  firstLegs.push_back(legs.size());
+  const std::size_t segments = paNet->DataSegments().size();
+  ShareOut(firstLegs.size() - 1, [&](std::size_t paIndex, TTrafficNet::TSearchArrays& paArrays) {
+    const std::span<const TLegAhead> ofStart(legs.begin() + firstLegs[paIndex], legs.begin() + firstLegs[paIndex + 1]);
+    std::vector<const TDataPoint*> targets;
+    for (const TLegAhead& leg : ofStart)
+      targets.push_back(leg.To);
+    std::vector<TPath> paths =
+        paNet->FindPaths(ofStart.front().From, targets, {ofStart.front().Weights, segments}, paArrays);
+    for (std::size_t i = 0; i < ofStart.size(); ++i)
+      *ofStart[i].Path = std::move(paths[i]);
+  });
+  ShareOut(work.Trains.size(), [&](std::size_t paIndex, TTrafficNet::TSearchArrays&) {
+    TTrainAhead& train = work.Trains[paIndex];
+    for (const TWayAhead& way : train.Ways) {
+      if (way.Legs.empty())
+        continue;  // not priced
+      std::size_t leg = 0;
+      train.Route->LayAhead(way.Weights, [&](const TDataPoint*, const TDataPoint*) { return way.Legs[leg++]; });
     }
   });
   for (TPricingAhead& pricing : work.Pricings)

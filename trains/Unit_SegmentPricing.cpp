@@ -8,6 +8,7 @@
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_TTrain.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -140,6 +141,11 @@ TSegmentPriceList KeptSegmentPrices(const TTrafficNet& paNet, const TPriceKey& p
 void KeepSegmentPrices(const TTrafficNet& paNet, const TPriceKey& paKey, TSegmentPriceList paPrices)
 {
   Kept().Store(paNet.Generation(), paKey, std::move(paPrices));
+}
+
+std::size_t SegmentPriceListsKept(const TTrafficNet& paNet)
+{
+  return kPriceCacheBytes / std::max<std::size_t>(1, paNet.DataSegments().size() * sizeof(double));
 }
 
 std::vector<double> EvaluateSegmentPrices(const TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig)

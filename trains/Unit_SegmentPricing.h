@@ -3,6 +3,7 @@
 // be searched by those prices. The prices are kept by the network and what decides them.
 #include "trains/Unit_TPriceCache.h"
 
+#include <cstddef>
 #include <vector>
 
 class TConfig;
@@ -32,6 +33,9 @@ TPriceKey SegmentPriceKey(const TTrain& paTrain, const TConfig& paConfig);
 TSegmentPriceList KeptSegmentPrices(const TTrafficNet& paNet, const TPriceKey& paKey);
 std::vector<double> EvaluateSegmentPrices(const TTrafficNet& paNet, const TTrain& paTrain, const TConfig& paConfig);
 void KeepSegmentPrices(const TTrafficNet& paNet, const TPriceKey& paKey, TSegmentPriceList paPrices);
+// How many lists of the network's segment prices are kept at most, the one used longest
+// ago forgotten first.
+std::size_t SegmentPriceListsKept(const TTrafficNet& paNet);
 // The prices of the given segments, in their order, for the train under the rule set,
 // worked out as SegmentPrices prices each segment (also for a train whose route is not
 // on the network). Throws EEvaluationError.

@@ -9,11 +9,13 @@
 #include "platform/Unit_Translation.h"
 #include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_RoutePoints.h"
+#include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainCharge.h"
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <optional>
 #include <filesystem>
 #include <optional>
@@ -295,6 +297,33 @@ void ToTarget(TWrite&& paWrite)
   }
 }
 
+// A line read ahead of its charges, with its train and how far the file was read by then.
+struct TLineAhead
+{
+  std::string Text;
+  TTrain* Train = nullptr;
+  std::uint64_t BytesRead = 0;
+};
+
+// Of the lines read ahead, at most one in this many is a cheapest train's, whose prices
+// under every rule set must stay kept until it is charged.
+constexpr std::size_t kCheapestShare = 2;
+
+// How many lines a batch reads ahead of their charges. On the network, the routes of the
+// lines read ahead are laid at once (LayRoutesAhead): the legs from the same point share
+// one search, and a train's segment prices are worked out once for all the trains that
+// agree on them; without it, one line at a time.
+std::size_t LinesReadAhead(const TTrafficNet* paNet, const TBatchTrainReader& paReadTrain, std::size_t paConfigs)
+{
+  constexpr std::size_t kMostLines = 4096;
+  if (!paNet || !paReadTrain)
+    return 1;
+  // Half the kept price lists for the cheapest trains read ahead, so that none is
+  // forgotten before it is used.
+  const std::size_t cheapest = SegmentPriceListsKept(*paNet) / 2 / std::max<std::size_t>(1, paConfigs);
+  return std::clamp<std::size_t>(cheapest * kCheapestShare, kCheapestShare, kMostLines);
+}
+
 }  // namespace
 
 TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const TBatchTarget& paTarget,
@@ -310,36 +339,63 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
   std::optional<TTextWriter> writer;
   ToTarget([&] { writer.emplace(paTarget.FileName(), TargetMode(paTarget), reader.Encoding()); });
   const TFormatSettings output = BatchOutputSettings(paSettings, reader.Encoding());
-  std::string line;
+  const std::size_t linesAhead = LinesReadAhead(paNet, paReadTrain, paConfigs.size());
+  const std::size_t cheapestAhead = std::max<std::size_t>(1, linesAhead / kCheapestShare);
+  std::vector<TLineAhead> ahead(linesAhead);
+  std::vector<std::unique_ptr<TTrain>> trainsAhead;  // the trains paReadTrain gave
   std::string written;
   TBatchTrains trains;
-  std::unique_ptr<TTrain> readTrain;  // the last one paReadTrain gave
   TBatchOutcome outcome;
   try {
-    while (reader.ReadLine(line)) {
-      TTrain* const train = ForLine(reader.LineNumber(), [&]() -> TTrain* {
-        if (!paReadTrain)
-          return trains.Read(line, paSettings);
-        readTrain = paReadTrain(line);
-        return readTrain.get();
-      });
-      if (train) {
-        written = line;
-        for (const auto& config : paConfigs) {
-          const TTrainCharge charge = ChargeOf(*train, *config, paNet, TChargeNotice::Shown);
-          if (!charge.Value)
-            throw EChargeFailed(charge);
-          written += ';';
-          AppendNumberStyle(written, *charge.Value, output);
+    std::exception_ptr failure;  // of the line after those read ahead
+    bool isCancelled = false;
+    while (!failure && !isCancelled) {
+      std::size_t count = 0;
+      std::size_t cheapest = 0;
+      trainsAhead.clear();
+      for (; count < linesAhead && cheapest < cheapestAhead; ++count) {
+        TLineAhead& read = ahead[count];
+        if (!reader.ReadLine(read.Text))
+          break;
+        try {
+          read.Train = ForLine(reader.LineNumber(), [&]() -> TTrain* {
+            if (!paReadTrain)
+              return trains.Read(read.Text, paSettings);
+            auto train = paReadTrain(read.Text);
+            return train ? trainsAhead.emplace_back(std::move(train)).get() : nullptr;
+          });
+        } catch (...) {
+          failure = std::current_exception();
+          break;
         }
-        ToTarget([&] { writer->WriteLine(written); });
-        ++outcome.LinesWritten;
+        read.BytesRead = reader.BytesRead();
+        if (read.Train && read.Train->RouteOnNetwork() &&
+            read.Train->RouteOnNetwork()->RouteType() == TRouteType::Cheapest)
+          ++cheapest;
       }
-      if (paProgress && !paProgress(reader.BytesRead(), error ? 0 : size)) {
-        outcome.Result = TBatchResult::Cancelled;
+      if (count == 0 && !failure)
         break;
+      LayRoutesAhead(trainsAhead, paConfigs, paNet);
+      for (std::size_t i = 0; i < count && !isCancelled; ++i) {
+        if (TTrain* const train = ahead[i].Train) {
+          written = ahead[i].Text;
+          for (const auto& config : paConfigs) {
+            const TTrainCharge charge = ChargeOf(*train, *config, paNet, TChargeNotice::Shown);
+            if (!charge.Value)
+              throw EChargeFailed(charge);
+            written += ';';
+            AppendNumberStyle(written, *charge.Value, output);
+          }
+          ToTarget([&] { writer->WriteLine(written); });
+          ++outcome.LinesWritten;
+        }
+        isCancelled = paProgress && !paProgress(ahead[i].BytesRead, error ? 0 : size);
       }
     }
+    if (isCancelled)
+      outcome.Result = TBatchResult::Cancelled;
+    else if (failure)
+      std::rethrow_exception(failure);
   } catch (...) {
     try {
       writer->Commit();  // the lines before the failure, in place

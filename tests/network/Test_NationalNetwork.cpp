@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 namespace {
 const std::string kPoints = ROVEK_SHARED_DATA "/cz/cz.db";
@@ -56,4 +57,28 @@ TEST(NationalNetwork, RouteAcrossTheCountry)
   EXPECT_EQ(shortest.CompleteRouteOfPoints().back(), brno);
   EXPECT_GE(shortest.Figures().L, shortestLength);
   EXPECT_LE(config.Expression()->GetResult(FormulaInputsOf(train, config)), shortestCharge * (1 + 1e-12));
+}
+
+TEST(NationalNetwork, OneSearchFromAStartFindsEachWayAsTheSearchToItAlone)
+{
+  if (!std::filesystem::exists(kPoints) || !std::filesystem::exists(kSegments))
+    GTEST_SKIP() << "no national network at " << kPoints;
+  const TTrafficNet net(kPoints, kSegments, CzechFormatSettings());
+  const auto& points = net.DataPoints();
+  // By length, and by whole prices that tie at every turn.
+  std::mt19937 random(7);
+  std::vector<double> whole;
+  for (std::size_t i = 0; i < net.DataSegments().size(); ++i)
+    whole.push_back(static_cast<double>(random() % 4));
+  TTrafficNet::TSearchArrays arrays;
+  for (const std::span<const double> by : {net.SegmentLengths(), std::span<const double>(whole)})
+    for (int start = 0; start < 40; ++start) {
+      const TDataPoint* from = points[random() % points.size()].get();
+      std::vector<const TDataPoint*> targets;
+      for (int i = 0; i < 60; ++i)
+        targets.push_back(points[random() % points.size()].get());
+      const std::vector<TPath> paths = net.FindPaths(from, targets, by, arrays);
+      for (std::size_t i = 0; i < targets.size(); ++i)
+        ASSERT_EQ(paths[i], net.FindPath(from, targets[i], by)) << from->Name() << " to " << targets[i]->Name();
+    }
 }

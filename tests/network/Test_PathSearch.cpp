@@ -126,6 +126,36 @@ TEST(PathSearch, EveryTieGoesAsInTheSearchOverAllPoints)
   }
 }
 
+TEST(PathSearch, OneSearchFromAStartFindsTheWayToEachTargetAsTheSearchToItAlone)
+{
+  // Every point a target, some twice, the start among them: ties, zero prices and
+  // negative ones as in the search to one target.
+  const std::vector<double> priceSets[] = {{0}, {0, 1, 2, 2, 3}, {-1, 0, 1, 2, 3}};
+  std::mt19937 random(25);
+  for (int network = 0; network < 4; ++network) {
+    const auto net = TiedLattice(random);
+    std::vector<const TDataPoint*> targets;
+    for (const auto& point : net->DataPoints())
+      targets.push_back(point.get());
+    targets.push_back(targets[random() % targets.size()]);
+    std::shuffle(targets.begin(), targets.end(), random);
+    for (const auto& prices : priceSets) {
+      std::vector<double> weights;
+      for (std::size_t i = 0; i < net->DataSegments().size(); ++i)
+        weights.push_back(prices[random() % prices.size()]);
+      TTrafficNet::TSearchArrays arrays;
+      for (const std::span<const double> by : {net->SegmentLengths(), std::span<const double>(weights)})
+        for (const auto& start : net->DataPoints()) {
+          const std::vector<TPath> paths = net->FindPaths(start.get(), targets, by, arrays);
+          ASSERT_EQ(paths.size(), targets.size());
+          for (std::size_t i = 0; i < targets.size(); ++i)
+            ASSERT_EQ(paths[i], SearchOverAllPoints(*net, start.get(), targets[i], by))
+                << "network " << network << ", " << start->Name() << " to " << targets[i]->Name();
+        }
+    }
+  }
+}
+
 TEST(PathSearch, ShortestByLength)
 {
   const auto net = LoadNetwork(SquarePoints(), SegmentLine(1, 1, 2, 1, "1") + SegmentLine(2, 1, 4, 1, "5") +

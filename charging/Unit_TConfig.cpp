@@ -123,11 +123,20 @@ void TConfig::ReadLines(const std::vector<std::string>& paLines, const TFormatSe
   const std::string separator = FileDecimalSeparator(paSettings);
   const auto line = [&](std::size_t paIndex) -> const std::string& {
     if (paIndex >= paLines.size())
-      throw EConvertError(FormatText(Translate("RuleSet", "Sada nastavení má jen %1 řádků z %2"),
-                                     {std::to_string(paLines.size()), std::to_string(kLineCount)}));
+      throw EConvertError(FormatText(Translate("RuleSet", "Sada nastavení %1 má jen %2 řádků z %3"),
+                                     {paOrigin, std::to_string(paLines.size()), std::to_string(kLineCount)}));
     return paLines[paIndex];
   };
-  const auto number = [&](std::size_t paIndex) { return StrToFloat(line(paIndex), separator); };
+  const auto number = [&](std::size_t paIndex) {
+    try {
+      return StrToFloat(line(paIndex), separator);
+    } catch (const EConvertError& e) {
+      if (paIndex >= paLines.size())
+        throw;
+      throw EConvertError(FormatText(Translate("RuleSet", "Sada nastavení %1, řádek %2: %3"),
+                                     {paOrigin, std::to_string(paIndex + 1), e.what()}));
+    }
+  };
 
   aName = line(0);
   aValueAddedTaxRate = number(1);

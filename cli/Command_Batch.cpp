@@ -60,6 +60,8 @@ int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings)
                                                  : FormatText(Translate("Cli", "Výstupní soubor: %1"), {e.what()}));
   } catch (const EInOutError& e) {
     return BatchFailed(FormatText(Translate("Cli", "Vstupní soubor: %1"), {e.what()}));
+  } catch (const EConvertError& e) {
+    return BatchFailed(e.what());  // it names the file, the line and the field
   } catch (const ERovekError& e) {
     return BatchFailed(Translate("TrainFile", kTrainFileFailed) + ' ' + e.what());
   }

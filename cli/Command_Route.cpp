@@ -244,7 +244,11 @@ int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings)
     throw EUsageError(FormatText(Translate("Cli", "Sada nastavení %1 neexistuje."), {arguments.Value("--config")}));
   std::unique_ptr<TTrain> train;
   if (arguments.Has("--train")) {
-    train = ParseTrainLine(arguments.Value("--train"), paSettings);
+    try {
+      train = ParseTrainLine(arguments.Value("--train"), paSettings);
+    } catch (const EConvertError& e) {
+      throw EConvertError(std::string("--train: ") + e.what());
+    }
     if (!train)
       throw EUsageError(Translate("Cli", "Řádek --train nepopisuje vlak (druh musí být 1 nebo 0)."));
   }

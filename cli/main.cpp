@@ -36,8 +36,8 @@ const char* const kBatchUsage =
       jeho cenu podle každé sady nastavení a zapíše jej do souboru VYSTUP.csv.
   rovek-cli batch --db BODY.db --du USEKY.du [--stations KATEGORIE.txt] [--rules SOUBOR.dat]...
                   VSTUP.csv VYSTUP.csv
-      Dávkové zpracování souboru vlaků na síti: trasu každého řádku (pole 16 typ
-      trasy 0 nejkratší / 1 nejlevnější, od pole 17 body) položí dopravní sítí
+      Dávkové zpracování souboru vlaků na síti: trasu každého řádku (pole 17 typ
+      trasy 0 nejkratší / 1 nejlevnější, od pole 18 body) položí dopravní sítí
       a připíše ceny podle každé sady nastavení; --stations načte kategorie stanic.
       Místo VSTUP.csv a VYSTUP.csv může stát - pro standardní vstup a výstup.
 )");

@@ -36,16 +36,17 @@ std::optional<QString> AskForTarget(QWidget* paParent, const QString& paSource)
   }
 }
 
-// Runs the work on the train file; when it fails, says so in one box that names the file,
-// then the line and the reason as the error words them. Returns whether the work succeeded.
-bool ReportingFailure(const QString& paSource, const std::function<void()>& paWork)
+// Runs the work on the train file; when it fails, says so in one box with the error, which
+// names the file (and the line and the field of a line that cannot be read). Returns
+// whether the work succeeded.
+bool ReportingFailure(const std::function<void()>& paWork)
 {
   try {
     paWork();
     return true;
   } catch (const ERovekError& e) {
     TMessageBox::ShowError(QCoreApplication::translate("TrainFile", kTrainFileFailed) + '\n' +
-                           QDir::toNativeSeparators(paSource) + ": " + QString::fromStdString(e.what()));
+                           QString::fromStdString(e.what()));
     return false;
   }
 }
@@ -78,8 +79,7 @@ bool LoadTrainsFromFile(QWidget* paParent, TWorkingState& paState, const std::op
     return false;
   // Noted first: a file that fails keeps the trains of its earlier lines.
   paState.NoteChanged();
-  return ReportingFailure(*source,
-                          [&] { LoadTrainFile(source->toStdString(), paState.TrainsWithoutNet, paState.Settings); });
+  return ReportingFailure([&] { LoadTrainFile(source->toStdString(), paState.TrainsWithoutNet, paState.Settings); });
 }
 
 namespace {
@@ -119,8 +119,7 @@ void RunBatch(QWidget* paParent, const TBatchRun& paRun)
     return !progress.wasCanceled();
   };
   TBatchOutcome outcome;
-  const bool isDone =
-      ReportingFailure(*source, [&] { outcome = paRun(source->toStdString(), target->toStdString(), onLine); });
+  const bool isDone = ReportingFailure([&] { outcome = paRun(source->toStdString(), target->toStdString(), onLine); });
   progress.close();
   if (!isDone)
     return;
@@ -180,7 +179,7 @@ bool LoadTrainsOnNetFromFile(QWidget* paParent, TWorkingState& paState, const st
   const TNetworkPoints points(*paState.TrafficNet);
   paState.NoteChanged();
   return ReportingFailure(
-      *source, [&] { LoadTrainOnNetFile(source->toStdString(), paState.TrainsOnNet, points, paState.Settings); });
+      [&] { LoadTrainOnNetFile(source->toStdString(), paState.TrainsOnNet, points, paState.Settings); });
 }
 
 void SaveTrainsOnNetToFile(QWidget* paParent, const TWorkingState& paState)

@@ -52,14 +52,28 @@ std::array<bool TTrainFlags::*, 7> FlagFields(bool paIsPassenger)
           paIsPassenger ? &F::IsCharity : &F::IsCombinedTransport};
 }
 
-// Runs paWork for one line; a conversion error is passed on with the line's number.
+// Runs paWork for one line of a file; a conversion error is passed on naming the file and
+// the line, as "vlaky.csv:3: pole 10 (hmotnost): ...".
 template <typename TWork>
-auto ForLine(int paLineNumber, TWork&& paWork)
+auto ForLine(const std::string& paFileName, int paLineNumber, TWork&& paWork)
 {
   try {
     return paWork();
   } catch (const EConvertError& e) {
-    throw EConvertError(FormatText(Translate("TrainFile", "Řádek %1: %2"), {std::to_string(paLineNumber), e.what()}));
+    throw EConvertError(paFileName + ':' + std::to_string(paLineNumber) + ": " + e.what());
+  }
+}
+
+// Converts one field of a train line; a conversion error names the field as a user counts
+// them (from 1) and what it holds.
+template <typename TConvert>
+auto FieldValue(std::size_t paField, const char* paWhat, TConvert&& paConvert)
+{
+  try {
+    return paConvert();
+  } catch (const EConvertError& e) {
+    throw EConvertError(FormatText(Translate("TrainFile", "pole %1 (%2): %3"),
+                                   {std::to_string(paField + 1), Translate("TrainFile", paWhat), e.what()}));
   }
 }
 
@@ -177,11 +191,13 @@ bool ReadTrainLine(const std::string& paLine, const TFormatSettings& paSettings,
   for (bool TTrainFlags::*flag : FlagFields(paTrain.IsPassenger))
     paTrain.Flags.*flag = Flag(fields[field++]);
   // Blanks around a number are no part of it, on either side (the distances read so too).
-  paTrain.Weight = StrToInt(TrimBlanks(fields[9]));
+  paTrain.Weight =
+      FieldValue(9, QT_TRANSLATE_NOOP("TrainFile", "hmotnost"), [&] { return StrToInt(TrimBlanks(fields[9])); });
   paTrain.Name = &fields[0];
   const std::string separator = FileDecimalSeparator(paSettings);
+  static constexpr const char* kDistances[] = {"LEE", "LED", "LCE", "LCD", "LRE", "LRD"};
   for (std::size_t i = 0; i < 6; ++i)
-    paTrain.Distances[i] = StrToFloat(fields[10 + i], separator);
+    paTrain.Distances[i] = FieldValue(10 + i, kDistances[i], [&] { return StrToFloat(fields[10 + i], separator); });
   if (fields.size() > kFirstPointField)
     ReadKeyedFields(fields, separator, paTrain);
   return true;
@@ -256,7 +272,7 @@ void AppendTrainsOfFile(const std::string& paFileName, std::vector<std::unique_p
   TTextReader reader(paFileName, TLineBreaks::LineFeed);
   std::string line;
   while (reader.ReadLine(line))
-    if (auto train = ForLine(reader.LineNumber(), [&] { return paReadTrain(line); }))
+    if (auto train = ForLine(paFileName, reader.LineNumber(), [&] { return paReadTrain(line); }))
       paTrains.push_back(std::move(train));
 }
 }
@@ -358,7 +374,7 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
         if (!reader.ReadLine(read.Text))
           break;
         try {
-          read.Train = ForLine(reader.LineNumber(), [&]() -> TTrain* {
+          read.Train = ForLine(paSourceFileName, reader.LineNumber(), [&]() -> TTrain* {
             if (!paReadTrain)
               return trains.Read(read.Text, paSettings);
             auto train = paReadTrain(read.Text);
@@ -419,7 +435,10 @@ TRouteType RouteTypeOf(const std::vector<std::string>& paFields)
     return TRouteType::Shortest;
   if (paFields[kRouteTypeField] == "1")
     return TRouteType::Cheapest;
-  throw EConvertError(FormatText(Translate("TrainFile", "typ trasy %1 není 0 ani 1"), {paFields[kRouteTypeField]}));
+  throw EConvertError(
+      FormatText(Translate("TrainFile", "pole %1 (%2): %3"),
+                 {std::to_string(kRouteTypeField + 1), Translate("TrainFile", "typ trasy"),
+                  FormatText(Translate("TrainFile", "'%1' není 0 ani 1"), {paFields[kRouteTypeField]})}));
 }
 
 std::vector<std::string> PointsOf(const std::vector<std::string>& paFields)

@@ -222,8 +222,8 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
       jeho cenu podle každé sady nastavení a zapíše jej do souboru VYSTUP.csv.
   rovek-cli batch --db BODY.db --du USEKY.du [--stations KATEGORIE.txt] [--rules SOUBOR.dat]...
                   VSTUP.csv VYSTUP.csv
-      Dávkové zpracování souboru vlaků na síti: trasu každého řádku (pole 16 typ
-      trasy 0 nejkratší / 1 nejlevnější, od pole 17 body) položí dopravní sítí
+      Dávkové zpracování souboru vlaků na síti: trasu každého řádku (pole 17 typ
+      trasy 0 nejkratší / 1 nejlevnější, od pole 18 body) položí dopravní sítí
       a připíše ceny podle každé sady nastavení; --stations načte kategorie stanic.
       Místo VSTUP.csv a VYSTUP.csv může stát - pro standardní vstup a výstup.
 </source>
@@ -233,7 +233,7 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
   rovek-cli batch --db POINTS.db --du SEGMENTS.du [--stations CATEGORIES.txt] [--rules FILE.dat]...
                   INPUT.csv OUTPUT.csv
       Batch processing of a train file on the network: lays each line&apos;s route
-      (field 16 the route type, 0 shortest / 1 cheapest, the points from field 17)
+      (field 17 the route type, 0 shortest / 1 cheapest, the points from field 18)
       through the network and appends the charges under each rule set; --stations
       reads the station categories.
       INPUT.csv and OUTPUT.csv may be - for standard input and output.
@@ -451,10 +451,6 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <translation>Non-standard: </translation>
     </message>
     <message>
-        <source>Sada nastavení má jen %1 řádků z %2</source>
-        <translation>The rule set has only %1 of its %2 lines</translation>
-    </message>
-    <message>
         <source>má %1 polí místo %2</source>
         <translation>has %1 fields instead of %2</translation>
     </message>
@@ -541,6 +537,14 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>bez omezení</source>
         <translation>without limit</translation>
+    </message>
+    <message>
+        <source>Sada nastavení %1 má jen %2 řádků z %3</source>
+        <translation>Rule set %1 has only %2 of %3 lines</translation>
+    </message>
+    <message>
+        <source>Sada nastavení %1, řádek %2: %3</source>
+        <translation>Rule set %1, line %2: %3</translation>
     </message>
 </context>
 <context>
@@ -667,14 +671,6 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <translation>the line has only %1 fields, a train needs %2</translation>
     </message>
     <message>
-        <source>Řádek %1: %2</source>
-        <translation>Line %1: %2</translation>
-    </message>
-    <message>
-        <source>typ trasy %1 není 0 ani 1</source>
-        <translation>route type %1 is neither 0 nor 1</translation>
-    </message>
-    <message>
         <source>trasa vlaku potřebuje alespoň dva body</source>
         <translation>a train&apos;s route needs at least two points</translation>
     </message>
@@ -689,6 +685,22 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>pole %1%2 není platné</source>
         <translation>field %1%2 is not valid</translation>
+    </message>
+    <message>
+        <source>pole %1 (%2): %3</source>
+        <translation>field %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>hmotnost</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>typ trasy</source>
+        <translation>route type</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; není 0 ani 1</source>
+        <translation>&apos;%1&apos; is neither 0 nor 1</translation>
     </message>
 </context>
 <context>
@@ -732,10 +744,6 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>Vlak %1 (%2) bez sítě nelze obnovit: %3</source>
         <translation>Train %1 (%2) without the network cannot be restored: %3</translation>
-    </message>
-    <message>
-        <source>Soubor %1 není pracovní sada programu ROVEK (není to platný JSON: %2).</source>
-        <translation>File %1 is not a ROVEK working set (it is not valid JSON: %2).</translation>
     </message>
     <message>
         <source>Sada nastavení %1 není zapsán(a) správně.</source>
@@ -804,6 +812,10 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>položku %1 tato verze programu nezná</source>
         <translation>this version of the program does not know the member %1</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není pracovní sada programu ROVEK (není to platný JSON: řádek %2, sloupec %3).</source>
+        <translation>File %1 is not a ROVEK working set (it is not valid JSON: line %2, column %3).</translation>
     </message>
 </context>
 </TS>

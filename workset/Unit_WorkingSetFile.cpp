@@ -308,9 +308,16 @@ TWorkingSetFile ReadWorkingSetText(const std::string& paText, const std::string&
   try {
     document = TJson::parse(paText);
   } catch (const nlohmann::json::parse_error& e) {
-    throw EConvertError(
-        FormatText(Translate("WorkingSet", "Soubor %1 není pracovní sada programu ROVEK (není to platný JSON: %2)."),
-                   {paFileName, e.what()}));
+    // Where the reader stopped, as a user counts lines and columns; the library's own text
+    // is not for users.
+    const std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, paText.size());
+    const std::size_t lineStart = paText.rfind('\n', end == 0 ? 0 : end - 1);
+    const auto line = 1 + std::count(paText.begin(), paText.begin() + static_cast<std::ptrdiff_t>(end), '\n');
+    const std::size_t column = end - (lineStart == std::string::npos || end == 0 ? 0 : lineStart + 1) + 1;
+    throw EConvertError(FormatText(
+        Translate("WorkingSet",
+                  "Soubor %1 není pracovní sada programu ROVEK (není to platný JSON: řádek %2, sloupec %3)."),
+        {paFileName, std::to_string(line), std::to_string(column)}));
   } catch (const nlohmann::json::out_of_range&) {
     // A number beyond the range of a double, which no member of a working set holds.
     const std::string key = KeyOfNumberOutOfRange(paText);

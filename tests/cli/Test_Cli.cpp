@@ -181,7 +181,7 @@ TEST(Cli, BatchFailures)
   WriteBytes(folder.File("in.csv"), input);
   const TRun bad = Cli({"batch", folder.File("in.csv"), folder.File("out.csv")});
   EXPECT_EQ(bad.exitCode, 1);
-  EXPECT_TRUE(bad.err.starts_with("rovek-cli: Načtení souboru se nezdařilo! Řádek 2: ")) << bad.err;
+  EXPECT_TRUE(bad.err.starts_with("rovek-cli: " + folder.File("in.csv") + ":2: ")) << bad.err;
   EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("out.csv"))), kLineA + ";90,56;92,65;133,99;133,99\r\n");
 
   const TRun same = Cli({"batch", folder.File("in.csv"), folder.File("./in.csv")});
@@ -741,7 +741,7 @@ TEST(Cli, BatchOnTheNetworkChargesAsTheRouteCommand)
       Cli({"batch", "--db", net.Points, "--du", net.Segments, folder.File("bad.csv"), folder.File("o.csv")});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_EQ(bad.err,
-            "rovek-cli: Načtení souboru se nezdařilo! Řádek 2: Do zadaného bodu nelze vytvořit přímou trasu! (4-02)\n");
+            "rovek-cli: " + folder.File("bad.csv") + ":2: Do zadaného bodu nelze vytvořit přímou trasu! (4-02)\n");
   EXPECT_EQ(DecodeCp1250(ReadBytes(folder.File("o.csv"))), shortest + ChargeTexts(byShortest.out) + "\r\n");
 
   EXPECT_EQ(Cli({"batch", "--db", net.Points, folder.File("in.csv"), folder.File("o.csv")}).exitCode, 2);
@@ -1084,4 +1084,48 @@ TEST(Cli, CheapestRouteSaysItsRuleSetAndGivesTheOthersWays)
   EXPECT_NE(text.out.find("Nejlevnější trasa podle sady nastavení 0 (Celostátní).\n"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("Nejlevnější trasa podle sady nastavení 1 (Regionální) vede jinudy:\n"), std::string::npos)
       << text.out;
+}
+
+// Each message names the file (or the option), the line and the field, as a user counts them.
+TEST(Cli, MessagesNameTheFileTheLineAndTheField)
+{
+  TTemporaryFolder folder;
+  const std::string trains = folder.File("vlaky.csv"), rules = folder.File("sada.dat"), work = folder.File("a.rovek");
+  const std::string shortRules = "Krátká\r\n21\r\n0\r\n";
+  const std::string rulesText = RuleSetText("Daň", "L");
+  const std::size_t tax = rulesText.find("\r\n") + 2;  // the second line
+  const std::string badTax = rulesText.substr(0, tax) + "q" + rulesText.substr(rulesText.find("\r\n", tax));
+  const struct
+  {
+    std::string File, Content;
+    std::vector<std::string> Arguments;
+    std::string Message;
+  } cases[] = {
+      {trains,
+       "Os;1;0;0;0;0;0;0;0;300;0;0;0;0;0;0\r\nOs;1;0;0;0;0;0;0;0;abc;0;0;0;0;0;0\r\n",
+       {"batch", trains, folder.File("out.csv")},
+       trains + ":2: pole 10 (hmotnost): 'abc' není platné celé číslo"},
+      {trains,
+       "Os;1;0;0;0;0;0;0;0;300;0;x;0;0;0;0\r\n",
+       {"batch", trains, folder.File("out.csv")},
+       trains + ":1: pole 12 (LED): 'x' není platné číslo"},
+      {"",
+       "",
+       {"route", "--db", "x.db", "--du", "x.du", "--train", "Os;1;0;0;0;0;0;0;0;abc;0;0;0;0;0;0", "1-01", "2-01"},
+       "--train: pole 10 (hmotnost): 'abc' není platné celé číslo"},
+      {rules, shortRules, {"rules", "--rules", rules}, "Sada nastavení " + rules + " má jen 3 řádků z 24"},
+      {rules, badTax, {"rules", "--rules", rules}, "Sada nastavení " + rules + ", řádek 2: 'q' není platné číslo"},
+      {work,
+       "{\n  \"format\": \"rovek-workspace\",\n  \"version\": 1,,\n}",
+       {"charge", work},
+       "Soubor " + work + " není pracovní sada programu ROVEK (není to platný JSON: řádek 3, sloupec 16)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Message);
+    if (!c.File.empty())
+      WriteBytes(c.File, EncodeCp1250(c.Content));
+    const TRun run = Cli(c.Arguments);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.err, "rovek-cli: " + c.Message + "\n");
+  }
 }

@@ -90,7 +90,7 @@ void TestTrainFiles::failingLineKeepsEarlierTrainsAndTellsTheUser()
   TFileDialog::SetNextFileName(QString::fromStdString(file));
   Click(form.get(), "Button_LoadTrainWithoutNet");
   // One box: the fixed message, then the file, the line and the reason.
-  const QString failed = QString(kTrainFileFailed) + "\n" + QString::fromStdString(file) + ": Řádek 2: ";
+  const QString failed = QString(kTrainFileFailed) + "\n" + QString::fromStdString(file) + ":2: ";
   QCOMPARE(TMessageBox::Shown().size(), 1);
   QVERIFY2(TMessageBox::Shown()[0].startsWith(failed), qPrintable(TMessageBox::Shown()[0]));
   QCOMPARE(TMessageBox::ShownKinds(), QList<TMessageKind>({TMessageKind::Error}));

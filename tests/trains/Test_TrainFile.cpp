@@ -192,7 +192,7 @@ TEST(TrainFile, LoadAppendsAndKeepsTheTrainsBeforeAFailure)
     LoadTrainFile(folder.File("bad.csv"), trains, kCzech);
     FAIL();
   } catch (const EConvertError& e) {
-    EXPECT_TRUE(std::string(e.what()).starts_with("Řádek 2: ")) << e.what();
+    EXPECT_TRUE(std::string(e.what()).starts_with(folder.File("bad.csv") + ":2: ")) << e.what();
   }
   EXPECT_EQ(trains.size(), 5u);
   // A blank line at the end is a line of too few fields.
@@ -453,7 +453,8 @@ TEST(TrainFile, BatchOfALongFileGivesTheSameBytesAsEver)
       ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), ConfigsOf2011To2013(kCzech), kCzech);
       ADD_FAILURE() << "the last line must end the batch";
     } catch (const EConvertError& e) {
-      EXPECT_STREQ(e.what(), "Řádek 100000: 'tuna' není platné celé číslo");
+      EXPECT_EQ(std::string(e.what()),
+                folder.File("in.csv") + ":100000: pole 10 (hmotnost): 'tuna' není platné celé číslo");
     }
     const std::string output = ReadBytes(folder.File("out.csv"));
     EXPECT_EQ(output.size(), c.size) << static_cast<int>(c.encoding);

@@ -173,7 +173,7 @@ TEST(NetworkBatch, ALineWhoseRouteCannotBeLaidEndsTheBatch)
       {";0;1-01;Beta", "Bod Beta není zadán jako ČÍSLO-OBVOD."},
       {";0;1-01", "trasa vlaku potřebuje alespoň dva body"},
       {"", "trasa vlaku potřebuje alespoň dva body"},
-      {";x;1-01;3-01", "typ trasy x není 0 ani 1"},
+      {";x;1-01;3-01", "pole 17 (typ trasy): 'x' není 0 ani 1"},
   };
   for (const auto& c : cases) {
     TTemporaryFolder folder;
@@ -182,7 +182,7 @@ TEST(NetworkBatch, ALineWhoseRouteCannotBeLaidEndsTheBatch)
       ProcessTrainOnNetFileInBatch(folder.File("in.csv"), folder.File("out.csv"), *net, configs, kCzech);
       ADD_FAILURE() << "no refusal of " << c.points;
     } catch (const EConvertError& e) {
-      EXPECT_EQ(std::string(e.what()), "Řádek 2: " + c.reason);
+      EXPECT_EQ(std::string(e.what()), folder.File("in.csv") + ":2: " + c.reason);
     }
     EXPECT_EQ(ReadBytes(folder.File("out.csv")),
               EncodeCp1250(good + ChargesByHand(good, TRouteType::Shortest, {"Alfa", "Gama"}, *net, configs)) + "\r\n");

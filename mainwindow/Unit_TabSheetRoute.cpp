@@ -8,6 +8,7 @@
 #include "report/Unit_ReportCommands.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_NumberText.h"
+#include "trains/Unit_RoutePoints.h"
 #include "platform/Unit_Notice.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
@@ -52,16 +53,23 @@ QStringList CompleteRouteHeader()
   return header;
 }
 
-QString NumberText(const TDataPoint& paPoint)
+// NUMBER-DISTRICT, with "#k" where several points share the key, so that it names one point.
+QString NumberText(const TNetworkPoints& paPoints, const TDataPoint& paPoint)
 {
-  return QString::number(paPoint.Number()) + "-" + QString::asprintf("%.2d", static_cast<int>(paPoint.DistrictCode()));
+  return QString::fromStdString(paPoints.ReferenceTo(paPoint));
 }
 
 QString Name(const TDataPoint& paPoint) { return QString::fromStdString(paPoint.Name()); }
 
-QString NameFirstText(const TDataPoint& paPoint) { return Name(paPoint) + ", " + NumberText(paPoint); }
+QString NameFirstText(const TNetworkPoints& paPoints, const TDataPoint& paPoint)
+{
+  return Name(paPoint) + ", " + NumberText(paPoints, paPoint);
+}
 
-QString NumberFirstText(const TDataPoint& paPoint) { return NumberText(paPoint) + ", " + Name(paPoint); }
+QString NumberFirstText(const TNetworkPoints& paPoints, const TDataPoint& paPoint)
+{
+  return NumberText(paPoints, paPoint) + ", " + Name(paPoint);
+}
 
 constexpr int kSearchRole = Qt::UserRole + 1;
 
@@ -79,17 +87,19 @@ QString SearchForm(const QString& paText)
 
 // Fills the list in the alphabetical order of Czech, ignoring case; each item carries the
 // point's position in the network and its text as a search compares it.
-void FillSortedPointList(QListWidget& paList, const TTrafficNet& paNet, QString (*paText)(const TDataPoint&))
+void FillSortedPointList(QListWidget& paList, const TNetworkPoints& paPoints,
+                         QString (*paText)(const TNetworkPoints&, const TDataPoint&))
 {
+  const TTrafficNet& net = paPoints.Net();
   struct TEntry
   {
     QString Text;
     int Index;
   };
   std::vector<TEntry> entries;
-  entries.reserve(paNet.DataPoints().size());
-  for (const auto& point : paNet.DataPoints())
-    entries.push_back({paText(*point), point->IndexOfArray()});
+  entries.reserve(net.DataPoints().size());
+  for (const auto& point : net.DataPoints())
+    entries.push_back({paText(paPoints, *point), point->IndexOfArray()});
   QCollator collator{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::stable_sort(entries.begin(), entries.end(),
@@ -147,14 +157,14 @@ void SetCell(QTableWidget& paGrid, int paRow, int paColumn, const QString& paTex
 // The segment in its row, in the direction of travel whichever way it is stored, its
 // user-defined ends in bold.
 void SetSegmentCells(QTableWidget& paGrid, int paRow, const TTravelledSegment& paSegment, const TRouteOnNet& paRoute,
-                     const TFormatSettings& paSettings)
+                     const TNetworkPoints& paPoints, const TFormatSettings& paSettings)
 {
   const TDataSegment& segment = *paSegment.Segment;
   const bool isFromUserDefined = paRoute.IndexesOfUserDefinedPoints()[paSegment.Step];
   const bool isToUserDefined = paRoute.IndexesOfUserDefinedPoints()[paSegment.Step + 1];
-  SetCell(paGrid, paRow, 0, NumberText(*paSegment.From), isFromUserDefined);
+  SetCell(paGrid, paRow, 0, NumberText(paPoints, *paSegment.From), isFromUserDefined);
   SetCell(paGrid, paRow, 1, Name(*paSegment.From), isFromUserDefined);
-  SetCell(paGrid, paRow, 2, NumberText(*paSegment.To), isToUserDefined);
+  SetCell(paGrid, paRow, 2, NumberText(paPoints, *paSegment.To), isToUserDefined);
   SetCell(paGrid, paRow, 3, Name(*paSegment.To), isToUserDefined);
   SetCell(paGrid, paRow, 4, QString::fromStdString(FormatGeneral(segment.Length(), paSettings)), false);
   SetCell(paGrid, paRow, 5, QString(QChar(segment.Category())), false);
@@ -376,14 +386,25 @@ void TTabSheetRoute::Tabsheet_RouteShow()
   FillRouteListBoxes();
 }
 
+TTabSheetRoute::~TTabSheetRoute() = default;
+
+const TNetworkPoints& TTabSheetRoute::NetworkPoints()
+{
+  if (!aNetworkPoints || aNetworkPointsGeneration != aState.TrafficNet->Generation()) {
+    aNetworkPoints = std::make_unique<TNetworkPoints>(*aState.TrafficNet);
+    aNetworkPointsGeneration = aState.TrafficNet->Generation();
+  }
+  return *aNetworkPoints;
+}
+
 void TTabSheetRoute::FillDataPointListBoxes()
 {
   ListBox_Name->clear();
   ListBox_Number->clear();
   if (!aState.TrafficNet)
     return;
-  FillSortedPointList(*ListBox_Name, *aState.TrafficNet, NameFirstText);
-  FillSortedPointList(*ListBox_Number, *aState.TrafficNet, NumberFirstText);
+  FillSortedPointList(*ListBox_Name, NetworkPoints(), NameFirstText);
+  FillSortedPointList(*ListBox_Number, NetworkPoints(), NumberFirstText);
   FilterPointLists();
 }
 
@@ -412,7 +433,7 @@ void TTabSheetRoute::FillRouteListBoxes()
   const QSignalBlocker blocker(ListBox_UserDefinedRoute);  // filling is no check of the user's
   const std::vector<const TDataPoint*>& points = route->UserDefinedDataPointsOfRoute();
   for (std::size_t i = 0; i < points.size(); ++i) {
-    auto* item = new QListWidgetItem(NameFirstText(*points[i]), ListBox_UserDefinedRoute);
+    auto* item = new QListWidgetItem(NameFirstText(NetworkPoints(), *points[i]), ListBox_UserDefinedRoute);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(IsStopAt(*route, static_cast<int>(i)) ? Qt::Checked : Qt::Unchecked);
   }
@@ -432,7 +453,7 @@ void TTabSheetRoute::FillCompleteRouteGrid(const TRouteOnNet& paRoute)
   grid.clearSelection();
   grid.setCurrentCell(-1, -1);
   for (std::size_t r = 0; r < segments.size(); ++r)
-    SetSegmentCells(grid, static_cast<int>(r), segments[r], paRoute, aState.Settings);
+    SetSegmentCells(grid, static_cast<int>(r), segments[r], paRoute, NetworkPoints(), aState.Settings);
   WidenColumnsToTexts(grid);
 }
 
@@ -461,7 +482,7 @@ void TTabSheetRoute::FillSegmentChargesGrid(const TRouteOnNet* paRoute)
       return paCharge ? QString::fromStdString(FormatNumberStyle(*paCharge, aState.Settings)) : CannotComputeText();
     };
     for (std::size_t r = 0; r < segments.size(); ++r) {
-      SetSegmentCells(grid, static_cast<int>(r), segments[r], *paRoute, aState.Settings);
+      SetSegmentCells(grid, static_cast<int>(r), segments[r], *paRoute, NetworkPoints(), aState.Settings);
       const bool isCharged = r < charges.Segments.size();
       SetCell(grid, static_cast<int>(r), kSegmentChargeColumn,
               chargeText(isCharged ? std::optional(charges.Segments[r].Charge) : std::nullopt), false);

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -18,6 +20,7 @@ class QListWidgetItem;
 class QTabWidget;
 class QTableWidget;
 class TCurrentTrainBar;
+class TNetworkPoints;
 class TRadioGroup;
 
 class TTabSheetRoute : public QWidget
@@ -25,6 +28,7 @@ class TTabSheetRoute : public QWidget
   Q_DECLARE_TR_FUNCTIONS(TTabSheetRoute)
 public:
   TTabSheetRoute(TWorkingState& paState, QWidget* paParent = nullptr);
+  ~TTabSheetRoute() override;
 
   // The edits that the map shares.
   TRouteCommands& RouteCommands() { return aRouteCommands; }
@@ -74,8 +78,13 @@ private:
   // The charge of each segment alone and the route's charge, under the current rule set.
   void FillSegmentChargesGrid(const TRouteOnNet* paRoute);
   void FillLengths(const TRouteOnNet* paRoute);
+  // The loaded network's points as they are named for finding them again ("#k" where a key
+  // is shared); made once for each network.
+  const TNetworkPoints& NetworkPoints();
 
   TWorkingState& aState;
+  std::unique_ptr<TNetworkPoints> aNetworkPoints;
+  std::uint64_t aNetworkPointsGeneration = 0;
   TRouteCommands aRouteCommands;
 
   TCurrentTrainBar* aCurrentTrainBar = nullptr;

@@ -8,6 +8,7 @@ class TestTabSheetRoute : public QObject
 private slots:
   void withoutTrainTheRouteControlsAreHidden();
   void pointListsShowTextsInCzechOrder();
+  void pointsOfASharedKeyAreNamedWithTheirOccurrence();
   void searchShowsPointsByNameOrNumberAsTyped_data();
   void searchShowsPointsByNameOrNumberAsTyped();
   void editingCommandsAndTheirRefusals_data();

@@ -99,6 +99,27 @@ void TestTabSheetRoute::pointListsShowTextsInCzechOrder()
   QCOMPARE(tab.Edit("L"), QString("0"));
 }
 
+void TestTabSheetRoute::pointsOfASharedKeyAreNamedWithTheirOccurrence()
+{
+  // A second point of Beta's key: each is then NUMBER-DISTRICT#k wherever the tab names it.
+  TRouteTab tab;
+  const TNetworkFiles shared(
+      PointLine(1001, 1, "Alfa", 0, 0) + PointLine(1002, 1, "Beta", 1000, 0) + PointLine(1003, 1, "Cyril", 2000, 0) +
+          PointLine(1002, 1, "Beta II", 0, 900),
+      SegmentLine(1001, 1, 1002, 1, "10,5", "E", "1") + SegmentLine(1002, 1, 1003, 1, "20", "C", "0"));
+  TWorkingState& state = tab.Fixture.State;
+  state.TrafficNet = shared.Load();
+  state.TrainsOnNet[0] = TrainOnNet("Os 1");
+  for (const char* point : {"Alfa", "Cyril"})
+    tab.Fixture.Route().SetLastDataPointOfRoute(*state.TrafficNet, PointNamed(*state.TrafficNet, point));
+  tab.Tab.FillDataPointListBoxes();
+  tab.Tab.Tabsheet_RouteShow();
+  QVERIFY(tab.Items("ListBox_Name").contains("Beta, 1002-01#1"));
+  QVERIFY(tab.Items("ListBox_Name").contains("Beta II, 1002-01#2"));
+  QVERIFY(tab.Items("ListBox_Name").contains("Alfa, 1001-01"));
+  QCOMPARE(tab.Row("StringGrid_CompleteRoute", 0, 4), QStringList({"1001-01", "Alfa", "1002-01#1", "Beta"}));
+}
+
 void TestTabSheetRoute::searchShowsPointsByNameOrNumberAsTyped_data()
 {
   QTest::addColumn<QString>("typed");

@@ -86,28 +86,43 @@ QString SearchForm(const QString& paText)
 }
 
 // Fills the list in the alphabetical order of Czech, ignoring case; each item carries the
-// point's position in the network and its text as a search compares it.
+// point's position in the network and its text as a search compares it. The texts are
+// sorted by their collation keys and put in at once, the items' data set before anyone
+// looks: a network of a million points fills in seconds, not minutes.
 void FillSortedPointList(QListWidget& paList, const TNetworkPoints& paPoints,
                          QString (*paText)(const TNetworkPoints&, const TDataPoint&))
 {
   const TTrafficNet& net = paPoints.Net();
+  QCollator collator{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
   struct TEntry
   {
     QString Text;
+    QCollatorSortKey Key;
     int Index;
   };
   std::vector<TEntry> entries;
   entries.reserve(net.DataPoints().size());
-  for (const auto& point : net.DataPoints())
-    entries.push_back({paText(paPoints, *point), point->IndexOfArray()});
-  QCollator collator{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  for (const auto& point : net.DataPoints()) {
+    QString text = paText(paPoints, *point);
+    QCollatorSortKey key = collator.sortKey(text);
+    entries.push_back({std::move(text), std::move(key), point->IndexOfArray()});
+  }
   std::stable_sort(entries.begin(), entries.end(),
-                   [&](const TEntry& a, const TEntry& b) { return collator.compare(a.Text, b.Text) < 0; });
-  for (const TEntry& entry : entries) {
-    auto* item = new QListWidgetItem(entry.Text, &paList);
-    item->setData(Qt::UserRole, entry.Index);
-    item->setData(kSearchRole, SearchForm(entry.Text));
+                   [](const TEntry& a, const TEntry& b) { return a.Key.compare(b.Key) < 0; });
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(entries.size()));
+  for (const TEntry& entry : entries)
+    texts.append(entry.Text);
+  const int first = paList.count();
+  paList.addItems(texts);
+  {
+    const QSignalBlocker quiet(paList.model());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      QListWidgetItem* item = paList.item(first + static_cast<int>(i));
+      item->setData(Qt::UserRole, entries[i].Index);
+      item->setData(kSearchRole, SearchForm(entries[i].Text));
+    }
   }
 }
 

@@ -9,9 +9,6 @@
 #include "platform/Unit_TextFile.h"
 #include "platform/Unit_Translation.h"
 #include "platform/qt/Unit_SystemFormatSettings.h"
-#ifndef _WIN32
-#include "platform/qt/Unit_Translation.h"
-#endif
 
 #ifdef __GLIBC__
 #include <libintl.h>
@@ -174,9 +171,7 @@ int main(int argc, char** argv)
 #ifdef __GLIBC__
   bind_textdomain_codeset("libc", "UTF-8");  // in UTF-8 as all our output (LC_CTYPE stays "C")
 #endif
-#ifndef _WIN32  // the Windows build, without Qt, speaks Czech
   InstallModelTranslation(ChosenUiLanguage());
-#endif
   const TTerminalStream terminalErrors(std::cerr);  // messages quote names and texts of files
   SetNoticeHandler(PrintMessage);
   const int exitCode = Run(ProgramArguments(argc, argv));

@@ -26,7 +26,7 @@ THelpWindow::THelpWindow(QWidget* paParent) : QWidget(paParent, Qt::Window)
 
 void THelpWindow::ShowTopic(const QString& paAnchor)
 {
-  QUrl guide(QString("qrc:/help/guide.%1.html").arg(ChosenUiLanguage()));
+  QUrl guide(QString("qrc:/help/guide.%1.html").arg(QString::fromStdString(ChosenUiLanguage())));
   guide.setFragment(paAnchor);
   TextBrowser_Help->setSource(guide);
   // The same page asked again without an anchor starts at its top.

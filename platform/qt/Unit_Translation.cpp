@@ -1,10 +1,7 @@
 #include "platform/qt/Unit_Translation.h"
 
-#include "platform/Unit_Translation.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <iostream>
@@ -12,6 +9,21 @@
 namespace {
 // Built into the programs as resources by the build.
 const char* const kOwnCatalogues = ":/translations";
+
+// The model's built-in English for the window's QCoreApplication::translate of the model's
+// texts (a message box that shows one), so that both find it in the one table.
+class TModelTranslator : public QTranslator
+{
+public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* paContext, const char* paSourceText, const char* /*paDisambiguation*/,
+                    int /*paCount*/) const override
+  {
+    const TTranslatedText* text = paContext && paSourceText ? FindEnglishText(paContext, paSourceText) : nullptr;
+    return text ? QString::fromUtf8(text->Translation.data(), text->Translation.size()) : QString();
+  }
+};
 
 // True when the catalogue is there and installed.
 bool Install(QCoreApplication& paApplication, const QString& paName, const QString& paFolder)
@@ -24,54 +36,17 @@ bool Install(QCoreApplication& paApplication, const QString& paName, const QStri
   QCoreApplication::installTranslator(translator);
   return true;
 }
-}
-
-QString UiLanguageFor(const QString& paRequested, const QStringList& paUiLanguages)
-{
-  if (paRequested == "cs" || paRequested == "en")
-    return paRequested;
-  const bool isEnglish = !paUiLanguages.isEmpty() && QLocale(paUiLanguages.first()).language() == QLocale::English;
-  return isEnglish ? "en" : "cs";
-}
-
-QString ChosenUiLanguage()
-{
-  return UiLanguageFor(qEnvironmentVariable("ROVEK_LANG"), QLocale::system().uiLanguages());
-}
+}  // namespace
 
 void InstallTranslations(QCoreApplication& paApplication)
 {
-  const QString language = ChosenUiLanguage();
+  const std::string language = ChosenUiLanguage();
   if (language == "en") {
     Install(paApplication, "rovek_gui_en", kOwnCatalogues);
-    Install(paApplication, "rovek_model_en", kOwnCatalogues);
+    QCoreApplication::installTranslator(new TModelTranslator(&paApplication));
+    InstallModelTranslation(language);
   }
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (!Install(paApplication, "qtbase_" + language, folder))
-    std::cerr << "Qt translations qtbase_" << language.toStdString() << " not found in " << folder.toStdString()
-              << "\n";
-  InstallModelTranslationHook();
-}
-
-bool LoadModelTranslation(QTranslator& paTranslator, const QString& paLanguage)
-{
-  return paLanguage != "cs" && paTranslator.load(QString(kOwnCatalogues) + "/rovek_model_" + paLanguage + ".qm");
-}
-
-void InstallModelTranslationHook()
-{
-  SetTranslationHandler([](const char* paContext, const char* paSourceText) {
-    return QCoreApplication::translate(paContext, paSourceText).toStdString();
-  });
-}
-
-void InstallModelTranslation(const QString& paLanguage)
-{
-  static QTranslator translator;  // lives as long as the hook uses it
-  if (!LoadModelTranslation(translator, paLanguage))
-    return;
-  SetTranslationHandler([](const char* paContext, const char* paSourceText) {
-    const QString text = translator.translate(paContext, paSourceText);
-    return text.isEmpty() ? std::string(paSourceText) : text.toStdString();
-  });
+  if (!Install(paApplication, QString::fromStdString("qtbase_" + language), folder))
+    std::cerr << "Qt translations qtbase_" << language << " not found in " << folder.toStdString() << "\n";
 }

@@ -48,29 +48,6 @@ private slots:
     QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QString("Složka"));
     QCOMPARE(QCoreApplication::translate("TFormMain", "Vlaky na síti"), QString("Vlaky na síti"));  // ours as written
   }
-
-  void ChoosesTheLanguageByRequestElseByTheFirstInterfaceLanguage_data()
-  {
-    QTest::addColumn<QString>("requested");
-    QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<QString>("chosen");
-    QTest::newRow("British") << "" << QStringList{"en-GB", "en"} << "en";
-    QTest::newRow("American") << "" << QStringList{"en-US"} << "en";
-    QTest::newRow("Czech") << "" << QStringList{"cs-CZ", "cs"} << "cs";
-    QTest::newRow("German, then English") << "" << QStringList{"de-DE", "en-US"} << "cs";
-    QTest::newRow("the C locale") << "" << QStringList{"C"} << "cs";
-    QTest::newRow("none") << "" << QStringList{} << "cs";
-    QTest::newRow("cs requested") << "cs" << QStringList{"en-US"} << "cs";
-    QTest::newRow("en requested") << "en" << QStringList{"cs-CZ"} << "en";
-    QTest::newRow("other request") << "de" << QStringList{"en-GB"} << "en";
-  }
-  void ChoosesTheLanguageByRequestElseByTheFirstInterfaceLanguage()
-  {
-    QFETCH(QString, requested);
-    QFETCH(QStringList, uiLanguages);
-    QFETCH(QString, chosen);
-    QCOMPARE(UiLanguageFor(requested, uiLanguages), chosen);
-  }
 };
 
 int main(int argc, char** argv) { return RunGuiTests<TestStartup>(argc, argv); }

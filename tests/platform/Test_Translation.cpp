@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 TEST(FormatText, FillsEachNumberedArgumentOnce)
 {
   const struct
@@ -35,3 +41,74 @@ TEST(Translate, TheHookTranslatesTheModelsTextsBeforeTheirArgumentsAreFilled)
   SetTranslationHandler(std::move(previous));
   EXPECT_EQ(RouteText(TRouteType::Shortest, {"A"}), "Nejkratší: A");
 }
+
+TEST(UiLanguage, ChoosesByRequestElseByTheInterfaceLanguage)
+{
+  const struct
+  {
+    const char *requested, *interfaceLanguage, *chosen;
+  } cases[] = {
+      {"", "en_GB.UTF-8", "en"},
+      {"", "en-US", "en"},
+      {"", "EN_us", "en"},
+      {"", "en", "en"},
+      {"", "en@euro", "en"},
+      {"", "cs_CZ.UTF-8", "cs"},
+      {"", "de_DE.UTF-8", "cs"},
+      {"", "C.UTF-8", "cs"},
+      {"", "C", "cs"},
+      {"", "", "cs"},
+      {"", "english", "cs"},
+      {"cs", "en_US", "cs"},
+      {"en", "cs_CZ", "en"},
+      {"de", "en_GB", "en"},
+      {"de", "cs_CZ.UTF-8", "cs"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(UiLanguageFor(c.requested, c.interfaceLanguage), c.chosen) << c.requested << " " << c.interfaceLanguage;
+}
+
+#ifndef _WIN32
+// The interface language is LANGUAGE's first, else the first set of LC_ALL, LC_MESSAGES and
+// LANG; the numbers' LC_NUMERIC has no say.
+TEST(UiLanguage, ReadsTheInterfaceLanguageFromTheEnvironment)
+{
+  const struct
+  {
+    const char *language, *all, *messages, *lang, *numeric;
+    const char* chosen;
+  } cases[] = {
+      {"", "", "", "en_US.UTF-8", "", "en"},
+      {"", "", "", "cs_CZ.UTF-8", "en_US.UTF-8", "cs"},
+      {"", "", "en_GB.UTF-8", "cs_CZ.UTF-8", "", "en"},
+      {"", "cs_CZ.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", "", "cs"},
+      {"en:cs", "", "", "cs_CZ.UTF-8", "", "en"},
+      {"cs", "en_US.UTF-8", "", "", "", "cs"},
+      {"en", "", "", "C", "", "en"},
+      {"", "", "", "", "", "cs"},
+  };
+  const char* const names[] = {"ROVEK_LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "LC_NUMERIC"};
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  for (const char* name : names)
+    saved.emplace_back(name, std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt);
+  const auto set = [](const char* paName, const char* paValue) {
+    if (*paValue)
+      setenv(paName, paValue, 1);
+    else
+      unsetenv(paName);
+  };
+  for (const auto& c : cases) {
+    set("ROVEK_LANG", "");
+    set("LANGUAGE", c.language);
+    set("LC_ALL", c.all);
+    set("LC_MESSAGES", c.messages);
+    set("LANG", c.lang);
+    set("LC_NUMERIC", c.numeric);
+    EXPECT_EQ(ChosenUiLanguage(), c.chosen) << c.language << "|" << c.all << "|" << c.messages << "|" << c.lang;
+    set("ROVEK_LANG", "en");
+    EXPECT_EQ(ChosenUiLanguage(), "en");
+  }
+  for (const auto& [name, value] : saved)
+    set(name.c_str(), value ? value->c_str() : "");
+}
+#endif

@@ -1,13 +1,11 @@
 // The translations in translations/*.ts, and the model's one built into the programs.
 #include "platform/Unit_Translation.h"
-#include "platform/qt/Unit_Translation.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -117,13 +115,36 @@ TEST(Translations, EachCzechTextHasOneEnglishAcrossTheCatalogues)
   }
 }
 
+// The table the build makes from the model's catalogue holds each of its translations whole,
+// line breaks, quotes and semicolons as they stand, and nothing else.
 TEST(Translations, TheModelsEnglishIsBuiltIntoThePrograms)
 {
-  QTranslator translator;
-  EXPECT_TRUE(LoadModelTranslation(translator, "en"));
-  EXPECT_FALSE(LoadModelTranslation(translator, "cs"));  // the source language
-  EXPECT_FALSE(LoadModelTranslation(translator, "de"));
+  const std::vector<TMessage> messages = MessagesOf(QDir(ROVEK_TRANSLATIONS_DIR).filePath("rovek_model_en.ts"));
+  ASSERT_GT(messages.size(), 100u);
+  std::size_t translated = 0;
+  for (const TMessage& message : messages) {
+    const TTranslatedText* text = FindEnglishText(message.Context.toStdString(), message.Source.toStdString());
+    const std::string where = message.Context.toStdString() + ": " + message.Source.toStdString();
+    if (message.Translation.isEmpty()) {  // unfinished: the Czech stays
+      EXPECT_EQ(text, nullptr) << where;
+      continue;
+    }
+    ++translated;
+    ASSERT_NE(text, nullptr) << where;
+    EXPECT_EQ(text->Translation, message.Translation.toStdString()) << where;
+  }
+  EXPECT_EQ(EnglishTexts().size(), translated);
+  EXPECT_EQ(FindEnglishText("Route", "Text bez překladu"), nullptr);
+  EXPECT_EQ(FindEnglishText("Train", "Žádná trasa"), nullptr);  // a text of another context
+}
+
+TEST(Translations, TheModelSpeaksEnglishThroughTheHookForEnglishOnly)
+{
   const TTranslationHandler czech = SetTranslationHandler({});
+  for (const char* language : {"cs", "de"}) {
+    InstallModelTranslation(language);
+    EXPECT_EQ(Translate("Route", "Žádná trasa"), "Žádná trasa") << language;
+  }
   InstallModelTranslation("en");
   EXPECT_EQ(Translate("Route", "Žádná trasa"), "No route");
   EXPECT_EQ(FormatText(Translate("TextFile", "Soubor %1 nelze uložit: %2"), {"a.csv", "Disk full"}),

@@ -53,8 +53,14 @@ struct TWorkingState
   void NoteChanged();
   // Called after every NoteChanged; none by default.
   void SetChangeListener(std::function<void()> paListener) { aChangeListener = std::move(paListener); }
+  // Called by an edit in place of the current train (its route's points, stops or type)
+  // before it edits, so that an undo history can keep the train as it was; the edit then
+  // calls NoteChanged as every edit does.
+  void NoteActualTrainToBeEdited() const;
+  void SetBeforeEditListener(std::function<void()> paListener) { aBeforeEditListener = std::move(paListener); }
 
 private:
   std::uint64_t aRevision = 0;
   std::function<void()> aChangeListener;
+  std::function<void()> aBeforeEditListener;
 };

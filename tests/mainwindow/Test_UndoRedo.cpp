@@ -257,10 +257,17 @@ void TestUndoRedo::unsavedMarkFollowsTheCleanState()
   ShowTrainsWithoutNet(*form);
   ConfirmTrainDialog("Os 1", [&] { Click(form.get(), "Button_AddTrainWithoutNet"); });
   QVERIFY(form->isWindowModified());
-  Undo(*form);
+  // The keys as the menu shows them.
+  form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
   QVERIFY(!form->isWindowModified());
-  Redo(*form);
+  QVERIFY(form->State().TrainsWithoutNet.empty());
+  QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
   QVERIFY(form->isWindowModified());
+  QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(form->State().TrainsWithoutNet.size(), std::size_t(1));
   TFileDialog::SetNextFileName(QString::fromStdString(folder.File("sada.rovek")));
   Action(*form, "Action_Save")->trigger();
   QVERIFY(!form->isWindowModified());

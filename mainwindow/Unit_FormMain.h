@@ -13,7 +13,6 @@
 #include <QSettings>
 #include <QWidget>
 
-#include <cstdint>
 #include <optional>
 
 class QLabel;

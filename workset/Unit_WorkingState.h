@@ -46,9 +46,9 @@ struct TWorkingState
   void RecalculateActualTrain() const;
 
   // Counts up with every edit of what a working-set file keeps (the trains and their
-  // routes, the rule sets, the network, the tax view), so that whoever shows an unsaved
-  // change compares two numbers instead of the whole work. Choosing the current train or
-  // rule set is no edit. Whoever edits the fields calls NoteChanged.
+  // routes, the rule sets, the network, the tax view). Choosing the current train or rule
+  // set is no edit. Whoever edits the fields calls NoteChanged; the window's undo history
+  // listens, and tells the edits it can undo from those it cannot.
   std::uint64_t Revision() const { return aRevision; }
   void NoteChanged();
   // Called after every NoteChanged; none by default.

@@ -9,6 +9,7 @@
 #include "tests/mainwindow/MapFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -242,6 +243,16 @@ void TestUndoRedo::routeEditsAreUndoneAndALoadedNetworkForgetsThem()
                     {"Alfa", "Delta -", "cheapest", "Alfa", "Delta -"}},
                    {"Přidat vlak", edit, edit, edit, edit, edit, edit});
 
+  // A refused edit (a point not joined to the route) is no command, nor is the change
+  // noted after it.
+  const int commands = form->UndoStack().count();
+  add("Hora", "Button_AddLast");
+  QCOMPARE(TMessageBox::Shown().size(), 1);
+  pages->setCurrentIndex(0);
+  Click(form.get(), "CheckBox_ViewPriceWithTax");
+  QVERIFY(Find<QCheckBox>(form.get(), "CheckBox_ViewPriceWithTax")->isChecked());
+  QCOMPARE(form->UndoStack().count(), commands);
+
   // The trains' routes are laid anew on a network loaded: what was kept cannot come back.
   loadNetwork();
   QVERIFY(!Action(*form, "Action_Undo")->isEnabled());
@@ -280,10 +291,17 @@ void TestUndoRedo::unsavedMarkFollowsTheCleanState()
   QVERIFY(form->isWindowModified());
   Undo(*form);
   QVERIFY(!form->isWindowModified());
-  // A change that is no command (the tax view) leaves the working set unsaved whatever is undone.
+  // A change that is no command (the tax view of the trains on the network, which the
+  // file keeps) leaves the working set unsaved whatever is undone or redone.
+  Find<QTabWidget>(form.get(), "PageControl_Main")->setCurrentIndex(0);
   Click(form.get(), "CheckBox_ViewPriceWithTax");
+  QVERIFY(form->isWindowModified());
+  Redo(*form);
   Undo(*form);
   QVERIFY(form->isWindowModified());
+  TFileDialog::SetNextFileName(QString::fromStdString(folder.File("druha.rovek")));
+  Action(*form, "Action_SaveAs")->trigger();
+  QVERIFY(!form->isWindowModified());
 }
 
 void TestUndoRedo::openingOrANewWorkingSetForgetsTheHistory()

@@ -105,6 +105,7 @@ void TCurrentTrainBar::RadioGroup_RouteTypeClick()
   if (!route)
     return;
   const bool isCheapest = aRouteType->ItemIndex() == 1;
+  aState.NoteActualTrainToBeEdited();
   route->SetRouteType(isCheapest ? TRouteType::Cheapest : TRouteType::Shortest);
   aState.NoteChanged();
   ShowConfigChoice(isCheapest);

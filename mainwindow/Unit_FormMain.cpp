@@ -61,10 +61,10 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   PageControl_Main->setObjectName("PageControl_Main");
   PageControl_Main->tabBar()->setFont(PixelFont(20));
   PageControl_Main->addTab(CreateTrainsOnNetPage(), tr("Vlaky na síti"));
-  aTabSheetTrainsWithoutNet = new TTabSheetTrains(aState, false);
+  aTabSheetTrainsWithoutNet = new TTabSheetTrains(aState, aUndoHistory, false);
   PageControl_Main->addTab(aTabSheetTrainsWithoutNet, tr("Vlaky bez sítě"));
   // The tab refreshes itself whenever it is shown.
-  aTabSheetConfigs = new TTabSheetConfigs(aState);
+  aTabSheetConfigs = new TTabSheetConfigs(aState, aUndoHistory);
   PageControl_Main->addTab(aTabSheetConfigs, tr("Nastavení"));
   connect(PageControl_Main, &QTabWidget::currentChanged, this,
           Guarded([this](int paIndex) { PageControl_MainChange(paIndex); }));
@@ -83,7 +83,8 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   setAcceptDrops(true);
 
   FormCreate();
-  aState.SetChangeListener([this] { UpdateWorkingSetModified(); });
+  connect(&aUndoHistory.Stack(), &QUndoStack::cleanChanged, this, Guarded([this] { UpdateWorkingSetModified(); }));
+  aUndoHistory.SetRestoredHandler([this] { ShowWorkingState(); });
   MarkWorkingSetSaved();
 }
 
@@ -129,7 +130,7 @@ QWidget* TFormMain::CreateTrainsOnNetPage()
   PageControl_TrainsOnNet = new QTabWidget(page);
   PageControl_TrainsOnNet->setObjectName("PageControl_TrainsOnNet");
   PageControl_TrainsOnNet->tabBar()->setFont(PixelFont(17));
-  aTabSheetTrainsOnNet = new TTabSheetTrains(aState, true);
+  aTabSheetTrainsOnNet = new TTabSheetTrains(aState, aUndoHistory, true);
   aTabSheetTrainsOnNet->SetShowRouteHandler([this] { PageControl_TrainsOnNet->setCurrentIndex(kSubPageRoute); });
   PageControl_TrainsOnNet->addTab(aTabSheetTrainsOnNet, tr("Vlaky"));
   // The map edits the route through the route tab's commands.

@@ -5,6 +5,7 @@
 // about. Files dropped on it open as their commands would open them; its size, position
 // and chosen tabs are kept for the next run.
 #include "mainwindow/Unit_DroppedFiles.h"
+#include "mainwindow/Unit_UndoHistory.h"
 #include "workset/Unit_WorkingState.h"
 #include "workset/Unit_WorkingSetFile.h"
 
@@ -12,7 +13,6 @@
 #include <QSettings>
 #include <QWidget>
 
-#include <cstdint>
 #include <optional>
 
 class QLabel;
@@ -52,8 +52,15 @@ public:
   void OpenWorkingSet(const QString& paFileName);
   // The file of the working set, or empty for one never saved.
   const QString& WorkingSetFileName() const { return aWorkingSetFileName; }
-  // Whether the working state differs from its file (or from a new working set).
+  // Whether the working state differs from its file (or from a new working set): the undo
+  // stack is not where the file was saved, or a change that cannot be undone came since.
   bool IsWorkingSetModified() const;
+
+  // The menu "Úpravy": undo and redo of the changes of the trains, routes and rule sets.
+  // Opening a working set or a new one forgets them, and so does a network loaded.
+  void Action_UndoClick();
+  void Action_RedoClick();
+  const QUndoStack& UndoStack() const { return aUndoHistory.Stack(); }
 
   // The menu "Nápověda": the guide (F1), its list of keyboard shortcuts, and "O programu"
   // with the version, the licence and where the rule sets' figures come from.
@@ -88,6 +95,7 @@ private:
   void NetworkLoaded();
 
   QMenuBar* CreateMenuBar();
+  void CreateEditMenu(QMenuBar& paMenuBar);
   void CreateHelpMenu(QMenuBar& paMenuBar);
   void FillRecentMenu();
   // False when the user cancelled; true when the changes are saved, discarded, or none.
@@ -98,6 +106,8 @@ private:
   void ShowNetworkOfWorkingSet();
   // After the working state was replaced: its settings and grids shown.
   void ShowNewWorkingSet(bool paShowTax);
+  // The grids and the tab shown filled from the working state.
+  void ShowWorkingState();
   TWorkingSetFile CurrentWorkingSet() const;
   // Takes the working state as it is now for the one its file holds.
   void MarkWorkingSetSaved();
@@ -105,10 +115,9 @@ private:
   void UpdateWorkingSetModified();
 
   TWorkingState aState;
+  TUndoHistory aUndoHistory{aState};
   bool aIsShown = false;
   QString aWorkingSetFileName;
-  // The revision of the working state its file holds.
-  std::uint64_t aSavedRevision = 0;
   QSettings aUserSettings;
   QMenu* Menu_Recent = nullptr;
   THelpWindow* aHelpWindow = nullptr;

@@ -1,5 +1,6 @@
 // The menus of the main window: "Soubor" with the working-set file's commands, the recent
-// files and "Konec"; "Nápověda" with the guide, its keyboard shortcuts and "O programu".
+// files and "Konec"; "Úpravy" with undo and redo; "Nápověda" with the guide, its keyboard
+// shortcuts and "O programu".
 // Every menu and item has a mnemonic and shows its shortcut, so that the keyboard reaches
 // all of them (Alt and the letter, or F10 for the first menu).
 #include "charging/Unit_TConfig.h"
@@ -51,12 +52,41 @@ QMenuBar* TFormMain::CreateMenuBar()
   FillRecentMenu();
   file->addSeparator();
   AddCommand(file, "Action_Quit", tr("&Konec"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Action_QuitClick(); });
+  CreateEditMenu(*menuBar);
   CreateHelpMenu(*menuBar);
   // F10 opens the first menu, as in the desktops' own programs.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(menuKey, &QShortcut::activated, menuBar, [menuBar] { menuBar->setActiveAction(menuBar->actions().first()); });
   return menuBar;
 }
+
+void TFormMain::CreateEditMenu(QMenuBar& paMenuBar)
+{
+  QMenu* edit = AddMenu(paMenuBar, "Menu_Edit", tr("Ú&pravy"));
+  QAction* undo =
+      AddCommand(edit, "Action_Undo", tr("&Zpět"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Action_UndoClick(); });
+  QAction* redo = AddCommand(edit, "Action_Redo", tr("Z&novu"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                             [this] { Action_RedoClick(); });
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  // Each names the command it would undo or redo, and is off when there is none.
+  const QUndoStack* stack = &aUndoHistory.Stack();
+  const auto follow = [stack](QAction* paAction, const QString& paCaption, const QString& paNamed,
+                              bool (QUndoStack::*paCan)() const, QString (QUndoStack::*paText)() const) {
+    const auto update = [=] {
+      const QString text = (stack->*paText)();
+      paAction->setText(text.isEmpty() ? paCaption : paNamed.arg(text));
+      paAction->setEnabled((stack->*paCan)());
+    };
+    QObject::connect(stack, &QUndoStack::indexChanged, paAction, update);
+    update();
+  };
+  follow(undo, undo->text(), tr("&Zpět: %1"), &QUndoStack::canUndo, &QUndoStack::undoText);
+  follow(redo, redo->text(), tr("Z&novu: %1"), &QUndoStack::canRedo, &QUndoStack::redoText);
+}
+
+void TFormMain::Action_UndoClick() { aUndoHistory.Stack().undo(); }
+
+void TFormMain::Action_RedoClick() { aUndoHistory.Stack().redo(); }
 
 void TFormMain::CreateHelpMenu(QMenuBar& paMenuBar)
 {

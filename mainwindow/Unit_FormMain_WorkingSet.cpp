@@ -39,11 +39,11 @@ TWorkingSetFile TFormMain::CurrentWorkingSet() const
   return StoreWorkingState(aState, aTabSheetTrainsOnNet->IsWithTax());
 }
 
-bool TFormMain::IsWorkingSetModified() const { return aState.Revision() != aSavedRevision; }
+bool TFormMain::IsWorkingSetModified() const { return !aUndoHistory.Stack().isClean(); }
 
 void TFormMain::MarkWorkingSetSaved()
 {
-  aSavedRevision = aState.Revision();
+  aUndoHistory.Stack().setClean();
   UpdateWorkingSetModified();
 }
 
@@ -147,11 +147,17 @@ void TFormMain::ShowNewWorkingSet(bool paShowTax)
   // Both tax views follow the file's one setting; the file keeps that of "Vlaky na síti".
   aTabSheetTrainsOnNet->SetWithTax(paShowTax);
   aTabSheetTrainsWithoutNet->SetWithTax(paShowTax);
+  ShowWorkingState();
+  aUndoHistory.Clear();
+  MarkWorkingSetSaved();
+}
+
+void TFormMain::ShowWorkingState()
+{
   aTabSheetTrainsWithoutNet->FillStringGrid();
   PageControl_MainChange(PageControl_Main->currentIndex());
   if (auto* configs = dynamic_cast<TTabSheetConfigs*>(PageControl_Main->currentWidget()))
     configs->TabSheet_ConfigsShow();
-  MarkWorkingSetSaved();
 }
 
 void TFormMain::closeEvent(QCloseEvent* paEvent)

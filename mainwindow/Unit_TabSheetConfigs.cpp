@@ -6,6 +6,7 @@
 #include "dialogs/Unit_DlgCoef.h"
 #include "dialogs/Unit_DlgConfig.h"
 #include "dialogs/Unit_DlgPrices.h"
+#include "mainwindow/Unit_UndoHistory.h"
 #include "widgets/Unit_TrainsGrid.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/qt/Unit_FileDialog.h"
@@ -79,7 +80,8 @@ QStringList RowTexts(const TConfig& paConfig, const TFormatSettings& paSettings)
 }
 }
 
-TTabSheetConfigs::TTabSheetConfigs(TWorkingState& paState, QWidget* paParent) : QWidget(paParent), aState(paState)
+TTabSheetConfigs::TTabSheetConfigs(TWorkingState& paState, TUndoHistory& paHistory, QWidget* paParent)
+    : QWidget(paParent), aState(paState), aHistory(paHistory)
 {
   setObjectName("TabSheet_Configs");
   StringGrid_Configs = NewConfigsGrid(this);
@@ -213,22 +215,48 @@ TConfig* TTabSheetConfigs::SelectedConfig() const
   return isConfigRow ? aState.Configs[row - 1].get() : nullptr;
 }
 
-void TTabSheetConfigs::AddConfigThroughDialog(std::unique_ptr<TConfig> paConfig)
+void TTabSheetConfigs::AddConfigThroughDialog(std::unique_ptr<TConfig> paConfig, const char* paText)
 {
   if (!EditConfig(this, *paConfig, aState.Settings))
     return;
-  aState.Configs.push_back(std::move(paConfig));
-  aState.ActualConfigIndex = static_cast<int>(aState.Configs.size()) - 1;
-  aState.NoteChanged();
+  AddConfig(std::move(paConfig), paText);
   TabSheet_ConfigsShow();
 }
 
-void TTabSheetConfigs::Button_AddNewConfigClick() { AddConfigThroughDialog(std::make_unique<TConfig>()); }
+void TTabSheetConfigs::AddConfig(std::unique_ptr<TConfig> paConfig, const char* paText)
+{
+  aHistory.EditConfigs(static_cast<int>(aState.Configs.size()), 0, tr(paText), [&] {
+    aState.Configs.push_back(std::move(paConfig));
+    aState.ActualConfigIndex = static_cast<int>(aState.Configs.size()) - 1;
+    aState.NoteChanged();
+    return true;
+  });
+}
+
+void TTabSheetConfigs::EditSelectedConfig(const char* paText, const std::function<bool(TConfig&)>& paEdit)
+{
+  const int index = SelectedRow(*StringGrid_Configs) - 1;
+  if (!SelectedConfig())
+    return;
+  const auto edit = [&] {
+    const bool isChanged = paEdit(*aState.Configs[index]);
+    if (isChanged)
+      aState.NoteChanged();
+    return isChanged;
+  };
+  if (aHistory.EditConfigs(index, 1, tr(paText), edit))
+    FillStringGrid_Configs();
+}
+
+void TTabSheetConfigs::Button_AddNewConfigClick()
+{
+  AddConfigThroughDialog(std::make_unique<TConfig>(), QT_TR_NOOP("Přidat sadu nastavení"));
+}
 
 void TTabSheetConfigs::Button_AddDerivedConfigClick()
 {
   if (const TConfig* config = SelectedConfig())
-    AddConfigThroughDialog(std::make_unique<TConfig>(*config));
+    AddConfigThroughDialog(std::make_unique<TConfig>(*config), QT_TR_NOOP("Odvodit sadu nastavení"));
 }
 
 void TTabSheetConfigs::ButtonLoadClick() { LoadConfig(std::nullopt); }
@@ -240,10 +268,8 @@ void TTabSheetConfigs::LoadConfig(const std::optional<QString>& paFileName)
   if (!fileName)
     return;
   // A file that cannot be read throws, and the standard error box tells the user.
-  auto config = std::make_unique<TConfig>(fileName->toStdString(), false, aState.Settings);
-  aState.Configs.push_back(std::move(config));
-  aState.ActualConfigIndex = static_cast<int>(aState.Configs.size()) - 1;
-  aState.NoteChanged();
+  AddConfig(std::make_unique<TConfig>(fileName->toStdString(), false, aState.Settings),
+            QT_TR_NOOP("Načíst sadu nastavení"));
   FillStringGrid_Configs();
 }
 
@@ -262,54 +288,43 @@ void TTabSheetConfigs::Button_SaveClick()
 
 void TTabSheetConfigs::Button_DeleteConfigClick()
 {
-  const TConfig* config = SelectedConfig();
-  if (!config)
-    return;
-  if (aState.Configs.size() == 1) {
+  if (SelectedConfig() && aState.Configs.size() == 1) {
     TMessageBox::ShowWarning(tr(kCannotDeleteOnlyConfig));
     return;
   }
-  std::erase_if(aState.Configs,
-                [config](const std::unique_ptr<TConfig>& paConfig) { return paConfig.get() == config; });
-  if (aState.ActualConfigIndex == static_cast<int>(aState.Configs.size()))
-    --aState.ActualConfigIndex;
-  aState.NoteChanged();
-  FillStringGrid_Configs();
+  EditSelectedConfig(QT_TR_NOOP("Odebrat sadu nastavení"), [this](TConfig& paConfig) {
+    std::erase_if(aState.Configs,
+                  [config = &paConfig](const std::unique_ptr<TConfig>& paOther) { return paOther.get() == config; });
+    if (aState.ActualConfigIndex == static_cast<int>(aState.Configs.size()))
+      --aState.ActualConfigIndex;
+    return true;
+  });
 }
 
 void TTabSheetConfigs::Button_ModifyConfigClick()
 {
-  TConfig* config = SelectedConfig();
-  if (!config)
-    return;
-  const std::vector<std::string> before = config->ToLines(aState.Settings);
-  EditConfig(this, *config, aState.Settings);
-  // Also after Storno: what the nested dialogs confirmed is in the rule set already.
-  if (config->ToLines(aState.Settings) != before)
-    aState.NoteChanged();
-  FillStringGrid_Configs();
+  EditSelectedConfig(QT_TR_NOOP("Změnit sadu nastavení"), [this](TConfig& paConfig) {
+    const std::vector<std::string> before = paConfig.ToLines(aState.Settings);
+    EditConfig(this, paConfig, aState.Settings);
+    // Also after Storno: what the nested dialogs confirmed is in the rule set already.
+    return paConfig.ToLines(aState.Settings) != before;
+  });
 }
 
 void TTabSheetConfigs::Button_ModifyPricesClick()
 {
-  if (TConfig* config = SelectedConfig(); config && EditConfigPrices(this, *config, aState.Settings)) {
-    aState.NoteChanged();
-    FillStringGrid_Configs();
-  }
+  EditSelectedConfig(QT_TR_NOOP("Změnit ceny"),
+                     [this](TConfig& paConfig) { return EditConfigPrices(this, paConfig, aState.Settings); });
 }
 
 void TTabSheetConfigs::Button_ModifyCoefsClick()
 {
-  if (TConfig* config = SelectedConfig(); config && EditConfigCoefficients(this, *config, aState.Settings)) {
-    aState.NoteChanged();
-    FillStringGrid_Configs();
-  }
+  EditSelectedConfig(QT_TR_NOOP("Změnit koeficienty"),
+                     [this](TConfig& paConfig) { return EditConfigCoefficients(this, paConfig, aState.Settings); });
 }
 
 void TTabSheetConfigs::Button_ModifyExpressionClick()
 {
-  if (TConfig* config = SelectedConfig(); config && EditConfigExpression(this, *config, aState.Settings)) {
-    aState.NoteChanged();
-    FillStringGrid_Configs();
-  }
+  EditSelectedConfig(QT_TR_NOOP("Změnit vzorec"),
+                     [this](TConfig& paConfig) { return EditConfigExpression(this, paConfig, aState.Settings); });
 }

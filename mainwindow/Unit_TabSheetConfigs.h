@@ -8,16 +8,20 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
 class QTableWidget;
+class TUndoHistory;
 
 class TTabSheetConfigs : public QWidget
 {
   Q_DECLARE_TR_FUNCTIONS(TTabSheetConfigs)
 public:
-  explicit TTabSheetConfigs(TWorkingState& paState, QWidget* paParent = nullptr);
+  // Its edits of the rule sets go through paHistory, to be undone.
+  TTabSheetConfigs(TWorkingState& paState, TUndoHistory& paHistory, QWidget* paParent = nullptr);
 
   void FillStringGrid_Configs();
   // Refills the grid, focuses it and selects the row of the current rule set.
@@ -45,9 +49,15 @@ private:
   // The rule set of the grid's current row, or none on the header or the blank row.
   TConfig* SelectedConfig() const;
   // A new or derived rule set joins the list only when its dialog is confirmed.
-  void AddConfigThroughDialog(std::unique_ptr<TConfig> paConfig);
+  void AddConfigThroughDialog(std::unique_ptr<TConfig> paConfig, const char* paText);
+  // A rule set joins the list as the command paText, and becomes the current one.
+  void AddConfig(std::unique_ptr<TConfig> paConfig, const char* paText);
+  // Runs the edit of the selected rule set as the command paText (nothing without one);
+  // paEdit says whether it changed anything, which is then noted and the grid refilled.
+  void EditSelectedConfig(const char* paText, const std::function<bool(TConfig&)>& paEdit);
 
   TWorkingState& aState;
+  TUndoHistory& aHistory;
   QTableWidget* StringGrid_Configs = nullptr;
 };
 

@@ -581,7 +581,7 @@ int TTabSheetRoute::SelectedRoutePosition() const
 void TTabSheetRoute::Button_AddFirstClick()
 {
   const std::optional<int> index = GetSelectedPointNumber();
-  TRouteOnNet* route = aRouteCommands.ActualRoute();
+  TRouteOnNet* route = aRouteCommands.RouteToEdit();
   if (!index || !route)
     return;
   const TDataPoint* point = aRouteCommands.NetPoint(*index);
@@ -611,7 +611,7 @@ void TTabSheetRoute::Button_AddAfterClick()
 {
   const std::optional<int> index = GetSelectedPointNumber();
   const int position = SelectedRoutePosition();
-  TRouteOnNet* route = aRouteCommands.ActualRoute();
+  TRouteOnNet* route = aRouteCommands.RouteToEdit();
   if (!index || !route || position < 0)
     return;
   const TDataPoint* point = aRouteCommands.NetPoint(*index);
@@ -625,7 +625,7 @@ void TTabSheetRoute::Button_AddAfterClick()
 void TTabSheetRoute::Button_DeleteClick()
 {
   const int position = SelectedRoutePosition();
-  TRouteOnNet* route = aRouteCommands.ActualRoute();
+  TRouteOnNet* route = aRouteCommands.RouteToEdit();
   if (!route || position < 0)
     return;
   route->Remove(*aState.TrafficNet, position);
@@ -646,7 +646,7 @@ void TTabSheetRoute::Button_ReplaceClick()
 void TTabSheetRoute::Button_MoveUpClick()
 {
   const int s = SelectedRoutePosition();
-  TRouteOnNet* route = aRouteCommands.ActualRoute();
+  TRouteOnNet* route = aRouteCommands.RouteToEdit();
   if (!route || s < 1)
     return;
   if (route->PutsPointTwiceInARow(TRouteEdit::MoveBackward, s, nullptr)) {
@@ -661,7 +661,7 @@ void TTabSheetRoute::Button_MoveUpClick()
 void TTabSheetRoute::Button_MoveDownClick()
 {
   const int s = SelectedRoutePosition();
-  TRouteOnNet* route = aRouteCommands.ActualRoute();
+  TRouteOnNet* route = aRouteCommands.RouteToEdit();
   if (!route || s < 0)
     return;
   if (s + 1 >= static_cast<int>(route->UserDefinedDataPointsOfRoute().size()))
@@ -678,7 +678,7 @@ void TTabSheetRoute::Button_MoveDownClick()
 void TTabSheetRoute::Button_StopClick()
 {
   const int position = SelectedRoutePosition();
-  if (TRouteOnNet* route = aRouteCommands.ActualRoute(); route && position >= 0)
+  if (TRouteOnNet* route = aRouteCommands.RouteToEdit(); route && position >= 0)
     SetStopAt(*route, position, !IsStopAt(*route, position));
 }
 
@@ -686,7 +686,7 @@ void TTabSheetRoute::ListBox_UserDefinedRouteItemChanged(QListWidgetItem* paItem
 {
   const int position = ListBox_UserDefinedRoute->row(paItem);
   const bool isStop = paItem->checkState() == Qt::Checked;
-  if (TRouteOnNet* route = aRouteCommands.ActualRoute(); route && position >= 0 && isStop != IsStopAt(*route, position))
+  if (TRouteOnNet* route = aRouteCommands.RouteToEdit(); route && position >= 0 && isStop != IsStopAt(*route, position))
     SetStopAt(*route, position, isStop);
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/Unit_DlgRouteWithoutNet.h"
 #include "dialogs/Unit_DlgTrain.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
+#include "mainwindow/Unit_UndoHistory.h"
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
@@ -92,8 +93,8 @@ std::vector<TCommand> Commands(bool paIsOnNet)
 }
 }
 
-TTabSheetTrains::TTabSheetTrains(TWorkingState& paState, bool paIsOnNet, QWidget* paParent)
-    : QWidget(paParent), aState(paState), aIsOnNet(paIsOnNet)
+TTabSheetTrains::TTabSheetTrains(TWorkingState& paState, TUndoHistory& paHistory, bool paIsOnNet, QWidget* paParent)
+    : QWidget(paParent), aState(paState), aHistory(paHistory), aIsOnNet(paIsOnNet)
 {
   setObjectName(paIsOnNet ? "TabSheet_Trains" : "TabSheet_TrainsWithoutNet");
   aGrid = CreateTrainsGrid(this, paIsOnNet ? "StringGrid_TrainsOnNet" : "StringGrid_TrainsWithoutNet");
@@ -194,10 +195,19 @@ void TTabSheetTrains::StringGridDblClick()
   }
 }
 
-void TTabSheetTrains::TrainsChanged()
+void TTabSheetTrains::EditSelectedTrain(const char* paText, const std::function<bool(std::unique_ptr<TTrain>&)>& paEdit)
 {
-  aState.NoteChanged();
-  FillStringGrid();
+  const int row = SelectedRow(*aGrid);
+  if (!IsTrainRow(*aGrid, row))
+    return;
+  const auto edit = [&] {
+    const bool isChanged = paEdit(Trains()[row - 1]);
+    if (isChanged)
+      aState.NoteChanged();
+    return isChanged;
+  };
+  if (aHistory.EditTrains(Trains(), row - 1, 1, tr(paText), edit))
+    FillStringGrid();
 }
 
 void TTabSheetTrains::Button_AddTrainClick()
@@ -205,45 +215,47 @@ void TTabSheetTrains::Button_AddTrainClick()
   TDlgTrain dialog(this, aIsOnNet, aState.Settings);
   if (dialog.exec() != QDialog::Accepted)
     return;
-  Trains().push_back(dialog.TakeNewTrain());
-  aState.NoteChanged();
+  aHistory.EditTrains(Trains(), static_cast<int>(Trains().size()), 0, tr("Přidat vlak"), [&] {
+    Trains().push_back(dialog.TakeNewTrain());
+    if (aIsOnNet)
+      aState.ActualTrainIndex = static_cast<int>(aState.TrainsOnNet.size()) - 1;
+    aState.NoteChanged();
+    return true;
+  });
   if (!aIsOnNet) {
     FillStringGrid();
     return;
   }
-  aState.ActualTrainIndex = static_cast<int>(aState.TrainsOnNet.size()) - 1;
   aState.RecalculateUnderActualConfig(*aState.TrainsOnNet.back());
   TabSheetShow();
 }
 
 void TTabSheetTrains::Button_ModifyTrainClick()
 {
-  const int row = SelectedRow(*aGrid);
-  if (!IsTrainRow(*aGrid, row))
-    return;
-  std::unique_ptr<TTrain>& entry = Trains()[row - 1];
-  TDlgTrain dialog(this, aIsOnNet, aState.Settings);
-  dialog.SetTrain(entry.get());
-  if (dialog.exec() != QDialog::Accepted)
-    return;
-  // A new train of the other kind takes the old one's place.
-  if (std::unique_ptr<TTrain> replacement = dialog.TakeNewTrain())
-    entry = std::move(replacement);
-  if (aIsOnNet)
-    aState.RecalculateUnderActualConfig(*entry);
-  TrainsChanged();
+  EditSelectedTrain(QT_TRANSLATE_NOOP("TFormMain", "Změnit parametry vlaku"), [this](std::unique_ptr<TTrain>& paEntry) {
+    TDlgTrain dialog(this, aIsOnNet, aState.Settings);
+    dialog.SetTrain(paEntry.get());
+    if (dialog.exec() != QDialog::Accepted)
+      return false;
+    // A new train of the other kind takes the old one's place.
+    if (std::unique_ptr<TTrain> replacement = dialog.TakeNewTrain())
+      paEntry = std::move(replacement);
+    if (aIsOnNet)
+      aState.RecalculateUnderActualConfig(*paEntry);
+    return true;
+  });
 }
 
 void TTabSheetTrains::Button_DeleteTrainClick()
 {
-  const int row = SelectedRow(*aGrid);
-  if (!IsTrainRow(*aGrid, row))
-    return;
-  Trains().erase(Trains().begin() + (row - 1));
-  // The index now designates the train that moved up into the row, if there is one.
-  if (aIsOnNet && aState.ActualTrainIndex == static_cast<int>(aState.TrainsOnNet.size()))
-    --aState.ActualTrainIndex;
-  TrainsChanged();
+  EditSelectedTrain(QT_TRANSLATE_NOOP("TFormMain", "Odebrat vlak"), [this](std::unique_ptr<TTrain>& paEntry) {
+    std::erase_if(Trains(),
+                  [train = paEntry.get()](const std::unique_ptr<TTrain>& paTrain) { return paTrain.get() == train; });
+    // The index now designates the train that moved up into the row, if there is one.
+    if (aIsOnNet && aState.ActualTrainIndex == static_cast<int>(aState.TrainsOnNet.size()))
+      --aState.ActualTrainIndex;
+    return true;
+  });
 }
 
 void TTabSheetTrains::Button_ModifyRouteClick()
@@ -253,18 +265,16 @@ void TTabSheetTrains::Button_ModifyRouteClick()
       aShowRoute();
     return;
   }
-  const int row = SelectedRow(*aGrid);
-  if (!IsTrainRow(*aGrid, row))
-    return;
-  TTrain& train = *aState.TrainsWithoutNet[row - 1];
-  TDlg_RouteWithoutNet dialog(this, aState.Settings);
-  dialog.SetRoute(train.Route() ? train.Route()->WithoutNetwork() : nullptr);
-  if (dialog.exec() == QDialog::Accepted)
-    if (std::unique_ptr<TRouteWithoutNet> route = dialog.TakeNewRoute()) {
-      train.SetRoute(std::move(route));
-      aState.NoteChanged();
-    }
-  FillStringGrid();
+  EditSelectedTrain(QT_TRANSLATE_NOOP("TFormMain", "Změnit vzdálenosti"), [this](std::unique_ptr<TTrain>& paEntry) {
+    TDlg_RouteWithoutNet dialog(this, aState.Settings);
+    dialog.SetRoute(paEntry->Route() ? paEntry->Route()->WithoutNetwork() : nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+      return false;
+    // The dialog changes a route in place; a train without one gets a new route.
+    if (std::unique_ptr<TRouteWithoutNet> route = dialog.TakeNewRoute())
+      paEntry->SetRoute(std::move(route));
+    return true;
+  });
 }
 
 void TTabSheetTrains::Button_PriceDetailClick()
@@ -340,7 +350,15 @@ void TTabSheetTrains::Button_LoadTrainsClick() { LoadTrains(std::nullopt); }
 
 void TTabSheetTrains::LoadTrains(const std::optional<QString>& paFileName)
 {
-  if (aIsOnNet ? LoadTrainsOnNetFromFile(this, aState, paFileName) : LoadTrainsFromFile(this, aState, paFileName))
+  const int first = static_cast<int>(Trains().size());
+  bool isLoaded = false;
+  // One command, also for a file that failed after some lines: their trains stay.
+  aHistory.EditTrains(Trains(), first, 0, tr("Načíst vlaky"), [&] {
+    isLoaded =
+        aIsOnNet ? LoadTrainsOnNetFromFile(this, aState, paFileName) : LoadTrainsFromFile(this, aState, paFileName);
+    return static_cast<int>(Trains().size()) > first;
+  });
+  if (isLoaded)
     FillStringGrid();
 }
 

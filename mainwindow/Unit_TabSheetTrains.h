@@ -14,13 +14,15 @@
 
 class QCheckBox;
 class QTableWidget;
+class TUndoHistory;
 
 class TTabSheetTrains : public QWidget
 {
   // Its texts are those the main window showed when it held both tabs itself.
   Q_DECLARE_TR_FUNCTIONS(TFormMain)
 public:
-  TTabSheetTrains(TWorkingState& paState, bool paIsOnNet, QWidget* paParent = nullptr);
+  // Its edits of the trains go through paHistory, to be undone.
+  TTabSheetTrains(TWorkingState& paState, TUndoHistory& paHistory, bool paIsOnNet, QWidget* paParent = nullptr);
 
   // On the network: "Změnit trasu" and a double click on a route show the route tab.
   void SetShowRouteHandler(std::function<void()> paHandler) { aShowRoute = std::move(paHandler); }
@@ -62,10 +64,13 @@ private:
   void ExportGrid(bool paIsSpreadsheet);
   // Shows the charge detail of the train under the rule set of the selected column.
   void ShowPriceDetail(TTrain& paTrain, int paConfigIndex);
-  // After an edit of the trains: the mark of the unsaved change, the grid.
-  void TrainsChanged();
+  // Runs the edit of the train of the grid's selected row as the command paText (nothing
+  // on another row); paEdit says whether it changed anything, which is then noted and the
+  // grid refilled.
+  void EditSelectedTrain(const char* paText, const std::function<bool(std::unique_ptr<TTrain>&)>& paEdit);
 
   TWorkingState& aState;
+  TUndoHistory& aHistory;
   const bool aIsOnNet;
   std::function<void()> aShowRoute;
   QTableWidget* aGrid = nullptr;

@@ -325,7 +325,7 @@ void TMapView::EndPanAndPopup(QPoint paPosition)
 
 void TMapView::DeletePointClick()
 {
-  TRouteOnNet* route = aRouteCommands.ActualRoute();
+  TRouteOnNet* route = aRouteCommands.RouteToEdit();
   if (!route || !selectedDataPointToDelete)
     return;
   const int k = PositionOf(route->UserDefinedDataPointsOfRoute(), selectedDataPointToDelete);

@@ -1041,6 +1041,42 @@ Sources of the data: the prices and rules of the built-in rule sets are from the
         <source>Zdroje sad nastavení:</source>
         <translation>Sources of the rule sets:</translation>
     </message>
+    <message>
+        <source>Ú&amp;pravy</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Zpět</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Z&amp;novu</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Zpět: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>Z&amp;novu: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>Přidat vlak</source>
+        <translation>Add Train</translation>
+    </message>
+    <message>
+        <source>Změnit parametry vlaku</source>
+        <translation>Edit Train Parameters</translation>
+    </message>
+    <message>
+        <source>Změnit vzdálenosti</source>
+        <translation>Edit Distances</translation>
+    </message>
+    <message>
+        <source>Načíst vlaky</source>
+        <translation>Load Trains</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
@@ -1238,6 +1274,34 @@ Press Esc to restore the previous value.</translation>
     <message>
         <source>Zdroj: %1</source>
         <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>Přidat sadu nastavení</source>
+        <translation>Add Rule Set</translation>
+    </message>
+    <message>
+        <source>Odvodit sadu nastavení</source>
+        <translation>Derive Rule Set</translation>
+    </message>
+    <message>
+        <source>Načíst sadu nastavení</source>
+        <translation>Load Rule Set</translation>
+    </message>
+    <message>
+        <source>Změnit sadu nastavení</source>
+        <translation>Edit Rule Set</translation>
+    </message>
+    <message>
+        <source>Změnit ceny</source>
+        <translation>Edit Prices</translation>
+    </message>
+    <message>
+        <source>Změnit koeficienty</source>
+        <translation>Edit Coefficients</translation>
+    </message>
+    <message>
+        <source>Změnit vzorec</source>
+        <translation>Edit Formula</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1522,13 @@ Press Esc to restore the previous value.</translation>
     <message>
         <source>Rozpis ceny vlaku %1 podle sady %2</source>
         <translation>Charge breakdown of train %1 under rule set %2</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoHistory</name>
+    <message>
+        <source>Změnit trasu</source>
+        <translation>Edit Route</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,12 @@ TRouteOnNet* TRouteCommands::ActualRoute() const
   return train && aState.TrafficNet ? train->RouteOnNetwork() : nullptr;
 }
 
+TRouteOnNet* TRouteCommands::RouteToEdit() const
+{
+  aState.NoteActualTrainToBeEdited();
+  return ActualRoute();
+}
+
 const TDataPoint* TRouteCommands::NetPoint(int paIndex) const { return aState.TrafficNet->DataPoints()[paIndex].get(); }
 
 void TRouteCommands::Changed()
@@ -30,7 +36,7 @@ void TRouteCommands::Conclude(bool paIsAccepted)
 
 void TRouteCommands::Route_AddLastDataPoint(int paIndex)
 {
-  TRouteOnNet* route = ActualRoute();
+  TRouteOnNet* route = RouteToEdit();
   if (!route)
     return;
   const TDataPoint* point = NetPoint(paIndex);
@@ -43,7 +49,7 @@ void TRouteCommands::Route_AddLastDataPoint(int paIndex)
 
 void TRouteCommands::Route_AddBeforeDataPoint(int paIndexOfNewInTrafficNet, int paIndexOfBasedInUserDefinedRoute)
 {
-  TRouteOnNet* route = ActualRoute();
+  TRouteOnNet* route = RouteToEdit();
   if (!route)
     return;
   const TDataPoint* point = NetPoint(paIndexOfNewInTrafficNet);
@@ -56,7 +62,7 @@ void TRouteCommands::Route_AddBeforeDataPoint(int paIndexOfNewInTrafficNet, int 
 
 void TRouteCommands::Route_ReplaceDataPoint(int paIndexOfNewInTrafficNet, int paIndexOfOldInUserdefinedRoute)
 {
-  TRouteOnNet* route = ActualRoute();
+  TRouteOnNet* route = RouteToEdit();
   if (!route)
     return;
   const TDataPoint* point = NetPoint(paIndexOfNewInTrafficNet);

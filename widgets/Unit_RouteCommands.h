@@ -21,6 +21,8 @@ public:
 
   // The current train's route, or none (no current train, or none on the network).
   TRouteOnNet* ActualRoute() const;
+  // The current route for an edit of it, noted to the working state as about to be edited.
+  TRouteOnNet* RouteToEdit() const;
   // The network point at a position of DataPoints.
   const TDataPoint* NetPoint(int paIndex) const;
 

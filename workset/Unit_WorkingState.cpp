@@ -37,3 +37,9 @@ void TWorkingState::NoteChanged()
   if (aChangeListener)
     aChangeListener();
 }
+
+void TWorkingState::NoteActualTrainToBeEdited() const
+{
+  if (aBeforeEditListener)
+    aBeforeEditListener();
+}

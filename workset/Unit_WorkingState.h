@@ -49,15 +49,21 @@ struct TWorkingState
   void RecalculateActualTrain() const;
 
   // Counts up with every edit of what a working-set file keeps (the trains and their
-  // routes, the rule sets, the network, the tax view), so that whoever shows an unsaved
-  // change compares two numbers instead of the whole work. Choosing the current train or
-  // rule set is no edit. Whoever edits the fields calls NoteChanged.
+  // routes, the rule sets, the network, the tax view). Choosing the current train or rule
+  // set is no edit. Whoever edits the fields calls NoteChanged; the window's undo history
+  // listens, and tells the edits it can undo from those it cannot.
   std::uint64_t Revision() const { return aRevision; }
   void NoteChanged();
   // Called after every NoteChanged; none by default.
   void SetChangeListener(std::function<void()> paListener) { aChangeListener = std::move(paListener); }
+  // Called by an edit in place of the current train (its route's points, stops or type)
+  // before it edits, so that an undo history can keep the train as it was; the edit then
+  // calls NoteChanged as every edit does.
+  void NoteActualTrainToBeEdited() const;
+  void SetBeforeEditListener(std::function<void()> paListener) { aBeforeEditListener = std::move(paListener); }
 
 private:
   std::uint64_t aRevision = 0;
   std::function<void()> aChangeListener;
+  std::function<void()> aBeforeEditListener;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/Unit_DlgConfig.h"
 #include "mainwindow/Unit_TabSheetConfigs.h"
+#include "mainwindow/Unit_UndoHistory.h"
 #include "platform/Unit_NumberText.h"
 #include "tests/TestSupport.h"
 #include "tests/mainwindow/MainWindowFixture.h"
@@ -17,13 +18,14 @@ namespace {
 struct TSettingsTab
 {
   TWorkingState State;
+  TUndoHistory History{State};
   std::unique_ptr<TTabSheetConfigs> Tab;
 
   TSettingsTab()
   {
     State.Settings = CzechFormatSettings();
     State.Configs = ConfigsOf2011To2013(State.Settings);
-    Tab = std::make_unique<TTabSheetConfigs>(State);
+    Tab = std::make_unique<TTabSheetConfigs>(State, History);
     Tab->show();
     if (!QTest::qWaitForWindowActive(Tab.get()))
       throw std::runtime_error("the settings tab did not become active");

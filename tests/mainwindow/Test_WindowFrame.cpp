@@ -234,7 +234,7 @@ void TestWindowFrame::everyMenuAndItemHasItsOwnMnemonic()
     menus.append(action->menu());
     titles += Mnemonic(action->text());
   }
-  QCOMPARE(titles, QString("sn"));
+  QCOMPARE(titles, QString("spn"));
   for (int i = 0; i < menus.size(); ++i)
     if (QMenu* submenu = menus[i]->findChild<QMenu*>())
       menus.append(submenu);
@@ -251,7 +251,7 @@ void TestWindowFrame::everyMenuAndItemHasItsOwnMnemonic()
       ++items;
     }
   }
-  QCOMPARE(items, 10);  // six in "Soubor", its one recent file, three in "Nápověda"
+  QCOMPARE(items, 12);  // six in "Soubor", its one recent file, two in "Úpravy", three in "Nápověda"
   QCOMPARE(Find<QMenu>(form.get(), "Menu_Recent")->actions().first()->text(), QString("&1 A&&B.rovek"));
 }
 

@@ -74,6 +74,7 @@ TStoredTrainOnNet StoredTrainOf(const TJson& paJson)
   if (paJson.contains("stops"))
     for (const TJson& stop : paJson["stops"])
       train.Stops.push_back(stop.get<bool>());
+  train.Calendar = paJson.value("calendar", std::string());
   return train;
 }
 
@@ -81,7 +82,8 @@ TStoredTrainOnNet StoredTrainOf(const TJson& paJson)
 // fields after fields 0 to 15, which a reader of version 1 would pass over.
 bool IsVersion2Line(const std::string& paLine)
 {
-  return paLine.find(";ETCS=") != std::string::npos || paLine.find(";MPK=") != std::string::npos;
+  return paLine.find(";ETCS=") != std::string::npos || paLine.find(";MPK=") != std::string::npos ||
+         paLine.find(";CAL=") != std::string::npos;
 }
 
 // Reads each item of the array, leaving out (and noting) one of the wrong type; paWhat is
@@ -201,6 +203,8 @@ void WriteWorkingSetFile(const std::string& paFileName, const TWorkingSetFile& p
       item["mass_for_stops"] = *train.MassForStops;
     if (!train.Stops.empty())
       item["stops"] = train.Stops;
+    if (!train.Calendar.empty())
+      item["calendar"] = train.Calendar;
     document["trains_on_network"].push_back(std::move(item));
   }
   document["trains_without_network"] = paContent.TrainsWithoutNetwork;

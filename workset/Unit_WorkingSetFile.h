@@ -29,9 +29,10 @@ struct TStoredTrainOnNet
   bool IsEtcsEquipped = false;
   std::optional<double> MassForStops = std::nullopt;
   std::vector<bool> Stops = {};  // beside Points; empty: every point a stop
+  std::string Calendar = {};     // as CalendarText writes it; empty: one run
 
   // Whether it holds what only version 2 can say.
-  bool UsesVersion2() const { return IsEtcsEquipped || MassForStops || !Stops.empty(); }
+  bool UsesVersion2() const { return IsEtcsEquipped || MassForStops || !Stops.empty() || !Calendar.empty(); }
   bool operator==(const TStoredTrainOnNet&) const = default;
 };
 

@@ -341,7 +341,7 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     </message>
     <message>
         <source>Uživatelský název</source>
-        <translation>User name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Jízdy</source>

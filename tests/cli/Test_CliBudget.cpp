@@ -1,6 +1,7 @@
 // rovek-cli budget: the timetable year of a file's trains under families of rule sets.
 #include "platform/Unit_EmbeddedTexts.h"
 #include "tests/cli/CliRun.h"
+#include "tests/trains/RouteNetworkFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +88,33 @@ TEST_F(CliBudget, JsonOfAWorkingSet)
 
   EXPECT_EQ(Cli({"budget", aFolder.File("rok.rovek"), "--db", "x.db", "--du", "x.du"}).exitCode, 2);
   EXPECT_EQ(Cli({"budget"}).exitCode, 2);
+}
+
+// Alfa - Beta - Gama is 15 km; a freight train pays no stops. Monday to Friday from 14.12.2026 to 8.1.2027 are 14 runs
+// in 2026 and 6 in 2027 (Friday 1.1. and 4.–8.1.): 14 × 15 × 380 × 0,07956 + 6 × 15 × 380 × 0,08163 = 6 348,888 + 2
+// 791,746 = 9 140,634 Kč.
+TEST_F(CliBudget, TrainsOnTheNetwork)
+{
+  const TNetworkFiles net = RouteNetworkFiles();
+  WriteBytes(aFolder.File("sit.csv"),
+             "Pn 1;0;0;0;0;0;0;0;0;380;0;0;0;0;0;0;0;1-01;3-01;;CAL=20261214..20270108/12345\n"
+             "Os 2;1;0;0;0;0;0;0;0;380;0;0;0;0;0;0;0;1-01;3-01;;CAL=20261214:1\n");
+  const TRun run = Cli({"budget", aFolder.File("sit.csv"), "--db", net.PointsFile(), "--du", net.SegmentsFile(),
+                        "--rules", aFolder.File("rules_and_prices_2027_1.dat"), "--rules",
+                        aFolder.File("rules_and_prices_2027_2.dat"), "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const TJson document = Json(run);
+  const TJson& year = document["trains"][0]["years"][0];
+  EXPECT_EQ(year["train_km"], 300);
+  EXPECT_EQ(year["windows"][0]["days"], 14);
+  EXPECT_EQ(year["windows"][1]["days"], 6);
+  EXPECT_EQ(year["text"], "9\u00A0140,63");
+  EXPECT_TRUE(document["trains"][0]["difference"].is_null());
+  // A passenger train stops at Alfa, which has no station category here.
+  EXPECT_TRUE(document["trains"][1]["years"][0]["charge"].is_null());
+  EXPECT_EQ(document["trains"][1]["years"][0]["reason"], "Zastávka Alfa nemá kategorii stanice.");
+  EXPECT_NE(run.err.find("Vlak Os 2: cenu jízdy podle Prohlášení o dráze 2027 (13.–31. 12. 2026) nelze spočíst: "
+                         "Zastávka Alfa nemá kategorii stanice."),
+            std::string::npos)
+      << run.err;
 }

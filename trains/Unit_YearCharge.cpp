@@ -4,6 +4,7 @@
 #include "trains/Unit_TTrain.h"
 
 #include <algorithm>
+#include <utility>
 
 std::vector<TRuleSetFamily> FamiliesOf(const TConfigList& paConfigs)
 {
@@ -35,6 +36,16 @@ const TYearWindow* TYearCharge::FailedWindow() const
 
 namespace {
 
+using std::chrono::sys_days;
+
+// The days the rule set holds for, both included, as numbers of days to compare a day
+// with rather than a date to work out for every day.
+std::pair<sys_days, sys_days> DaysOf(const TValidity& paValidity)
+{
+  return {paValidity.From ? sys_days(*paValidity.From) : sys_days::min(),
+          paValidity.To ? sys_days(*paValidity.To) : sys_days::max()};
+}
+
 // The running days each rule set of the family charges, beside the family's rule sets;
 // the days none covers are counted in paYear.
 std::vector<std::size_t> DaysByRuleSet(const TTrain& paTrain, const TRuleSetFamily& paFamily, TYearCharge& paYear)
@@ -44,14 +55,17 @@ std::vector<std::size_t> DaysByRuleSet(const TTrain& paTrain, const TRuleSetFami
     days.front() = 1;
     return days;
   }
-  for (const std::chrono::sys_days day : paTrain.Calendar()->Days()) {
-    const std::chrono::year_month_day date(day);
-    const auto covering = std::find_if(paFamily.RuleSets.begin(), paFamily.RuleSets.end(),
-                                       [&](const TConfig* paConfig) { return paConfig->Validity().Covers(date); });
-    if (covering != paFamily.RuleSets.end())
-      ++days[static_cast<std::size_t>(covering - paFamily.RuleSets.begin())];
+  std::vector<std::pair<sys_days, sys_days>> periods;
+  for (const TConfig* config : paFamily.RuleSets)
+    periods.push_back(DaysOf(config->Validity()));
+  for (const sys_days day : paTrain.Calendar()->Days()) {
+    const auto covering = std::find_if(periods.begin(), periods.end(), [&](const auto& paPeriod) {
+      return paPeriod.first <= day && day <= paPeriod.second;
+    });
+    if (covering != periods.end())
+      ++days[static_cast<std::size_t>(covering - periods.begin())];
     else if (paYear.UncoveredDays++ == 0)
-      paYear.FirstUncoveredDay = date;
+      paYear.FirstUncoveredDay = std::chrono::year_month_day(day);
   }
   return days;
 }

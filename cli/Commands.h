@@ -11,4 +11,5 @@ using TArguments = std::vector<std::string>;
 int RunBatch(const TArguments& paArguments, const TFormatSettings& paSettings);
 int RunRules(const TArguments& paArguments, const TFormatSettings& paSettings);
 int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings);
+int RunBudget(const TArguments& paArguments, const TFormatSettings& paSettings);
 int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings);

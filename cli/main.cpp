@@ -61,6 +61,19 @@ const char* const kRouteUsage =
       vzdálenostmi; s --train i ceny vlaku.
 )");
 
+const char* const kBudgetUsage = QT_TRANSLATE_NOOP(
+    "Cli", R"(  rovek-cli budget SOUBOR.rovek|VLAKY.csv [--db BODY.db --du USEKY.du] [--stations KATEGORIE.txt]
+                  [--rules SOUBOR.dat]... [--json]
+      Rozpočet jízdního řádu: každý den jízdy vlaku (podle jeho kalendáře; vlak
+      bez kalendáře jede jednou) spočte podle sady nastavení platné v ten den
+      a vypíše za každý vlak a celkem jízdy, vlakové a hrubé tunové kilometry
+      a cenu za rok pro každou skupinu sad (sady s platností podle názvu před
+      " ("); pro dvě skupiny i jejich rozdíl v Kč a v procentech. Dny, pro
+      které žádná sada neplatí, vypíše na chybový výstup. Soubor vlaků se
+      s --db a --du čte jako vlaky na síti; sady nastavení pracovní sady
+      nahradí sady zadané volbami --rules.
+)");
+
 const char* const kFooter = QT_TRANSLATE_NOOP("Cli", R"(
 Volbu s hodnotou lze zadat jako --volba HODNOTA i --volba=HODNOTA; -- ukončí volby.
 Sady nastavení jsou čtyři vestavěné, nebo právě soubory zadané volbami --rules
@@ -79,6 +92,7 @@ struct TCommand
 };
 
 const std::map<std::string, TCommand> kCommands = {{"batch", {RunBatch, kBatchUsage}},
+                                                   {"budget", {RunBudget, kBudgetUsage}},
                                                    {"charge", {RunCharge, kChargeUsage}},
                                                    {"rules", {RunRules, kRulesUsage}},
                                                    {"route", {RunRoute, kRouteUsage}}};
@@ -86,7 +100,7 @@ const std::map<std::string, TCommand> kCommands = {{"batch", {RunBatch, kBatchUs
 std::string Usage()
 {
   std::string usage = Translate("Cli", kIntro) + "\n" + Translate("Cli", "Použití:") + "\n";
-  for (const char* name : {"batch", "charge", "rules", "route"})
+  for (const char* name : {"batch", "charge", "budget", "rules", "route"})
     usage += Translate("Cli", kCommands.at(name).Usage);
   return usage + Translate("Cli", kFooter);
 }

@@ -2,12 +2,14 @@
 // Trains: what the program charges for.
 #include "charging/Unit_RuleSetTerms.h"
 #include "platform/Unit_FormatSettings.h"
+#include "trains/Unit_TCalendar.h"
 #include "trains/Unit_TRoute.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class TConfig;
 
@@ -63,6 +65,9 @@ public:
   void SetMassForStops(std::optional<double> paValue) { aMassForStops = paValue; }
   const std::string& Name() const { return aName; }
   void SetName(const std::string& paValue) { aName = paValue; }
+  // The days the train runs in the timetable year; without a calendar it is one run.
+  const std::optional<TCalendar>& Calendar() const { return aCalendar; }
+  void SetCalendar(std::optional<TCalendar> paValue) { aCalendar = std::move(paValue); }
 
   // The train owns its route.
   TRoute* Route() const { return aRoute.get(); }
@@ -87,6 +92,7 @@ private:
   TTrainFlags aFlags;
   std::optional<double> aMassForStops;
   std::string aName;
+  std::optional<TCalendar> aCalendar;
   std::unique_ptr<TRoute> aRoute;
 };
 

@@ -120,6 +120,7 @@ constexpr std::size_t kFirstPointField = 17;
 const char* const kEtcsKey = "ETCS=";
 const char* const kMassForStopsKey = "MPK=";
 const char* const kStopsKey = "STOPS=";
+const char* const kCalendarKey = "CAL=";
 
 // The position of the first keyed field of the line, after the points (fields 17 on up
 // to the first empty one) and the empty field; the size of the fields when there is none.
@@ -156,9 +157,10 @@ struct TTrainLine
   const std::string* Name = nullptr;  // among the fields of the line read last
   double Distances[6] = {};
   std::optional<double> MassForStops;
+  std::optional<TCalendar> Calendar;
 };
 
-// ETCS on board and the mass for stops, from the keyed fields.
+// ETCS on board, the mass for stops and the calendar, from the keyed fields.
 void ReadKeyedFields(const std::vector<std::string>& paFields, const std::string& paSeparator, TTrainLine& paTrain)
 {
   std::string value;
@@ -172,6 +174,13 @@ void ReadKeyedFields(const std::vector<std::string>& paFields, const std::string
     if (!TryStrToFloat(TrimBlanks(value), paSeparator, mass) || !(mass >= 0))
       FailKeyed(kMassForStopsKey, value);
     paTrain.MassForStops = mass;
+  }
+  if (KeyedValue(paFields, kCalendarKey, value)) {
+    try {
+      paTrain.Calendar = ParseCalendar(value);
+    } catch (const EConvertError&) {
+      FailKeyed(kCalendarKey, value);
+    }
   }
 }
 
@@ -219,6 +228,7 @@ void GiveLine(TTrain& paTrain, const TTrainLine& paLine)
   paTrain.SetFlags(paLine.Flags);
   paTrain.SetName(*paLine.Name);
   paTrain.SetMassForStops(paLine.MassForStops);
+  paTrain.SetCalendar(paLine.Calendar);
   auto& route = static_cast<TRouteWithoutNet&>(*paTrain.Route());
   route.SetLEE(paLine.Distances[0]);
   route.SetLED(paLine.Distances[1]);
@@ -479,6 +489,8 @@ std::string KeyedFields(const TTrain& paTrain, const TFormatSettings& paFile)
         fields += stop ? '1' : '0';
     }
   }
+  if (paTrain.Calendar())
+    fields += std::string(";") + kCalendarKey + CalendarText(*paTrain.Calendar());
   return fields;
 }
 

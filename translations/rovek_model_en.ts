@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>kalendář %1 není platný</source>
+        <translation>calendar %1 is not valid</translation>
+    </message>
+</context>
+<context>
     <name>Charge</name>
     <message>
         <source>Zastávka %1 nemá kategorii stanice.</source>
@@ -315,6 +322,90 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>vede jinudy:</source>
         <translation>takes another way:</translation>
+    </message>
+    <message>
+        <source>vlak nemá úplnou trasu</source>
+        <translation>the train has no complete route</translation>
+    </message>
+    <message>
+        <source>sada nastavení nemá vzorec, ceny nebo koeficienty</source>
+        <translation>the rule set has no formula, prices or coefficients</translation>
+    </message>
+    <message>
+        <source>Vlak %1: dnů jízdy bez platné sady nastavení v %2: %3 (první %4).</source>
+        <translation>Train %1: running days without a valid rule set in %2: %3 (the first %4).</translation>
+    </message>
+    <message>
+        <source>Vlak %1: cenu jízdy podle %2 nelze spočíst: %3</source>
+        <translation>Train %1: the run cannot be charged under %2: %3</translation>
+    </message>
+    <message>
+        <source>Uživatelský název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Jízdy</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Vlkm (%1)</source>
+        <translation>Train-km (%1)</translation>
+    </message>
+    <message>
+        <source>Hrtkm (%1)</source>
+        <translation>Gross tonne-km (%1)</translation>
+    </message>
+    <message>
+        <source>Cena za rok (%1)</source>
+        <translation>Charge for the year (%1)</translation>
+    </message>
+    <message>
+        <source>Rozdíl (Kč)</source>
+        <translation>Difference (CZK)</translation>
+    </message>
+    <message>
+        <source>Rozdíl (%)</source>
+        <translation>Difference (%)</translation>
+    </message>
+    <message>
+        <source>Příkaz budget potřebuje právě jeden soubor pracovní sady nebo vlaků.</source>
+        <translation>The budget command needs exactly one working-set or train file.</translation>
+    </message>
+    <message>
+        <source>Vlaky na síti potřebují oba soubory sítě --db a --du.</source>
+        <translation>Trains on the network need both network files --db and --du.</translation>
+    </message>
+    <message>
+        <source>Pracovní sada má svou dopravní síť: --db a --du patří k souboru vlaků.</source>
+        <translation>A working set has its own network: --db and --du belong to a train file.</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>  rovek-cli budget SOUBOR.rovek|VLAKY.csv [--db BODY.db --du USEKY.du] [--stations KATEGORIE.txt]
+                  [--rules SOUBOR.dat]... [--json]
+      Rozpočet jízdního řádu: každý den jízdy vlaku (podle jeho kalendáře; vlak
+      bez kalendáře jede jednou) spočte podle sady nastavení platné v ten den
+      a vypíše za každý vlak a celkem jízdy, vlakové a hrubé tunové kilometry
+      a cenu za rok pro každou skupinu sad (sady s platností podle názvu před
+      &quot; (&quot;); pro dvě skupiny i jejich rozdíl v Kč a v procentech. Dny, pro
+      které žádná sada neplatí, vypíše na chybový výstup. Soubor vlaků se
+      s --db a --du čte jako vlaky na síti; sady nastavení pracovní sady
+      nahradí sady zadané volbami --rules.
+</source>
+        <translation>  rovek-cli budget FILE.rovek|TRAINS.csv [--db POINTS.db --du SEGMENTS.du] [--stations CATEGORIES.txt]
+                  [--rules FILE.dat]... [--json]
+      Budget of a timetable year: charges every running day of a train (by its
+      calendar; a train without one runs once) under the rule set valid on that
+      day and prints per train and in total the runs, train-km, gross tonne-km
+      and the year&apos;s charge for every family of rule sets (rule sets with a
+      validity by their name before &quot; (&quot;); for two families also their
+      difference in CZK and per cent. Days no rule set covers are told on
+      standard error. With --db and --du a train file is read as trains on the
+      network; --rules replaces the working set&apos;s rule sets.
+</translation>
     </message>
 </context>
 <context>

@@ -69,7 +69,7 @@ const std::string_view kDocumentKeys[] = {
     "current_rule_set", "show_tax", "trains_on_network", "trains_without_network"};
 const std::string_view kNetworkKeys[] = {"points", "segments", "stations"};
 const std::string_view kRuleSetKeys[] = {"lines"};
-const std::string_view kTrainKeys[] = {"train", "route_type", "points", "etcs", "mass_for_stops", "stops"};
+const std::string_view kTrainKeys[] = {"train", "route_type", "points", "etcs", "mass_for_stops", "stops", "calendar"};
 
 // What a member of the document or of its network must be, where it is not.
 const char* const kPathExpected = QT_TRANSLATE_NOOP("WorkingSet", "neprázdný text (cesta k souboru)");
@@ -181,6 +181,11 @@ std::optional<TStoredTrainOnNet> StoredTrainOf(const TJson& paJson)
     for (const TJson& stop : *stops)
       train.Stops.push_back(stop.get<bool>());
   }
+  if (const TJson* calendar = Member(paJson, "calendar")) {
+    if (!calendar->is_string())
+      return std::nullopt;
+    train.Calendar = calendar->get<std::string>();
+  }
   train.OtherMembers = OtherMembers(paJson, kTrainKeys);
   return train;
 }
@@ -198,7 +203,8 @@ std::optional<std::vector<std::string>> RuleSetOf(const TJson& paJson)
 // fields after fields 0 to 15, which a reader of version 1 would pass over.
 bool IsVersion2Line(const std::string& paLine)
 {
-  return paLine.find(";ETCS=") != std::string::npos || paLine.find(";MPK=") != std::string::npos;
+  return paLine.find(";ETCS=") != std::string::npos || paLine.find(";MPK=") != std::string::npos ||
+         paLine.find(";CAL=") != std::string::npos;
 }
 
 // Reads each item of the list: paRead gives what it holds, or none for an item of
@@ -379,6 +385,8 @@ void WriteWorkingSetFile(const std::string& paFileName, const TWorkingSetFile& p
       item["mass_for_stops"] = *train.MassForStops;
     if (!train.Stops.empty())
       item["stops"] = train.Stops;
+    if (!train.Calendar.empty())
+      item["calendar"] = train.Calendar;
     PutOtherMembers(item, train.OtherMembers);
     document["trains_on_network"].push_back(std::move(item));
   }

@@ -34,10 +34,11 @@ struct TStoredTrainOnNet
   bool IsEtcsEquipped = false;
   std::optional<double> MassForStops = std::nullopt;
   std::vector<bool> Stops = {};     // beside Points; empty: every point a stop
+  std::string Calendar = {};        // as CalendarText writes it; empty: one run
   TOtherMembers OtherMembers = {};  // a train with any is not restored, only kept
 
   // Whether it holds what only version 2 can say.
-  bool UsesVersion2() const { return IsEtcsEquipped || MassForStops || !Stops.empty(); }
+  bool UsesVersion2() const { return IsEtcsEquipped || MassForStops || !Stops.empty() || !Calendar.empty(); }
   bool operator==(const TStoredTrainOnNet&) const = default;
 };
 

@@ -72,6 +72,8 @@ std::unique_ptr<TTrain> StoredTrain(const TStoredTrainOnNet& paStored, const TFo
     flags.IsEtcsEquipped = paStored.IsEtcsEquipped;
     train->SetFlags(flags);
     train->SetMassForStops(paStored.MassForStops);
+    if (!paStored.Calendar.empty())
+      train->SetCalendar(ParseCalendar(paStored.Calendar));
   }
   return train;
 }
@@ -174,6 +176,7 @@ TStoredTrainOnNet StoreTrainOnNet(const TTrain& paTrain, const TNetworkPoints* p
     stored.Points.push_back(paPoints->ReferenceTo(*point));
   stored.IsEtcsEquipped = paTrain.IsEtcsEquipped();
   stored.MassForStops = paTrain.MassForStops();
+  stored.Calendar = paTrain.Calendar() ? CalendarText(*paTrain.Calendar()) : "";
   const auto& stops = route.StopsAtUserPoints();
   if (std::find(stops.begin(), stops.end(), false) != stops.end())
     stored.Stops = stops;
@@ -190,6 +193,7 @@ TStoredTrainOnNet StoreUnrestored(const TTrain& paTrain, const TStoredTrainOnNet
     stored.Train = fields;
   stored.IsEtcsEquipped = paTrain.IsEtcsEquipped();
   stored.MassForStops = paTrain.MassForStops();
+  stored.Calendar = paTrain.Calendar() ? CalendarText(*paTrain.Calendar()) : "";
   return stored;
 }
 

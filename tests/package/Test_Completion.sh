@@ -37,7 +37,10 @@ while IFS='|' read -r words expected; do
     failed=1
   fi
 done <<'CASES'
-|--help --version batch charge help route rules
+|--help --version batch budget charge help route rules
+b|batch budget
+budget --|--db --du --help --json --rules
+budget |prace.rovek sady/ vlaky.csv
 r|route rules
 batch --|--db --du --help --rules
 batch |sady/ vlaky.csv
@@ -50,7 +53,7 @@ rules --save-dir |sady/
 rules --|--help --json --rules --save-dir
 route --c|--cheapest --config
 route --train |
-help |batch charge route rules
+help |batch budget charge route rules
 help batch |
 CASES
 exit $failed

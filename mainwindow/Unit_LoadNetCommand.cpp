@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QTimer>
 
+#include <atomic>
 #include <exception>
 #include <thread>
 
@@ -31,43 +33,79 @@ bool ApplyStationCategories(const QString& paFileName, TTrafficNet& paNet)
 }
 }
 
-void RunAside(QWidget* paParent, const TWaitIndicator& paIndicator, const std::function<void()>& paWork)
+namespace {
+// The indicator, and the work on a thread of its own until it is done. The user's input
+// waits until the indicator shows; a cancellable indicator then takes it (it is modal),
+// so that "Zrušit" can be pressed.
+bool RunWithIndicator(QWidget* paParent, const TWaitIndicator& paIndicator, bool paIsCancellable,
+                      const std::function<void(std::stop_token)>& paWork)
 {
-  QProgressDialog progress(paIndicator.Text, QString(), 0, 0, paParent);
+  QProgressDialog progress(paIndicator.Text,
+                           paIsCancellable ? QCoreApplication::translate("LoadNetCommand", "Zrušit") : QString(), 0, 0,
+                           paParent);
   progress.setObjectName(paIndicator.ObjectName);
   progress.setWindowTitle(paIndicator.Title);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(kProgressDelayMs);
+  std::stop_source stop;
+  QObject::connect(&progress, &QProgressDialog::canceled, [&] { stop.request_stop(); });
 
-  // The work runs aside, so that the window keeps drawing itself and the indicator
-  // moves; the user's input waits until the work is done.
   QEventLoop waiting;
   std::exception_ptr error;
+  std::atomic<bool> isDone = false;
   std::thread worker([&] {
     try {
-      paWork();
+      paWork(stop.get_token());
     } catch (...) {
       error = std::current_exception();
     }
+    isDone = true;
     QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
   });
+  if (paIsCancellable)
+    QTimer::singleShot(kProgressDelayMs, &waiting, &QEventLoop::quit);
   waiting.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!isDone) {
+    progress.show();
+    waiting.exec();
+  }
   worker.join();
-  if (error)
-    std::rethrow_exception(error);
+  if (error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const ECancelled&) {
+      if (!stop.stop_requested())
+        throw;
+      return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+void RunAside(QWidget* paParent, const TWaitIndicator& paIndicator, const std::function<void()>& paWork)
+{
+  RunWithIndicator(paParent, paIndicator, false, [&](std::stop_token) { paWork(); });
+}
+
+bool RunAsideCancellable(QWidget* paParent, const TWaitIndicator& paIndicator,
+                         const std::function<void(std::stop_token)>& paWork)
+{
+  return RunWithIndicator(paParent, paIndicator, true, paWork);
 }
 
 std::unique_ptr<TTrafficNet> LoadTrafficNet(QWidget* paParent, const QString& paPathDB, const QString& paPathDU,
                                             const TFormatSettings& paSettings)
 {
   std::unique_ptr<TTrafficNet> net;
-  RunAside(paParent,
-           {"ProgressDialog_LoadNet", QCoreApplication::translate("LoadNetCommand", "Načíst dopravní síť"),
-            QCoreApplication::translate("LoadNetCommand", "Načítá se dopravní síť...")},
-           [&, pathDB = paPathDB.toStdString(), pathDU = paPathDU.toStdString()] {
-             net = std::make_unique<TTrafficNet>(pathDB, pathDU, paSettings);
-           });
-  return net;
+  const bool isLoaded = RunAsideCancellable(
+      paParent,
+      {"ProgressDialog_LoadNet", QCoreApplication::translate("LoadNetCommand", "Načíst dopravní síť"),
+       QCoreApplication::translate("LoadNetCommand", "Načítá se dopravní síť...")},
+      [&, pathDB = paPathDB.toStdString(), pathDU = paPathDU.toStdString()](std::stop_token paStop) {
+        net = std::make_unique<TTrafficNet>(pathDB, pathDU, paSettings, paStop);
+      });
+  return isLoaded ? std::move(net) : nullptr;
 }
 
 bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState)
@@ -83,6 +121,8 @@ bool OpenTrafficNet(QWidget* paParent, TWorkingState& paState, const TTrafficNet
   std::unique_ptr<TTrafficNet> net;
   try {
     net = LoadTrafficNet(paParent, paFiles.DB, paFiles.DU, paState.Settings);
+    if (!net)  // the user cancelled it: nothing has changed
+      return false;
   } catch (const std::exception& e) {
     // One box: what failed, then the loader's reason, which names the file, the line and the field.
     TMessageBox::ShowError(QCoreApplication::translate("LoadNetCommand", kNetworkLoadFailed) + '\n' +

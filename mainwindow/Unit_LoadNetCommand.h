@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 class QWidget;
 
@@ -28,9 +29,14 @@ struct TWaitIndicator
 // that the program works: the window keeps drawing itself, the user's input waits until
 // the work is done. Throws what the work throws.
 void RunAside(QWidget* paParent, const TWaitIndicator& paIndicator, const std::function<void()>& paWork);
+// The same for work that stops soon after its token is requested to (throwing
+// ECancelled): the indicator has "Zrušit", which requests it. False when the user
+// cancelled the work.
+bool RunAsideCancellable(QWidget* paParent, const TWaitIndicator& paIndicator,
+                         const std::function<void(std::stop_token)>& paWork);
 
-// Reads the network while a progress indicator shows that the program works. Throws the
-// loader's error.
+// Reads the network while a progress indicator shows that the program works, which the
+// user may cancel (none then). Throws the loader's error.
 std::unique_ptr<TTrafficNet> LoadTrafficNet(QWidget* paParent, const QString& paPathDB, const QString& paPathDU,
                                             const TFormatSettings& paSettings);
 

@@ -190,27 +190,36 @@ std::uint64_t NextGeneration()
   return ++last;
 }
 
+// Looked at every few thousand lines: often enough to stop at once, seldom enough to cost nothing.
+void ThrowIfStopped(const std::stop_token& paStop, std::uint32_t paLine)
+{
+  if (paLine % 4096 == 0 && paStop.stop_requested())
+    throw ECancelled(Translate("Network", "Načítání sítě bylo zrušeno."));
+}
+
 }  // namespace
 
-TTrafficNet::TTrafficNet(const std::string& paPathDB, const std::string& paPathDU, const TFormatSettings& paSettings)
+TTrafficNet::TTrafficNet(const std::string& paPathDB, const std::string& paPathDU, const TFormatSettings& paSettings,
+                         std::stop_token paStop)
     : aGeneration(NextGeneration())
 {
-  LoadPoints(paPathDB);
+  LoadPoints(paPathDB, paStop);
   // A network without points is of no use, and mostly means the wrong file, or one of
   // another delimiter.
   if (aDataPoints.empty())
     throw EConvertError(FormatText(Translate("Network", "Soubor %1 neobsahuje žádný bod sítě."), {paPathDB}));
-  LoadSegments(paPathDU, FileDecimalSeparator(paSettings));
+  LoadSegments(paPathDU, FileDecimalSeparator(paSettings), paStop);
   ComputeMapBoundaries();
   BuildIncidences();
 }
 
 TTrafficNet::~TTrafficNet() = default;
 
-void TTrafficNet::LoadPoints(const std::string& paPathDB)
+void TTrafficNet::LoadPoints(const std::string& paPathDB, std::stop_token paStop)
 {
   TExchangeFileReader reader(paPathDB, TExchangeFileReader::TKind::Points);
-  while (reader.Next()) {
+  for (std::uint32_t line = 0; reader.Next(); ++line) {
+    ThrowIfStopped(paStop, line);
     if (reader.Field(0) != kUsedCode)
       continue;
     // The fields are read in this order, which decides the fault reported for a bad line.
@@ -224,11 +233,13 @@ void TTrafficNet::LoadPoints(const std::string& paPathDB)
   }
 }
 
-void TTrafficNet::LoadSegments(const std::string& paPathDU, const std::string& paDecimalSeparator)
+void TTrafficNet::LoadSegments(const std::string& paPathDU, const std::string& paDecimalSeparator,
+                               std::stop_token paStop)
 {
   TExchangeFileReader reader(paPathDU, TExchangeFileReader::TKind::Segments);
   const TPointIndex index(aDataPoints);
-  while (reader.Next()) {
+  for (std::uint32_t line = 0; reader.Next(); ++line) {
+    ThrowIfStopped(paStop, line);
     if (reader.Field(0) != kUsedCode || reader.Field(3) != kUsedCode || aDataPoints.empty())
       continue;
     // A district code is read only where some point has the number, as matching the

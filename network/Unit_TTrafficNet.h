@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,9 +40,10 @@ class TTrafficNet
 public:
   // Loads the points file and the segments file. Throws EInOutError when a file cannot
   // be read and EConvertError when a used line is not as it must be, either naming the
-  // file and the line, or when the points file yields no point. A failed load leaves
-  // nothing behind.
-  TTrafficNet(const std::string& paPathDB, const std::string& paPathDU, const TFormatSettings& paSettings);
+  // file and the line, or when the points file yields no point, and ECancelled soon
+  // after paStop is requested. A failed load leaves nothing behind.
+  TTrafficNet(const std::string& paPathDB, const std::string& paPathDU, const TFormatSettings& paSettings,
+              std::stop_token paStop = {});
   ~TTrafficNet();
   TTrafficNet(const TTrafficNet&) = delete;
   TTrafficNet& operator=(const TTrafficNet&) = delete;
@@ -101,8 +103,8 @@ public:
   std::uint64_t Generation() const { return aGeneration; }
 
 private:
-  void LoadPoints(const std::string& paPathDB);
-  void LoadSegments(const std::string& paPathDU, const std::string& paDecimalSeparator);
+  void LoadPoints(const std::string& paPathDB, std::stop_token paStop);
+  void LoadSegments(const std::string& paPathDU, const std::string& paDecimalSeparator, std::stop_token paStop);
   void AddSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength, char16_t paCategory,
                   char16_t paElectrification);
   void ComputeMapBoundaries();

@@ -30,6 +30,13 @@ public:
   using ERovekError::ERovekError;
 };
 
+// Work the user stopped before it was done; it leaves nothing behind.
+class ECancelled : public ERovekError
+{
+public:
+  using ERovekError::ERovekError;
+};
+
 // A charge formula that cannot be evaluated.
 class EEvaluationError : public ERovekError
 {

@@ -61,6 +61,10 @@ Síť se načte bez kategorií stanic; zastávky v ní nelze zpoplatnit.</source
 
 The network loads without station categories; stops on it cannot be charged.</translation>
     </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

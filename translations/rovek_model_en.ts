@@ -456,6 +456,10 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <source>chybí</source>
         <translation>missing</translation>
     </message>
+    <message>
+        <source>Načítání sítě bylo zrušeno.</source>
+        <translation>Loading the network was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>Number</name>

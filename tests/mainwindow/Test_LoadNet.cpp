@@ -4,11 +4,16 @@
 #include "mainwindow/Unit_FormMain.h"
 #include "mainwindow/Unit_LoadNetCommand.h"
 #include "mainwindow/Unit_TabSheetMap.h"
+#include "platform/Unit_Errors.h"
 #include "tests/TestSupport.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/mainwindow/MapFixture.h"
 #include "tests/mainwindow/Test_Map.h"
 
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <thread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +96,35 @@ void TestLoadNet::dialogKeepsOpenUntilBothFilesExist()
       [&] { result = dialog.exec(); }));
   QCOMPARE(result, int(QDialog::Accepted));
   QCOMPARE(dialog.FileNameDU(), QString::fromStdString(files.SegmentsFile()));
+}
+
+void TestLoadNet::aLongLoadIsCancelledFromItsIndicator()
+{
+  // Work that would run for a minute stops when "Zrušit" of its indicator is pressed.
+  QWidget window;
+  window.show();
+  bool wasStopped = false;
+  QTimer press;
+  QObject::connect(&press, &QTimer::timeout, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* progress = qobject_cast<QProgressDialog*>(widget); progress && progress->isVisible())
+        progress->findChild<QPushButton*>()->click();
+  });
+  press.start(50);
+  const bool isDone =
+      RunAsideCancellable(&window, {"ProgressDialog_Test", "Test", "Pracuje se..."}, [&](std::stop_token paStop) {
+        for (int i = 0; i < 6000 && !paStop.stop_requested(); ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        wasStopped = paStop.stop_requested();
+        if (wasStopped)
+          throw ECancelled("zrušeno");
+      });
+  QVERIFY(!isDone);
+  QVERIFY(wasStopped);
+  // Work that ends by itself is done, and one that fails otherwise throws as ever.
+  QVERIFY(RunAsideCancellable(&window, {"ProgressDialog_Test", "Test", "Pracuje se..."}, [](std::stop_token) {}));
+  QVERIFY_THROWS_EXCEPTION(EConvertError, RunAsideCancellable(&window, {"ProgressDialog_Test", "Test", "Pracuje se..."},
+                                                              [](std::stop_token) { throw EConvertError("chyba"); }));
 }
 
 void TestLoadNet::loadReplacesTheNetworkAndKeepsTheTrains()

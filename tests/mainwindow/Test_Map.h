@@ -54,6 +54,7 @@ class TestLoadNet : public QObject
   Q_OBJECT
 private slots:
   void dialogKeepsOpenUntilBothFilesExist();
+  void aLongLoadIsCancelledFromItsIndicator();
   void loadReplacesTheNetworkAndKeepsTheTrains();
   void reloadLaysEachRouteAnewOrKeepsItAsText_data();
   void reloadLaysEachRouteAnewOrKeepsItAsText();

@@ -184,3 +184,19 @@ TEST(TrafficNetLoader, MissingFileIsAnInputOutputError)
   EXPECT_THROW(TTrafficNet(files.PointsFile() + ".none", files.SegmentsFile(), CzechFormatSettings()), EInOutError);
   EXPECT_THROW(TTrafficNet(files.PointsFile(), files.SegmentsFile() + ".none", CzechFormatSettings()), EInOutError);
 }
+
+TEST(TrafficNetLoader, AStopRequestedEndsTheLoadWithNothingBuilt)
+{
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_THROW(
+      TTrafficNet(ROVEK_TEST_DATA "/small.db", ROVEK_TEST_DATA "/small.du", CzechFormatSettings(), stop.get_token()),
+      ECancelled);
+  // A token never requested loads as without one.
+  const std::stop_source running;
+  EXPECT_EQ(
+      TTrafficNet(ROVEK_TEST_DATA "/small.db", ROVEK_TEST_DATA "/small.du", CzechFormatSettings(), running.get_token())
+          .DataPoints()
+          .size(),
+      4u);
+}

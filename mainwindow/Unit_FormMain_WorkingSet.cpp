@@ -115,11 +115,14 @@ void TFormMain::OpenWorkingSet(const QString& paFileName)
   std::vector<std::string> problems;
   TWorkingSetFile file;
   std::unique_ptr<TTrafficNet> net;
-  RunAside(this, {"ProgressDialog_OpenWorkingSet", tr("Otevřít pracovní sadu"), tr("Otevírá se pracovní sada...")},
-           [&] {
-             file = ReadWorkingSetFile(paFileName.toStdString(), problems);
-             net = LoadWorkingSetNetwork(file, aState.Settings, problems);
-           });
+  // Cancelled, it leaves the work as it was.
+  if (!RunAsideCancellable(
+          this, {"ProgressDialog_OpenWorkingSet", tr("Otevřít pracovní sadu"), tr("Otevírá se pracovní sada...")},
+          [&](std::stop_token paStop) {
+            file = ReadWorkingSetFile(paFileName.toStdString(), problems);
+            net = LoadWorkingSetNetwork(file, aState.Settings, problems, paStop);
+          }))
+    return;
   RestoreWorkingSet(aState, file, std::move(net), problems);
   ShowNetworkOfWorkingSet();
   aWorkingSetFileName = paFileName;

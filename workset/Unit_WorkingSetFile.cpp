@@ -409,13 +409,15 @@ int TWorkingSetFile::Version() const
 }
 
 std::unique_ptr<TTrafficNet> LoadWorkingSetNetwork(const TWorkingSetFile& paFile, const TFormatSettings& paSettings,
-                                                   std::vector<std::string>& paProblems)
+                                                   std::vector<std::string>& paProblems, std::stop_token paStop)
 {
   if (paFile.PointsFile.empty() && paFile.SegmentsFile.empty())
     return nullptr;
   std::unique_ptr<TTrafficNet> net;
   try {
-    net = std::make_unique<TTrafficNet>(paFile.PointsFile, paFile.SegmentsFile, paSettings);
+    net = std::make_unique<TTrafficNet>(paFile.PointsFile, paFile.SegmentsFile, paSettings, paStop);
+  } catch (const ECancelled&) {
+    throw;  // no problem of the file's: the user stopped the open
   } catch (const ERovekError& e) {
     paProblems.push_back(FormatText(Translate("WorkingSet", "Dopravní síť nelze načíst: %1"), {e.what()}));
     return nullptr;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,9 +90,10 @@ void WriteWorkingSetFile(const std::string& paFileName, const TWorkingSetFile& p
 
 // The network of the file with its station categories, or none for a file without one
 // or when it cannot be loaded (noted in paProblems). Station categories that cannot be
-// read are noted and the network is loaded without them.
+// read are noted and the network is loaded without them. Throws ECancelled soon after
+// paStop is requested.
 std::unique_ptr<TTrafficNet> LoadWorkingSetNetwork(const TWorkingSetFile& paFile, const TFormatSettings& paSettings,
-                                                   std::vector<std::string>& paProblems);
+                                                   std::vector<std::string>& paProblems, std::stop_token paStop = {});
 
 // The route text of a train kept as it was read: "Nejkratší: 5457-03 - 5458-123".
 std::string StoredRouteText(const TStoredTrainOnNet& paTrain);

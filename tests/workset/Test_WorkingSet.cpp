@@ -112,6 +112,16 @@ TEST(WorkingSet, SavedAndOpenedAgainGivesTheSameTrainsAndCharges)
   EXPECT_EQ(Shown(again), shown);
 }
 
+TEST(WorkingSet, AStoppedNetworkLoadIsNoProblemOfTheFile)
+{
+  const TNetworkFiles netFiles = RouteNetworkFiles();
+  std::stop_source stop;
+  stop.request_stop();
+  std::vector<std::string> problems;
+  EXPECT_THROW(LoadWorkingSetNetwork(SampleFile(netFiles), kCzech, problems, stop.get_token()), ECancelled);
+  EXPECT_TRUE(problems.empty());
+}
+
 TEST(WorkingSet, TrainsKeptUnchangedWhenTheNetworkIsMissing)
 {
   const TNetworkFiles netFiles = RouteNetworkFiles();

@@ -2,6 +2,7 @@
 
 #include "dialogs/Unit_DialogParts.h"
 #include "mainwindow/Unit_CurrentTrainBar.h"
+#include "mainwindow/Unit_LoadNetCommand.h"
 #include "widgets/Unit_StringGrid.h"
 
 #include "widgets/Unit_RadioGroup.h"
@@ -28,6 +29,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <thread>
 
 #include <algorithm>
 #include <optional>
@@ -85,12 +88,17 @@ QString SearchForm(const QString& paText)
   return plain.toCaseFolded();
 }
 
-// Fills the list in the alphabetical order of Czech, ignoring case; each item carries the
-// point's position in the network and its text as a search compares it. The texts are
-// sorted by their collation keys and put in at once, the items' data set before anyone
-// looks: a network of a million points fills in seconds, not minutes.
-void FillSortedPointList(QListWidget& paList, const TNetworkPoints& paPoints,
-                         QString (*paText)(const TNetworkPoints&, const TDataPoint&))
+// A point list's texts in the alphabetical order of Czech, ignoring case, with each
+// point's position in the network and its text as a search compares it. Sorted by the
+// texts' collation keys, aside from the window: a network of a million points sorts in
+// seconds, not minutes.
+struct TSortedPoints
+{
+  QStringList Texts, SearchForms;
+  std::vector<int> Indexes;
+};
+
+TSortedPoints SortedPoints(const TNetworkPoints& paPoints, QString (*paText)(const TNetworkPoints&, const TDataPoint&))
 {
   const TTrafficNet& net = paPoints.Net();
   QCollator collator{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
@@ -110,19 +118,28 @@ void FillSortedPointList(QListWidget& paList, const TNetworkPoints& paPoints,
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const TEntry& a, const TEntry& b) { return a.Key.compare(b.Key) < 0; });
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(entries.size()));
-  for (const TEntry& entry : entries)
-    texts.append(entry.Text);
+  TSortedPoints sorted;
+  sorted.Texts.reserve(static_cast<qsizetype>(entries.size()));
+  sorted.SearchForms.reserve(static_cast<qsizetype>(entries.size()));
+  sorted.Indexes.reserve(entries.size());
+  for (const TEntry& entry : entries) {
+    sorted.SearchForms.append(SearchForm(entry.Text));
+    sorted.Texts.append(entry.Text);
+    sorted.Indexes.push_back(entry.Index);
+  }
+  return sorted;
+}
+
+// Puts the items in at once, their data set before anyone looks.
+void FillPointList(QListWidget& paList, const TSortedPoints& paSorted)
+{
   const int first = paList.count();
-  paList.addItems(texts);
-  {
-    const QSignalBlocker quiet(paList.model());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      QListWidgetItem* item = paList.item(first + static_cast<int>(i));
-      item->setData(Qt::UserRole, entries[i].Index);
-      item->setData(kSearchRole, SearchForm(entries[i].Text));
-    }
+  paList.addItems(paSorted.Texts);
+  const QSignalBlocker quiet(paList.model());
+  for (qsizetype i = 0; i < paSorted.Texts.size(); ++i) {
+    QListWidgetItem* item = paList.item(first + static_cast<int>(i));
+    item->setData(Qt::UserRole, paSorted.Indexes[static_cast<std::size_t>(i)]);
+    item->setData(kSearchRole, paSorted.SearchForms[i]);
   }
 }
 
@@ -418,8 +435,15 @@ void TTabSheetRoute::FillDataPointListBoxes()
   ListBox_Number->clear();
   if (!aState.TrafficNet)
     return;
-  FillSortedPointList(*ListBox_Name, NetworkPoints(), NameFirstText);
-  FillSortedPointList(*ListBox_Number, NetworkPoints(), NumberFirstText);
+  const TNetworkPoints& points = NetworkPoints();
+  TSortedPoints byName, byNumber;
+  RunAside(this, {"ProgressDialog_PointLists", tr("Body sítě"), tr("Řadí se body sítě...")}, [&] {
+    std::thread numbers([&] { byNumber = SortedPoints(points, NumberFirstText); });
+    byName = SortedPoints(points, NameFirstText);
+    numbers.join();
+  });
+  FillPointList(*ListBox_Name, byName);
+  FillPointList(*ListBox_Number, byNumber);
   FilterPointLists();
 }
 

@@ -1527,6 +1527,14 @@ Press Esc to restore the previous value.</translation>
         <source>Rozpis ceny vlaku %1 podle sady %2</source>
         <translation>Charge breakdown of train %1 under rule set %2</translation>
     </message>
+    <message>
+        <source>Body sítě</source>
+        <translation>Network points</translation>
+    </message>
+    <message>
+        <source>Řadí se body sítě...</source>
+        <translation>Sorting the network points...</translation>
+    </message>
 </context>
 <context>
     <name>TUndoHistory</name>

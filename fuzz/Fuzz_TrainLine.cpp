@@ -1,9 +1,11 @@
 // The train-line parser: a line gives a train, is skipped, or fails with a conversion
 // error; and the train of a line, written out again field by field (the name quoted, the
-// numbers in their shortest exact form), reads back as the same train.
+// numbers in their shortest exact form, the keyed fields after them), reads back as the
+// same train.
 #include "fuzz/FuzzSupport.h"
 #include "platform/Unit_DelimitedText.h"
 #include "platform/Unit_Errors.h"
+#include "trains/Unit_TCalendar.h"
 #include "trains/Unit_TrainFile.h"
 
 #include <charconv>
@@ -45,6 +47,16 @@ std::string LineOf(const TTrain& paTrain)
   const TRouteFigures f = paTrain.Route()->Figures();
   for (double distance : {f.LEE, f.LED, f.LCE, f.LCD, f.LRE, f.LRD})
     line += ";" + ExactNumber(distance);
+  // The keyed fields, after an empty route type and an empty end of the points.
+  std::string keyed;
+  if (paTrain.IsEtcsEquipped())
+    keyed += ";ETCS=1";
+  if (paTrain.MassForStops())
+    keyed += ";MPK=" + ExactNumber(*paTrain.MassForStops());
+  if (paTrain.Calendar())
+    keyed += ";CAL=" + CalendarText(*paTrain.Calendar());
+  if (!keyed.empty())
+    line += ";;" + keyed;
   return line;
 }
 
@@ -52,8 +64,9 @@ bool SameTrain(const TTrain& paFirst, const TTrain& paSecond)
 {
   const TRouteFigures a = paFirst.Route()->Figures(), b = paSecond.Route()->Figures();
   return paFirst.GetTypeOfTrain() == paSecond.GetTypeOfTrain() && paFirst.Name() == paSecond.Name() &&
-         paFirst.Weight() == paSecond.Weight() && paFirst.Flags() == paSecond.Flags() && a.LEE == b.LEE &&
-         a.LED == b.LED && a.LCE == b.LCE && a.LCD == b.LCD && a.LRE == b.LRE && a.LRD == b.LRD;
+         paFirst.Weight() == paSecond.Weight() && paFirst.Flags() == paSecond.Flags() &&
+         paFirst.MassForStops() == paSecond.MassForStops() && paFirst.Calendar() == paSecond.Calendar() &&
+         a.LEE == b.LEE && a.LED == b.LED && a.LCE == b.LCE && a.LCD == b.LCD && a.LRE == b.LRE && a.LRD == b.LRD;
 }
 
 }  // namespace

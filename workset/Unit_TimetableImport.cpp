@@ -189,7 +189,7 @@ std::string FileText(const std::string& paFileName)
   std::ifstream file(FilePath(paFileName), std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   if (!file && !file.eof())
-    throw EInOutError(FormatText(Translate("Timetable", "Soubor %1 nelze přečíst."), {paFileName}));
+    throw EInOutError(FormatText(Translate("TextFile", "Soubor %1 nelze přečíst."), {paFileName}));
   return text;
 }
 

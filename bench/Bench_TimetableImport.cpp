@@ -26,7 +26,18 @@ constexpr int kPaths = 10000;
 constexpr int kLocations = 20;
 constexpr int kDays = 364;  // 13.12.2026 to 11.12.2027
 
-// The XML of a path through the stations, every other one a stop of a passenger train.
+// The name as XML text.
+std::string Escaped(const std::string& paText)
+{
+  std::string text;
+  for (char c : paText)
+    text += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+  return text;
+}
+
+// The XML of a path through the stations: every other path a freight train. The national
+// network comes without station categories, which stops are charged by, so the passenger
+// trains stop nowhere (every other station marked with another activity).
 std::string PathXml(int paNumber, const std::vector<const TDataPoint*>& paStations, const std::string& paBitmap)
 {
   const bool isFreight = paNumber % 2 == 1;
@@ -39,12 +50,12 @@ std::string PathXml(int paNumber, const std::vector<const TDataPoint*>& paStatio
   for (std::size_t i = 0; i < paStations.size(); ++i) {
     xml += "  <CZPTTLocation>\n   <Location><CountryCodeISO>CZ</CountryCodeISO><LocationPrimaryCode>" +
            std::to_string(paStations[i]->Number()) + "</LocationPrimaryCode><PrimaryLocationName>" +
-           paStations[i]->Name() + "</PrimaryLocationName></Location>\n" +
+           Escaped(paStations[i]->Name()) + "</PrimaryLocationName></Location>\n" +
            "   <TimingAtLocation><Timing TimingQualifierCode=\"ALD\"><Time>08:00:00.0000000+01:00</Time>"
            "<Offset>0</Offset></Timing></TimingAtLocation>\n   <ResponsibleRU>1111</ResponsibleRU><TrafficType>" +
            (isFreight ? "C6" : "11") + "</TrafficType>\n";
     if (!isFreight && i % 2 == 0)
-      xml += "   <TrainActivity><TrainActivityType>0001</TrainActivityType></TrainActivity>\n";
+      xml += "   <TrainActivity><TrainActivityType>0002</TrainActivityType></TrainActivity>\n";
     xml += "   <OperationalTrainNumber>" + number + "</OperationalTrainNumber>\n  </CZPTTLocation>\n";
   }
   return xml + "  <PlannedCalendar><BitmapDays>" + paBitmap +
@@ -61,11 +72,11 @@ const std::vector<std::string>& Texts()
     std::mt19937 random(2027);
     std::vector<std::string> list;
     for (int i = 0; i < kPaths; ++i) {
-      const TDataPoint* point = net.DataPoints()[random() % net.DataPoints().size()].get();
+      const TDataPoint* point = nullptr;
+      while (!point || point->IncidentDataSegments().empty())  // a path leaves its first station
+        point = net.DataPoints()[random() % net.DataPoints().size()].get();
       std::vector<const TDataPoint*> stations{point};
       for (int step = 0; step < 4 * kLocations && static_cast<int>(stations.size()) < kLocations; ++step) {
-        if (point->IncidentDataSegments().empty())
-          break;
         point = point->IncidentDataSegments()[random() % point->IncidentDataSegments().size()]->OtherEnd(point);
         if (point != stations.back())
           stations.push_back(point);
@@ -119,6 +130,7 @@ double Budget(TWorkingState& paState)
 
 void XmlRead(benchmark::State& paState)
 {
+  Texts();  // generated before the clock runs
   for (auto _ : paState)
     for (const std::string& text : Texts()) {
       const std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> parser(XML_ParserCreate(nullptr), XML_ParserFree);
@@ -128,9 +140,11 @@ void XmlRead(benchmark::State& paState)
 
 void TimetableImport(benchmark::State& paState)
 {
+  Texts();
   for (auto _ : paState) {
     const TTimetableImport imported = Import();
-    RequireSame(imported.Trains.size() == kPaths, "every generated path imported");
+    RequireSame(imported.Trains.size() == kPaths,
+                "every generated path imported" + (imported.Problems.empty() ? "" : ": " + imported.Problems[0]));
   }
 }
 

@@ -13,3 +13,4 @@ int RunRules(const TArguments& paArguments, const TFormatSettings& paSettings);
 int RunCharge(const TArguments& paArguments, const TFormatSettings& paSettings);
 int RunBudget(const TArguments& paArguments, const TFormatSettings& paSettings);
 int RunRoute(const TArguments& paArguments, const TFormatSettings& paSettings);
+int RunImportTimetable(const TArguments& paArguments, const TFormatSettings& paSettings);

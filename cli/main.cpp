@@ -74,6 +74,17 @@ const char* const kBudgetUsage = QT_TRANSLATE_NOOP(
       nahradí sady zadané volbami --rules.
 )");
 
+const char* const kImportTimetableUsage =
+    QT_TRANSLATE_NOOP("Cli", R"(  rovek-cli import-timetable VSTUP.xml|ADRESÁŘ|VSTUP.zip --db BODY.db --du USEKY.du
+                  [--stations KATEGORIE.txt] [--weight-passenger T] [--weight-freight T] -o SOUBOR.rovek
+      Zavede jízdní řád ve formátu CZPTT XML (soubor, soubory *.xml a *.zip
+      adresáře nebo archiv ZIP) jako vlaky na síti: trasa přes lokality cesty,
+      zastávky, kalendář jízd; hmotnost 300 t osobního a 1000 t nákladního
+      vlaku, není-li zadána. Zapíše pracovní sadu SOUBOR.rovek; co nelze
+      zavést (lokality v zahraničí a mimo síť, cesty bez trasy), vypíše
+      na chybový výstup.
+)");
+
 const char* const kFooter = QT_TRANSLATE_NOOP("Cli", R"(
 Volbu s hodnotou lze zadat jako --volba HODNOTA i --volba=HODNOTA; -- ukončí volby.
 Sady nastavení jsou čtyři vestavěné, nebo právě soubory zadané volbami --rules
@@ -91,16 +102,15 @@ struct TCommand
   const char* Usage;
 };
 
-const std::map<std::string, TCommand> kCommands = {{"batch", {RunBatch, kBatchUsage}},
-                                                   {"budget", {RunBudget, kBudgetUsage}},
-                                                   {"charge", {RunCharge, kChargeUsage}},
-                                                   {"rules", {RunRules, kRulesUsage}},
-                                                   {"route", {RunRoute, kRouteUsage}}};
+const std::map<std::string, TCommand> kCommands = {
+    {"batch", {RunBatch, kBatchUsage}},    {"budget", {RunBudget, kBudgetUsage}},
+    {"charge", {RunCharge, kChargeUsage}}, {"import-timetable", {RunImportTimetable, kImportTimetableUsage}},
+    {"rules", {RunRules, kRulesUsage}},    {"route", {RunRoute, kRouteUsage}}};
 
 std::string Usage()
 {
   std::string usage = Translate("Cli", kIntro) + "\n" + Translate("Cli", "Použití:") + "\n";
-  for (const char* name : {"batch", "charge", "budget", "rules", "route"})
+  for (const char* name : {"batch", "charge", "budget", "import-timetable", "rules", "route"})
     usage += Translate("Cli", kCommands.at(name).Usage);
   return usage + Translate("Cli", kFooter);
 }

@@ -407,6 +407,51 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
       network; --rules replaces the working set&apos;s rule sets.
 </translation>
     </message>
+    <message>
+        <source>Volba %1 potřebuje hmotnost v celých tunách větší než nula.</source>
+        <translation>Option %1 needs a mass in whole tonnes greater than zero.</translation>
+    </message>
+    <message>
+        <source>Příkaz import-timetable potřebuje právě jeden soubor XML, adresář nebo archiv ZIP.</source>
+        <translation>The import-timetable command needs exactly one XML file, folder or ZIP archive.</translation>
+    </message>
+    <message>
+        <source>Příkaz import-timetable potřebuje oba soubory sítě --db a --du.</source>
+        <translation>The import-timetable command needs both network files --db and --du.</translation>
+    </message>
+    <message>
+        <source>Příkaz import-timetable potřebuje soubor pracovní sady -o SOUBOR.rovek.</source>
+        <translation>The import-timetable command needs a working-set file -o FILE.rovek.</translation>
+    </message>
+    <message>
+        <source>Zavedeno vlaků: %1 z %2 cest.</source>
+        <translation>Trains imported: %1 of %2 paths.</translation>
+    </message>
+    <message>
+        <source>Tato verze programu jízdní řád nezavádí.</source>
+        <translation>This version of the program does not import timetables.</translation>
+    </message>
+    <message>
+        <source>  rovek-cli import-timetable VSTUP.xml|ADRESÁŘ|VSTUP.zip --db BODY.db --du USEKY.du
+                  [--stations KATEGORIE.txt] [--weight-passenger T] [--weight-freight T] -o SOUBOR.rovek
+      Zavede jízdní řád ve formátu CZPTT XML (soubor, soubory *.xml a *.zip
+      adresáře nebo archiv ZIP) jako vlaky na síti: trasa přes lokality cesty,
+      zastávky, kalendář jízd; hmotnost 300 t osobního a 1000 t nákladního
+      vlaku, není-li zadána. Zapíše pracovní sadu SOUBOR.rovek; co nelze
+      zavést (lokality v zahraničí a mimo síť, cesty bez trasy), vypíše
+      na chybový výstup.
+</source>
+        <translation>  rovek-cli import-timetable IN.xml|FOLDER|IN.zip --db POINTS.db --du SEGMENTS.du
+                  [--stations CATEGORIES.txt] [--weight-passenger T] [--weight-freight T] -o FILE.rovek
+      Imports a timetable in the CZPTT XML form (a file, the *.xml and *.zip
+      files of a folder, or a ZIP archive) as trains on the network: the route
+      through the path&apos;s locations, the stops, the calendar of runs; a mass of
+      300 t for a passenger and 1000 t for a freight train unless given.
+      Writes the working set FILE.rovek; what cannot be imported (locations
+      abroad and off the network, paths without a route) is printed on
+      standard error.
+</translation>
+    </message>
 </context>
 <context>
     <name>EmbeddedText</name>
@@ -706,6 +751,57 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>zápis na standardní výstup se nezdařil: %1</source>
         <translation>writing to standard output failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Timetable</name>
+    <message>
+        <source>Archiv %1 nelze přečíst (%2).</source>
+        <translation>The archive %1 cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>%1: vlak %2 (cesta %3)</source>
+        <translation>%1: train %2 (path %3)</translation>
+    </message>
+    <message>
+        <source>cesta nemá číslo vlaku (OperationalTrainNumber), nezavedena</source>
+        <translation>the path has no train number (OperationalTrainNumber), not imported</translation>
+    </message>
+    <message>
+        <source>kalendář (PlannedCalendar) chybí nebo nesouhlasí s obdobím, nezavedena</source>
+        <translation>the calendar (PlannedCalendar) is missing or does not match its period, not imported</translation>
+    </message>
+    <message>
+        <source>v dopravní síti leží méně než dva body cesty, trasu nelze položit</source>
+        <translation>fewer than two points of the path lie on the network, the route cannot be laid</translation>
+    </message>
+    <message>
+        <source>druh dopravy (TrafficType) &quot;%1&quot; není osobní ani nákladní, zaveden jako osobní</source>
+        <translation>traffic type (TrafficType) &quot;%1&quot; is neither passenger nor freight, imported as passenger</translation>
+    </message>
+    <message>
+        <source>lokalita %1 leží v zahraničí (%2), trasa vede bez ní</source>
+        <translation>location %1 lies abroad (%2), the route goes without it</translation>
+    </message>
+    <message>
+        <source>lokalita %1 není v dopravní síti, trasa vede bez ní</source>
+        <translation>location %1 is not on the network, the route goes without it</translation>
+    </message>
+    <message>
+        <source>lokalita %1 není v síti spojena s předchozími body, trasu nelze položit</source>
+        <translation>location %1 is not joined to the points before it on the network, the route cannot be laid</translation>
+    </message>
+    <message>
+        <source>lokalitě %1 odpovídá v síti %2 spojených bodů, zvolen %3</source>
+        <translation>location %1 matches %2 joined points of the network, %3 taken</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není XML (řádek %2: %3).</source>
+        <translation>The file %1 is not XML (line %2: %3).</translation>
+    </message>
+    <message>
+        <source>%1: zrušení cesty %2 se netýká žádné načtené cesty</source>
+        <translation>%1: the cancellation of path %2 concerns no path read</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@ while IFS='|' read -r words expected; do
     failed=1
   fi
 done <<'CASES'
-|--help --version batch budget charge help route rules
+|--help --version batch budget charge help import-timetable route rules
 b|batch budget
 budget --|--db --du --help --json --rules
 budget |prace.rovek sady/ vlaky.csv
@@ -53,7 +53,9 @@ rules --save-dir |sady/
 rules --|--help --json --rules --save-dir
 route --c|--cheapest --config
 route --train |
-help |batch budget charge route rules
+help |batch budget charge import-timetable route rules
+import-timetable --w|--weight-freight --weight-passenger
+import-timetable -o |prace.rovek sady/
 help batch |
 CASES
 exit $failed

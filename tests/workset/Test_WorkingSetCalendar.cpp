@@ -29,9 +29,12 @@ TEST(WorkingSetCalendar, Version1OpensAndTheCalendarsAreKeptInVersion2)
 {
   const TNetworkFiles net = RouteNetworkFiles();
   const std::string fileName = FileBeside(net, "rok.rovek");
+  // The network's files by their names alone: they lie beside the working set (and a
+  // Windows path would need its backslashes escaped).
+  const auto name = [](const std::string& paFile) { return FileNameText(FilePath(paFile).filename()); };
   WriteBytes(fileName, R"({"format": "rovek-workspace", "version": 1,
     "network": {"points": ")" +
-                           net.PointsFile() + R"(", "segments": ")" + net.SegmentsFile() + R"("},
+                           name(net.PointsFile()) + R"(", "segments": ")" + name(net.SegmentsFile()) + R"("},
     "trains_on_network": [{"train": "Os 1;1;0;0;0;0;0;0;0;120", "route_type": "shortest", "points": ["1-01", "3-01"]}],
     "trains_without_network": ["R 2;1;0;0;0;0;0;0;0;300;0;0;20;0;0;0"]})");
   std::vector<std::string> problems;

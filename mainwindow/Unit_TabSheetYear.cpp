@@ -110,7 +110,6 @@ void TTabSheetYear::FillGrid()
     for (int column = 0; column < StringGrid_Year->columnCount(); ++column) {
       const TYearTableCell& cell = aTable.Rows[row][column];
       auto* item = new QTableWidgetItem(cell.Text);
-      item->setToolTip(cell.ToolTip);
       if (column >= 2)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       // The groups and the total stand out from the trains.
@@ -122,6 +121,13 @@ void TTabSheetYear::FillGrid()
       StringGrid_Year->setItem(row, column, item);
     }
   WidenColumnsToTexts(*StringGrid_Year);
+  // After the widening, which tips a cut-off text in full: why a charge is missing follows it.
+  for (int row = 0; row < StringGrid_Year->rowCount(); ++row)
+    for (int column = 0; column < StringGrid_Year->columnCount(); ++column)
+      if (const QString& tip = aTable.Rows[row][column].ToolTip; !tip.isEmpty()) {
+        QTableWidgetItem* item = StringGrid_Year->item(row, column);
+        item->setToolTip(item->toolTip().isEmpty() ? tip : item->toolTip() + "\n" + tip);
+      }
 }
 
 void TTabSheetYear::Export(bool paIsSpreadsheet)

@@ -75,6 +75,10 @@ void TTabSheetYear::TabSheetShow()
 {
   aBudget = YearBudgetOf({{aState.TrainsOnNet, aState.TrafficNet.get()}, {aState.TrainsWithoutNet, nullptr}},
                          aState.Configs, aState.Settings);
+  // The year lays the routes under every rule set; the current train's is laid again
+  // under the current one, as the other tabs show it.
+  if (TTrain* train = aState.ActualTrain())
+    aState.RecalculateUnderActualConfig(*train);
   FillFamilies();
   FillGrid();
 }
@@ -83,9 +87,7 @@ void TTabSheetYear::FillFamilies()
 {
   const QSignalBlocker quietFirst(ComboBox_FirstFamily);
   const QSignalBlocker quietSecond(ComboBox_SecondFamily);
-  const int familyCount = static_cast<int>(aBudget.Families.size());
-  // The last two families by default: the newest rule sets against those before them.
-  const std::array defaults{familyCount - 2, familyCount - 1};
+  const std::array<int, 2> defaults = DefaultComparedFamilies(aBudget);
   for (int i = 0; i < 2; ++i) {
     QComboBox* box = i == 0 ? ComboBox_FirstFamily : ComboBox_SecondFamily;
     const QString chosen = box->currentText();
@@ -93,7 +95,7 @@ void TTabSheetYear::FillFamilies()
     for (const TRuleSetFamily& family : aBudget.Families)
       box->addItem(QString::fromStdString(family.Name));
     const int kept = box->findText(chosen);
-    box->setCurrentIndex(kept >= 0 ? kept : std::max(defaults[i], 0));
+    box->setCurrentIndex(kept >= 0 ? kept : defaults[i]);
   }
 }
 

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // Why the train's year under the family has no charge; empty when it has one.
@@ -32,14 +34,17 @@ QString NumberCell(const std::optional<double>& paValue, const TFormatSettings& 
 
 // The cells of a row after its name and kind; paProblems beside the families, for a train.
 std::vector<TYearTableCell> Cells(const TBudgetRow& paRow, QString paKind, int paFirst, int paSecond,
-                                  const std::vector<QString>* paProblems, const TFormatSettings& paSettings)
+                                  const std::vector<QString>* paProblems, const TFormatSettings& paSettings,
+                                  bool paIsWithFigures)
 {
   std::vector<TYearTableCell> cells{
       {QString::fromStdString(paRow.Name), {}}, {std::move(paKind), {}}, {QString::number(paRow.Runs), {}}};
   for (std::size_t i = 0; i < paRow.Years.size(); ++i) {
     const TYearTotal& year = paRow.Years[i];
-    cells.push_back({NumberCell(year.TrainKm, paSettings), {}});
-    cells.push_back({NumberCell(year.GrossTonneKm, paSettings), {}});
+    if (paIsWithFigures) {
+      cells.push_back({NumberCell(year.TrainKm, paSettings), {}});
+      cells.push_back({NumberCell(year.GrossTonneKm, paSettings), {}});
+    }
     cells.push_back({NumberCell(year.Value, paSettings), paProblems ? (*paProblems)[i] : QString()});
   }
   if (paFirst != paSecond) {
@@ -80,7 +85,7 @@ TYearBudget YearBudgetOf(const std::vector<TYearTrains>& paLists, const TConfigL
 }
 
 TYearTable YearTableOf(const TYearBudget& paBudget, TYearGrouping paGrouping, int paFirst, int paSecond,
-                       const TFormatSettings& paSettings)
+                       const TFormatSettings& paSettings, bool paIsWithFigures)
 {
   const int familyCount = static_cast<int>(paBudget.Families.size());
   if (paFirst < 0 || paSecond < 0 || paFirst >= familyCount || paSecond >= familyCount)
@@ -90,9 +95,10 @@ TYearTable YearTableOf(const TYearBudget& paBudget, TYearGrouping paGrouping, in
                << QCoreApplication::translate("YearTable", "Druh") << QCoreApplication::translate("YearTable", "Jízdy");
   for (const TRuleSetFamily& family : paBudget.Families) {
     const QString name = QString::fromStdString(family.Name);
-    table.Header << QCoreApplication::translate("YearTable", "Vlkm (%1)").arg(name)
-                 << QCoreApplication::translate("YearTable", "Hrtkm (%1)").arg(name)
-                 << QCoreApplication::translate("YearTable", "Cena za rok (%1)").arg(name);
+    if (paIsWithFigures)
+      table.Header << QCoreApplication::translate("YearTable", "Vlkm (%1)").arg(name)
+                   << QCoreApplication::translate("YearTable", "Hrtkm (%1)").arg(name);
+    table.Header << QCoreApplication::translate("YearTable", "Cena za rok (%1)").arg(name);
   }
   if (paFirst != paSecond)
     table.Header << QCoreApplication::translate("YearTable", "Rozdíl (Kč)")
@@ -100,17 +106,23 @@ TYearTable YearTableOf(const TYearBudget& paBudget, TYearGrouping paGrouping, in
   TBudgetRow total{QCoreApplication::translate("YearTable", "Celkem").toStdString(), 0,
                    std::vector<TYearTotal>(paBudget.Families.size())};
   for (std::size_t i = 0; i < paBudget.Trains.size(); ++i) {
-    table.Rows.push_back(
-        Cells(paBudget.Trains[i], paBudget.Kinds[i], paFirst, paSecond, &paBudget.Problems[i], paSettings));
+    table.Rows.push_back(Cells(paBudget.Trains[i], paBudget.Kinds[i], paFirst, paSecond, &paBudget.Problems[i],
+                               paSettings, paIsWithFigures));
     total.Add(paBudget.Trains[i]);
   }
   if (paGrouping != TYearGrouping::None)
     for (const TBudgetRow& group : GroupedRows(paBudget.Trains, paBudget.GroupKeys[static_cast<int>(paGrouping)])) {
-      table.Rows.push_back(Cells(group, {}, paFirst, paSecond, nullptr, paSettings));
+      table.Rows.push_back(Cells(group, {}, paFirst, paSecond, nullptr, paSettings, paIsWithFigures));
       ++table.GroupRows;
     }
-  table.Rows.push_back(Cells(total, {}, paFirst, paSecond, nullptr, paSettings));
+  table.Rows.push_back(Cells(total, {}, paFirst, paSecond, nullptr, paSettings, paIsWithFigures));
   return table;
+}
+
+std::array<int, 2> DefaultComparedFamilies(const TYearBudget& paBudget)
+{
+  const int count = static_cast<int>(paBudget.Families.size());
+  return {std::max(count - 2, 0), std::max(count - 1, 0)};
 }
 
 std::vector<std::vector<std::string>> YearTableTexts(const TYearTable& paTable)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -52,8 +53,11 @@ struct TYearTable
 };
 
 // The families compared are indices of paBudget.Families; the difference is left out
-// unless both are chosen and differ.
+// unless both are chosen and differ. Without figures a family has only its year's charge.
 TYearTable YearTableOf(const TYearBudget& paBudget, TYearGrouping paGrouping, int paFirst, int paSecond,
-                       const TFormatSettings& paSettings);
+                       const TFormatSettings& paSettings, bool paIsWithFigures = true);
+// The families compared until others are chosen: the newest against the one before it,
+// the last two (as far as there are any).
+std::array<int, 2> DefaultComparedFamilies(const TYearBudget& paBudget);
 // The texts as shown, the header first.
 std::vector<std::vector<std::string>> YearTableTexts(const TYearTable& paTable);

@@ -231,7 +231,8 @@ QGroupBox* TDlgTrain::CreateCalendarBox()
   period->addWidget(new QLabel(tr("do")));
   period->addWidget(Edit_CalendarLast);
   auto* weekdays = new QHBoxLayout;
-  const QString names[] = {tr("Po"), tr("Út"), tr("St"), tr("Čt"), tr("Pá"), tr("So"), tr("Ne")};
+  // One text for the week, Monday first: "Ne" alone is already the word "no".
+  const QStringList names = tr("Po,Út,St,Čt,Pá,So,Ne").split(',');
   for (int i = 0; i < 7; ++i) {
     aWeekdayBoxes[i] = NewCheckBox(QString("CheckBox_Weekday%1").arg(i + 1).toLatin1().constData(), names[i]);
     weekdays->addWidget(aWeekdayBoxes[i]);

@@ -4,6 +4,7 @@
 #include "platform/qt/Unit_FileDialog.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
+#include "trains/Unit_RouteLaying.h"
 #include "widgets/Unit_Export.h"
 #include "widgets/Unit_StringGrid.h"
 
@@ -73,6 +74,8 @@ TTabSheetYear::TTabSheetYear(TWorkingState& paState, QWidget* paParent) : QWidge
 
 void TTabSheetYear::TabSheetShow()
 {
+  // The ways every rule set lays are worked out on all cores first, as for the trains grid.
+  LayRoutesAhead(aState.TrainsOnNet, aState.Configs, aState.TrafficNet.get());
   aBudget = YearBudgetOf({{aState.TrainsOnNet, aState.TrafficNet.get()}, {aState.TrainsWithoutNet, nullptr}},
                          aState.Configs, aState.Settings);
   // The year lays the routes under every rule set; the current train's is laid again

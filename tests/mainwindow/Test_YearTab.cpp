@@ -4,6 +4,7 @@
 #include "tests/GuiTestMain.h"
 #include "tests/TestSupport.h"
 #include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/mainwindow/MapFixture.h"
 #include "trains/Unit_TCalendar.h"
 
 #include <QComboBox>
@@ -170,6 +171,35 @@ private slots:
     const QTableWidgetItem* item = aGrid->item(RowOf(*aGrid, "Sp 4") - 1, ColumnOf(*aGrid, charge));
     QCOMPARE(item->toolTip(), QString("Dnů jízdy bez platné sady nastavení: 3 (první 13.12.2027)."));
     QCOMPARE(Cell(charge, "Celkem"), QString("Nelze spočíst..."));
+  }
+
+  // Alfa to Beta is 10,5 km of the small network: five runs are 52,5 train-km, under the
+  // rule set of 2013, which charges no stop by its station's category.
+  void theTrainsOnTheNetworkAreInTheYearToo()
+  {
+    const TScriptedBoxes boxes;  // the trains grid tells the stops that 2027 cannot charge
+    const TNetworkFiles files = SmallNetworkFiles();
+    TWorkingState& state = aForm->State();
+    state.TrafficNet = files.Load();
+    state.TrainsOnNet.push_back(TrainOnNet("Ex 9"));
+    auto& route = dynamic_cast<TRouteOnNet&>(*state.TrainsOnNet[0]->Route());
+    for (const char* point : {"Alfa", "Beta"})
+      route.SetLastDataPointOfRoute(*state.TrafficNet, PointNamed(*state.TrafficNet, point));
+    state.TrainsOnNet[0]->SetCalendar(ParseCalendar("20261214..20261218/12345"));
+    ShowYear();
+    auto* families = Find<QComboBox>(aForm.get(), "ComboBox_FirstFamily");
+    ChooseFamily(*families, "2013");
+    QCOMPARE(RowOf(*aGrid, "Ex 9"), 1);  // the trains on the network first
+    QCOMPARE(Cell("Jízdy", "Ex 9"), QString("5"));
+    QCOMPARE(Cell(QString("Vlkm (%1)").arg(families->currentText()), "Ex 9"), QString("52,50"));
+    QCOMPARE(Cell("Jízdy", "Celkem"), QString("526"));
+    // Under 2027 the run cannot be charged: the tooltip says why.
+    const QString charge = QString("Cena za rok (%1)").arg(aFamily2027);
+    QCOMPARE(Cell(charge, "Ex 9"), QString("Nelze spočíst..."));
+    const QTableWidgetItem* item = aGrid->item(0, ColumnOf(*aGrid, charge));
+    QVERIFY2(item->toolTip().startsWith("Cenu jízdy nelze spočíst: Vlak „Ex 9“, sada nastavení „"),
+             qPrintable(item->toolTip()));
+    QVERIFY(item->toolTip().endsWith("“: Zastávka Alfa nemá kategorii stanice."));
   }
 
   void exportsTheTableAsShown()

@@ -321,21 +321,23 @@ std::optional<TCalendar> TDlgTrain::EnteredCalendar(QLineEdit*& paFailed, QStrin
     }
     return days;
   };
-  std::optional<std::vector<TCalendar::TDay>> period[2], added, removed;
-  for (QLineEdit* edit : {Edit_CalendarFirst, Edit_CalendarLast}) {
-    auto& days = period[edit == Edit_CalendarLast];
-    if (!(days = daysOf(edit)))
-      return std::nullopt;
-    if (days->size() != 1) {
-      paFailed = edit;
+  // The one day of the first or the last day's field.
+  const auto dayOf = [&](QLineEdit* paEdit) -> std::optional<TCalendar::TDay> {
+    const std::optional<std::vector<TCalendar::TDay>> days = daysOf(paEdit);
+    if (days && days->size() == 1)
+      return days->front();
+    if (days) {
+      paFailed = paEdit;
       paMessage = tr(kCalendarDayMissing);
-      return std::nullopt;
     }
-  }
-  if (!(added = daysOf(Edit_CalendarAdded)) || !(removed = daysOf(Edit_CalendarRemoved)))
     return std::nullopt;
-  const TCalendar::TDay first = period[0]->front(), last = period[1]->front();
-  if (last < first) {
+  };
+  const std::optional<TCalendar::TDay> first = dayOf(Edit_CalendarFirst);
+  const std::optional<TCalendar::TDay> last = first ? dayOf(Edit_CalendarLast) : std::nullopt;
+  std::optional<std::vector<TCalendar::TDay>> added, removed;
+  if (!last || !(added = daysOf(Edit_CalendarAdded)) || !(removed = daysOf(Edit_CalendarRemoved)))
+    return std::nullopt;
+  if (*last < *first) {
     paFailed = Edit_CalendarLast;
     paMessage = tr(kCalendarOrder);
     return std::nullopt;
@@ -349,7 +351,7 @@ std::optional<TCalendar> TDlgTrain::EnteredCalendar(QLineEdit*& paFailed, QStrin
     paMessage = tr(kCalendarNoDay);
     return std::nullopt;
   }
-  return TCalendar::OfWeekdays(first, last, std::move(weekdays), std::move(*added), std::move(*removed));
+  return TCalendar::OfWeekdays(*first, *last, std::move(weekdays), std::move(*added), std::move(*removed));
 }
 
 TDlgTrain::~TDlgTrain() = default;

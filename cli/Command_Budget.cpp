@@ -23,42 +23,6 @@
 
 namespace {
 
-// The year of a family summed over the trains; the charge is none when a train's is.
-struct TYearTotal
-{
-  double TrainKm = 0, GrossTonneKm = 0;
-  std::optional<double> Value = 0.0;
-
-  void Add(const TYearCharge& paYear)
-  {
-    TrainKm += paYear.TrainKm;
-    GrossTonneKm += paYear.GrossTonneKm;
-    Value = Value && paYear.Value ? std::optional(*Value + *paYear.Value) : std::nullopt;
-  }
-};
-
-struct TBudgetRow
-{
-  std::string Name;
-  std::size_t Runs = 0;
-  std::vector<TYearTotal> Years;  // one a family
-};
-
-// The second family's charge less the first's, in CZK and in per cent of the first; none
-// where either is missing (or the first is zero, for the per cent).
-struct TDifference
-{
-  std::optional<double> Value, Percent;
-};
-
-TDifference DifferenceOf(const std::vector<TYearTotal>& paYears)
-{
-  if (paYears.size() != 2 || !paYears[0].Value || !paYears[1].Value)
-    return {};
-  const double value = *paYears[1].Value - *paYears[0].Value;
-  return {value, *paYears[0].Value != 0 ? std::optional(100 * value / *paYears[0].Value) : std::nullopt};
-}
-
 std::string WhyNoCharge(const TTrainCharge& paRun)
 {
   switch (paRun.Failure) {
@@ -129,7 +93,7 @@ TJson DifferenceJson(const std::vector<TYearTotal>& paYears)
 {
   if (paYears.size() != 2)
     return nullptr;
-  const TDifference difference = DifferenceOf(paYears);
+  const TYearDifference difference = DifferenceOf(paYears[0], paYears[1]);
   return {{"charge", OptionalNumber(difference.Value)}, {"percent", OptionalNumber(difference.Percent)}};
 }
 
@@ -145,7 +109,7 @@ void PrintRow(const TBudgetRow& paRow, const TFormatSettings& paSettings)
     std::cout << '\t' << FormatNumberStyle(year.TrainKm, paSettings) << '\t'
               << FormatNumberStyle(year.GrossTonneKm, paSettings) << '\t' << NumberText(year.Value, paSettings);
   if (paRow.Years.size() == 2) {
-    const TDifference difference = DifferenceOf(paRow.Years);
+    const TYearDifference difference = DifferenceOf(paRow.Years[0], paRow.Years[1]);
     std::cout << '\t' << NumberText(difference.Value, paSettings) << '\t' << NumberText(difference.Percent, paSettings);
   }
   std::cout << '\n';

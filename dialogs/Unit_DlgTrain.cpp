@@ -1,5 +1,6 @@
 #include "dialogs/Unit_DlgTrain.h"
 
+#include "charging/Unit_RuleSetExtension.h"
 #include "platform/Unit_NumberText.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
@@ -12,7 +13,9 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -40,6 +43,21 @@ std::unique_ptr<TTrain> MakeTrain(bool paIsPassenger, std::int32_t paWeight, con
   if (paIsPassenger)
     return std::make_unique<TPassengerTrain>(paWeight, paFlags, std::move(paName), std::move(paRoute));
   return std::make_unique<TFreightTrain>(paWeight, paFlags, std::move(paName), std::move(paRoute));
+}
+
+QLineEdit* NewLineEdit(const char* paObjectName)
+{
+  auto* edit = new QLineEdit;
+  edit->setObjectName(paObjectName);
+  return edit;
+}
+
+QString DayListText(const std::vector<TCalendar::TDay>& paDays)
+{
+  QStringList days;
+  for (const TCalendar::TDay day : paDays)
+    days << QString::fromStdString(DayText(day));
+  return days.join(", ");
 }
 
 QToolButton* NewArrow(Qt::ArrowType paArrow, const QString& paObjectName)
@@ -182,12 +200,158 @@ TDlgTrain::TDlgTrain(QWidget* paOwner, bool paTrainOnNet, const TFormatSettings&
   bevelLayout->addLayout(fields);
   bevelLayout->addWidget(PageControl);
   bevelLayout->addLayout(category);
+  bevelLayout->addWidget(CreateCalendarBox());
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(bevel);
   layout->addLayout(NewOkCancelButtons(*this));
   layout->setSizeConstraint(QLayout::SetFixedSize);
   LabeledEdit_TrainName->setFocus();
+}
+
+QGroupBox* TDlgTrain::CreateCalendarBox()
+{
+  auto* box = new QGroupBox(tr("Kalendář jízd:"));
+  box->setObjectName("GroupBox_Calendar");
+  RadioButton_NoCalendar = new QRadioButton(tr("bez kalendáře (jedna jízda)"));
+  RadioButton_NoCalendar->setObjectName("RadioButton_NoCalendar");
+  RadioButton_NoCalendar->setChecked(true);
+  RadioButton_Weekdays = new QRadioButton(tr("Jede:"));
+  RadioButton_Weekdays->setObjectName("RadioButton_Weekdays");
+  RadioButton_Bitmap = new QRadioButton(tr("podle jízdního řádu:"));
+  RadioButton_Bitmap->setObjectName("RadioButton_Bitmap");
+  Edit_CalendarFirst = NewLineEdit("Edit_CalendarFirst");
+  Edit_CalendarLast = NewLineEdit("Edit_CalendarLast");
+  for (QLineEdit* edit : {Edit_CalendarFirst, Edit_CalendarLast})
+    edit->setPlaceholderText(tr("d.m.rrrr"));
+  auto* period = new QHBoxLayout;
+  period->addWidget(RadioButton_Weekdays);
+  period->addWidget(new QLabel(tr("od")));
+  period->addWidget(Edit_CalendarFirst);
+  period->addWidget(new QLabel(tr("do")));
+  period->addWidget(Edit_CalendarLast);
+  auto* weekdays = new QHBoxLayout;
+  // One text for the week, Monday first: "Ne" alone is already the word "no".
+  const QStringList names = tr("Po,Út,St,Čt,Pá,So,Ne").split(',');
+  for (int i = 0; i < 7; ++i) {
+    aWeekdayBoxes[i] = NewCheckBox(QString("CheckBox_Weekday%1").arg(i + 1).toLatin1().constData(), names[i]);
+    weekdays->addWidget(aWeekdayBoxes[i]);
+  }
+  weekdays->addStretch();
+  Edit_CalendarAdded = NewLineEdit("Edit_CalendarAdded");
+  Edit_CalendarRemoved = NewLineEdit("Edit_CalendarRemoved");
+  for (QLineEdit* edit : {Edit_CalendarAdded, Edit_CalendarRemoved})
+    edit->setToolTip(tr("Data ve tvaru d.m.rrrr oddělená čárkami"));
+  auto* changes = new QFormLayout;
+  changes->addRow(tr("Jede také:"), Edit_CalendarAdded);
+  changes->addRow(tr("Nejede:"), Edit_CalendarRemoved);
+  // The public timetable's form is shown as it is kept, not edited: the weekday form or
+  // none replaces it.
+  Edit_CalendarBitmap = NewLineEdit("Edit_CalendarBitmap");
+  Edit_CalendarBitmap->setReadOnly(true);
+  Label_CalendarBitmap = new QLabel;
+  Label_CalendarBitmap->setObjectName("Label_CalendarBitmap");
+  auto* bitmap = new QHBoxLayout;
+  bitmap->addWidget(RadioButton_Bitmap);
+  bitmap->addWidget(Edit_CalendarBitmap, 1);
+  bitmap->addWidget(Label_CalendarBitmap);
+
+  auto* layout = new QVBoxLayout(box);
+  layout->addWidget(RadioButton_NoCalendar);
+  layout->addLayout(period);
+  layout->addLayout(weekdays);
+  layout->addLayout(changes);
+  layout->addLayout(bitmap);
+  for (QRadioButton* button : {RadioButton_NoCalendar, RadioButton_Weekdays, RadioButton_Bitmap})
+    connect(button, &QRadioButton::toggled, this, Guarded([this] { CalendarFormChanged(); }));
+  ShowCalendar(std::nullopt);
+  return box;
+}
+
+void TDlgTrain::ShowCalendar(const std::optional<TCalendar>& paCalendar)
+{
+  aBitmapCalendar = paCalendar && paCalendar->IsBitmap() ? paCalendar : std::nullopt;
+  const bool isWeekdays = paCalendar && !paCalendar->IsBitmap();
+  (aBitmapCalendar ? RadioButton_Bitmap : isWeekdays ? RadioButton_Weekdays : RadioButton_NoCalendar)->setChecked(true);
+  for (QWidget* widget : std::initializer_list<QWidget*>{RadioButton_Bitmap, Edit_CalendarBitmap, Label_CalendarBitmap})
+    widget->setVisible(aBitmapCalendar.has_value());
+  if (aBitmapCalendar) {
+    Edit_CalendarBitmap->setText(QString::fromStdString(CalendarText(*aBitmapCalendar)));
+    Edit_CalendarBitmap->setCursorPosition(0);
+    Label_CalendarBitmap->setText(tr("dnů jízdy: %1").arg(aBitmapCalendar->DayCount()));
+  }
+  if (isWeekdays) {
+    Edit_CalendarFirst->setText(QString::fromStdString(DayText(paCalendar->First())));
+    Edit_CalendarLast->setText(QString::fromStdString(DayText(paCalendar->Last())));
+    for (int i = 0; i < 7; ++i)
+      aWeekdayBoxes[i]->setChecked(paCalendar->Weekdays().find(char('1' + i)) != std::string::npos);
+    Edit_CalendarAdded->setText(DayListText(paCalendar->Added()));
+    Edit_CalendarRemoved->setText(DayListText(paCalendar->Removed()));
+  }
+  CalendarFormChanged();
+}
+
+void TDlgTrain::CalendarFormChanged()
+{
+  const bool isWeekdays = RadioButton_Weekdays->isChecked();
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{Edit_CalendarFirst, Edit_CalendarLast, Edit_CalendarAdded, Edit_CalendarRemoved})
+    widget->setEnabled(isWeekdays);
+  for (QCheckBox* box : aWeekdayBoxes)
+    box->setEnabled(isWeekdays);
+}
+
+std::optional<TCalendar> TDlgTrain::EnteredCalendar(QLineEdit*& paFailed, QString& paMessage) const
+{
+  if (RadioButton_Bitmap->isChecked())
+    return aBitmapCalendar;
+  if (!RadioButton_Weekdays->isChecked())
+    return std::nullopt;
+  // The days of a field, or none (with the failure told) when one is no date.
+  const auto daysOf = [&](QLineEdit* paEdit) -> std::optional<std::vector<TCalendar::TDay>> {
+    std::vector<TCalendar::TDay> days;
+    for (const QString& text : paEdit->text().split(',', Qt::SkipEmptyParts)) {
+      const std::optional<TCalendar::TDay> day = ParseDay(text.toStdString());
+      if (!day) {
+        paFailed = paEdit;
+        paMessage = tr(kCalendarDayNotValid).arg(text.trimmed());
+        return std::nullopt;
+      }
+      days.push_back(*day);
+    }
+    return days;
+  };
+  // The one day of the first or the last day's field.
+  const auto dayOf = [&](QLineEdit* paEdit) -> std::optional<TCalendar::TDay> {
+    const std::optional<std::vector<TCalendar::TDay>> days = daysOf(paEdit);
+    if (days && days->size() == 1)
+      return days->front();
+    if (days) {
+      paFailed = paEdit;
+      paMessage = tr(kCalendarDayMissing);
+    }
+    return std::nullopt;
+  };
+  const std::optional<TCalendar::TDay> first = dayOf(Edit_CalendarFirst);
+  const std::optional<TCalendar::TDay> last = first ? dayOf(Edit_CalendarLast) : std::nullopt;
+  std::optional<std::vector<TCalendar::TDay>> added, removed;
+  if (!last || !(added = daysOf(Edit_CalendarAdded)) || !(removed = daysOf(Edit_CalendarRemoved)))
+    return std::nullopt;
+  if (*last < *first) {
+    paFailed = Edit_CalendarLast;
+    paMessage = tr(kCalendarOrder);
+    return std::nullopt;
+  }
+  std::string weekdays;
+  for (int i = 0; i < 7; ++i)
+    if (aWeekdayBoxes[i]->isChecked())
+      weekdays += char('1' + i);
+  if (weekdays.empty() && added->empty()) {
+    paFailed = Edit_CalendarAdded;
+    paMessage = tr(kCalendarNoDay);
+    return std::nullopt;
+  }
+  return TCalendar::OfWeekdays(*first, *last, std::move(weekdays), std::move(*added), std::move(*removed));
 }
 
 TDlgTrain::~TDlgTrain() = default;
@@ -212,6 +376,7 @@ void TDlgTrain::FormActivate()
   LabeledEdit_MassForStops->setText(massForStops ? QString::fromStdString(FormatGeneral(*massForStops, aSettings))
                                                  : QString());
   PageControl->setCurrentIndex(dynamic_cast<const TPassengerTrain*>(aTrain) ? 0 : 1);
+  ShowCalendar(aTrain->Calendar());
   LabeledEdit_TrainName->setFocus();
   LabeledEdit_TrainName->selectAll();
 }
@@ -275,12 +440,16 @@ void TDlgTrain::done(int paResult)
 {
   if (paResult == QDialog::Accepted) {
     QString message;
-    if (QLineEdit* failed = ValidationFailure(message)) {
+    QLineEdit* failed = ValidationFailure(message);
+    // Nothing of the train changes while an entry is refused.
+    std::optional<TCalendar> calendar = failed ? std::nullopt : EnteredCalendar(failed, message);
+    if (failed) {
       TMessageBox::ShowWarning(message);
       failed->setFocus();
       failed->selectAll();
       return;
     }
+    aCalendar = std::move(calendar);
     FormClose();
   }
   QDialog::done(paResult);
@@ -302,6 +471,7 @@ void TDlgTrain::ChangeInPlace(TTrain& paTrain) const
   paTrain.SetFlags(CheckedFlags());
   paTrain.SetMassForStops(TypedMassForStops());
   paTrain.SetName(LabeledEdit_TrainName->text().toStdString());
+  paTrain.SetCalendar(aCalendar);
   if (TRouteOnNet* route = paTrain.RouteOnNetwork(); route && aIsTrainOnNet)
     route->SetRouteType(aCheapestItem->isChecked() ? TRouteType::Cheapest : TRouteType::Shortest);
 }
@@ -317,6 +487,7 @@ std::unique_ptr<TTrain> TDlgTrain::BuildNewTrain() const
       MakeTrain(IsPassengerPage(), StrToInt(LabeledEdit_Weight->text().toStdString()), CheckedFlags(),
                 LabeledEdit_TrainName->text().toStdString(), std::move(route));
   train->SetMassForStops(TypedMassForStops());
+  train->SetCalendar(aCalendar);
   return train;
 }
 

@@ -3,6 +3,7 @@
 // (on the network the route kind too).
 #include "dialogs/Unit_DialogParts.h"
 #include "platform/Unit_FormatSettings.h"
+#include "trains/Unit_TCalendar.h"
 #include "trains/Unit_TTrain.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
@@ -54,6 +56,14 @@ private:
   std::optional<double> TypedMassForStops() const;
   bool IsPassengerPage() const;
   void StepWeight(int paStep);
+  // The calendar's part: the days the train runs within the timetable year.
+  QGroupBox* CreateCalendarBox();
+  void ShowCalendar(const std::optional<TCalendar>& paCalendar);
+  // Enables the fields of the form chosen.
+  void CalendarFormChanged();
+  // The calendar as entered, or none for one run; when an entry is no calendar, paFailed
+  // is its field and paMessage tells why.
+  std::optional<TCalendar> EnteredCalendar(QLineEdit*& paFailed, QString& paMessage) const;
   bool eventFilter(QObject* paWatched, QEvent* paEvent) override;
 
   bool aIsTrainOnNet;
@@ -79,6 +89,20 @@ private:
   QCheckBox* CheckBox_IndividualLoads = nullptr;
   QCheckBox* CheckBox_CombinedTransport = nullptr;
   QLineEdit* Edit_ProductCategory = nullptr;
+  QRadioButton* RadioButton_NoCalendar = nullptr;
+  QRadioButton* RadioButton_Weekdays = nullptr;
+  QRadioButton* RadioButton_Bitmap = nullptr;
+  QLineEdit* Edit_CalendarFirst = nullptr;
+  QLineEdit* Edit_CalendarLast = nullptr;
+  std::array<QCheckBox*, 7> aWeekdayBoxes{};  // Monday to Sunday
+  QLineEdit* Edit_CalendarAdded = nullptr;
+  QLineEdit* Edit_CalendarRemoved = nullptr;
+  QLineEdit* Edit_CalendarBitmap = nullptr;
+  QLabel* Label_CalendarBitmap = nullptr;
+  // The calendar from the public timetable the train had, kept while its form is chosen.
+  std::optional<TCalendar> aBitmapCalendar;
+  // After validation: the calendar to set.
+  std::optional<TCalendar> aCalendar;
 };
 
 // The name of a product category as the user reads it.
@@ -88,4 +112,11 @@ inline const char* const kWeightNotValid = QT_TRANSLATE_NOOP("TDlgTrain", "Hmotn
 inline const char* const kMassForStopsNotValid = QT_TRANSLATE_NOOP(
     "TDlgTrain",
     "Hmotnost pro zastávky musí být kladné číslo s nejvýše jedním desetinným místem, nebo zůstat prázdná!");
+inline const char* const kCalendarDayNotValid =
+    QT_TRANSLATE_NOOP("TDlgTrain", "Kalendář: „%1“ není datum ve tvaru d.m.rrrr!");
+inline const char* const kCalendarDayMissing =
+    QT_TRANSLATE_NOOP("TDlgTrain", "Kalendář: chybí první nebo poslední den!");
+inline const char* const kCalendarOrder = QT_TRANSLATE_NOOP("TDlgTrain", "Kalendář: poslední den je před prvním!");
+inline const char* const kCalendarNoDay =
+    QT_TRANSLATE_NOOP("TDlgTrain", "Kalendář: vyberte aspoň jeden den v týdnu nebo přidejte data!");
 inline const char* const kNameMissing = QT_TRANSLATE_NOOP("TDlgTrain", "Název nemůže zůstat nevyplněný!");

@@ -6,6 +6,7 @@
 #include "mainwindow/Unit_TabSheetMap.h"
 #include "mainwindow/Unit_TabSheetRoute.h"
 #include "mainwindow/Unit_TabSheetTrains.h"
+#include "mainwindow/Unit_TabSheetYear.h"
 #include "mainwindow/Unit_WindowSettings.h"
 #include "platform/qt/Unit_GuardedHandler.h"
 #include "platform/qt/Unit_MessageBox.h"
@@ -23,10 +24,10 @@
 #include <QVBoxLayout>
 
 namespace {
-enum TMainPage { kPageTrainsOnNet, kPageTrainsWithoutNet, kPageConfigs };
+enum TMainPage { kPageTrainsOnNet, kPageTrainsWithoutNet, kPageConfigs, kPageYear };
 enum TTrainsOnNetPage { kSubPageTrains, kSubPageMap, kSubPageRoute };
 constexpr int kSubPageCount = 3;
-constexpr int kPageCount = kSubPageCount + 2;  // the sub-tabs, then "Vlaky bez sítě" and "Nastavení"
+constexpr int kPageCount = kSubPageCount + 3;  // the sub-tabs, then "Vlaky bez sítě", "Nastavení" and "Rok"
 
 // The first control of the page that takes the focus by Tab.
 void FocusFirstControl(QWidget& paPage)
@@ -66,6 +67,9 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   // The tab refreshes itself whenever it is shown.
   aTabSheetConfigs = new TTabSheetConfigs(aState, aUndoHistory);
   PageControl_Main->addTab(aTabSheetConfigs, tr("Nastavení"));
+  // A tab of its own: the year spans the trains of both lists.
+  aTabSheetYear = new TTabSheetYear(aState);
+  PageControl_Main->addTab(aTabSheetYear, tr("Rok"));
   connect(PageControl_Main, &QTabWidget::currentChanged, this,
           Guarded([this](int paIndex) { PageControl_MainChange(paIndex); }));
   // A shortcut, so that no grid or tab control takes the keys for itself.
@@ -163,6 +167,8 @@ void TFormMain::PageControl_MainChange(int paIndex)
     TabSheet_TrainsOnNetShow();
   else if (paIndex == kPageTrainsWithoutNet)
     aTabSheetTrainsWithoutNet->TabSheetShow();
+  else if (paIndex == kPageYear)
+    aTabSheetYear->TabSheetShow();
 }
 
 void TFormMain::PageControl_TrainsOnNetChange(int paIndex)

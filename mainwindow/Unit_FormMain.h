@@ -1,6 +1,6 @@
 #pragma once
-// The main window: three main tabs ("Vlaky na síti" with its sub-tabs "Vlaky", "Mapa",
-// "Trasa"; "Vlaky bez sítě"; "Nastavení"), filling the screen. It owns the working state.
+// The main window: four main tabs ("Vlaky na síti" with its sub-tabs "Vlaky", "Mapa",
+// "Trasa"; "Vlaky bez sítě"; "Nastavení"; "Rok"), filling the screen. It owns the working state.
 // It wires the tabs and holds the menus: the commands of the working-set file, help and
 // about. Files dropped on it open as their commands would open them; its size, position
 // and chosen tabs are kept for the next run.
@@ -24,6 +24,7 @@ class TTabSheetConfigs;
 class TTabSheetMap;
 class TTabSheetRoute;
 class TTabSheetTrains;
+class TTabSheetYear;
 
 class TFormMain : public QWidget
 {
@@ -88,7 +89,7 @@ private:
   QWidget* CreateTrainsOnNetPage();
   void PageControl_MainChange(int paIndex);
   void PageControl_TrainsOnNetChange(int paIndex);
-  // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page of all five, the sub-tabs of
+  // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page of all six, the sub-tabs of
   // "Vlaky na síti" counted as pages of their own, from wherever the focus is.
   void SwitchPage(int paStep);
   // After a new network has replaced the old one.
@@ -130,4 +131,5 @@ private:
   TTabSheetRoute* aTabSheetRoute = nullptr;
   TTabSheetTrains* aTabSheetTrainsWithoutNet = nullptr;
   TTabSheetConfigs* aTabSheetConfigs = nullptr;
+  TTabSheetYear* aTabSheetYear = nullptr;
 };

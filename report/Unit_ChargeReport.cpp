@@ -3,6 +3,7 @@
 #include "charging/Unit_TExpressionTree.h"
 #include "dialogs/Unit_DlgExpression.h"
 #include "widgets/Unit_TrainsGrid.h"
+#include "widgets/Unit_YearTable.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_Notice.h"
 #include "platform/Unit_NumberText.h"
@@ -144,6 +145,9 @@ TChargeReport TChargeReportBuilder::OfTrains(const std::vector<std::unique_ptr<T
                                              const std::function<bool(int)>& paProgress)
 {
   TChargeReport report = Frame();
+  // Before the trains' reports, which leave the routes laid under the current rule set.
+  if (std::any_of(paTrains.begin(), paTrains.end(), [](const auto& paTrain) { return paTrain->Calendar(); }))
+    report.Year = YearReport(paTrains);
   TReportTable summary;
   summary.Header = QStringList{tr("Uživatelský název"), tr("Druh dopravy"), tr("Hmotnost"), tr("Trasa"), "L"};
   for (const QString& name : report.ConfigNames)
@@ -177,6 +181,20 @@ TChargeReport TChargeReportBuilder::OfTrains(const std::vector<std::unique_ptr<T
   if (isAnyMissing)
     report.SummaryNote = tr("Součty nezahrnují ceny, které nelze spočíst.");
   return report;
+}
+
+TReportTable TChargeReportBuilder::YearReport(const std::vector<std::unique_ptr<TTrain>>& paTrains) const
+{
+  const TYearBudget budget = YearBudgetOf({{paTrains, aState.TrafficNet.get()}}, aState.Configs, aState.Settings);
+  const std::array<int, 2> compared = DefaultComparedFamilies(budget);
+  const TYearTable year = YearTableOf(budget, TYearGrouping::None, compared[0], compared[1], aState.Settings, false);
+  TReportTable table{year.Header, {}};
+  for (const auto& row : year.Rows) {
+    QStringList& texts = table.Rows.emplace_back();
+    for (const TYearTableCell& cell : row)
+      texts << cell.Text;
+  }
+  return table;
 }
 
 TTrainReport TChargeReportBuilder::TrainReport(TTrain& paTrain)

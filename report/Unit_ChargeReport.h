@@ -3,7 +3,8 @@
 // report of a train tells its parameters, its route (with a small map on the network), its
 // twelve distance figures, its charge under every rule set with the formula's tree, and on
 // the network the charge of every segment of its route. A report of several trains starts
-// with a summary table of them.
+// with a summary table of them, and with the table of their timetable year where one of
+// them runs on a calendar.
 #include "mapview/Unit_MapPainter.h"
 #include "workset/Unit_WorkingState.h"
 
@@ -84,6 +85,9 @@ struct TChargeReport
   // Only in a report of several trains.
   std::optional<TReportTable> Summary;
   QString SummaryNote;
+  // Only in a report of several trains of which one runs on a calendar: the timetable
+  // year of each, a family of rule sets a column, with the difference of the last two.
+  std::optional<TReportTable> Year;
   std::vector<TTrainReport> Trains;
 };
 
@@ -106,6 +110,7 @@ public:
 
 private:
   TChargeReport Frame() const;
+  TReportTable YearReport(const std::vector<std::unique_ptr<TTrain>>& paTrains) const;
   TTrainReport TrainReport(TTrain& paTrain);
   void AddRoute(TTrainReport& paReport, const TTrain& paTrain);
   void AddBreakdown(TTrainReport& paReport, const TTrain& paTrain, const TConfig& paConfig) const;

@@ -310,6 +310,19 @@ void PaintSummary(TPageFlow& paFlow, const TChargeReport& paReport)
     paFlow.Paragraph(paReport.SummaryNote, ReportFont(8, false, true));
 }
 
+void PaintYear(TPageFlow& paFlow, const TChargeReport& paReport)
+{
+  const QString title = TReportLayout::tr("Jízdní řád za rok");
+  paFlow.StartPart(title);
+  paFlow.Title(title);
+  TColumns columns{{3, 2, 1}, {false, false, true}};
+  while (columns.Shares.size() < static_cast<std::size_t>(paReport.Year->Header.size())) {
+    columns.Shares.push_back(2);
+    columns.IsNumber.push_back(true);
+  }
+  paFlow.Table(*paReport.Year, columns, 7, true);
+}
+
 void PaintTrain(TPageFlow& paFlow, const TChargeReport& paReport, const TTrainReport& paTrain)
 {
   paFlow.StartPart(paTrain.Name);
@@ -370,6 +383,8 @@ void TReportLayout::Paint(const TChargeReport& paReport, QPagedPaintDevice& paDe
   TPageFlow flow(paDevice, painter, tr("ROVEK %1").arg(paReport.Version));
   if (paReport.Summary)
     PaintSummary(flow, paReport);
+  if (paReport.Year)
+    PaintYear(flow, paReport);
   int painted = 0;
   for (const TTrainReport& train : paReport.Trains) {
     PaintTrain(flow, paReport, train);

@@ -94,3 +94,43 @@ TYearCharge YearChargeOf(TTrain& paTrain, const TRuleSetFamily& paFamily, TTraff
     year.Value = value;
   return year;
 }
+
+void TYearTotal::Add(const TYearCharge& paYear) { Add(TYearTotal{paYear.TrainKm, paYear.GrossTonneKm, paYear.Value}); }
+
+void TYearTotal::Add(const TYearTotal& paOther)
+{
+  TrainKm += paOther.TrainKm;
+  GrossTonneKm += paOther.GrossTonneKm;
+  Value = Value && paOther.Value ? std::optional(*Value + *paOther.Value) : std::nullopt;
+}
+
+void TBudgetRow::Add(const TBudgetRow& paOther)
+{
+  Runs += paOther.Runs;
+  Years.resize(std::max(Years.size(), paOther.Years.size()));
+  for (std::size_t i = 0; i < paOther.Years.size(); ++i)
+    Years[i].Add(paOther.Years[i]);
+}
+
+TYearDifference DifferenceOf(const TYearTotal& paFirst, const TYearTotal& paSecond)
+{
+  if (!paFirst.Value || !paSecond.Value)
+    return {};
+  const double value = *paSecond.Value - *paFirst.Value;
+  return {value, *paFirst.Value != 0 ? std::optional(100 * value / *paFirst.Value) : std::nullopt};
+}
+
+std::vector<TBudgetRow> GroupedRows(const std::vector<TBudgetRow>& paRows, const std::vector<std::string>& paKeys)
+{
+  std::vector<TBudgetRow> groups;
+  for (std::size_t i = 0; i < paRows.size(); ++i) {
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&](const TBudgetRow& paGroup) { return paGroup.Name == paKeys[i]; });
+    if (group == groups.end())
+      group = groups.insert(groups.end(), TBudgetRow{paKeys[i], 0, {}});
+    group->Add(paRows[i]);
+  }
+  return groups;
+}
+
+std::string NamePrefix(const std::string& paName) { return paName.substr(0, paName.find_first_of(" 0123456789")); }

@@ -56,3 +56,38 @@ struct TYearCharge
 // set that charges a day (on paNet, which may be none). A train without a calendar is one
 // run under the family's first rule set.
 TYearCharge YearChargeOf(TTrain& paTrain, const TRuleSetFamily& paFamily, TTrafficNet* paNet);
+
+// The year of a family summed over trains; the charge is none when a train's is.
+struct TYearTotal
+{
+  double TrainKm = 0, GrossTonneKm = 0;
+  std::optional<double> Value = 0.0;
+
+  void Add(const TYearCharge& paYear);
+  void Add(const TYearTotal& paOther);
+};
+
+// A train, a group of trains or all of them: the runs and the year under every family.
+struct TBudgetRow
+{
+  std::string Name;
+  std::size_t Runs = 0;
+  std::vector<TYearTotal> Years;  // one a family
+
+  void Add(const TBudgetRow& paOther);
+};
+
+// The second year's charge less the first's, in CZK and in per cent of the first; none
+// where either is missing (or the first is zero, for the per cent).
+struct TYearDifference
+{
+  std::optional<double> Value, Percent;
+};
+TYearDifference DifferenceOf(const TYearTotal& paFirst, const TYearTotal& paSecond);
+
+// The rows summed by their keys (paKeys beside paRows), a group named by its key, the
+// groups in the order of their first rows.
+std::vector<TBudgetRow> GroupedRows(const std::vector<TBudgetRow>& paRows, const std::vector<std::string>& paKeys);
+// The prefix that names a kind of train ("Os" of "Os 5432", "Ex" of "Ex123"): the name up
+// to its first space or digit.
+std::string NamePrefix(const std::string& paName);

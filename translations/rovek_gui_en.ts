@@ -406,6 +406,70 @@ The network loads without station categories; stops on it cannot be charged.</tr
         <source>Hmotnost pro zastávky musí být kladné číslo s nejvýše jedním desetinným místem, nebo zůstat prázdná!</source>
         <translation>The mass for stops must be a positive number with at most one decimal, or stay empty.</translation>
     </message>
+    <message>
+        <source>Kalendář jízd:</source>
+        <translation>Running days:</translation>
+    </message>
+    <message>
+        <source>bez kalendáře (jedna jízda)</source>
+        <translation>no calendar (one run)</translation>
+    </message>
+    <message>
+        <source>Jede:</source>
+        <translation>Runs:</translation>
+    </message>
+    <message>
+        <source>podle jízdního řádu:</source>
+        <translation>from the timetable:</translation>
+    </message>
+    <message>
+        <source>d.m.rrrr</source>
+        <translation>d.m.yyyy</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Data ve tvaru d.m.rrrr oddělená čárkami</source>
+        <translation>Dates as d.m.yyyy separated by commas</translation>
+    </message>
+    <message>
+        <source>Jede také:</source>
+        <translation>Also runs on:</translation>
+    </message>
+    <message>
+        <source>Nejede:</source>
+        <translation>Does not run on:</translation>
+    </message>
+    <message>
+        <source>dnů jízdy: %1</source>
+        <translation>running days: %1</translation>
+    </message>
+    <message>
+        <source>Kalendář: „%1“ není datum ve tvaru d.m.rrrr!</source>
+        <translation>Calendar: “%1” is no date of the form d.m.yyyy.</translation>
+    </message>
+    <message>
+        <source>Kalendář: chybí první nebo poslední den!</source>
+        <translation>Calendar: the first or the last day is missing.</translation>
+    </message>
+    <message>
+        <source>Kalendář: poslední den je před prvním!</source>
+        <translation>Calendar: the last day is before the first.</translation>
+    </message>
+    <message>
+        <source>Kalendář: vyberte aspoň jeden den v týdnu nebo přidejte data!</source>
+        <translation>Calendar: choose at least one day of the week or add dates.</translation>
+    </message>
+    <message>
+        <source>Po,Út,St,Čt,Pá,So,Ne</source>
+        <translation>Mo,Tu,We,Th,Fr,Sa,Su</translation>
+    </message>
 </context>
 <context>
     <name>TDlg_Coefficients</name>
@@ -1081,6 +1145,10 @@ Sources of the data: the prices and rules of the built-in rule sets are from the
         <source>Načíst vlaky</source>
         <translation>Load Trains</translation>
     </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
@@ -1191,6 +1259,10 @@ Press Esc to restore the previous value.</translation>
     <message>
         <source>ROVEK %1</source>
         <translation>ROVEK %1</translation>
+    </message>
+    <message>
+        <source>Jízdní řád za rok</source>
+        <translation>Timetable year</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1609,57 @@ Press Esc to restore the previous value.</translation>
     </message>
 </context>
 <context>
+    <name>TTabSheetYear</name>
+    <message>
+        <source>Bez skupin</source>
+        <translation>No groups</translation>
+    </message>
+    <message>
+        <source>Podle druhu vlaku</source>
+        <translation>By type of transport</translation>
+    </message>
+    <message>
+        <source>Podle kategorie produktu</source>
+        <translation>By product category</translation>
+    </message>
+    <message>
+        <source>Podle předpony názvu</source>
+        <translation>By name prefix</translation>
+    </message>
+    <message>
+        <source>Skupiny:</source>
+        <translation>Groups:</translation>
+    </message>
+    <message>
+        <source>Porovnat:</source>
+        <translation>Compare:</translation>
+    </message>
+    <message>
+        <source>s:</source>
+        <translation>with:</translation>
+    </message>
+    <message>
+        <source>Export do xls...</source>
+        <translation>Export to xlsx...</translation>
+    </message>
+    <message>
+        <source>Export do csv...</source>
+        <translation>Export to csv...</translation>
+    </message>
+    <message>
+        <source>Soubor *.xlsx (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Soubor *.csv (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+</context>
+<context>
     <name>TUndoHistory</name>
     <message>
         <source>Změnit trasu</source>
@@ -1619,6 +1742,57 @@ Press Esc to restore the previous value.</translation>
     <message>
         <source>Jízda vlaku</source>
         <translation>Train run</translation>
+    </message>
+</context>
+<context>
+    <name>YearTable</name>
+    <message>
+        <source>Dnů jízdy bez platné sady nastavení: %1 (první %2).</source>
+        <translation>Running days without a valid rule set: %1 (the first %2).</translation>
+    </message>
+    <message>
+        <source>Cenu jízdy nelze spočíst: %1</source>
+        <translation>The charge of a run cannot be computed: %1</translation>
+    </message>
+    <message>
+        <source>(bez předpony)</source>
+        <translation>(no prefix)</translation>
+    </message>
+    <message>
+        <source>Uživatelský název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Jízdy</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Vlkm (%1)</source>
+        <translation>Train-km (%1)</translation>
+    </message>
+    <message>
+        <source>Hrtkm (%1)</source>
+        <translation>Gross tonne-km (%1)</translation>
+    </message>
+    <message>
+        <source>Cena za rok (%1)</source>
+        <translation>Charge for the year (%1)</translation>
+    </message>
+    <message>
+        <source>Rozdíl (Kč)</source>
+        <translation>Difference (CZK)</translation>
+    </message>
+    <message>
+        <source>Rozdíl (%)</source>
+        <translation>Difference (%)</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ private slots:
   void productCategoryFollowsKindAndFlags();
 };
 
+class TestDlgTrainCalendar : public QObject
+{
+  Q_OBJECT
+private slots:
+  void entersTheWeekdayForm();
+  void refusedEntriesChangeNothing_data();
+  void refusedEntriesChangeNothing();
+  void opensWithTheCalendarAndKeepsItOnAChangeOfKind();
+  void aTimetablesCalendarIsShownAndClearedOrReplaced();
+};
+
 class TestDlgRouteWithoutNet : public QObject
 {
   Q_OBJECT

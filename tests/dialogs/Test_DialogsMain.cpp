@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv)
 {
-  return RunGuiTests<TestDlgTrain, TestDlgRouteWithoutNet, TestDlgExpression>(argc, argv);
+  return RunGuiTests<TestDlgTrain, TestDlgTrainCalendar, TestDlgRouteWithoutNet, TestDlgExpression>(argc, argv);
 }

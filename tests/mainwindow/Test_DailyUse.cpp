@@ -228,11 +228,13 @@ void TestDailyUse::ctrlTabSwitchesThePagesFromAnywhere()
   QCOMPARE(FocusName(), QString("Button_AddTrainWithoutNet"));
   press(Qt::NoModifier);
   QCOMPARE(main->currentIndex(), 2);
+  press(Qt::NoModifier);
   press(Qt::NoModifier);  // round to the first page
   QCOMPARE(page(), TPage(0, 0));
   QCOMPARE(FocusName(), QString("StringGrid_TrainsOnNet"));
   press(Qt::ShiftModifier);
-  QCOMPARE(main->currentIndex(), 2);
+  QCOMPARE(main->currentIndex(), 3);
+  press(Qt::ShiftModifier);
   press(Qt::ShiftModifier);
   press(Qt::ShiftModifier);
   QCOMPARE(page(), TPage(0, 2));

@@ -8,6 +8,7 @@
 #include "tests/mainwindow/MapFixture.h"
 #include "tests/report/Test_ChargeReport.h"
 #include "trains/Unit_FormulaInputs.h"
+#include "trains/Unit_TCalendar.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -288,6 +289,41 @@ void TestChargeReport::allTrainsStartWithTheSummaryAndTotals()
   const QStringList lines = AllLines(pages);
   VERIFY_HAS_LINE(lines, Cells({QString::fromStdString(state.Configs[2]->Name()), kCannotCompute, kCannotCompute}));
   VERIFY_HAS_LINE(lines, Cells({QString::fromStdString(state.Configs[1]->Name()), "500,00", "600,00"}));
+}
+
+// The weekday train of 380 t over 100 km in the timetable year 2027: 805 403,16 Kč (14 runs
+// of 3 023,28 and 246 of 3 101,94), against 260 000 under the rule set of 2013 charging
+// 1 000 a run: 545 403,16 Kč or 209,77 % more. The train's kind wraps in its cell.
+void TestChargeReport::aTrainOnACalendarAddsTheYearAfterTheSummary()
+{
+  REQUIRE_POPPLER();
+  TReportWindow window;
+  TWorkingState& state = window.State();
+  for (const char* name : kRuleSets2027)
+    state.Configs.push_back(std::make_unique<TConfig>(name, true, state.Settings));
+  SetFixedCharge(*state.Configs[3], "1000");
+  state.TrainsWithoutNet.push_back(std::make_unique<TPassengerTrain>(
+      380, TTrainFlags{}, "Os 1", std::make_unique<TRouteWithoutNet>(0, 0, 100, 0, 0, 0)));
+  const QString year = "Jízdní řád za rok";
+  const auto titles = [&](const char* paFile) {
+    TFileDialog::SetNextFileName(window.File(paFile));
+    window.Click("Button_ExportTrainsWithoutNetToPdf");
+    QStringList titles;
+    for (const TPage& page : PdfPages(window.File(paFile)))
+      titles.append(page.value(1));
+    return titles;
+  };
+  QVERIFY(!titles("today.pdf").contains(year));  // without a calendar the report is as it was
+
+  state.TrainsWithoutNet.front()->SetCalendar(ParseCalendar("20261213..20271211/12345"));
+  QCOMPARE(titles("year.pdf").mid(0, 3), QStringList({"Přehled vlaků", year, "Os 1"}));
+  const QStringList lines = AllLines(PdfPages(window.File("year.pdf")));
+  const auto hasLine = [&](const QString& paStart, const QString& paEnd) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString& paLine) { return paLine.startsWith(paStart) && paLine.endsWith(paEnd); });
+  };
+  QVERIFY2(hasLine("Os 1 Osobní 260 ", " 805 403,16 545 403,16 209,77"), qPrintable(lines.join('\n')));
+  QVERIFY(hasLine("Celkem 260 ", " 805 403,16 545 403,16 209,77"));
 }
 
 void TestChargeReport::summaryNumbersAreDrawnWholeInTheirCells()

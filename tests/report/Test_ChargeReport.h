@@ -9,6 +9,7 @@ private slots:
   void reportHasWhatTheTabsShow_data();
   void reportHasWhatTheTabsShow();
   void allTrainsStartWithTheSummaryAndTotals();
+  void aTrainOnACalendarAddsTheYearAfterTheSummary();
   void summaryNumbersAreDrawnWholeInTheirCells();
   void everyPageNamesItsTrainAndNumber();
   void cancellingALongReportWritesNothing();

@@ -32,15 +32,8 @@ void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& 
                                  const TSegmentPriceList& paPrices)
 {
   assert((paWeights.RouteType == TRouteType::Cheapest) == (paPrices != nullptr));
-  aLastPrices = paPrices;
-  const auto laid = std::find_if(aLaidRoutes.begin(), aLaidRoutes.end(),
-                                 [&](const TLaidRoute& paRoute) { return paRoute.Weights == paWeights; });
-  if (laid != aLaidRoutes.end()) {
-    aCompleteRouteOfPoints = laid->Points;
-    aCompleteRouteOfSegments = laid->Segments;
-    aIndexesOfUserDefinedPoints = laid->Indexes;
+  if (TakeLaidRoute(paWeights, paPrices))
     return;
-  }
   CalculateRoute(paNet, paPrices ? std::span<const double>(*paPrices) : paNet.SegmentLengths());
   Keep({paWeights, aCompleteRouteOfPoints, aCompleteRouteOfSegments, aIndexesOfUserDefinedPoints});
 }
@@ -49,6 +42,19 @@ bool TRouteOnNet::HasLaidRoute(const TRouteWeights& paWeights) const
 {
   return std::any_of(aLaidRoutes.begin(), aLaidRoutes.end(),
                      [&](const TLaidRoute& paRoute) { return paRoute.Weights == paWeights; });
+}
+
+bool TRouteOnNet::TakeLaidRoute(const TRouteWeights& paWeights, const TSegmentPriceList& paPrices)
+{
+  aLastPrices = paPrices;
+  const auto laid = std::find_if(aLaidRoutes.begin(), aLaidRoutes.end(),
+                                 [&](const TLaidRoute& paRoute) { return paRoute.Weights == paWeights; });
+  if (laid == aLaidRoutes.end())
+    return false;
+  aCompleteRouteOfPoints = laid->Points;
+  aCompleteRouteOfSegments = laid->Segments;
+  aIndexesOfUserDefinedPoints = laid->Indexes;
+  return true;
 }
 
 void TRouteOnNet::LayAhead(const TRouteWeights& paWeights, const TLegSearch& paFindPath)

@@ -75,6 +75,10 @@ public:
   // given search of a leg and keeping it for the weights, the route's own way unchanged.
   using TLegSearch = std::function<TPath(const TDataPoint*, const TDataPoint*)>;
   bool HasLaidRoute(const TRouteWeights& paWeights) const;
+  // Makes the way kept for the weights the route's own, as CalculateRoute would, without
+  // the prices it was laid by: false, nothing changed, when none is kept. paPrices are
+  // those the weights name if they are still at hand (for the edits), or none.
+  bool TakeLaidRoute(const TRouteWeights& paWeights, const TSegmentPriceList& paPrices);
   void LayAhead(const TRouteWeights& paWeights, const TLegSearch& paFindPath);
 
   // The editing operations refuse (false, no change) a point that is not connected to the

@@ -17,9 +17,12 @@
 namespace {
 constexpr int kTrains = 10000;
 
+// Each measured after an open of its own, so that the first one measured does not pay
+// alone for the memory the process takes at its first open.
 void ModelOpen(benchmark::State& paState)
 {
   const std::string& file = WorkingSetFile(kTrains);
+  OpenWorkingSet(file, kTrains);
   for (auto _ : paState)
     benchmark::DoNotOptimize(OpenWorkingSet(file, kTrains));
 }
@@ -29,6 +32,7 @@ void WindowOpen(benchmark::State& paState)
 {
   const std::string& file = WorkingSetFile(kTrains);
   TChargeFailures failures;
+  OpenWorkingSet(file, kTrains);
   for (auto _ : paState) {
     TWorkingState state = OpenWorkingSet(file, kTrains);
     QTableWidget grid;

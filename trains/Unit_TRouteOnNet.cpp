@@ -35,7 +35,7 @@ void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& 
   if (TakeLaidRoute(paWeights, paPrices))
     return;
   CalculateRoute(paNet, paPrices ? std::span<const double>(*paPrices) : paNet.SegmentLengths());
-  Keep({paWeights, aCompleteRouteOfPoints, aCompleteRouteOfSegments, aIndexesOfUserDefinedPoints});
+  Keep({paWeights, aCompleteRouteOfPoints, aCompleteRouteOfSegments, aIndexesOfUserDefinedPoints, aFigures});
 }
 
 bool TRouteOnNet::HasLaidRoute(const TRouteWeights& paWeights) const
@@ -53,6 +53,7 @@ bool TRouteOnNet::TakeLaidRoute(const TRouteWeights& paWeights, const TSegmentPr
     return false;
   aCompleteRouteOfPoints = laid->Points;
   aCompleteRouteOfSegments = laid->Segments;
+  aFigures = laid->Figures;
   aIndexesOfUserDefinedPoints = laid->Indexes;
   return true;
 }
@@ -85,6 +86,7 @@ void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet, std::span<const doubl
       [&](const TDataPoint* paFrom, const TDataPoint* paTo) { return paNet.FindPath(paFrom, paTo, paWeights); });
   aCompleteRouteOfPoints = std::move(laid.Points);
   aCompleteRouteOfSegments = std::move(laid.Segments);
+  aFigures = laid.Figures;
   aIndexesOfUserDefinedPoints = std::move(laid.Indexes);
 }
 
@@ -93,6 +95,8 @@ TRouteOnNet::TLaidRoute TRouteOnNet::LaidWith(const TLegSearch& paFindPath) cons
   TLaidRoute laid;
   for (std::size_t leg = 1; leg < aUserDefinedDataPointsOfRoute.size(); ++leg)
     AppendLeg(laid, paFindPath(aUserDefinedDataPointsOfRoute[leg - 1], aUserDefinedDataPointsOfRoute[leg]), leg == 1);
+  for (const TDataSegment* segment : laid.Segments)
+    AddSegmentToFigures(laid.Figures, segment->Category(), segment->Electrification(), segment->Length());
   return laid;
 }
 
@@ -207,6 +211,7 @@ void TRouteOnNet::SetUserDefinedDataPoints(std::vector<const TDataPoint*> paPoin
   aStopsAtUserPoints.assign(aUserDefinedDataPointsOfRoute.size(), true);
   aCompleteRouteOfPoints.clear();
   aCompleteRouteOfSegments.clear();
+  aFigures = {};
   aIndexesOfUserDefinedPoints.clear();
   UserPointsChanged();
 }
@@ -230,13 +235,7 @@ bool TRouteOnNet::PutsPointTwiceInARow(TRouteEdit paEdit, int paPosition, const 
   return false;
 }
 
-TRouteFigures TRouteOnNet::Figures() const
-{
-  TRouteFigures figures;
-  for (const TDataSegment* segment : aCompleteRouteOfSegments)
-    AddSegmentToFigures(figures, segment->Category(), segment->Electrification(), segment->Length());
-  return figures;
-}
+TRouteFigures TRouteOnNet::Figures() const { return aFigures; }
 
 std::string TRouteOnNet::GetRouteAsString(const TFormatSettings&) const
 {

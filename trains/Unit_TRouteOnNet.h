@@ -108,7 +108,8 @@ public:
   // last), unused for AddFirst and AddLast.
   bool PutsPointTwiceInARow(TRouteEdit paEdit, int paPosition, const TDataPoint* paPoint) const;
 
-  // Sums over CompleteRouteOfSegments in list order.
+  // Sums over CompleteRouteOfSegments in list order, summed once when the way is laid: a
+  // grid charges every train under every rule set on each refill.
   TRouteFigures Figures() const override;
   // "Nejkratší: A - B - C" or "Nejlevnější: ..." of the user-defined points; "Žádná trasa"
   // without a point and "Neúplná trasa" with one.
@@ -122,6 +123,7 @@ private:
     std::vector<const TDataPoint*> Points;
     std::vector<const TDataSegment*> Segments;
     std::vector<bool> Indexes;
+    TRouteFigures Figures;
   };
 
   // Ways laid for other points no longer hold.
@@ -139,6 +141,7 @@ private:
   std::vector<const TDataPoint*> aCompleteRouteOfPoints;
   std::vector<const TDataSegment*> aCompleteRouteOfSegments;
   std::vector<bool> aIndexesOfUserDefinedPoints;
+  TRouteFigures aFigures;  // of aCompleteRouteOfSegments
   // The last few ways laid by known weights, most recent last: as many as a grid has rule
   // sets, typically.
   std::vector<TLaidRoute> aLaidRoutes;

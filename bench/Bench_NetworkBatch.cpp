@@ -3,6 +3,7 @@
 // the route operations without reuse; and opening and saving a working set of 1,000
 // trains on the network.
 #include "bench/BenchData.h"
+#include "bench/BenchTrains.h"
 #include "bench/Summary.h"
 #include "charging/Unit_TConfig.h"
 #include "platform/Unit_NumberText.h"
@@ -36,7 +37,7 @@ struct TFilesCleanUp
 {
   ~TFilesCleanUp()
   {
-    for (const char* name : {"net-trains.csv", "net-ours.csv", "net-reference.csv", "workset.rovek"})
+    for (const char* name : {"net-trains.csv", "net-ours.csv", "net-reference.csv"})
       std::remove(TemporaryFile(name).c_str());
   }
 } gFilesCleanUp;
@@ -45,55 +46,6 @@ const TConfigList& RuleSets()
 {
   static const TConfigList configs = ConfigsOf2011To2013(kSettings);
   return configs;
-}
-
-const TNetworkPoints& Points()
-{
-  static const TNetworkPoints points(NationalNetwork());
-  return points;
-}
-
-// The points joined to the first point of the network's largest part, as references.
-const std::vector<std::string>& JoinedPoints()
-{
-  static const std::vector<std::string> joined = [] {
-    const auto& all = NationalNetwork().DataPoints();
-    std::vector<std::vector<std::string>> parts(all.size());
-    std::vector<const TDataPoint*> firsts;
-    for (const auto& point : all) {
-      std::size_t part = 0;
-      while (part < firsts.size() && !Points().AreJoined(*firsts[part], *point))
-        ++part;
-      if (part == firsts.size())
-        firsts.push_back(point.get());
-      parts[part].push_back(Points().ReferenceTo(*point));
-    }
-    return *std::max_element(parts.begin(), parts.end(),
-                             [](const auto& paA, const auto& paB) { return paA.size() < paB.size(); });
-  }();
-  return joined;
-}
-
-// Fields 0 to 9 of a varied train, and its route: every other one cheapest, 2 to 5 points.
-std::string TrainFields(int paIndex)
-{
-  char fields[96];
-  std::snprintf(fields, sizeof fields, "Vlak %d;%d;%d;%d;%d;0;0;%d;0;%d", paIndex, paIndex % 2, paIndex % 7 == 0,
-                paIndex % 3 == 0, paIndex % 4 == 0, paIndex % 5 == 0, 100 + paIndex % 3000);
-  return fields;
-}
-
-std::vector<std::string> RoutePoints(std::mt19937& paRandom)
-{
-  const std::vector<std::string>& joined = JoinedPoints();
-  std::vector<std::string> points;
-  const std::size_t count = 2 + paRandom() % 4;
-  while (points.size() < count) {
-    const std::string& point = joined[paRandom() % joined.size()];
-    if (points.empty() || points.back() != point)
-      points.push_back(point);
-  }
-  return points;
 }
 
 const std::string& TrainFile()
@@ -158,7 +110,7 @@ void BatchReference(benchmark::State& paState)
       auto route = std::make_unique<TRouteOnNet>(fields[16] == "1" ? TRouteType::Cheapest : TRouteType::Shortest);
       TRouteOnNet& laid = *route;
       for (std::size_t i = 17; i < fields.size(); ++i)
-        laid.SetLastDataPointOfRoute(net, Points().Find(ParsePointReference(fields[i])));
+        laid.SetLastDataPointOfRoute(net, NationalPoints().Find(ParsePointReference(fields[i])));
       train->SetRoute(std::move(route));
       for (const auto& config : RuleSets()) {
         if (laid.RouteType() == TRouteType::Cheapest)
@@ -195,7 +147,7 @@ void BatchOneSearchPerLeg(benchmark::State& paState)
     TTextReader reader(TrainFile(), TLineBreaks::LineFeed);
     std::string line;
     while (reader.ReadLine(line)) {
-      const auto train = ParseTrainOnNetLine(line, Points(), kSettings);
+      const auto train = ParseTrainOnNetLine(line, NationalPoints(), kSettings);
       const TRouteOnNet& route = *train->RouteOnNetwork();
       const auto& points = route.UserDefinedDataPointsOfRoute();
       for (const auto& config : RuleSets()) {
@@ -213,49 +165,17 @@ void BatchOneSearchPerLeg(benchmark::State& paState)
   }
 }
 
-const std::string& WorkingSetFile()
-{
-  static const std::string name = [] {
-    TWorkingSetFile file;
-    file.PointsFile = NationalNetworkFiles().Points;
-    file.SegmentsFile = NationalNetworkFiles().Segments;
-    for (const auto& config : RuleSets()) {
-      const auto lines = config->ToLines(kSettings);
-      file.RuleSets.emplace_back(lines.begin(), lines.end());
-    }
-    std::mt19937 random(99);
-    for (int i = 0; i < kWorkingSetTrains; ++i)
-      file.TrainsOnNetwork.push_back({TrainFields(i), i % 2 ? "cheapest" : "shortest", RoutePoints(random)});
-    const std::string fileName = TemporaryFile("workset.rovek");
-    WriteWorkingSetFile(fileName, file);
-    return fileName;
-  }();
-  return name;
-}
-
-// As the window opens a working set: read, the network loaded, every route laid.
-TWorkingState OpenWorkingSet()
-{
-  std::vector<std::string> problems;
-  const TWorkingSetFile file = ReadWorkingSetFile(WorkingSetFile(), problems);
-  TWorkingState state;
-  state.Settings = kSettings;
-  RestoreWorkingSet(state, file, LoadWorkingSetNetwork(file, kSettings, problems), problems);
-  RequireSame(problems.empty() && state.TrainsOnNet.size() == kWorkingSetTrains, "the working set opened");
-  return state;
-}
-
 void WorkingSetOpen(benchmark::State& paState)
 {
   for (auto _ : paState)
-    benchmark::DoNotOptimize(OpenWorkingSet());
+    benchmark::DoNotOptimize(OpenWorkingSet(WorkingSetFile(kWorkingSetTrains), kWorkingSetTrains));
 }
 
 void WorkingSetSave(benchmark::State& paState)
 {
-  const TWorkingState state = OpenWorkingSet();
+  const TWorkingState state = OpenWorkingSet(WorkingSetFile(kWorkingSetTrains), kWorkingSetTrains);
   for (auto _ : paState)
-    WriteWorkingSetFile(WorkingSetFile(), StoreWorkingState(state, false));
+    WriteWorkingSetFile(WorkingSetFile(kWorkingSetTrains), StoreWorkingState(state, false));
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

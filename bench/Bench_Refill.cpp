@@ -122,14 +122,58 @@ void RefillWithoutNet(benchmark::State& paState)
     FillTrainsGrid(grid, trains, RuleSets(), CzechFormatSettings(), fill);
 }
 
+// A route through random points joined to its first, not laid yet: the grid's first fill
+// lays it, so that thousands of trains are made without a search per point added.
+std::unique_ptr<TRouteOnNet> UnlaidRandomRoute(TRouteType paType, std::mt19937& paRandom)
+{
+  const TTrafficNet& net = NationalNetwork();
+  const auto& points = net.DataPoints();
+  for (;;) {
+    std::vector<const TDataPoint*> chosen{points[paRandom() % points.size()].get()};
+    for (int attempt = 0; attempt < 200 && chosen.size() < kRoutePoints; ++attempt)
+      if (const TDataPoint* point = points[paRandom() % points.size()].get();
+          point != chosen.back() && net.ExistsPathBetween(chosen.front(), point))
+        chosen.push_back(point);
+    if (chosen.size() == kRoutePoints) {
+      auto route = std::make_unique<TRouteOnNet>(paType);
+      route->SetUserDefinedDataPoints(std::move(chosen));
+      return route;
+    }
+  }
+}
+
+// paRefills refills of paTrains trains already shown (half on cheapest routes, each of
+// its own weight): ten of 1,000 trains are what one of 10,000 takes when a refill grows
+// with the trains.
+void RefillShownMany(benchmark::State& paState, int paTrains, int paRefills)
+{
+  std::mt19937 random(11);
+  std::vector<std::unique_ptr<TTrain>> trains;
+  for (int i = 0; i < paTrains; ++i)
+    trains.push_back(Train(i, 0, UnlaidRandomRoute(i % 2 == 0 ? TRouteType::Cheapest : TRouteType::Shortest, random)));
+  QTableWidget grid;
+  const TTrainsGridFill fill = OnNetFill();
+  FillTrainsGrid(grid, trains, RuleSets(), CzechFormatSettings(), fill);
+  for (auto _ : paState)
+    for (int refill = 0; refill < paRefills; ++refill)
+      FillTrainsGrid(grid, trains, RuleSets(), CzechFormatSettings(), fill);
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
   benchmark::RegisterBenchmark("refill-grid-cz/new-trains", RefillNewTrains)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(5);
   benchmark::RegisterBenchmark("refill-grid-cz/shown-trains", RefillShownTrains)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("refill-grid-without-net", RefillWithoutNet)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("refill-shown-10k/10000-trains", RefillShownMany, 10000, 1)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
+  benchmark::RegisterBenchmark("refill-shown-10k/10-times-1000-trains", RefillShownMany, 1000, 10)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
   CompareBenchmarks("refill-grid-cz (shown trains against the first refill of new ones)", "refill-grid-cz/shown-trains",
                     "refill-grid-cz/new-trains");
+  CompareBenchmarks("refill-shown-10k", "refill-shown-10k/10000-trains", "refill-shown-10k/10-times-1000-trains");
   return true;
 }();
 }  // namespace

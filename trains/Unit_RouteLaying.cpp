@@ -28,13 +28,14 @@ void RecalculateRoute(TTrain& paTrain, const TConfig& paConfig, TTrafficNet* paN
   if (!route)
     return;
   TRouteWeights weights{paNet->Generation(), route->RouteType(), std::nullopt};
-  TSegmentPriceList prices;
-  if (route->RouteType() == TRouteType::Cheapest) {
-    TSegmentPrices priced = SegmentPrices(*paNet, paTrain, paConfig);
-    weights.Prices = std::move(priced.Key);
-    prices = std::move(priced.Prices);
-  }
-  route->CalculateRoute(*paNet, weights, prices);
+  if (route->RouteType() != TRouteType::Cheapest)
+    return route->CalculateRoute(*paNet, weights, nullptr);
+  // A way kept for the prices needs them no more: with more trains and rule sets than
+  // price lists kept, a refill would price the network anew for nearly every charge.
+  weights.Prices = SegmentPriceKey(paTrain, paConfig);
+  if (route->TakeLaidRoute(weights, KeptSegmentPrices(*paNet, *weights.Prices)))
+    return;
+  route->CalculateRoute(*paNet, weights, SegmentPrices(*paNet, paTrain, paConfig).Prices);
 }
 
 namespace {

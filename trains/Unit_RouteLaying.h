@@ -10,7 +10,8 @@ class TTrain;
 
 // Brings a route on the network up to date under the rule set: a cheapest route on a
 // loaded network is laid by the segments' prices for this train (see
-// trains/Unit_SegmentPricing). Any other route is left alone. paNet may be none (no
+// trains/Unit_SegmentPricing), or takes the way the route keeps for them without asking for
+// the prices. Any other route is left alone. paNet may be none (no
 // network loaded). Passes on the evaluator's error, the route unchanged then.
 void RecalculateRoute(TTrain& paTrain, const TConfig& paConfig, TTrafficNet* paNet);
 

@@ -66,7 +66,15 @@ TSegmentPricing PricingOf(const TTrain& paTrain, const TConfig& paConfig)
     pricing.Formulas.push_back({ExpressionToEvaluate(part.Formula.get()), inputs});
     parts.push_back(part.Formula.get());
   }
-  for (TPricedFormula& formula : pricing.Formulas) {
+  pricing.Key = TPriceKey::For(run, parts, pricing.Formulas.front().Inputs);
+  return pricing;
+}
+
+// What the formulas leave out, before pricing by them; the key alone (all a route laid
+// before needs) goes without it.
+void FindOnNoLength(TSegmentPricing& paPricing)
+{
+  for (TPricedFormula& formula : paPricing.Formulas) {
     // A formula that cannot be evaluated on no length (one that divides by a distance)
     // leaves nothing out.
     const TRouteFigures none;
@@ -74,8 +82,6 @@ TSegmentPricing PricingOf(const TTrain& paTrain, const TConfig& paConfig)
     if (formula.Formula.TryCharges(formula.Inputs, {&none, 1}, {&value, 1}))
       formula.OnNoLength = value;
   }
-  pricing.Key = TPriceKey::For(run, parts, pricing.Formulas.front().Inputs);
-  return pricing;
 }
 
 double SegmentPrice(TSegmentPricing& paPricing, const TDataSegment& paSegment)
@@ -95,6 +101,7 @@ double SegmentPrice(TSegmentPricing& paPricing, const TDataSegment& paSegment)
 // by one where any fails, so that the failing segment is met as ever.
 std::vector<double> Evaluate(const TTrafficNet& paNet, TSegmentPricing& paPricing)
 {
+  FindOnNoLength(paPricing);
   const auto& segments = paNet.DataSegments();
   std::vector<TRouteFigures> figures(segments.size());
   for (std::size_t i = 0; i < segments.size(); ++i)
@@ -158,6 +165,7 @@ std::vector<double> PricesOfSegments(const TTrain& paTrain, const TConfig& paCon
                                      const std::vector<const TDataSegment*>& paSegments)
 {
   TSegmentPricing pricing = PricingOf(paTrain, paConfig);
+  FindOnNoLength(pricing);
   std::vector<double> prices;
   prices.reserve(paSegments.size());
   for (const TDataSegment* segment : paSegments)

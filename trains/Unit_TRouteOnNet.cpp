@@ -32,23 +32,30 @@ void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet, const TRouteWeights& 
                                  const TSegmentPriceList& paPrices)
 {
   assert((paWeights.RouteType == TRouteType::Cheapest) == (paPrices != nullptr));
-  aLastPrices = paPrices;
-  const auto laid = std::find_if(aLaidRoutes.begin(), aLaidRoutes.end(),
-                                 [&](const TLaidRoute& paRoute) { return paRoute.Weights == paWeights; });
-  if (laid != aLaidRoutes.end()) {
-    aCompleteRouteOfPoints = laid->Points;
-    aCompleteRouteOfSegments = laid->Segments;
-    aIndexesOfUserDefinedPoints = laid->Indexes;
+  if (TakeLaidRoute(paWeights, paPrices))
     return;
-  }
   CalculateRoute(paNet, paPrices ? std::span<const double>(*paPrices) : paNet.SegmentLengths());
-  Keep({paWeights, aCompleteRouteOfPoints, aCompleteRouteOfSegments, aIndexesOfUserDefinedPoints});
+  Keep({paWeights, aCompleteRouteOfPoints, aCompleteRouteOfSegments, aIndexesOfUserDefinedPoints, aFigures});
 }
 
 bool TRouteOnNet::HasLaidRoute(const TRouteWeights& paWeights) const
 {
   return std::any_of(aLaidRoutes.begin(), aLaidRoutes.end(),
                      [&](const TLaidRoute& paRoute) { return paRoute.Weights == paWeights; });
+}
+
+bool TRouteOnNet::TakeLaidRoute(const TRouteWeights& paWeights, const TSegmentPriceList& paPrices)
+{
+  aLastPrices = paPrices;
+  const auto laid = std::find_if(aLaidRoutes.begin(), aLaidRoutes.end(),
+                                 [&](const TLaidRoute& paRoute) { return paRoute.Weights == paWeights; });
+  if (laid == aLaidRoutes.end())
+    return false;
+  aCompleteRouteOfPoints = laid->Points;
+  aCompleteRouteOfSegments = laid->Segments;
+  aFigures = laid->Figures;
+  aIndexesOfUserDefinedPoints = laid->Indexes;
+  return true;
 }
 
 void TRouteOnNet::LayAhead(const TRouteWeights& paWeights, const TLegSearch& paFindPath)
@@ -79,6 +86,7 @@ void TRouteOnNet::CalculateRoute(const TTrafficNet& paNet, std::span<const doubl
       [&](const TDataPoint* paFrom, const TDataPoint* paTo) { return paNet.FindPath(paFrom, paTo, paWeights); });
   aCompleteRouteOfPoints = std::move(laid.Points);
   aCompleteRouteOfSegments = std::move(laid.Segments);
+  aFigures = laid.Figures;
   aIndexesOfUserDefinedPoints = std::move(laid.Indexes);
 }
 
@@ -87,6 +95,8 @@ TRouteOnNet::TLaidRoute TRouteOnNet::LaidWith(const TLegSearch& paFindPath) cons
   TLaidRoute laid;
   for (std::size_t leg = 1; leg < aUserDefinedDataPointsOfRoute.size(); ++leg)
     AppendLeg(laid, paFindPath(aUserDefinedDataPointsOfRoute[leg - 1], aUserDefinedDataPointsOfRoute[leg]), leg == 1);
+  for (const TDataSegment* segment : laid.Segments)
+    AddSegmentToFigures(laid.Figures, segment->Category(), segment->Electrification(), segment->Length());
   return laid;
 }
 
@@ -201,6 +211,7 @@ void TRouteOnNet::SetUserDefinedDataPoints(std::vector<const TDataPoint*> paPoin
   aStopsAtUserPoints.assign(aUserDefinedDataPointsOfRoute.size(), true);
   aCompleteRouteOfPoints.clear();
   aCompleteRouteOfSegments.clear();
+  aFigures = {};
   aIndexesOfUserDefinedPoints.clear();
   UserPointsChanged();
 }
@@ -224,13 +235,7 @@ bool TRouteOnNet::PutsPointTwiceInARow(TRouteEdit paEdit, int paPosition, const 
   return false;
 }
 
-TRouteFigures TRouteOnNet::Figures() const
-{
-  TRouteFigures figures;
-  for (const TDataSegment* segment : aCompleteRouteOfSegments)
-    AddSegmentToFigures(figures, segment->Category(), segment->Electrification(), segment->Length());
-  return figures;
-}
+TRouteFigures TRouteOnNet::Figures() const { return aFigures; }
 
 std::string TRouteOnNet::GetRouteAsString(const TFormatSettings&) const
 {

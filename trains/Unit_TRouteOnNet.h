@@ -75,6 +75,10 @@ public:
   // given search of a leg and keeping it for the weights, the route's own way unchanged.
   using TLegSearch = std::function<TPath(const TDataPoint*, const TDataPoint*)>;
   bool HasLaidRoute(const TRouteWeights& paWeights) const;
+  // Makes the way kept for the weights the route's own, as CalculateRoute would, without
+  // the prices it was laid by: false, nothing changed, when none is kept. paPrices are
+  // those the weights name if they are still at hand (for the edits), or none.
+  bool TakeLaidRoute(const TRouteWeights& paWeights, const TSegmentPriceList& paPrices);
   void LayAhead(const TRouteWeights& paWeights, const TLegSearch& paFindPath);
 
   // The editing operations refuse (false, no change) a point that is not connected to the
@@ -104,7 +108,8 @@ public:
   // last), unused for AddFirst and AddLast.
   bool PutsPointTwiceInARow(TRouteEdit paEdit, int paPosition, const TDataPoint* paPoint) const;
 
-  // Sums over CompleteRouteOfSegments in list order.
+  // Sums over CompleteRouteOfSegments in list order, summed once when the way is laid: a
+  // grid charges every train under every rule set on each refill.
   TRouteFigures Figures() const override;
   // "Nejkratší: A - B - C" or "Nejlevnější: ..." of the user-defined points; "Žádná trasa"
   // without a point and "Neúplná trasa" with one.
@@ -118,6 +123,7 @@ private:
     std::vector<const TDataPoint*> Points;
     std::vector<const TDataSegment*> Segments;
     std::vector<bool> Indexes;
+    TRouteFigures Figures;
   };
 
   // Ways laid for other points no longer hold.
@@ -135,6 +141,7 @@ private:
   std::vector<const TDataPoint*> aCompleteRouteOfPoints;
   std::vector<const TDataSegment*> aCompleteRouteOfSegments;
   std::vector<bool> aIndexesOfUserDefinedPoints;
+  TRouteFigures aFigures;  // of aCompleteRouteOfSegments
   // The last few ways laid by known weights, most recent last: as many as a grid has rule
   // sets, typically.
   std::vector<TLaidRoute> aLaidRoutes;

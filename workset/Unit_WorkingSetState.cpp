@@ -78,10 +78,10 @@ std::unique_ptr<TTrain> StoredTrain(const TStoredTrainOnNet& paStored, const TFo
   return train;
 }
 
-// The stored train with its route laid on the network under the rule set (none: by length).
-// Throws ERovekError when a point is missing or not connected.
+// The stored train with its route on the network, not laid yet. Throws ERovekError when a
+// point is missing or not connected.
 std::unique_ptr<TTrain> RestoredTrain(const TStoredTrainOnNet& paStored, const TNetworkPoints& paPoints,
-                                      TTrafficNet& paNet, const TConfig* paConfig, const TFormatSettings& paSettings)
+                                      const TFormatSettings& paSettings)
 {
   auto train = StoredTrain(paStored, paSettings);
   if (!train)
@@ -98,11 +98,16 @@ std::unique_ptr<TTrain> RestoredTrain(const TStoredTrainOnNet& paStored, const T
       route->SetStopAt(static_cast<int>(i), paStored.Stops[i]);
   }
   train->SetRoute(std::move(route));
-  if (paConfig)
-    RecalculateRoute(*train, *paConfig, &paNet);
-  else
-    train->RouteOnNetwork()->CalculateRoute(paNet);
   return train;
+}
+
+// Lays the train's route under the rule set (none: by length). Throws ERovekError.
+void LayRestoredRoute(TTrain& paTrain, TTrafficNet& paNet, const TConfig* paConfig)
+{
+  if (paConfig)
+    RecalculateRoute(paTrain, *paConfig, &paNet);
+  else
+    paTrain.RouteOnNetwork()->CalculateRoute(paNet);
 }
 
 // The train of a stored train that could not be restored, when its fields make one.
@@ -125,19 +130,39 @@ void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const
   if (!paNet && !paFile.TrainsOnNetwork.empty())
     paProblems.push_back(FormatText(Translate("WorkingSet", "Vlaky na síti (%1) nelze spočíst bez dopravní sítě."),
                                     {std::to_string(paFile.TrainsOnNetwork.size())}));
-  const std::unique_ptr<TNetworkPoints> points = paNet ? std::make_unique<TNetworkPoints>(*paNet) : nullptr;
-  int number = 0;
-  for (const TStoredTrainOnNet& stored : paFile.TrainsOnNetwork) {
-    ++number;
-    std::unique_ptr<TTrain> train;
-    if (points) {
+  const std::size_t count = paFile.TrainsOnNetwork.size();
+  // Each stored train restored, or why it cannot be; the routes are laid afterwards.
+  std::vector<std::unique_ptr<TTrain>> trains;
+  std::vector<std::size_t> trainOfStored(count, count);
+  std::vector<std::string> reasons(count);
+  if (paNet) {
+    const TNetworkPoints points(*paNet);
+    for (std::size_t i = 0; i < count; ++i) {
       try {
-        train = RestoredTrain(stored, *points, *paNet, paConfig, paSettings);
+        trains.push_back(RestoredTrain(paFile.TrainsOnNetwork[i], points, paSettings));
+        trainOfStored[i] = trains.size() - 1;
       } catch (const ERovekError& e) {
-        paProblems.push_back(TrainProblem(QT_TRANSLATE_NOOP("WorkingSet", "Vlak %1 (%2) nelze obnovit: %3"), number,
-                                          stored.Train, e.what()));
+        reasons[i] = e.what();
       }
     }
+    // The ways under every rule set at once, on all cores: the first fill of the trains
+    // grid charges every train under each, and the routes below take theirs.
+    LayRoutesAhead(trains, paRestored.Configs, paNet);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const TStoredTrainOnNet& stored = paFile.TrainsOnNetwork[i];
+    std::unique_ptr<TTrain> train;
+    if (trainOfStored[i] < count) {
+      try {
+        LayRestoredRoute(*trains[trainOfStored[i]], *paNet, paConfig);
+        train = std::move(trains[trainOfStored[i]]);
+      } catch (const ERovekError& e) {
+        reasons[i] = e.what();
+      }
+    }
+    if (paNet && !train)
+      paProblems.push_back(TrainProblem(QT_TRANSLATE_NOOP("WorkingSet", "Vlak %1 (%2) nelze obnovit: %3"),
+                                        static_cast<int>(i) + 1, stored.Train, reasons[i].c_str()));
     if (!train)
       train = UnrestoredTrain(stored, paSettings);
     if (train)

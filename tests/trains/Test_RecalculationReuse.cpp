@@ -199,3 +199,28 @@ TEST(RecalculationReuse, WaysLaidAheadAreTheOnesRecalculationLays)
   };
   EXPECT_EQ(refill(true), refill(false));
 }
+
+TEST(RecalculationReuse, AWayKeptIsTakenAgainAfterItsPricesAreForgotten)
+{
+  // More trains and rule sets than price lists kept: the routes charged again must not
+  // price the network again, and must lie as before.
+  const auto net = GridNetwork();
+  const TConfig config("rules_and_prices_2013", true, kCzech);
+  std::mt19937 random(17);
+  const std::vector<std::unique_ptr<TTrain>> trains = GridTrains(*net, random);
+  TTrain& train = *trains[1];
+  RecalculateRoute(train, config, net.get());
+  const TRouteOnNet laid = *train.RouteOnNetwork();
+  const TPriceKey key = SegmentPriceKey(train, config);
+  TFreightTrain other(1, TTrainFlags{}, "N", nullptr);
+  for (std::size_t i = 0; i < SegmentPriceListsKept(*net); ++i) {
+    other.SetWeight(2 + static_cast<int>(i));
+    SegmentPrices(*net, other, config);
+  }
+  ASSERT_FALSE(KeptSegmentPrices(*net, key));
+  RecalculateRoute(train, config, net.get());
+  EXPECT_FALSE(KeptSegmentPrices(*net, key));
+  EXPECT_EQ(train.RouteOnNetwork()->CompleteRouteOfPoints(), laid.CompleteRouteOfPoints());
+  EXPECT_EQ(train.RouteOnNetwork()->CompleteRouteOfSegments(), laid.CompleteRouteOfSegments());
+  EXPECT_EQ(train.RouteOnNetwork()->IndexesOfUserDefinedPoints(), laid.IndexesOfUserDefinedPoints());
+}

@@ -4,6 +4,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_FilePath.h"
 #include "tests/trains/RouteNetworkFixture.h"
+#include "tests/workset/WorkingSetFixture.h"
 #include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_TRouteOnNet.h"
@@ -70,21 +71,12 @@ TWorkingSetFile SampleFile(const TNetworkFiles& paNet)
   return file;
 }
 
-// A working state opened from the file, on its network.
-TWorkingState Opened(const TWorkingSetFile& paFile, std::vector<std::string>& paProblems)
-{
-  TWorkingState state;
-  state.Settings = kCzech;
-  RestoreWorkingSet(state, paFile, LoadWorkingSetNetwork(paFile, kCzech, paProblems), paProblems);
-  return state;
-}
-
 }  // namespace
 
 TEST(WorkingSet, SavedAndOpenedAgainGivesTheSameTrainsAndCharges)
 {
   const TNetworkFiles netFiles = RouteNetworkFiles();
-  const std::string fileName = FileNameText(FilePath(netFiles.PointsFile()).replace_filename(FilePath("práce.rovek")));
+  const std::string fileName = FileBeside(netFiles, "práce.rovek");
   WriteWorkingSetFile(fileName, SampleFile(netFiles));
   // The network's files lie beside the working set: written relative to it.
   const std::string json = ReadBytes(fileName);
@@ -215,9 +207,8 @@ TEST(WorkingSet, RefusesFilesOfAnotherKindOrANewerVersion)
 TEST(WorkingSet, Version2KeepsStationsEtcsMassForStopsAndStopsAndVersion1StaysAsItWas)
 {
   const TNetworkFiles netFiles = RouteNetworkFiles();
-  const std::string fileName = FileNameText(FilePath(netFiles.PointsFile()).replace_filename(FilePath("v2.rovek")));
-  const std::string stations =
-      FileNameText(FilePath(netFiles.PointsFile()).replace_filename(FilePath("kategorie.txt")));
+  const std::string fileName = FileBeside(netFiles, "v2.rovek");
+  const std::string stations = FileBeside(netFiles, "kategorie.txt");
   WriteBytes(stations, "1-01;11\n3;14\n");
   // What uses nothing new is written as version 1.
   WriteWorkingSetFile(fileName, SampleFile(netFiles));
@@ -340,7 +331,7 @@ TEST(WorkingSet, WhatIsNotUnderstoodIsSavedAsItWasRead)
 }
 )";
   const TNetworkFiles netFiles = RouteNetworkFiles();
-  const std::string fileName = FileNameText(FilePath(netFiles.PointsFile()).replace_filename(FilePath("cizí.rovek")));
+  const std::string fileName = FileBeside(netFiles, "cizí.rovek");
   WriteBytes(fileName, original);
   std::vector<std::string> problems;
   const TWorkingSetFile read = ReadWorkingSetFile(fileName, problems);

@@ -2,27 +2,14 @@
 // it always did.
 #include "platform/Unit_FilePath.h"
 #include "tests/trains/RouteNetworkFixture.h"
+#include "tests/workset/WorkingSetFixture.h"
 #include "trains/Unit_TrainFile.h"
 #include "workset/Unit_WorkingSetState.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-const TFormatSettings kCzech = CzechFormatSettings();
 const char* const kWeekdays2027 = "20261213..20271211/12345";
-
-std::string FileBeside(const TNetworkFiles& paNet, const char* paName)
-{
-  return FileNameText(FilePath(paNet.PointsFile()).replace_filename(FilePath(paName)));
-}
-
-TWorkingState Opened(const TWorkingSetFile& paFile, std::vector<std::string>& paProblems)
-{
-  TWorkingState state;
-  state.Settings = kCzech;
-  RestoreWorkingSet(state, paFile, LoadWorkingSetNetwork(paFile, kCzech, paProblems), paProblems);
-  return state;
-}
 }  // namespace
 
 TEST(WorkingSetCalendar, Version1OpensAndTheCalendarsAreKeptInVersion2)

@@ -57,9 +57,7 @@ std::vector<TCharge> Charges(TTrain& paTrain, TTrafficNet* paNet, const TConfigL
   for (const auto& config : paConfigs) {
     const TTrainCharge charge = ChargeOf(paTrain, *config, paNet, TChargeNotice::Shown);
     TCharge& shown = charges.emplace_back(TCharge{config->Name(), charge.Value, charge.IsMessageShown});
-    for (std::size_t i = 0; i < charge.Parts.size(); ++i)
-      shown.Parts.emplace_back(i == 0 ? Translate("Cli", kRunPart) : config->FurtherParts()[i - 1].Name,
-                               charge.Parts[i]);
+    shown.Parts = NamedChargeParts(charge, *config);
     shown.Reason = charge.Reason;
   }
   return charges;

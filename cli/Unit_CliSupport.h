@@ -44,9 +44,6 @@ inline const char* const kNoCharge = QT_TRANSLATE_NOOP("Cli", "Nelze spočíst..
 std::unique_ptr<TTrafficNet> LoadNetwork(const std::string& paPathDB, const std::string& paPathDU,
                                          const std::string& paStationsFile, const TFormatSettings& paSettings);
 
-// The name of the run among the parts of a charge.
-inline const char* const kRunPart = QT_TRANSLATE_NOOP("Cli", "Jízda vlaku");
-
 struct TCharge
 {
   std::string Name;

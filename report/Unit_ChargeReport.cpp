@@ -230,8 +230,9 @@ TReportCharge TChargeReportBuilder::Charge(TTrain& paTrain, const TConfig& paCon
   charge.Charge = value ? Number(*value, aState.Settings) : CannotComputeText();
   charge.ChargeWithTax = value ? Number(paConfig.WithTax(*value), aState.Settings) : CannotComputeText();
   charge.Reason = Text(computed.Reason);
-  for (const auto& [name, part] : ChargeParts(computed, paConfig))
-    charge.Parts.push_back({name, Number(part, aState.Settings), Number(paConfig.WithTax(part), aState.Settings)});
+  for (const auto& [name, part] : NamedChargeParts(computed, paConfig))
+    charge.Parts.push_back(
+        {Text(name), Number(part, aState.Settings), Number(paConfig.WithTax(part), aState.Settings)});
   if (const TExpressionTree* formula = paConfig.Expression()) {
     charge.Formula = Text(formula->Expression());
     if (formula->Root() && IsChargeable(paTrain)) {

@@ -94,6 +94,18 @@ TTrainCharge ChargeAsLaid(const TTrain& paTrain, const TConfig& paConfig, TCharg
   }
 }
 
+std::vector<std::pair<std::string, double>> NamedChargeParts(const TTrainCharge& paCharge, const TConfig& paConfig)
+{
+  std::vector<std::pair<std::string, double>> parts;
+  const std::vector<TChargePart>& further = paConfig.FurtherParts();
+  if (further.empty() || paCharge.Parts.size() != further.size() + 1)
+    return parts;
+  parts.emplace_back(Translate("TrainCharge", kRunPart), paCharge.Parts.front());
+  for (std::size_t i = 0; i < further.size(); ++i)
+    parts.emplace_back(further[i].Name, paCharge.Parts[i + 1]);
+  return parts;
+}
+
 EChargeFailed::EChargeFailed(const TTrainCharge& paCharge)
     : EEvaluationError(paCharge.Reason.empty() ? Translate("Formula", kFormulaEvaluationFailed) : paCharge.Reason),
       aIsMessageShown(paCharge.IsMessageShown)

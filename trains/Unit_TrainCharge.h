@@ -4,9 +4,11 @@
 #include "charging/Unit_TRouteFigures.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_FormatSettings.h"
+#include "platform/Unit_Translation.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TConfig;
@@ -51,6 +53,14 @@ struct TTrainCharge
 TTrainCharge ChargeOf(TTrain& paTrain, const TConfig& paConfig, TTrafficNet* paNet, TChargeNotice paNotice);
 // The same for a route already brought up to date under the rule set.
 TTrainCharge ChargeAsLaid(const TTrain& paTrain, const TConfig& paConfig, TChargeNotice paNotice);
+
+// The name of the run among the parts of a charge.
+inline const char* const kRunPart = QT_TRANSLATE_NOOP("TrainCharge", "Jízda vlaku");
+
+// The parts of a charge under a rule set with further parts, each by its name: the run
+// (kRunPart) first, then the further parts in the rule set's order. Empty under any other
+// rule set, or for a charge without a value.
+std::vector<std::pair<std::string, double>> NamedChargeParts(const TTrainCharge& paCharge, const TConfig& paConfig);
 
 // A charge that stops the work it was part of (the batch), telling whether the user has
 // been told already, so that the message is not shown twice. Its text is the charge's

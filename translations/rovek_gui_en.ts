@@ -1739,10 +1739,6 @@ Press Esc to restore the previous value.</translation>
         <source>Cena s DPH pro %1</source>
         <translation>Charge with VAT under %1</translation>
     </message>
-    <message>
-        <source>Jízda vlaku</source>
-        <translation>Train run</translation>
-    </message>
 </context>
 <context>
     <name>YearTable</name>

@@ -220,10 +220,6 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <translation>Station categories (--stations) belong to a network (--db and --du).</translation>
     </message>
     <message>
-        <source>Jízda vlaku</source>
-        <translation>Train run</translation>
-    </message>
-    <message>
         <source>  rovek-cli batch [--rules SOUBOR.dat]... VSTUP.csv VYSTUP.csv
       Dávkové zpracování souboru vlaků bez sítě: ke každému řádku vlaku připíše
       jeho cenu podle každé sady nastavení a zapíše jej do souboru VYSTUP.csv.
@@ -853,6 +849,13 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
     <message>
         <source>kombinovaná doprava</source>
         <translation>combined transport</translation>
+    </message>
+</context>
+<context>
+    <name>TrainCharge</name>
+    <message>
+        <source>Jízda vlaku</source>
+        <translation>Train run</translation>
     </message>
 </context>
 <context>

@@ -89,18 +89,6 @@ QString FailureText(const TTrain& paTrain, const TConfig& paConfig, const TTrain
   return paCharge.Reason.empty() ? text : QString("%1: %2").arg(text, QString::fromStdString(paCharge.Reason));
 }
 
-std::vector<std::pair<QString, double>> ChargeParts(const TTrainCharge& paCharge, const TConfig& paConfig)
-{
-  std::vector<std::pair<QString, double>> parts;
-  const std::vector<TChargePart>& further = paConfig.FurtherParts();
-  if (further.empty() || paCharge.Parts.size() != further.size() + 1)
-    return parts;
-  parts.emplace_back(QCoreApplication::translate("TrainsGrid", "Jízda vlaku"), paCharge.Parts.front());
-  for (std::size_t i = 0; i < further.size(); ++i)
-    parts.emplace_back(QString::fromStdString(further[i].Name), paCharge.Parts[i + 1]);
-  return parts;
-}
-
 void TellNewFailures(const QStringList& paFailures)
 {
   constexpr int kListed = 10;
@@ -189,8 +177,9 @@ QString ChargeToolTip(const TTrainCharge& paCharge, const TConfig& paConfig, con
   if (!paCharge.Value)
     return QString::fromStdString(paCharge.Reason);
   QStringList lines;
-  for (const auto& [name, value] : ChargeParts(paCharge, paConfig))
-    lines.append(QString("%1: %2").arg(name, AmountText(value, paConfig, paSettings, paIsWithTax)));
+  for (const auto& [name, value] : NamedChargeParts(paCharge, paConfig))
+    lines.append(
+        QString("%1: %2").arg(QString::fromStdString(name), AmountText(value, paConfig, paSettings, paIsWithTax)));
   return lines.join("\n");
 }
 

@@ -75,9 +75,6 @@ void FillTrainsGrid(QTableWidget& paGrid, const std::vector<std::unique_ptr<TTra
                     const std::vector<std::unique_ptr<TConfig>>& paConfigs, const TFormatSettings& paSettings,
                     const TTrainsGridFill& paFill);
 
-// The parts of a charge under a rule set with further parts, each by its name: the run
-// first, then the further parts in the rule set's order. Empty under any other rule set.
-std::vector<std::pair<QString, double>> ChargeParts(const TTrainCharge& paCharge, const TConfig& paConfig);
 // A charge cell's tooltip: the parts a line each, as the cell shows the charge (with or
 // without tax), or what a charge that cannot be computed misses; empty when neither.
 QString ChargeToolTip(const TTrainCharge& paCharge, const TConfig& paConfig, const TFormatSettings& paSettings,

@@ -50,22 +50,10 @@ int RunImportTimetable(const TArguments& paArguments, const TFormatSettings& paS
   file.PointsFile = arguments.Value("--db");
   file.SegmentsFile = arguments.Value("--du");
   file.StationCategoriesFile = arguments.Value("--stations");
-  std::vector<std::string> problems;
-  std::size_t paths = 0;
+  TTimetableImport imported;
   try {
     const auto net = LoadNetwork(file.PointsFile, file.SegmentsFile, file.StationCategoriesFile, paSettings);
-    std::vector<TTimetableMessage> messages;
-    ForEachTimetableText(arguments.Positional()[0], [&](const std::string& paSource, const std::string& paText) {
-      try {
-        ReadTimetableText(paText, paSource, messages);
-      } catch (const EConvertError& e) {
-        problems.push_back(e.what());  // the other files are imported all the same
-      }
-    });
-    for (const TTimetableMessage& message : messages)
-      paths += message.IsCancellation ? 0 : 1;
-    TTimetableImport imported = ImportTimetable(messages, TNetworkPoints(*net), masses);
-    problems.insert(problems.end(), imported.Problems.begin(), imported.Problems.end());
+    imported = ImportTimetableFiles(arguments.Positional()[0], TNetworkPoints(*net), masses);
     file.TrainsOnNetwork = std::move(imported.Trains);
     for (const auto& config : BuiltInConfigs(paSettings)) {
       const auto lines = config->ToLines(paSettings);
@@ -76,10 +64,10 @@ int RunImportTimetable(const TArguments& paArguments, const TFormatSettings& paS
     PrintMessage(e.what());
     return 1;
   }
-  for (const std::string& problem : problems)
+  for (const std::string& problem : imported.Problems)
     PrintMessage(problem);
   std::cout << FormatText(Translate("Cli", "Zavedeno vlaků: %1 z %2 cest."),
-                          {std::to_string(file.TrainsOnNetwork.size()), std::to_string(paths)})
+                          {std::to_string(file.TrainsOnNetwork.size()), std::to_string(imported.Paths)})
             << '\n';
   return 0;
 }

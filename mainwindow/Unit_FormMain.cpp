@@ -234,6 +234,13 @@ void TFormMain::dropEvent(QDropEvent* paEvent)
   RunGuarded([&] { OpenDroppedFiles(files); });
 }
 
+void TFormMain::Action_ImportTimetableClick()
+{
+  PageControl_Main->setCurrentIndex(kPageTrainsOnNet);
+  PageControl_TrainsOnNet->setCurrentIndex(kSubPageTrains);
+  aTabSheetTrainsOnNet->ImportTimetable();
+}
+
 void TFormMain::OpenDroppedFiles(const TDroppedFiles& paFiles)
 {
   switch (paFiles.Kind) {

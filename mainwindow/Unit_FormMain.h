@@ -59,6 +59,8 @@ public:
 
   // The menu "Úpravy": undo and redo of the changes of the trains, routes and rule sets.
   // Opening a working set or a new one forgets them, and so does a network loaded.
+  // The timetable's trains go on the network, so its tab of trains shows them.
+  void Action_ImportTimetableClick();
   void Action_UndoClick();
   void Action_RedoClick();
   const QUndoStack& UndoStack() const { return aUndoHistory.Stack(); }

@@ -46,6 +46,9 @@ QMenuBar* TFormMain::CreateMenuBar()
   AddCommand(file, "Action_SaveAs", tr("Uložit &jako..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
              [this] { Action_SaveAsClick(); });
   file->addSeparator();
+  AddCommand(file, "Action_ImportTimetable", tr("&Importovat jízdní řád..."), {},
+             [this] { Action_ImportTimetableClick(); });
+  file->addSeparator();
   Menu_Recent = file->addMenu(tr("Na&posledy otevřené"));
   Menu_Recent->setObjectName("Menu_Recent");
   connect(file, &QMenu::aboutToShow, this, Guarded([this] { FillRecentMenu(); }));

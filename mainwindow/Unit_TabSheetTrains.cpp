@@ -4,6 +4,7 @@
 #include "dialogs/Unit_DlgExpression.h"
 #include "dialogs/Unit_DlgRouteWithoutNet.h"
 #include "dialogs/Unit_DlgTrain.h"
+#include "mainwindow/Unit_TimetableImportCommand.h"
 #include "mainwindow/Unit_TrainFileCommands.h"
 #include "mainwindow/Unit_UndoHistory.h"
 #include "platform/qt/Unit_FileDialog.h"
@@ -359,6 +360,14 @@ void TTabSheetTrains::LoadTrains(const std::optional<QString>& paFileName)
     return static_cast<int>(Trains().size()) > first;
   });
   if (isLoaded)
+    FillStringGrid();
+}
+
+void TTabSheetTrains::ImportTimetable()
+{
+  const int first = static_cast<int>(Trains().size());
+  if (aHistory.EditTrains(Trains(), first, 0, tr("Importovat jízdní řád"),
+                          [&] { return ImportTimetableTrains(this, aState); }))
     FillStringGrid();
 }
 

@@ -50,6 +50,8 @@ public:
   void Button_LoadTrainsClick();
   // That command, of the file given or of the one the user chooses.
   void LoadTrains(const std::optional<QString>& paFileName);
+  // The public timetable's paths appended as trains on the network: one command to undo.
+  void ImportTimetable();
   void Button_SaveTrainsClick();
   void Button_BatchClick();
 

@@ -130,14 +130,6 @@ void RunBatch(QWidget* paParent, const TBatchRun& paRun)
     TMessageBox::Show(BatchOutcomeText(outcome, *target));
 }
 
-// Trains on the network need one: without it the command is refused.
-bool IsNetworkLoaded(const TWorkingState& paState)
-{
-  if (!paState.TrafficNet)
-    TMessageBox::ShowWarning(QCoreApplication::translate("TrainFileCommands", kNoNetworkLoaded));
-  return paState.TrafficNet != nullptr;
-}
-
 // The line of a train on the network; one kept from a working set as it was read.
 std::string TrainOnNetLine(const TTrain& paTrain, const TNetworkPoints& paPoints, const TFormatSettings& paSettings)
 {
@@ -149,6 +141,13 @@ std::string TrainOnNetLine(const TTrain& paTrain, const TNetworkPoints& paPoints
     line += ";" + point;
   return line;
 }
+}
+
+bool IsNetworkLoaded(const TWorkingState& paState)
+{
+  if (!paState.TrafficNet)
+    TMessageBox::ShowWarning(QCoreApplication::translate("TrainFileCommands", kNoNetworkLoaded));
+  return paState.TrafficNet != nullptr;
 }
 
 void RunTrainFileBatch(QWidget* paParent, const TWorkingState& paState)

@@ -10,6 +10,10 @@ struct TWorkingState;
 
 inline const char* const kNoNetworkLoaded = QT_TRANSLATE_NOOP("TrainFileCommands", "Není načtena dopravní síť!");
 
+// Whether a network is loaded; when none is, tells the user so (kNoNetworkLoaded): the
+// commands of trains on the network are refused without it.
+bool IsNetworkLoaded(const TWorkingState& paState);
+
 // Asks for a train file, unless one is given, and appends its trains. False when the user
 // cancelled. On a failure tells the user and passes the error on; the trains of earlier
 // lines stay.

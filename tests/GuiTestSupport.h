@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QObject>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -86,6 +88,38 @@ inline bool WithNextModalDialog(const std::function<void(QDialog&)>& paAction, c
   if (!failure.empty())
     throw std::runtime_error(failure);
   return isHandled;
+}
+
+// Runs the action of a dialog's object name on each modal dialog of that name as soon as
+// it is open, for a command that opens one dialog after another. Each action must close
+// its dialog. Returns the names of the dialogs handled, in their order.
+inline QStringList WithModalDialogs(const std::map<QString, std::function<void(QDialog&)>>& paActions,
+                                    const std::function<void()>& paTrigger)
+{
+  QStringList handled;
+  std::string failure;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    const auto action = dialog ? paActions.find(dialog->objectName()) : paActions.end();
+    if (action == paActions.end() || !dialog->isVisible())
+      return;
+    handled.append(dialog->objectName());
+    try {
+      action->second(*dialog);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    if (dialog->isVisible())
+      dialog->reject();
+  });
+  poll.start();
+  paTrigger();
+  poll.stop();
+  if (!failure.empty())
+    throw std::runtime_error(failure);
+  return handled;
 }
 
 inline void Click(const QObject* paRoot, const char* paButtonName)

@@ -254,6 +254,41 @@ The network loads without station categories; stops on it cannot be charged.</tr
     </message>
 </context>
 <context>
+    <name>TDlgImportTimetable</name>
+    <message>
+        <source>Importovat jízdní řád</source>
+        <translation>Import timetable</translation>
+    </message>
+    <message>
+        <source>&amp;Procházet...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>&amp;Jízdní řád CZPTT (soubor XML, archiv ZIP nebo adresář):</source>
+        <translation>CZPTT &amp;timetable (XML file, ZIP archive or folder):</translation>
+    </message>
+    <message>
+        <source>Hmotnost &amp;osobního vlaku (t):</source>
+        <translation>&amp;Passenger train weight (t):</translation>
+    </message>
+    <message>
+        <source>Hmotnost &amp;nákladního vlaku (t):</source>
+        <translation>&amp;Freight train weight (t):</translation>
+    </message>
+    <message>
+        <source>Hmotnosti vlaků jízdní řád neuvádí; po importu je lze u každého vlaku změnit.</source>
+        <translation>The timetable does not give the trains' weights; each train's weight can be changed after the import.</translation>
+    </message>
+    <message>
+        <source>Jízdní řád CZPTT (*.xml *.zip);;Všechny soubory (*)</source>
+        <translation>CZPTT timetable (*.xml *.zip);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Zadaný soubor ani adresář neexistuje!</source>
+        <translation>The file or folder given does not exist!</translation>
+    </message>
+</context>
+<context>
     <name>TDlgLoadNet</name>
     <message>
         <source>Načíst dopravní síť</source>
@@ -1149,6 +1184,14 @@ Sources of the data: the prices and rules of the built-in rule sets are from the
         <source>Rok</source>
         <translation>Year</translation>
     </message>
+    <message>
+        <source>&amp;Importovat jízdní řád...</source>
+        <translation>&amp;Import timetable...</translation>
+    </message>
+    <message>
+        <source>Importovat jízdní řád</source>
+        <translation>Import timetable</translation>
+    </message>
 </context>
 <context>
     <name>THelpWindow</name>
@@ -1664,6 +1707,33 @@ Press Esc to restore the previous value.</translation>
     <message>
         <source>Změnit trasu</source>
         <translation>Edit Route</translation>
+    </message>
+</context>
+<context>
+    <name>TimetableImportCommand</name>
+    <message>
+        <source>Importovat jízdní řád</source>
+        <translation>Import timetable</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nezavedeno (%1):</source>
+        <translation>Not imported (%1):</translation>
+    </message>
+    <message>
+        <source>Importuje se jízdní řád...</source>
+        <translation>Importing the timetable...</translation>
+    </message>
+    <message>
+        <source>Jízdní řád nelze načíst.</source>
+        <translation>The timetable cannot be read.</translation>
+    </message>
+    <message>
+        <source>Zavedeno vlaků: %1 z %2 cest.</source>
+        <translation>Trains imported: %1 of %2 paths.</translation>
     </message>
 </context>
 <context>

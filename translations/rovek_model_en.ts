@@ -799,6 +799,10 @@ Exit status: 0 success, 1 failure while working, 2 invalid command line.
         <source>%1: zrušení cesty %2 se netýká žádné načtené cesty</source>
         <translation>%1: the cancellation of path %2 concerns no path read</translation>
     </message>
+    <message>
+        <source>Import jízdního řádu byl přerušen.</source>
+        <translation>The import of the timetable was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>Train</name>

@@ -519,5 +519,25 @@ TTimetableImport ImportTimetable(const std::vector<TTimetableMessage>& paMessage
   for (std::size_t i = 0; i < paths.size(); ++i)
     if (auto train = import.Train(*paths[i], bitmaps[i], result.Problems))
       result.Trains.push_back(std::move(*train));
+  result.Paths = paths.size();
+  return result;
+}
+
+TTimetableImport ImportTimetableFiles(const std::string& paPath, const TNetworkPoints& paPoints,
+                                      const TTimetableMasses& paMasses, std::stop_token paStop)
+{
+  std::vector<TTimetableMessage> messages;
+  std::vector<std::string> unread;
+  ForEachTimetableText(paPath, [&](const std::string& paSource, const std::string& paText) {
+    if (paStop.stop_requested())
+      throw ECancelled(Translate("Timetable", "Import jízdního řádu byl přerušen."));
+    try {
+      ReadTimetableText(paText, paSource, messages);
+    } catch (const EConvertError& e) {
+      unread.push_back(e.what());
+    }
+  });
+  TTimetableImport result = ImportTimetable(messages, paPoints, paMasses);
+  result.Problems.insert(result.Problems.begin(), unread.begin(), unread.end());
   return result;
 }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,17 @@ struct TTimetableImport
   // (the path is imported without them), paths that cannot be laid, cancellations of no
   // path read.
   std::vector<std::string> Problems;
+  // The paths read, imported or not.
+  std::size_t Paths = 0;
 };
 
 // The trains of the messages on the network; the cancellations take their days out of
 // the calendars of the paths they name.
 TTimetableImport ImportTimetable(const std::vector<TTimetableMessage>& paMessages, const TNetworkPoints& paPoints,
                                  const TTimetableMasses& paMasses);
+// The messages of every XML file of paPath, as ForEachTimetableText finds them, imported: a
+// file that is no well-formed XML is a problem of its own, and the other files are imported
+// all the same. Throws EInOutError as ForEachTimetableText does, and ECancelled soon after
+// paStop is requested.
+TTimetableImport ImportTimetableFiles(const std::string& paPath, const TNetworkPoints& paPoints,
+                                      const TTimetableMasses& paMasses, std::stop_token paStop = {});

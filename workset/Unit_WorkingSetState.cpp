@@ -123,14 +123,16 @@ std::unique_ptr<TTrain> UnrestoredTrain(const TStoredTrainOnNet& paStored, const
   }
 }
 
-void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const TConfig* paConfig,
-                        const TFormatSettings& paSettings, TWorkingState& paRestored,
-                        std::vector<std::string>& paProblems)
+}  // namespace
+
+void RestoreTrainsOnNet(const std::vector<TStoredTrainOnNet>& paStoredTrains, TTrafficNet* paNet,
+                        const TConfigList& paConfigs, const TConfig* paConfig, const TFormatSettings& paSettings,
+                        TWorkingState& paRestored, std::vector<std::string>& paProblems)
 {
-  if (!paNet && !paFile.TrainsOnNetwork.empty())
+  if (!paNet && !paStoredTrains.empty())
     paProblems.push_back(FormatText(Translate("WorkingSet", "Vlaky na síti (%1) nelze spočíst bez dopravní sítě."),
-                                    {std::to_string(paFile.TrainsOnNetwork.size())}));
-  const std::size_t count = paFile.TrainsOnNetwork.size();
+                                    {std::to_string(paStoredTrains.size())}));
+  const std::size_t count = paStoredTrains.size();
   // Each stored train restored, or why it cannot be; the routes are laid afterwards.
   std::vector<std::unique_ptr<TTrain>> trains;
   std::vector<std::size_t> trainOfStored(count, count);
@@ -139,7 +141,7 @@ void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const
     const TNetworkPoints points(*paNet);
     for (std::size_t i = 0; i < count; ++i) {
       try {
-        trains.push_back(RestoredTrain(paFile.TrainsOnNetwork[i], points, paSettings));
+        trains.push_back(RestoredTrain(paStoredTrains[i], points, paSettings));
         trainOfStored[i] = trains.size() - 1;
       } catch (const ERovekError& e) {
         reasons[i] = e.what();
@@ -147,10 +149,10 @@ void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const
     }
     // The ways under every rule set at once, on all cores: the first fill of the trains
     // grid charges every train under each, and the routes below take theirs.
-    LayRoutesAhead(trains, paRestored.Configs, paNet);
+    LayRoutesAhead(trains, paConfigs, paNet);
   }
   for (std::size_t i = 0; i < count; ++i) {
-    const TStoredTrainOnNet& stored = paFile.TrainsOnNetwork[i];
+    const TStoredTrainOnNet& stored = paStoredTrains[i];
     std::unique_ptr<TTrain> train;
     if (trainOfStored[i] < count) {
       try {
@@ -171,6 +173,8 @@ void RestoreTrainsOnNet(const TWorkingSetFile& paFile, TTrafficNet* paNet, const
       paRestored.UnreadTrainsOnNet.push_back(stored);
   }
 }
+
+namespace {
 
 void RestoreTrainsWithoutNet(const TWorkingSetFile& paFile, const TFormatSettings& paSettings,
                              TWorkingState& paRestored, std::vector<std::string>& paProblems)
@@ -231,7 +235,8 @@ void RestoreWorkingSet(TWorkingState& paState, const TWorkingSetFile& paFile, st
   // network, so the old one goes only then.
   TWorkingState restored;
   restored.ActualConfigIndex = RestoreRuleSets(paFile, paState.Settings, restored, paProblems);
-  RestoreTrainsOnNet(paFile, paNet.get(), restored.ActualConfig(), paState.Settings, restored, paProblems);
+  RestoreTrainsOnNet(paFile.TrainsOnNetwork, paNet.get(), restored.Configs, restored.ActualConfig(), paState.Settings,
+                     restored, paProblems);
   RestoreTrainsWithoutNet(paFile, paState.Settings, restored, paProblems);
   paState.ActualTrainIndex = -1;
   paState.Configs = std::move(restored.Configs);

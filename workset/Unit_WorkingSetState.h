@@ -33,6 +33,16 @@ private:
 void RestoreWorkingSet(TWorkingState& paState, const TWorkingSetFile& paFile, std::unique_ptr<TTrafficNet> paNet,
                        std::vector<std::string>& paProblems);
 
+// The stored trains restored on the network as an opened working set restores them: their
+// routes laid ahead under every rule set of paConfigs and then under paConfig, appended to
+// paRestored's trains on the network; those that cannot be restored are noted in
+// paProblems (numbered from 1 in paStoredTrains) and kept as read. It touches nothing of
+// paRestored but its trains on the network and those kept unread, so that it can run aside
+// on a state of its own.
+void RestoreTrainsOnNet(const std::vector<TStoredTrainOnNet>& paStoredTrains, TTrafficNet* paNet,
+                        const TConfigList& paConfigs, const TConfig* paConfig, const TFormatSettings& paSettings,
+                        TWorkingState& paRestored, std::vector<std::string>& paProblems);
+
 // A new working state on the loaded network: the built-in rule sets and no trains.
 void ClearWorkingState(TWorkingState& paState);
 

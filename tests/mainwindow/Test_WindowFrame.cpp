@@ -251,7 +251,7 @@ void TestWindowFrame::everyMenuAndItemHasItsOwnMnemonic()
       ++items;
     }
   }
-  QCOMPARE(items, 12);  // six in "Soubor", its one recent file, two in "Úpravy", three in "Nápověda"
+  QCOMPARE(items, 13);  // seven in "Soubor", its one recent file, two in "Úpravy", three in "Nápověda"
   QCOMPARE(Find<QMenu>(form.get(), "Menu_Recent")->actions().first()->text(), QString("&1 A&&B.rovek"));
 }
 

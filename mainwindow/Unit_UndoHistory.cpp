@@ -28,6 +28,7 @@ std::unique_ptr<TTrain> Copy(const TTrain& paTrain)
   else
     copy = std::make_unique<TFreightTrain>(paTrain.Weight(), paTrain.Flags(), paTrain.Name(), std::move(route));
   copy->SetMassForStops(paTrain.MassForStops());
+  copy->SetCalendar(paTrain.Calendar());
   return copy;
 }
 

@@ -7,6 +7,8 @@
 #include "tests/TestSupport.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/mainwindow/MapFixture.h"
+#include "trains/Unit_TCalendar.h"
+#include "trains/Unit_TrainFile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +23,7 @@ class TestUndoRedo : public QObject
 private slots:
   void trainsWithoutNetAreUndoneAndRedoneEditByEdit();
   void aTrainFileLoadIsOneCommand();
+  void aTrainPutBackKeepsAllItHeld();
   void ruleSetsAreUndoneAndRedone();
   void routeEditsAreUndoneAndALoadedNetworkForgetsThem();
   void unsavedMarkFollowsTheCleanState();
@@ -124,6 +127,26 @@ void TestUndoRedo::trainsWithoutNetAreUndoneAndRedoneEditByEdit()
                     {"R 3", "100", "R 3"}},
                    {"Přidat vlak", "Přidat vlak", "Změnit parametry vlaku", "Změnit vzdálenosti", "Odebrat vlak"});
   QVERIFY(TMessageBox::Shown().isEmpty());
+}
+
+void TestUndoRedo::aTrainPutBackKeepsAllItHeld()
+{
+  TScriptedBoxes boxes;
+  auto form = NewFormMain();
+  auto train = Passenger("Os 1", 300, 10);
+  train->SetFlags(TTrainFlags{.IsEtcsEquipped = true});
+  train->SetMassForStops(212.5);
+  train->SetCalendar(ParseCalendar("20261213..20271211/12345"));
+  const std::string line = FormatTrainLine(*train, CzechFormatSettings());
+  form->State().TrainsWithoutNet.push_back(std::move(train));
+  ShowTrainsWithoutNet(*form);
+  ClickCell(*Grid(*form, "StringGrid_TrainsWithoutNet"), 1, 1);
+  Click(form.get(), "Button_DeleteTrainWithoutNet");
+  QVERIFY(form->State().TrainsWithoutNet.empty());
+  Undo(*form);
+  // The line holds every field of the train: its flags, its mass for stops, its calendar.
+  QCOMPARE(form->State().TrainsWithoutNet.size(), std::size_t(1));
+  QCOMPARE(FormatTrainLine(*form->State().TrainsWithoutNet[0], CzechFormatSettings()), line);
 }
 
 void TestUndoRedo::aTrainFileLoadIsOneCommand()

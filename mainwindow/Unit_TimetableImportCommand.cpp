@@ -74,6 +74,9 @@ bool ImportTimetableTrains(QWidget* paParent, TWorkingState& paState)
                                paths = timetable.Paths;
                                RestoreTrainsOnNet(timetable.Trains, paState.TrafficNet.get(), paState.Configs,
                                                   paState.ActualConfig(), paState.Settings, imported, problems);
+                               // The laying runs to its end; a cancel during it still discards it all.
+                               if (paStop.stop_requested())
+                                 throw ECancelled("");
                              }))
       return false;
   } catch (const ERovekError& e) {

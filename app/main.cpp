@@ -1,5 +1,5 @@
 // ROVEK 2: the styled build (ROVEK_STYLED_BUILD) and the plain build come from this file.
-#include "app/Unit_FirstFrame.h"
+#include "mainwindow/Unit_FirstFrame.h"
 #include "app/Unit_Startup.h"
 #include "mainwindow/Unit_FormMain.h"
 #include "platform/Unit_ProgramArguments.h"

@@ -1,6 +1,6 @@
 // rovek-bench-window: the reference of the start, a bare main window with a menu bar,
 // started and timed as rovek2 is (see app/Unit_FirstFrame.h).
-#include "app/Unit_FirstFrame.h"
+#include "mainwindow/Unit_FirstFrame.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "app/Unit_FirstFrame.h"
+#include "mainwindow/Unit_FirstFrame.h"
 
 #include <QCoreApplication>
 #include <QEvent>

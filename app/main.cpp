@@ -1,4 +1,5 @@
 // ROVEK 2: the styled build (ROVEK_STYLED_BUILD) and the plain build come from this file.
+#include "mainwindow/Unit_FirstFrame.h"
 #include "app/Unit_Startup.h"
 #include "mainwindow/Unit_FormMain.h"
 #include "platform/Unit_ProgramArguments.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
 #endif
     RouteNoticesToMessageBox();
     TFormMain formMain(ReadSystemFormatSettings());
+    ExitAtFirstFrameIfAsked(formMain);
     formMain.show();
     if (!arguments.positionalArguments().isEmpty())
       RunGuarded([&] { formMain.OpenWorkingSet(arguments.positionalArguments().first()); });

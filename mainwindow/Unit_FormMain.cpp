@@ -21,13 +21,15 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 enum TMainPage { kPageTrainsOnNet, kPageTrainsWithoutNet, kPageConfigs, kPageYear };
 enum TTrainsOnNetPage { kSubPageTrains, kSubPageMap, kSubPageRoute };
 constexpr int kSubPageCount = 3;
-constexpr int kPageCount = kSubPageCount + 3;  // the sub-tabs, then "Vlaky bez sítě", "Nastavení" and "Rok"
 
 // The first control of the page that takes the focus by Tab.
 void FocusFirstControl(QWidget& paPage)
@@ -40,11 +42,23 @@ void FocusFirstControl(QWidget& paPage)
     }
 }
 
-QWidget* EmptyPage(const QString& paObjectName)
+// The tab control and the index there of a page counted as Ctrl+Tab counts them.
+std::pair<QTabWidget*, int> PlaceOfPage(QTabWidget* paMain, QTabWidget* paTrainsOnNet, int paPage)
 {
-  auto* page = new QWidget;
-  page->setObjectName(paObjectName);
-  return page;
+  return paPage < kSubPageCount ? std::pair{paTrainsOnNet, paPage} : std::pair{paMain, paPage - kSubPageCount + 1};
+}
+
+// The page in the place of the one standing in for it, the tab chosen as before.
+void ReplacePage(QTabWidget& paTabs, int paIndex, QWidget* paPage)
+{
+  const QSignalBlocker quiet(paTabs);
+  const int current = paTabs.currentIndex();
+  QWidget* standIn = paTabs.widget(paIndex);
+  const QString title = paTabs.tabText(paIndex);
+  paTabs.removeTab(paIndex);
+  paTabs.insertTab(paIndex, paPage, title);
+  paTabs.setCurrentIndex(current);
+  delete standIn;
 }
 }
 
@@ -62,14 +76,10 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   PageControl_Main->setObjectName("PageControl_Main");
   PageControl_Main->tabBar()->setFont(PixelFont(20));
   PageControl_Main->addTab(CreateTrainsOnNetPage(), tr("Vlaky na síti"));
-  aTabSheetTrainsWithoutNet = new TTabSheetTrains(aState, aUndoHistory, false);
-  PageControl_Main->addTab(aTabSheetTrainsWithoutNet, tr("Vlaky bez sítě"));
-  // The tab refreshes itself whenever it is shown.
-  aTabSheetConfigs = new TTabSheetConfigs(aState, aUndoHistory);
-  PageControl_Main->addTab(aTabSheetConfigs, tr("Nastavení"));
+  PageControl_Main->addTab(new QWidget, tr("Vlaky bez sítě"));
+  PageControl_Main->addTab(new QWidget, tr("Nastavení"));
   // A tab of its own: the year spans the trains of both lists.
-  aTabSheetYear = new TTabSheetYear(aState);
-  PageControl_Main->addTab(aTabSheetYear, tr("Rok"));
+  PageControl_Main->addTab(new QWidget, tr("Rok"));
   connect(PageControl_Main, &QTabWidget::currentChanged, this,
           Guarded([this](int paIndex) { PageControl_MainChange(paIndex); }));
   // A shortcut, so that no grid or tab control takes the keys for itself.
@@ -107,8 +117,86 @@ void TFormMain::FormCreate()
   } catch (const std::exception& error) {
     TMessageBox::ShowError(QString::fromUtf8(error.what()));
   }
-  // The tab not shown first still shows its header and blank row when it is looked at.
-  aTabSheetTrainsWithoutNet->FillStringGrid();
+  BuildPage(PageControl_Main->currentIndex() == kPageTrainsOnNet
+                ? PageControl_TrainsOnNet->currentIndex()
+                : kSubPageCount + PageControl_Main->currentIndex() - 1);
+}
+
+void TFormMain::BuildPage(int paPage)
+{
+  if (std::exchange(aIsPageBuilt[paPage], true))
+    return;
+  QWidget* page = CreatePage(paPage);
+  const auto [tabs, index] = PlaceOfPage(PageControl_Main, PageControl_TrainsOnNet, paPage);
+  ReplacePage(*tabs, index, page);
+  // What the page holds of the window as the user left it.
+  TWindowSettings(aUserSettings).RestorePages(*page);
+}
+
+void TFormMain::BuildPages()
+{
+  for (int page = 0; page < kPageCount; ++page)
+    BuildPage(page);
+}
+
+QWidget* TFormMain::CreatePage(int paPage)
+{
+  switch (paPage) {
+    case kSubPageTrains:
+      aTabSheetTrainsOnNet = new TTabSheetTrains(aState, aUndoHistory, true);
+      aTabSheetTrainsOnNet->SetShowRouteHandler([this] { PageControl_TrainsOnNet->setCurrentIndex(kSubPageRoute); });
+      return aTabSheetTrainsOnNet;
+    case kSubPageMap:
+      // The map edits the route through the route tab's commands.
+      aTabSheetMap = new TTabSheetMap(aState, TabSheetRoute().RouteCommands());
+      aTabSheetMap->SetNetworkLoadedHandler([this] { NetworkLoaded(); });
+      return aTabSheetMap;
+    case kSubPageRoute: return aTabSheetRoute = new TTabSheetRoute(aState);
+    case kSubPageCount + kPageTrainsWithoutNet - 1:
+      aTabSheetTrainsWithoutNet = new TTabSheetTrains(aState, aUndoHistory, false);
+      // Not shown first, it still shows its header and blank row when it is looked at.
+      aTabSheetTrainsWithoutNet->FillStringGrid();
+      return aTabSheetTrainsWithoutNet;
+    // The tab refreshes itself whenever it is shown.
+    case kSubPageCount + kPageConfigs - 1: return aTabSheetConfigs = new TTabSheetConfigs(aState, aUndoHistory);
+    default: return aTabSheetYear = new TTabSheetYear(aState);
+  }
+}
+
+TTabSheetTrains& TFormMain::TabSheetTrainsOnNet()
+{
+  BuildPage(kSubPageTrains);
+  return *aTabSheetTrainsOnNet;
+}
+
+TTabSheetMap& TFormMain::TabSheetMap()
+{
+  BuildPage(kSubPageMap);
+  return *aTabSheetMap;
+}
+
+TTabSheetRoute& TFormMain::TabSheetRoute()
+{
+  BuildPage(kSubPageRoute);
+  return *aTabSheetRoute;
+}
+
+TTabSheetTrains& TFormMain::TabSheetTrainsWithoutNet()
+{
+  BuildPage(kSubPageCount + kPageTrainsWithoutNet - 1);
+  return *aTabSheetTrainsWithoutNet;
+}
+
+TTabSheetConfigs& TFormMain::TabSheetConfigs()
+{
+  BuildPage(kSubPageCount + kPageConfigs - 1);
+  return *aTabSheetConfigs;
+}
+
+TTabSheetYear& TFormMain::TabSheetYear()
+{
+  BuildPage(kSubPageCount + kPageYear - 1);
+  return *aTabSheetYear;
 }
 
 void TFormMain::FitToScreen()
@@ -123,27 +211,39 @@ void TFormMain::showEvent(QShowEvent* paEvent)
   if (aIsShown)
     return;
   aIsShown = true;
+  if (QWindow* window = windowHandle())
+    window->installEventFilter(this);
   if (QScreen* screen = QGuiApplication::primaryScreen())
     connect(screen, &QScreen::geometryChanged, this, Guarded([this] { FitToScreen(); }));
   RunGuarded([this] { PageControl_MainChange(PageControl_Main->currentIndex()); });
 }
 
+bool TFormMain::eventFilter(QObject* paWatched, QEvent* paEvent)
+{
+  if (paWatched != windowHandle() || paEvent->type() != QEvent::Expose || !windowHandle()->isExposed())
+    return QWidget::eventFilter(paWatched, paEvent);
+  // The first frame is painted and on the screen once the window has had the event; the pages
+  // not shown are built right after it, before the user can reach them.
+  windowHandle()->removeEventFilter(this);
+  QCoreApplication::sendEvent(paWatched, paEvent);
+  RunGuarded([this] { BuildPages(); });
+  return true;
+}
+
 QWidget* TFormMain::CreateTrainsOnNetPage()
 {
-  auto* page = EmptyPage("TabSheet_TrainsOnNet");
+  auto* page = new QWidget;
+  page->setObjectName("TabSheet_TrainsOnNet");
   PageControl_TrainsOnNet = new QTabWidget(page);
   PageControl_TrainsOnNet->setObjectName("PageControl_TrainsOnNet");
   PageControl_TrainsOnNet->tabBar()->setFont(PixelFont(17));
-  aTabSheetTrainsOnNet = new TTabSheetTrains(aState, aUndoHistory, true);
-  aTabSheetTrainsOnNet->SetShowRouteHandler([this] { PageControl_TrainsOnNet->setCurrentIndex(kSubPageRoute); });
-  PageControl_TrainsOnNet->addTab(aTabSheetTrainsOnNet, tr("Vlaky"));
-  // The map edits the route through the route tab's commands.
-  aTabSheetRoute = new TTabSheetRoute(aState);
-  aTabSheetMap = new TTabSheetMap(aState, aTabSheetRoute->RouteCommands());
-  aTabSheetMap->SetNetworkLoadedHandler([this] { NetworkLoaded(); });
-  aTabSheetMap->AddOpenShortcut(page);
-  PageControl_TrainsOnNet->addTab(aTabSheetMap, tr("Mapa"));
-  PageControl_TrainsOnNet->addTab(aTabSheetRoute, tr("Trasa"));
+  for (const QString& title : {tr("Vlaky"), tr("Mapa"), tr("Trasa")})
+    PageControl_TrainsOnNet->addTab(new QWidget, title);
+  // Ctrl+O loads a network while any sub-tab is shown: a hidden widget's shortcut does not fire.
+  auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), page);
+  open->setObjectName("Shortcut_LoadNet");
+  open->setContext(Qt::WindowShortcut);
+  connect(open, &QShortcut::activated, this, Guarded([this] { TabSheetMap().OpenSpeedButtonClick(); }));
   connect(PageControl_TrainsOnNet, &QTabWidget::currentChanged, this,
           Guarded([this](int paIndex) { PageControl_TrainsOnNetChange(paIndex); }));
 
@@ -166,19 +266,19 @@ void TFormMain::PageControl_MainChange(int paIndex)
   if (paIndex == kPageTrainsOnNet)
     TabSheet_TrainsOnNetShow();
   else if (paIndex == kPageTrainsWithoutNet)
-    aTabSheetTrainsWithoutNet->TabSheetShow();
+    TabSheetTrainsWithoutNet().TabSheetShow();
   else if (paIndex == kPageYear)
-    aTabSheetYear->TabSheetShow();
+    TabSheetYear().TabSheetShow();
 }
 
 void TFormMain::PageControl_TrainsOnNetChange(int paIndex)
 {
   if (paIndex == kSubPageTrains)
-    aTabSheetTrainsOnNet->TabSheetShow();
+    TabSheetTrainsOnNet().TabSheetShow();
   else if (paIndex == kSubPageMap)
-    aTabSheetMap->TabSheet_MapShow();
+    TabSheetMap().TabSheet_MapShow();
   else if (paIndex == kSubPageRoute)
-    aTabSheetRoute->Tabsheet_RouteShow();
+    TabSheetRoute().Tabsheet_RouteShow();
 }
 
 void TFormMain::SwitchPage(int paStep)
@@ -209,7 +309,7 @@ void TFormMain::NetworkLoaded()
   Label_Warning->hide();
   PageControl_TrainsOnNet->update();
   PageControl_TrainsOnNetChange(PageControl_TrainsOnNet->currentIndex());
-  aTabSheetRoute->FillDataPointListBoxes();
+  TabSheetRoute().FillDataPointListBoxes();
 }
 
 void TFormMain::TabSheet_TrainsOnNetShow()
@@ -252,21 +352,21 @@ void TFormMain::OpenDroppedFiles(const TDroppedFiles& paFiles)
     case TDroppedKind::Trains:
       if (PageControl_Main->currentIndex() == kPageTrainsOnNet) {
         PageControl_TrainsOnNet->setCurrentIndex(kSubPageTrains);
-        aTabSheetTrainsOnNet->LoadTrains(paFiles.File);
+        TabSheetTrainsOnNet().LoadTrains(paFiles.File);
       } else {
         PageControl_Main->setCurrentIndex(kPageTrainsWithoutNet);
-        aTabSheetTrainsWithoutNet->LoadTrains(paFiles.File);
+        TabSheetTrainsWithoutNet().LoadTrains(paFiles.File);
       }
       break;
     case TDroppedKind::RuleSet:
       PageControl_Main->setCurrentIndex(kPageConfigs);
-      aTabSheetConfigs->LoadConfig(paFiles.File);
+      TabSheetConfigs().LoadConfig(paFiles.File);
       break;
     case TDroppedKind::Network:
       PageControl_Main->setCurrentIndex(kPageTrainsOnNet);
       PageControl_TrainsOnNet->setCurrentIndex(kSubPageMap);
       if (OpenTrafficNet(this, aState, {paFiles.File, paFiles.SegmentsFile, {}}))
-        aTabSheetMap->NetworkReplaced();
+        TabSheetMap().NetworkReplaced();
       break;
   }
 }

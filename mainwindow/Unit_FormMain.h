@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class QLabel;
@@ -39,8 +40,8 @@ public:
   // "Vlaky na síti" with its sub-tab "Vlaky" shown.
   void TabSheet_TrainsOnNetShow();
   // The sub-tab "Vlaky" and the tab "Vlaky bez sítě".
-  TTabSheetTrains& TabSheetTrainsOnNet() { return *aTabSheetTrainsOnNet; }
-  TTabSheetTrains& TabSheetTrainsWithoutNet() { return *aTabSheetTrainsWithoutNet; }
+  TTabSheetTrains& TabSheetTrainsOnNet();
+  TTabSheetTrains& TabSheetTrainsWithoutNet();
 
   // The working-set file (the menu "Soubor"). Nový, Otevřít... and closing the window ask
   // first whether to save unsaved changes.
@@ -81,14 +82,29 @@ public:
 
 protected:
   void showEvent(QShowEvent* paEvent) override;
+  bool eventFilter(QObject* paWatched, QEvent* paEvent) override;
   void closeEvent(QCloseEvent* paEvent) override;
   void dragEnterEvent(QDragEnterEvent* paEvent) override;
   void dropEvent(QDropEvent* paEvent) override;
 
 private:
+  // The pages in the order Ctrl+Tab goes through them: the sub-tabs of "Vlaky na síti",
+  // then "Vlaky bez sítě", "Nastavení" and "Rok".
+  static constexpr int kPageCount = 6;
+
   void FormCreate();
   void FitToScreen();
   QWidget* CreateTrainsOnNetPage();
+  // A page is built when it is first needed (shown, or reached by a command) and at the
+  // latest once the window's first frame is painted: the user waits for the window only as
+  // long as its shown page takes. Until then a blank page stands in its place.
+  void BuildPage(int paPage);
+  void BuildPages();
+  QWidget* CreatePage(int paPage);
+  TTabSheetMap& TabSheetMap();
+  TTabSheetRoute& TabSheetRoute();
+  TTabSheetConfigs& TabSheetConfigs();
+  TTabSheetYear& TabSheetYear();
   void PageControl_MainChange(int paIndex);
   void PageControl_TrainsOnNetChange(int paIndex);
   // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page of all six, the sub-tabs of
@@ -111,7 +127,7 @@ private:
   void ShowNewWorkingSet(bool paShowTax);
   // The grids and the tab shown filled from the working state.
   void ShowWorkingState();
-  TWorkingSetFile CurrentWorkingSet() const;
+  TWorkingSetFile CurrentWorkingSet();
   // Takes the working state as it is now for the one its file holds.
   void MarkWorkingSetSaved();
   // The title with its mark of an unsaved change; after every change of the working state.
@@ -120,6 +136,7 @@ private:
   TWorkingState aState;
   TUndoHistory aUndoHistory{aState};
   bool aIsShown = false;
+  std::array<bool, kPageCount> aIsPageBuilt{};
   QString aWorkingSetFileName;
   QSettings aUserSettings;
   QMenu* Menu_Recent = nullptr;

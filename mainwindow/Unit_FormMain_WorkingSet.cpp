@@ -34,10 +34,7 @@ std::optional<QString> OwnFileName(const QString& paFileName)
 }
 }
 
-TWorkingSetFile TFormMain::CurrentWorkingSet() const
-{
-  return StoreWorkingState(aState, aTabSheetTrainsOnNet->IsWithTax());
-}
+TWorkingSetFile TFormMain::CurrentWorkingSet() { return StoreWorkingState(aState, TabSheetTrainsOnNet().IsWithTax()); }
 
 bool TFormMain::IsWorkingSetModified() const { return !aUndoHistory.Stack().isClean(); }
 
@@ -138,18 +135,18 @@ void TFormMain::OpenWorkingSet(const QString& paFileName)
 
 void TFormMain::ShowNetworkOfWorkingSet()
 {
-  aTabSheetMap->NetworkReplaced();
+  TabSheetMap().NetworkReplaced();
   if (!aState.TrafficNet) {
     Label_Warning->show();
-    aTabSheetRoute->FillDataPointListBoxes();
+    TabSheetRoute().FillDataPointListBoxes();
   }
 }
 
 void TFormMain::ShowNewWorkingSet(bool paShowTax)
 {
   // Both tax views follow the file's one setting; the file keeps that of "Vlaky na síti".
-  aTabSheetTrainsOnNet->SetWithTax(paShowTax);
-  aTabSheetTrainsWithoutNet->SetWithTax(paShowTax);
+  TabSheetTrainsOnNet().SetWithTax(paShowTax);
+  TabSheetTrainsWithoutNet().SetWithTax(paShowTax);
   ShowWorkingState();
   aUndoHistory.Clear();
   MarkWorkingSetSaved();
@@ -157,7 +154,7 @@ void TFormMain::ShowNewWorkingSet(bool paShowTax)
 
 void TFormMain::ShowWorkingState()
 {
-  aTabSheetTrainsWithoutNet->FillStringGrid();
+  TabSheetTrainsWithoutNet().FillStringGrid();
   PageControl_MainChange(PageControl_Main->currentIndex());
   if (auto* configs = dynamic_cast<TTabSheetConfigs*>(PageControl_Main->currentWidget()))
     configs->TabSheet_ConfigsShow();

@@ -60,15 +60,6 @@ TTabSheetMap::TTabSheetMap(TWorkingState& paState, TRouteCommands& paRouteComman
   qApp->installEventFilter(this);
 }
 
-void TTabSheetMap::AddOpenShortcut(QWidget* paPage)
-{
-  // While paPage is shown: a hidden widget's shortcut does not fire.
-  auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), paPage);
-  open->setObjectName("Shortcut_LoadNet");
-  open->setContext(Qt::WindowShortcut);
-  connect(open, &QShortcut::activated, this, Guarded([this] { OpenSpeedButtonClick(); }));
-}
-
 TTabSheetMap::~TTabSheetMap() { qApp->removeEventFilter(this); }
 
 QWidget* TTabSheetMap::CreateIconPanel()

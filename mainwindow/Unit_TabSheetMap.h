@@ -24,8 +24,6 @@ public:
   // Runs after a new network has taken the old one's place and the map shows it.
   void SetNetworkLoadedHandler(std::function<void()> paHandler) { aNetworkLoaded = std::move(paHandler); }
 
-  // Ctrl+O loads a network while paPage (the map's or one beside it) is shown.
-  void AddOpenShortcut(QWidget* paPage);
   // Shows the working state's network after it has changed: a new one, or none.
   void NetworkReplaced();
   void TabSheet_MapShow();

@@ -26,14 +26,19 @@ bool TWindowSettings::Restore(QWidget& paWindow) const
 {
   if (!paWindow.restoreGeometry(aSettings.value(kGeometry).toByteArray()))
     return false;
-  for (QSplitter* splitter : paWindow.findChildren<QSplitter*>())
+  RestorePages(paWindow);
+  return true;
+}
+
+void TWindowSettings::RestorePages(QWidget& paPart) const
+{
+  for (QSplitter* splitter : paPart.findChildren<QSplitter*>())
     splitter->restoreState(aSettings.value(kSplitters + splitter->objectName()).toByteArray());
-  for (QTabWidget* tabs : paWindow.findChildren<QTabWidget*>()) {
+  for (QTabWidget* tabs : paPart.findChildren<QTabWidget*>()) {
     const QVariant index = aSettings.value(kTabs + tabs->objectName());
     if (index.isValid() && index.toInt() < tabs->count()) {
       const QSignalBlocker quiet(tabs);
       tabs->setCurrentIndex(index.toInt());
     }
   }
-  return true;
 }

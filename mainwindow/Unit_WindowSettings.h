@@ -14,6 +14,8 @@ public:
   // Puts back what Store kept, choosing the tabs without their change signals (the window
   // refreshes what it shows when it is shown); false when nothing was kept.
   bool Restore(QWidget& paWindow) const;
+  // The splitters and tab controls alone, of a part of the window built after Restore.
+  void RestorePages(QWidget& paPart) const;
 
 private:
   QSettings& aSettings;

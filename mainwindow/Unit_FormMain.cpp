@@ -338,7 +338,7 @@ void TFormMain::Action_ImportTimetableClick()
 {
   PageControl_Main->setCurrentIndex(kPageTrainsOnNet);
   PageControl_TrainsOnNet->setCurrentIndex(kSubPageTrains);
-  aTabSheetTrainsOnNet->ImportTimetable();
+  TabSheetTrainsOnNet().ImportTimetable();
 }
 
 void TFormMain::OpenDroppedFiles(const TDroppedFiles& paFiles)

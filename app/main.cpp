@@ -48,7 +48,6 @@ int main(int argc, char** argv)
   }
   TApplication application(argc, argv);
   try {
-    UseProgramIcon();
     LoadTranslations(application);
     UseProgramFont();
 #ifdef ROVEK_STYLED_BUILD
@@ -56,6 +55,8 @@ int main(int argc, char** argv)
 #endif
     RouteNoticesToMessageBox();
     TFormMain formMain(ReadSystemFormatSettings());
+    // Reading the icon's pictures loads every image plugin installed: not worth a wait.
+    formMain.SetFirstFrameHandler(UseProgramIcon);
     ExitAtFirstFrameIfAsked(formMain);
     formMain.show();
     if (!arguments.positionalArguments().isEmpty())

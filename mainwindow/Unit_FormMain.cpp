@@ -126,8 +126,10 @@ void TFormMain::BuildPage(int paPage)
 {
   if (std::exchange(aIsPageBuilt[paPage], true))
     return;
-  QWidget* page = CreatePage(paPage);
   const auto [tabs, index] = PlaceOfPage(PageControl_Main, PageControl_TrainsOnNet, paPage);
+  // Made where it will stay, beside its stand-in: a page moved there once made would have
+  // the window's style sheet worked out anew for every widget in it.
+  QWidget* page = CreatePage(paPage, tabs->widget(index)->parentWidget());
   ReplacePage(*tabs, index, page);
   // What the page holds of the window as the user left it.
   TWindowSettings(aUserSettings).RestorePages(*page);
@@ -139,27 +141,28 @@ void TFormMain::BuildPages()
     BuildPage(page);
 }
 
-QWidget* TFormMain::CreatePage(int paPage)
+QWidget* TFormMain::CreatePage(int paPage, QWidget* paParent)
 {
   switch (paPage) {
     case kSubPageTrains:
-      aTabSheetTrainsOnNet = new TTabSheetTrains(aState, aUndoHistory, true);
+      aTabSheetTrainsOnNet = new TTabSheetTrains(aState, aUndoHistory, true, paParent);
       aTabSheetTrainsOnNet->SetShowRouteHandler([this] { PageControl_TrainsOnNet->setCurrentIndex(kSubPageRoute); });
       return aTabSheetTrainsOnNet;
     case kSubPageMap:
       // The map edits the route through the route tab's commands.
-      aTabSheetMap = new TTabSheetMap(aState, TabSheetRoute().RouteCommands());
+      aTabSheetMap = new TTabSheetMap(aState, TabSheetRoute().RouteCommands(), paParent);
       aTabSheetMap->SetNetworkLoadedHandler([this] { NetworkLoaded(); });
       return aTabSheetMap;
-    case kSubPageRoute: return aTabSheetRoute = new TTabSheetRoute(aState);
+    case kSubPageRoute: return aTabSheetRoute = new TTabSheetRoute(aState, paParent);
     case kSubPageCount + kPageTrainsWithoutNet - 1:
-      aTabSheetTrainsWithoutNet = new TTabSheetTrains(aState, aUndoHistory, false);
+      aTabSheetTrainsWithoutNet = new TTabSheetTrains(aState, aUndoHistory, false, paParent);
       // Not shown first, it still shows its header and blank row when it is looked at.
       aTabSheetTrainsWithoutNet->FillStringGrid();
       return aTabSheetTrainsWithoutNet;
     // The tab refreshes itself whenever it is shown.
-    case kSubPageCount + kPageConfigs - 1: return aTabSheetConfigs = new TTabSheetConfigs(aState, aUndoHistory);
-    default: return aTabSheetYear = new TTabSheetYear(aState);
+    case kSubPageCount + kPageConfigs - 1:
+      return aTabSheetConfigs = new TTabSheetConfigs(aState, aUndoHistory, paParent);
+    default: return aTabSheetYear = new TTabSheetYear(aState, paParent);
   }
 }
 
@@ -227,6 +230,8 @@ bool TFormMain::eventFilter(QObject* paWatched, QEvent* paEvent)
   windowHandle()->removeEventFilter(this);
   QCoreApplication::sendEvent(paWatched, paEvent);
   RunGuarded([this] { BuildPages(); });
+  if (aFirstFrameHandler)
+    RunGuarded(aFirstFrameHandler);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -34,6 +35,9 @@ public:
   explicit TFormMain(const TFormatSettings& paSettings);
   ~TFormMain() override;
 
+  // Called once, when the window's first frame is on the screen and its pages are built:
+  // for what the first frame need not wait for.
+  void SetFirstFrameHandler(std::function<void()> paHandler) { aFirstFrameHandler = std::move(paHandler); }
   TWorkingState& State() { return aState; }
   const TWorkingState& State() const { return aState; }
 
@@ -100,7 +104,7 @@ private:
   // long as its shown page takes. Until then a blank page stands in its place.
   void BuildPage(int paPage);
   void BuildPages();
-  QWidget* CreatePage(int paPage);
+  QWidget* CreatePage(int paPage, QWidget* paParent);
   TTabSheetMap& TabSheetMap();
   TTabSheetRoute& TabSheetRoute();
   TTabSheetConfigs& TabSheetConfigs();
@@ -146,6 +150,7 @@ private:
   QTabWidget* PageControl_TrainsOnNet = nullptr;
   QLabel* Label_Warning = nullptr;
   TTabSheetTrains* aTabSheetTrainsOnNet = nullptr;
+  std::function<void()> aFirstFrameHandler;
   TTabSheetMap* aTabSheetMap = nullptr;
   TTabSheetRoute* aTabSheetRoute = nullptr;
   TTabSheetTrains* aTabSheetTrainsWithoutNet = nullptr;

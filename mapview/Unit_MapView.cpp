@@ -125,7 +125,8 @@ int TMapView::PointUnderMouse(QPoint paPosition) const
 
 void TMapView::PaintMap(int paNearestPoint)
 {
-  if (!isMapLoaded)
+  // A view of no size has nothing to show, and a picture of none no painter.
+  if (!isMapLoaded || size().isEmpty())
     return;
   // The first time shown, or resized since: before anything is drawn at the old size.
   if (size() != aLaidOutSize)

@@ -37,6 +37,7 @@ private slots:
   void wheelOverTheMapKeepsThePlaceUnderTheMouse();
   void leftButtonPansWhereItPicksNoPoint();
   void wholeNetworkCommandFitsTheView();
+  void viewOfNoSizeDrawsNothing();
   void emptyMapTellsHowToLoadANetwork();
   void pictureIsDrawnAtTheDevicePixelRatio();
   void sharedNamesShowTheirNumbers();

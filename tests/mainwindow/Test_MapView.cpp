@@ -99,6 +99,15 @@ void TestMapView::clicksAppendPointsAndDragsEditTheRoute()
   QCOMPARE(TMessageBox::Shown(), QStringList{kNoDirectRoute});
 }
 
+void TestMapView::viewOfNoSizeDrawsNothing()
+{
+  // A page made inside a shown window may be laid out at no size before it is shown.
+  TMapTab tab;
+  tab.View().resize(0, 0);
+  tab.View().resize(320, 200);
+  QCOMPARE(tab.View().Picture().size(), QSize(320, 200) * tab.View().devicePixelRatioF());
+}
+
 void TestMapView::dragReleasedAwayEndsWithTheNextClick()
 {
   TMapTab tab;

@@ -63,19 +63,28 @@ double MsSince(std::chrono::steady_clock::time_point paStart)
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - paStart).count();
 }
 
-// The reference: each train's map drawn once, as the report draws it, by one painter.
+// The reference: each train's map drawn once by one painter, as the map view draws it;
+// the report's map of each train must be the same picture.
 void MapDrawings(benchmark::State& paState)
 {
-  const TWorkingState& state = ReportState(kTrains);
+  TWorkingState& state = ReportState(kTrains);
   const TTrafficNet& net = *state.TrafficNet;
   const TMapSpatialIndex index(net);
   TMapPainter painter;
   QImage picture(kReportMapSize, QImage::Format_RGB32);
+  const auto draw = [&](const TTrain& paTrain) {
+    const TRouteOnNet& route = *paTrain.RouteOnNetwork();
+    painter.DrawMap(picture, {net, index, ReportMapView(net, route), &route, false, Qt::white}, -1);
+  };
+  TChargeReportBuilder builder(state);
+  for (const auto& train : state.TrainsOnNet) {
+    const QImage map = builder.TrainReport(*train).Map;
+    draw(*train);
+    RequireSame(map == picture, "the report's map of " + train->Name());
+  }
   for (auto _ : paState)
     for (const auto& train : state.TrainsOnNet) {
-      const TRouteOnNet& route = *train->RouteOnNetwork();
-      const TMapState map = ReportMapView(net, route);
-      painter.DrawMap(picture, {net, index, map, &route, false, Qt::white}, -1);
+      draw(*train);
       benchmark::DoNotOptimize(picture.constBits());
     }
 }

@@ -14,6 +14,7 @@
 #include "trains/Unit_TrainCharge.h"
 
 #include <QDate>
+#include <QPainter>
 
 #include <algorithm>
 #include <chrono>
@@ -300,7 +301,8 @@ QImage TChargeReportBuilder::RouteMap(const TRouteOnNet& paRoute)
     aIndex = std::make_unique<TMapSpatialIndex>(net);
   const TMapState map = ReportMapView(net, paRoute);
   QImage picture(kReportMapSize, QImage::Format_RGB32);
-  aPainter.DrawMap(picture, {net, *aIndex, map, &paRoute, false, Qt::white}, -1);
+  QPainter painter(&picture);
+  aPainter.DrawPicture(painter, kReportMapSize, {net, *aIndex, map, &paRoute, false, Qt::white});
   return picture;
 }
 

@@ -391,8 +391,13 @@ bool TReportLayout::Paint(const TChargeReport& paReport, QPagedPaintDevice& paDe
     return !paProgress || paProgress(++painted);
   };
   bool isWhole = std::all_of(paReport.Trains.begin(), paReport.Trains.end(), paintOne);
-  for (std::optional<TTrainReport> train; isWhole && paNextTrain && (train = paNextTrain());)
+  // Each report is let go before the next is made.
+  while (isWhole && paNextTrain) {
+    const std::optional<TTrainReport> train = paNextTrain();
+    if (!train)
+      break;
     isWhole = paintOne(*train);
+  }
   painter.end();
   return isWhole;
 }

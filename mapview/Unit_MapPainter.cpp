@@ -156,8 +156,9 @@ QFont MapFont(int paCellHeight, bool paIsBold)
 void TMapPainter::PrepareLabels(const TMapScene& paScene, qreal paRatio)
 {
   // By generation: a network loaded where a freed one was must not take its names.
+  // Hidden names need no glyphs: they are laid out when they first show.
   if (aLabelsNetGeneration == paScene.Net.Generation() && aLabelsZoom == paScene.Map.MapZoomLevel &&
-      aLabelsRatio == paRatio)
+      aLabelsRatio == paRatio && (aIsLabelsLaid || !paScene.IsNamesOfDataPointsShowed))
     return;
   if (aLabelsNetGeneration != paScene.Net.Generation())
     aLabelTexts = LabelTexts(paScene.Net);
@@ -174,8 +175,11 @@ void TMapPainter::PrepareLabels(const TMapScene& paScene, qreal paRatio)
   circle.setPen(QPen(kBlack, 1));
   DrawCircle(circle, {radius, radius}, aLabelsZoom);
   aLabels.clear();
-  aLabels.reserve(paScene.Net.DataPoints().size());
   aWidestLabel = 0;
+  aIsLabelsLaid = paScene.IsNamesOfDataPointsShowed;
+  if (!aIsLabelsLaid)
+    return;
+  aLabels.reserve(paScene.Net.DataPoints().size());
   for (const QString& text : aLabelTexts) {
     QTextLayout layout(text, aLabelFont);
     layout.beginLayout();

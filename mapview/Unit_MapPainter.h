@@ -92,6 +92,7 @@ private:
   QImage aCircle;
   // Per point, the glyphs of its name placed from the name's top-left corner.
   std::vector<QList<QGlyphRun>> aLabels;
+  bool aIsLabelsLaid = false;  // none while the names are hidden
   int aWidestLabel = 0;
   // The names to draw, gathered per font, so that one call draws them all.
   struct TLabelBatch

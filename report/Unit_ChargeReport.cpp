@@ -13,19 +13,14 @@
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TrainCharge.h"
 
-#include <QBuffer>
 #include <QDate>
+#include <QPainter>
 
 #include <algorithm>
 #include <chrono>
 #include <limits>
 
 namespace {
-// The picture of a route: the width of the page at about 150 dots per inch, where the
-// map's names read at about 7 points.
-constexpr QSize kMapSize(1100, 700);
-// Quick to code and decode: the picture is made once and drawn once.
-constexpr int kMapPngQuality = 90;
 // Room around the route's points, in map pixels; names stand right of their points.
 constexpr int kMapMargin = 30, kMapNamesRoom = 170;
 
@@ -97,16 +92,16 @@ TMapBoundaries BoundsOf(const TRouteOnNet& paRoute)
   return bounds;
 }
 
-// The view of the whole route at the largest zoom level at which it fits the picture, the
-// route in the middle of the room its margins leave.
-TMapState RouteView(const TTrafficNet& paNet, const TRouteOnNet& paRoute)
+}
+
+TMapState ReportMapView(const TTrafficNet& paNet, const TRouteOnNet& paRoute)
 {
   TMapState map;
   map.Boundaries = paNet.MapBoundaries();
-  SetMapSize(map, kMapSize.width(), kMapSize.height());
+  SetMapSize(map, kReportMapSize.width(), kReportMapSize.height());
   const TMapBoundaries bounds = BoundsOf(paRoute);
-  const int roomWidth = kMapSize.width() - 2 * kMapMargin - kMapNamesRoom;
-  const int roomHeight = kMapSize.height() - 2 * kMapMargin;
+  const int roomWidth = kReportMapSize.width() - 2 * kMapMargin - kMapNamesRoom;
+  const int roomHeight = kReportMapSize.height() - 2 * kMapMargin;
   for (int zoom = kMaxZoomLevel; zoom >= kMinZoomLevel; --zoom) {
     ZoomMapBitmap(map, static_cast<std::uint8_t>(zoom), {0, 0});
     if (NetToMapX(map, bounds.Right) - NetToMapX(map, bounds.Left) <= roomWidth &&
@@ -115,9 +110,8 @@ TMapState RouteView(const TTrafficNet& paNet, const TRouteOnNet& paRoute)
   }
   const int centreX = (NetToMapX(map, bounds.Left) + NetToMapX(map, bounds.Right)) / 2;
   const int centreY = (NetToMapY(map, bounds.Top) + NetToMapY(map, bounds.Bottom)) / 2;
-  map.MapOffset = {centreX - kMapMargin - roomWidth / 2, centreY - kMapSize.height() / 2};
+  map.MapOffset = {centreX - kMapMargin - roomWidth / 2, centreY - kReportMapSize.height() / 2};
   return map;
-}
 }
 
 TChargeReportBuilder::TChargeReportBuilder(const TWorkingState& paState) : aState(paState) {}
@@ -138,14 +132,16 @@ TChargeReport TChargeReportBuilder::OfTrain(TTrain& paTrain)
 {
   TChargeReport report = Frame();
   report.Trains.push_back(TrainReport(paTrain));
+  report.TrainName = report.Trains.front().Name;
   return report;
 }
 
-TChargeReport TChargeReportBuilder::OfTrains(const std::vector<std::unique_ptr<TTrain>>& paTrains,
-                                             const std::function<bool(int)>& paProgress)
+TChargeReport TChargeReportBuilder::OfTrains(const std::vector<std::unique_ptr<TTrain>>& paTrains)
 {
   TChargeReport report = Frame();
-  // Before the trains' reports, which leave the routes laid under the current rule set.
+  if (paTrains.size() == 1)
+    report.TrainName = Text(paTrains.front()->Name());
+  // Before the charges, which leave the routes laid under the current rule set.
   if (std::any_of(paTrains.begin(), paTrains.end(), [](const auto& paTrain) { return paTrain->Calendar(); }))
     report.Year = YearReport(paTrains);
   TReportTable summary;
@@ -155,23 +151,28 @@ TChargeReport TChargeReportBuilder::OfTrains(const std::vector<std::unique_ptr<T
   std::vector<double> totals(aState.Configs.size(), 0);
   double totalLength = 0;
   bool isAnyMissing = false;
+  const TMutedNotices muted;  // a charge that fails says so in the report
   for (const auto& train : paTrains) {
-    TTrainReport trainReport = TrainReport(*train);
-    QStringList row{trainReport.Name, Text(train->GetTypeOfTrain()), QString::number(train->Weight()),
-                    Text(train->GetRouteAsString(aState.Settings))};
+    QStringList row{Text(train->Name()), Text(train->GetTypeOfTrain()), QString::number(train->Weight())};
+    std::vector<std::optional<double>> charges;
+    for (const auto& config : aState.Configs) {
+      aState.RecalculateRoute(*train, *config);
+      charges.push_back(ComputedCharge(*train, *config).Value);
+    }
+    // The route as its report shows it: laid under the current rule set.
+    if (const TConfig* actual = aState.ActualConfig())
+      aState.RecalculateRoute(*train, *actual);
+    row.append(Text(train->GetRouteAsString(aState.Settings)));
     const bool isCharged = IsChargeable(*train);
     const double length = isCharged ? FiguresAsShown(train->Route()->Figures()).back() : 0;
     row.append(isCharged ? General(length, aState.Settings) : QString());
     totalLength += length;
-    for (std::size_t i = 0; i < aState.Configs.size(); ++i) {
-      row.append(trainReport.Charges[i].Charge);
-      isAnyMissing = isAnyMissing || !trainReport.Charges[i].Value;
-      totals[i] += trainReport.Charges[i].Value.value_or(0);
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+      row.append(ChargeText(charges[i]));
+      isAnyMissing = isAnyMissing || !charges[i];
+      totals[i] += charges[i].value_or(0);
     }
     summary.Rows.push_back(std::move(row));
-    report.Trains.push_back(std::move(trainReport));
-    if (paProgress && !paProgress(static_cast<int>(report.Trains.size())))
-      break;
   }
   QStringList totalRow{tr("Celkem"), QString(), QString(), QString(), General(totalLength, aState.Settings)};
   for (double total : totals)
@@ -181,6 +182,20 @@ TChargeReport TChargeReportBuilder::OfTrains(const std::vector<std::unique_ptr<T
   if (isAnyMissing)
     report.SummaryNote = tr("Součty nezahrnují ceny, které nelze spočíst.");
   return report;
+}
+
+TNextTrainReport TChargeReportBuilder::Reports(const std::vector<std::unique_ptr<TTrain>>& paTrains)
+{
+  return [this, &paTrains, next = std::size_t(0)]() mutable -> std::optional<TTrainReport> {
+    if (next == paTrains.size())
+      return std::nullopt;
+    return TrainReport(*paTrains[next++]);
+  };
+}
+
+QString TChargeReportBuilder::ChargeText(const std::optional<double>& paValue) const
+{
+  return paValue ? Number(*paValue, aState.Settings) : CannotComputeText();
 }
 
 TReportTable TChargeReportBuilder::YearReport(const std::vector<std::unique_ptr<TTrain>>& paTrains) const
@@ -227,7 +242,7 @@ TReportCharge TChargeReportBuilder::Charge(TTrain& paTrain, const TConfig& paCon
   const TTrainCharge computed = ComputedCharge(paTrain, paConfig);
   const std::optional<double> value = computed.Value;
   charge.Value = value;
-  charge.Charge = value ? Number(*value, aState.Settings) : CannotComputeText();
+  charge.Charge = ChargeText(value);
   charge.ChargeWithTax = value ? Number(paConfig.WithTax(*value), aState.Settings) : CannotComputeText();
   charge.Reason = Text(computed.Reason);
   for (const auto& [name, part] : NamedChargeParts(computed, paConfig))
@@ -263,7 +278,7 @@ void TChargeReportBuilder::AddRoute(TTrainReport& paReport, const TTrain& paTrai
       paReport.Route.emplace_back(tr("Typ trasy"),
                                   onNet->RouteType() == TRouteType::Cheapest ? tr("Nejlevnější") : tr("Nejkratší"));
       if (aState.TrafficNet && !onNet->CompleteRouteOfPoints().empty())
-        paReport.MapPng = RouteMap(*onNet);
+        paReport.Map = RouteMap(*onNet);
     }
   }
 
@@ -279,20 +294,16 @@ void TChargeReportBuilder::AddRoute(TTrainReport& paReport, const TTrain& paTrai
   }
 }
 
-QByteArray TChargeReportBuilder::RouteMap(const TRouteOnNet& paRoute)
+QImage TChargeReportBuilder::RouteMap(const TRouteOnNet& paRoute)
 {
   const TTrafficNet& net = *aState.TrafficNet;
   if (!aIndex)
     aIndex = std::make_unique<TMapSpatialIndex>(net);
-  const TMapState map = RouteView(net, paRoute);
-  QImage picture(kMapSize, QImage::Format_RGB32);
-  const TMapScene scene{net, *aIndex, map, &paRoute, false, Qt::white};
-  aPainter.DrawMap(picture, scene, -1);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG", kMapPngQuality);
-  return png;
+  const TMapState map = ReportMapView(net, paRoute);
+  QImage picture(kReportMapSize, QImage::Format_RGB32);
+  QPainter painter(&picture);
+  aPainter.DrawPicture(painter, kReportMapSize, {net, *aIndex, map, &paRoute, false, Qt::white});
+  return picture;
 }
 
 void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& paTrain, const TConfig& paConfig) const

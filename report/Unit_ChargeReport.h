@@ -9,7 +9,6 @@
 #include "workset/Unit_WorkingState.h"
 
 #include <QCoreApplication>
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -18,6 +17,14 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+// The picture of a route's map: the width of the page at about 150 dots per inch, where
+// the map's names read at about 7 points.
+inline constexpr QSize kReportMapSize(1100, 700);
+
+// The view of the report's map of a route: the whole route at the largest zoom level at
+// which it fits the picture, in the middle of the room its margins leave.
+TMapState ReportMapView(const TTrafficNet& paNet, const TRouteOnNet& paRoute);
 
 // A table of texts: a header row, then rows of the same width.
 struct TReportTable
@@ -63,10 +70,9 @@ struct TTrainReport
   // Label and value pairs: the route's text and type on the network, the typed distances
   // without it.
   std::vector<std::pair<QString, QString>> Route;
-  // The route drawn as the map draws it, kept as a PNG (a report of many trains would hold
-  // megabytes a train as pixels); empty without a network or without a point.
-  QByteArray MapPng;
-  QImage Map() const { return QImage::fromData(MapPng, "PNG"); }
+  // The route drawn as the map draws it, of kReportMapSize; null without a network or
+  // without a point.
+  QImage Map;
   // The twelve figures as the route tab's table: rows European, national, regional lines
   // and their sum; columns electrified, not electrified, both.
   TReportTable Figures;
@@ -82,14 +88,22 @@ struct TChargeReport
   QString Date;
   QString Version;
   QStringList ConfigNames;
+  // The name of the train of a report of one train (also of a list of one), the title
+  // of its document; empty for several trains.
+  QString TrainName;
   // Only in a report of several trains.
   std::optional<TReportTable> Summary;
   QString SummaryNote;
   // Only in a report of several trains of which one runs on a calendar: the timetable
   // year of each, a family of rule sets a column, with the difference of the last two.
   std::optional<TReportTable> Year;
+  // Of one train; a report of several makes each train's report as its pages are laid
+  // (TChargeReportBuilder::Reports), so that it holds one at a time.
   std::vector<TTrainReport> Trains;
 };
+
+// The next train's report, or none after the last.
+using TNextTrainReport = std::function<std::optional<TTrainReport>()>;
 
 // Builds the reports of trains of one working state. A cheapest route is laid for each rule
 // set in turn while its charge is worked out and is left laid under the current one.
@@ -101,21 +115,24 @@ public:
   explicit TChargeReportBuilder(const TWorkingState& paState);
   ~TChargeReportBuilder();
 
-  // The report of one train, or of all of the list with its summary first. paProgress, if
-  // given, is told after each train how many are done; false from it stops the building
-  // (the trains done so far are in the report).
+  // The report of one train.
   TChargeReport OfTrain(TTrain& paTrain);
-  TChargeReport OfTrains(const std::vector<std::unique_ptr<TTrain>>& paTrains,
-                         const std::function<bool(int paDone)>& paProgress = {});
+  // The summary of all trains of the list (and their timetable year), without the trains'
+  // own reports, which Reports makes one by one for the pages after it.
+  TChargeReport OfTrains(const std::vector<std::unique_ptr<TTrain>>& paTrains);
+  // The trains' reports in the list's order, each made when asked for; the builder and the
+  // list must outlive it.
+  TNextTrainReport Reports(const std::vector<std::unique_ptr<TTrain>>& paTrains);
+  TTrainReport TrainReport(TTrain& paTrain);
 
 private:
   TChargeReport Frame() const;
   TReportTable YearReport(const std::vector<std::unique_ptr<TTrain>>& paTrains) const;
-  TTrainReport TrainReport(TTrain& paTrain);
+  QString ChargeText(const std::optional<double>& paValue) const;
   void AddRoute(TTrainReport& paReport, const TTrain& paTrain);
   void AddBreakdown(TTrainReport& paReport, const TTrain& paTrain, const TConfig& paConfig) const;
   TReportCharge Charge(TTrain& paTrain, const TConfig& paConfig) const;
-  QByteArray RouteMap(const TRouteOnNet& paRoute);
+  QImage RouteMap(const TRouteOnNet& paRoute);
 
   const TWorkingState& aState;
   // The map of the network, made on the first route drawn.

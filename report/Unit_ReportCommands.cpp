@@ -19,11 +19,12 @@ std::optional<QString> AskForPdfFile(QWidget* paParent)
   return TFileDialog::GetSaveFileName(paParent, TReportCommands::tr("Soubor *.pdf (*.pdf)"), "pdf");
 }
 
-void SaveReport(const TChargeReport& paReport, const QString& paFileName,
-                const std::function<void(int)>& paProgress = {})
+// A report that paProgress stops leaves the file as it was.
+void SaveReport(const TChargeReport& paReport, const QString& paFileName, const TNextTrainReport& paNextTrain = {},
+                const std::function<bool(int)>& paProgress = {})
 {
   try {
-    SaveChargeReportAsPdf(paReport, paFileName.toStdString(), paProgress);
+    SaveChargeReportAsPdf(paReport, paFileName.toStdString(), paNextTrain, paProgress);
   } catch (const std::exception&) {
     // Nothing is passed on: the message says all, and the file is as it was.
     TMessageBox::ShowError(kSaveFailed);
@@ -53,9 +54,9 @@ void TReportCommands::ExportTrainsToPdf(QWidget* paParent, const TWorkingState& 
   const std::optional<QString> fileName = AskForPdfFile(paParent);
   if (!fileName)
     return;
-  // Laying out the pages takes about as long as working out the trains: half the bar each.
+  // The summary is quick beside the trains' pages: the bar counts the pages' trains.
   const int count = static_cast<int>(paTrains.size());
-  QProgressDialog progress(tr("Vytvářím sestavu vlaků..."), tr("Storno"), 0, 2 * count, paParent);
+  QProgressDialog progress(tr("Vytvářím sestavu vlaků..."), tr("Storno"), 0, count, paParent);
   progress.setObjectName("ProgressDialog_Report");
   progress.setWindowTitle(tr("Export do PDF"));
   progress.setWindowModality(Qt::WindowModal);
@@ -63,18 +64,13 @@ void TReportCommands::ExportTrainsToPdf(QWidget* paParent, const TWorkingState& 
   progress.setAutoReset(false);
   if (count >= kLongReportTrains)
     progress.show();
-  const auto show = [&](int paStep) {
-    progress.setValue(paStep);
+  TChargeReportBuilder builder(paState);
+  const TChargeReport report = builder.OfTrains(paTrains);
+  SaveReport(report, *fileName, builder.Reports(paTrains), [&](int paPainted) {
+    progress.setValue(paPainted);
     if (progress.isVisible())
       QCoreApplication::processEvents();
-  };
-  const TChargeReport report = TChargeReportBuilder(paState).OfTrains(paTrains, [&](int paDone) {
-    show(paDone);
     return !progress.wasCanceled();
   });
-  if (progress.wasCanceled())
-    return;
-  progress.setCancelButton(nullptr);  // the file is being written: it is finished, not left half done
-  SaveReport(report, *fileName, [&](int paPainted) { show(count + paPainted); });
   progress.close();
 }

@@ -3,7 +3,7 @@
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_TextFile.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -333,8 +333,8 @@ void PaintTrain(TPageFlow& paFlow, const TChargeReport& paReport, const TTrainRe
   paFlow.Pairs(paTrain.Parameters);
   paFlow.Heading(TReportLayout::tr("Trasa"));
   paFlow.Pairs(paTrain.Route);
-  if (!paTrain.MapPng.isEmpty())
-    paFlow.Picture(paTrain.Map());
+  if (!paTrain.Map.isNull())
+    paFlow.Picture(paTrain.Map);
   paFlow.Heading(TReportLayout::tr("Vzdálenosti v km"));
   paFlow.Table(paTrain.Figures, {{2, 1.5, 1.5, 1.5}, {false, true, true, true}}, 9);
 
@@ -370,8 +370,8 @@ void PaintTrain(TPageFlow& paFlow, const TChargeReport& paReport, const TTrainRe
 }
 }
 
-void TReportLayout::Paint(const TChargeReport& paReport, QPagedPaintDevice& paDevice,
-                          const std::function<void(int)>& paProgress)
+bool TReportLayout::Paint(const TChargeReport& paReport, QPagedPaintDevice& paDevice,
+                          const TNextTrainReport& paNextTrain, const std::function<bool(int)>& paProgress)
 {
   paDevice.setPageSize(QPageSize(QPageSize::A4));
   paDevice.setPageOrientation(QPageLayout::Portrait);
@@ -386,27 +386,50 @@ void TReportLayout::Paint(const TChargeReport& paReport, QPagedPaintDevice& paDe
   if (paReport.Year)
     PaintYear(flow, paReport);
   int painted = 0;
-  for (const TTrainReport& train : paReport.Trains) {
-    PaintTrain(flow, paReport, train);
-    if (paProgress)
-      paProgress(++painted);
+  const auto paintOne = [&](const TTrainReport& paTrain) {
+    PaintTrain(flow, paReport, paTrain);
+    return !paProgress || paProgress(++painted);
+  };
+  bool isWhole = std::all_of(paReport.Trains.begin(), paReport.Trains.end(), paintOne);
+  // Each report is let go before the next is made.
+  while (isWhole && paNextTrain) {
+    const std::optional<TTrainReport> train = paNextTrain();
+    if (!train)
+      break;
+    isWhole = paintOne(*train);
   }
   painter.end();
+  return isWhole;
 }
 
-void SaveChargeReportAsPdf(const TChargeReport& paReport, const std::string& paFileName,
-                           const std::function<void(int)>& paProgress)
+bool SaveChargeReportAsPdf(const TChargeReport& paReport, const std::string& paFileName,
+                           const TNextTrainReport& paNextTrain, const std::function<bool(int)>& paProgress)
 {
-  // The PDF writer does not tell a failed write, so the document is made in memory and
-  // saved by the one save that tells every failure and replaces the file only when whole.
-  QBuffer document;
-  document.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&document);
-    writer.setResolution(kPdfResolution);
-    writer.setCreator(QStringLiteral("ROVEK " ROVEK_VERSION));
-    writer.setTitle(paReport.Trains.size() == 1 ? paReport.Trains.front().Name : TReportLayout::tr("Přehled vlaků"));
-    TReportLayout::Paint(paReport, writer, paProgress);
+  // The pages go into the file as they are laid, so that a long report is never whole in
+  // memory. The PDF writer does not tell a failed write: the file does.
+  const std::string temporaryName = CreateFileBeside(paFileName);
+  bool isWhole = false;
+  try {
+    QFile file(QString::fromStdString(temporaryName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      throw EInOutError(TReportLayout::tr("Sestavu nelze vytvořit.").toStdString());
+    {
+      QPdfWriter writer(&file);
+      writer.setResolution(kPdfResolution);
+      writer.setCreator(QStringLiteral("ROVEK " ROVEK_VERSION));
+      writer.setTitle(paReport.TrainName.isEmpty() ? TReportLayout::tr("Přehled vlaků") : paReport.TrainName);
+      isWhole = TReportLayout::Paint(paReport, writer, paNextTrain, paProgress);
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+      throw EInOutError(TReportLayout::tr("Sestavu nelze vytvořit.").toStdString());
+  } catch (...) {
+    RemoveFile(temporaryName);
+    throw;
   }
-  SaveFileBytes(paFileName, std::string_view(document.data().constData(), static_cast<std::size_t>(document.size())));
+  if (!isWhole) {
+    RemoveFile(temporaryName);
+    return false;
+  }
+  ReplaceFile(paFileName, temporaryName);
+  return true;
 }

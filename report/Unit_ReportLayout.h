@@ -16,13 +16,20 @@ class TReportLayout
   Q_DECLARE_TR_FUNCTIONS(TReportLayout)
 
 public:
-  // Paints the report from the device's first page. paProgress, if given, is told after
-  // each train how many are painted. Throws EInOutError when the device cannot be painted on.
-  static void Paint(const TChargeReport& paReport, QPagedPaintDevice& paDevice,
-                    const std::function<void(int paPainted)>& paProgress = {});
+  // Paints the report from the device's first page: its summary and year, the trains of
+  // paReport.Trains, then each train paNextTrain gives, painted as it comes and let go.
+  // paProgress, if given, is told after each train how many are painted; false from it
+  // stops the painting. Returns whether every train was painted. Throws EInOutError when
+  // the device cannot be painted on.
+  static bool Paint(const TChargeReport& paReport, QPagedPaintDevice& paDevice,
+                    const TNextTrainReport& paNextTrain = {},
+                    const std::function<bool(int paPainted)>& paProgress = {});
 };
 
-// Writes the report as a PDF file: A4, the fonts embedded. A temporary file beside the
-// target takes its place only when complete. Throws EInOutError on failure.
-void SaveChargeReportAsPdf(const TChargeReport& paReport, const std::string& paFileName,
-                           const std::function<void(int paPainted)>& paProgress = {});
+// Writes the report as Paint paints it, as a PDF file: A4, the fonts embedded, written
+// page by page. A temporary file beside the target takes its place only when complete;
+// when paProgress stops the painting the target is left as it was and false returned.
+// Throws EInOutError on failure.
+bool SaveChargeReportAsPdf(const TChargeReport& paReport, const std::string& paFileName,
+                           const TNextTrainReport& paNextTrain = {},
+                           const std::function<bool(int paPainted)>& paProgress = {});

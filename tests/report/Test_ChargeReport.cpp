@@ -486,7 +486,7 @@ void TestChargeReport::routeMapIsFittedToItsPicture()
   for (const auto& [from, to] : routes) {
     TMapTestState fixture;
     LayRoute(fixture.State, 0, {from, to});
-    const QImage map = TChargeReportBuilder(fixture.State).OfTrain(*fixture.State.TrainsOnNet[0]).Trains[0].Map();
+    const QImage map = TChargeReportBuilder(fixture.State).OfTrain(*fixture.State.TrainsOnNet[0]).Trains[0].Map;
     QVERIFY(!map.isNull());
     const QRect route = YellowArea(map);
     QVERIFY2(map.rect().adjusted(5, 5, -5, -5).contains(route), from);

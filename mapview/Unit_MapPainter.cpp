@@ -6,6 +6,7 @@
 #include <QLine>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QtMath>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -317,19 +318,26 @@ TMapPainter::TDrawnScene TMapPainter::SceneOf(const QImage& paWindow, const TMap
 QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int paNearestPoint)
 {
   const TRouteOnNet* route = paScene.Route;
-  const bool isSameScene = aDrawn.Net == &paScene.Net && aDrawn.NetGeneration == paScene.Net.Generation() &&
-                           aDrawn.Map == paScene.Map && aDrawn.Route == route &&
-                           (!route || (aDrawn.RouteSegments == route->CompleteRouteOfSegments() &&
-                                       aDrawn.RoutePoints == route->UserDefinedDataPointsOfRoute())) &&
-                           aDrawn.IsNamesOfDataPointsShowed == paScene.IsNamesOfDataPointsShowed &&
-                           aDrawn.Background == paScene.Background && aDrawn.Size == paWindow.size() &&
-                           aDrawn.WindowKey == paWindow.cacheKey() && aLines.size() == paWindow.size() &&
-                           aLines.devicePixelRatio() == paWindow.devicePixelRatio();
-  if (!isSameScene) {
-    DrawMap(paWindow, paScene, paNearestPoint);
-    return QRegion(paWindow.rect());
-  }
+  // The same scene, but for the map offset: the window still shows it elsewhere.
+  TMapState panned = aDrawn.Map;
+  panned.MapOffset = paScene.Map.MapOffset;
+  const bool isSameButOffset = aDrawn.Net == &paScene.Net && aDrawn.NetGeneration == paScene.Net.Generation() &&
+                               panned == paScene.Map && aDrawn.Route == route &&
+                               (!route || (aDrawn.RouteSegments == route->CompleteRouteOfSegments() &&
+                                           aDrawn.RoutePoints == route->UserDefinedDataPointsOfRoute())) &&
+                               aDrawn.IsNamesOfDataPointsShowed == paScene.IsNamesOfDataPointsShowed &&
+                               aDrawn.Background == paScene.Background && aDrawn.Size == paWindow.size() &&
+                               aDrawn.WindowKey == paWindow.cacheKey() && aLines.size() == paWindow.size() &&
+                               aLines.devicePixelRatio() == paWindow.devicePixelRatio();
   QRegion changed;
+  if (!isSameButOffset || aDrawn.Map.MapOffset != paScene.Map.MapOffset) {
+    const bool isPanned = isSameButOffset && ScrollMap(paWindow, paScene);
+    if (!isPanned) {
+      DrawMap(paWindow, paScene, paNearestPoint);
+      return QRegion(paWindow.rect());
+    }
+    changed = QRegion(QRect(QPoint(0, 0), LogicalSize(paWindow)));
+  }
   if (paNearestPoint == aDrawn.NearestPoint)
     return changed;
   for (const int point : {aDrawn.NearestPoint, paNearestPoint}) {
@@ -342,6 +350,60 @@ QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int p
   aDrawn.NearestPoint = paNearestPoint;
   aDrawn.WindowKey = paWindow.cacheKey();
   return changed;
+}
+
+bool TMapPainter::AreLinesInside(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize)
+{
+  const TMapState& map = paScene.Map;
+  const qreal ratio = aLines.devicePixelRatio();
+  // The line drawing clips a line only where an end lies past the device by more than a pixel.
+  const auto isInside = [&](QPoint paAt) {
+    const qreal x = (paAt.x() - paOffset.X) * ratio, y = (paAt.y() - paOffset.Y) * ratio;
+    return x >= -1 && x <= paDeviceSize.width() + 1 && y >= -1 && y <= paDeviceSize.height() + 1;
+  };
+  const TMapRect visible{paOffset.X, paOffset.Y, paOffset.X + qCeil(paDeviceSize.width() / ratio),
+                         paOffset.Y + qCeil(paDeviceSize.height() / ratio)};
+  paScene.Index.SegmentsIn(NetRectOf(map, Expanded(visible, 2, 2, 2, 2)), aVisible);
+  return std::all_of(aVisible.begin(), aVisible.end(), [&](std::int32_t paSegment) {
+    const QLine line = MapLine(map, SegmentAt(paScene.Net, paSegment));
+    return isInside(line.p1()) && isInside(line.p2());
+  });
+}
+
+bool TMapPainter::ScrollMap(QImage& paWindow, const TMapScene& paScene)
+{
+  const TMapState& map = paScene.Map;
+  const QPoint shift(aDrawn.Map.MapOffset.X - map.MapOffset.X, aDrawn.Map.MapOffset.Y - map.MapOffset.Y);
+  const qreal ratio = paWindow.devicePixelRatio();
+  const QSize size = LogicalSize(paWindow);
+  const QPointF deviceShift = QPointF(shift) * ratio;
+  if (deviceShift != QPointF(deviceShift.toPoint()) || std::abs(shift.x()) >= size.width() ||
+      std::abs(shift.y()) >= size.height() || !AreLinesInside(paScene, aDrawn.Map.MapOffset, paWindow.size()) ||
+      !AreLinesInside(paScene, map.MapOffset, paWindow.size()))
+    return false;
+  for (QImage* image : {&aLines, &paWindow}) {
+    const QImage moved = image->copy();
+    image->fill(Qt::black);
+    QPainter onImage(image);
+    onImage.setCompositionMode(QPainter::CompositionMode_Source);
+    onImage.drawImage(shift, moved);
+  }
+  const QRect window(QPoint(0, 0), size);
+  const QRegion uncovered = QRegion(window) - QRegion(window.translated(shift));
+  for (const QRect& strip : uncovered) {
+    {
+      QPainter painter(&aLines);
+      painter.fillRect(strip, paScene.Background);
+      SetUpPainter(painter, map);
+      const QRect inMap = strip.translated(map.MapOffset.X, map.MapOffset.Y);
+      painter.setClipRect(inMap, Qt::IntersectClip);
+      DrawLines(painter, paScene, {inMap.left(), inMap.top(), inMap.right() + 1, inMap.bottom() + 1});
+    }
+    RedrawArea(paWindow, paScene, aDrawn.NearestPoint, strip);
+  }
+  aDrawn.Map = map;
+  aDrawn.WindowKey = paWindow.cacheKey();
+  return true;
 }
 
 QRect TMapPainter::AreaOf(const TMapScene& paScene, int paPoint)

@@ -81,6 +81,11 @@ private:
                           const TMapRect& paShown, int paNearestPoint);
   // The window pixels that a point's drawing, ordinary or emphasised, may cover.
   QRect AreaOf(const TMapScene& paScene, int paPoint);
+  // A pan of the last picture: its pixels moved and only what they uncover drawn anew.
+  // False where that would not give DrawMap's picture: a line running past the window's
+  // edge, at the old place or the new, is drawn as clipped there.
+  bool ScrollMap(QImage& paWindow, const TMapScene& paScene);
+  bool AreLinesInside(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize);
   // Draws the part of the picture in paArea (window pixels) anew, as DrawMap draws it.
   void RedrawArea(QImage& paWindow, const TMapScene& paScene, int paNearestPoint, const QRect& paArea);
   // Adds the glyphs of a name that may show in paShown (map pixels) to their batches.

@@ -8,12 +8,39 @@ namespace {
 constexpr double kZoomStep = 1.2;
 
 // Nearest integer, halves to even.
-std::int32_t Round(long double paValue) { return static_cast<std::int32_t>(std::nearbyint(paValue)); }
+std::int32_t Round(double paValue) { return static_cast<std::int32_t>(std::nearbyint(paValue)); }
 
+// The nearest integer to paNumerator / paDenominator, halves to even, computed exactly.
+std::int64_t RoundedQuotient(std::int64_t paNumerator, std::int64_t paDenominator)
+{
+  if (paDenominator < 0) {
+    paNumerator = -paNumerator;
+    paDenominator = -paDenominator;
+  }
+  std::int64_t quotient = paNumerator / paDenominator, remainder = paNumerator % paDenominator;
+  if (remainder < 0) {
+    --quotient;
+    remainder += paDenominator;
+  }
+  if (2 * remainder > paDenominator || (2 * remainder == paDenominator && quotient % 2 != 0))
+    ++quotient;
+  return quotient;
+}
+
+// The nearest pixel, halves to even. The product of a size and a coordinate difference
+// (each below 2^32) is exact in 64 bits; its quotient in double is off by far less than
+// 10^-6, so only a quotient that near a half needs the exact division.
 std::int32_t NetToMap(std::int32_t paCoordinate, std::int32_t paLow, std::int32_t paHigh, std::int32_t paSize)
 {
-  const long double extent = static_cast<long double>(paHigh) - paLow;
-  return extent == 0 ? 0 : Round(paSize * (static_cast<long double>(paCoordinate) - paLow) / extent);
+  const std::int64_t extent = std::int64_t{paHigh} - paLow;
+  if (extent == 0)
+    return 0;
+  const std::int64_t numerator = std::int64_t{paSize} * (std::int64_t{paCoordinate} - paLow);
+  const double quotient = static_cast<double>(numerator) / static_cast<double>(extent);
+  const double whole = std::floor(quotient);
+  if (const double fraction = quotient - whole; std::abs(fraction - 0.5) > 1e-6)
+    return static_cast<std::int32_t>(fraction < 0.5 ? whole : whole + 1);
+  return static_cast<std::int32_t>(RoundedQuotient(numerator, extent));
 }
 
 double MapToNet(std::int32_t paPixel, std::int32_t paLow, std::int32_t paHigh, std::int32_t paSize)

@@ -6,10 +6,12 @@
 #include <QLine>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QtMath>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -26,10 +28,15 @@ QColor CategoryColour(char16_t paCategory)
   }
 }
 
-QPen NetworkPen(const TDataSegment& paSegment)
+// A segment's pen by its category and electrification, as a small number to compare.
+int NetworkPenKey(const TDataSegment& paSegment)
 {
-  QPen pen(CategoryColour(paSegment.Category()), 1, paSegment.Electrification() ? Qt::SolidLine : Qt::DotLine);
-  return pen;
+  return static_cast<int>(paSegment.Category()) * 2 + (paSegment.Electrification() ? 1 : 0);
+}
+
+QPen NetworkPen(int paKey)
+{
+  return QPen(CategoryColour(static_cast<char16_t>(paKey / 2)), 1, paKey % 2 != 0 ? Qt::SolidLine : Qt::DotLine);
 }
 
 // Wide lines end and join round, as the map has always drawn them.
@@ -48,6 +55,10 @@ void DrawEmphasisedCircle(QPainter& paPainter, QPoint paCentre, int paSize, int 
   paPainter.drawEllipse(paCentre, radius, radius);
   paPainter.setBrush(Qt::NoBrush);
 }
+
+// The painter's only reads of the network's lists.
+const TDataPoint& PointAt(const TTrafficNet& paNet, int paIndex) { return *paNet.DataPoints()[paIndex]; }
+const TDataSegment& SegmentAt(const TTrafficNet& paNet, int paIndex) { return *paNet.DataSegments()[paIndex]; }
 
 QPoint MapPosition(const TMapState& paMap, const TDataPoint& paPoint)
 {
@@ -88,6 +99,11 @@ TMapRect Intersection(const TMapRect& paA, const TMapRect& paB)
           std::min(paA.Bottom, paB.Bottom)};
 }
 
+bool Intersect(const TMapRect& paA, const TMapRect& paB)
+{
+  return paA.Left <= paB.Right && paB.Left <= paA.Right && paA.Top <= paB.Bottom && paB.Top <= paA.Bottom;
+}
+
 // What a picture of the size shows of the map, in map pixels.
 TMapRect VisibleRect(const TMapState& paMap, QSize paSize)
 {
@@ -119,15 +135,18 @@ QSize LogicalSize(const QImage& paImage) { return paImage.deviceIndependentSize(
 // A name that several points share is told apart by the point's number beside it.
 std::vector<QString> LabelTexts(const TTrafficNet& paNet)
 {
-  std::unordered_map<std::string, int> counts;
-  for (const auto& point : paNet.DataPoints())
-    ++counts[point->Name()];
+  const int count = static_cast<int>(paNet.DataPoints().size());
+  std::unordered_map<std::string_view, int> counts;
+  counts.reserve(static_cast<std::size_t>(count));
+  for (int index = 0; index < count; ++index)
+    ++counts[PointAt(paNet, index).Name()];
   std::vector<QString> texts;
-  texts.reserve(paNet.DataPoints().size());
-  for (const auto& point : paNet.DataPoints()) {
-    QString text = QString::fromStdString(point->Name());
-    if (counts[point->Name()] > 1)
-      text += QString(" (%1-%2)").arg(point->Number()).arg(static_cast<int>(point->DistrictCode()), 2, 10, QChar('0'));
+  texts.reserve(static_cast<std::size_t>(count));
+  for (int index = 0; index < count; ++index) {
+    const TDataPoint& point = PointAt(paNet, index);
+    QString text = QString::fromStdString(point.Name());
+    if (counts[point.Name()] > 1)
+      text += QString(" (%1-%2)").arg(point.Number()).arg(static_cast<int>(point.DistrictCode()), 2, 10, QChar('0'));
     texts.push_back(text);
   }
   return texts;
@@ -156,12 +175,23 @@ QFont MapFont(int paCellHeight, bool paIsBold)
 void TMapPainter::PrepareLabels(const TMapScene& paScene, qreal paRatio)
 {
   // By generation: a network loaded where a freed one was must not take its names.
-  // Hidden names need no glyphs: they are laid out when they first show.
   if (aLabelsNetGeneration == paScene.Net.Generation() && aLabelsZoom == paScene.Map.MapZoomLevel &&
-      aLabelsRatio == paRatio && (aIsLabelsLaid || !paScene.IsNamesOfDataPointsShowed))
+      aLabelsRatio == paRatio)
     return;
-  if (aLabelsNetGeneration != paScene.Net.Generation())
+  if (aLabelsNetGeneration != paScene.Net.Generation()) {
     aLabelTexts = LabelTexts(paScene.Net);
+    std::vector<bool> isUsed(0x10000);
+    aLabelCharacters.clear();
+    aLongestLabel = 0;
+    for (const QString& text : aLabelTexts) {
+      aLongestLabel = std::max(aLongestLabel, static_cast<int>(text.size()));
+      for (const QChar character : text)
+        if (!isUsed[character.unicode()]) {
+          isUsed[character.unicode()] = true;
+          aLabelCharacters.append(character);
+        }
+    }
+  }
   aLabelsNetGeneration = paScene.Net.Generation();
   aLabelsZoom = paScene.Map.MapZoomLevel;
   aLabelsRatio = paRatio;
@@ -174,20 +204,31 @@ void TMapPainter::PrepareLabels(const TMapScene& paScene, qreal paRatio)
   QPainter circle(&aCircle);
   circle.setPen(QPen(kBlack, 1));
   DrawCircle(circle, {radius, radius}, aLabelsZoom);
-  aLabels.clear();
-  aWidestLabel = 0;
-  aIsLabelsLaid = paScene.IsNamesOfDataPointsShowed;
-  if (!aIsLabelsLaid)
-    return;
-  aLabels.reserve(paScene.Net.DataPoints().size());
-  for (const QString& text : aLabelTexts) {
-    QTextLayout layout(text, aLabelFont);
+  aLabels.assign(aLabelTexts.size(), {});
+  aIsLabelLaidOut.assign(aLabelTexts.size(), false);
+  // Laying out every name to find the widest would take longer than drawing them: no name
+  // is wider than its characters at their widest advance each, with a pixel to spare for
+  // kerning. A bound above the widest only lets more points be looked at, not drawn.
+  const QFontMetrics metrics(aLabelFont);
+  int widestCharacter = 0;
+  for (const QChar character : std::as_const(aLabelCharacters))
+    widestCharacter =
+        std::max(widestCharacter, character.isSurrogate() ? metrics.maxWidth() : metrics.horizontalAdvance(character));
+  aWidestLabel = aLongestLabel * (widestCharacter + 1) + 1;
+  aGlyphReach = metrics.maxWidth() + metrics.height() + 2;
+}
+
+const QList<QGlyphRun>& TMapPainter::Label(int paPoint)
+{
+  if (!aIsLabelLaidOut[paPoint]) {
+    QTextLayout layout(aLabelTexts[paPoint], aLabelFont);
     layout.beginLayout();
-    QTextLine line = layout.createLine();
+    layout.createLine();
     layout.endLayout();
-    aWidestLabel = std::max(aWidestLabel, static_cast<int>(line.naturalTextWidth()) + 1);
-    aLabels.push_back(layout.glyphRuns());
+    aLabels[paPoint] = layout.glyphRuns();
+    aIsLabelLaidOut[paPoint] = true;
   }
+  return aLabels[paPoint];
 }
 
 void TMapPainter::SetUpPainter(QPainter& paPainter, const TMapState& paMap)
@@ -249,7 +290,7 @@ void TMapPainter::DrawLines(QPainter& paPainter, const TMapScene& paScene, const
 void TMapPainter::DrawPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible,
                              int paNearestPoint)
 {
-  DrawOrdinaryPoints(paPainter, paScene, paVisible, paNearestPoint);
+  DrawOrdinaryPoints(paPainter, paScene, paVisible, paVisible, paNearestPoint);
   DrawEmphasisedPoints(paPainter, paScene, paNearestPoint);
 }
 
@@ -277,19 +318,26 @@ TMapPainter::TDrawnScene TMapPainter::SceneOf(const QImage& paWindow, const TMap
 QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int paNearestPoint)
 {
   const TRouteOnNet* route = paScene.Route;
-  const bool isSameScene = aDrawn.Net == &paScene.Net && aDrawn.NetGeneration == paScene.Net.Generation() &&
-                           aDrawn.Map == paScene.Map && aDrawn.Route == route &&
-                           (!route || (aDrawn.RouteSegments == route->CompleteRouteOfSegments() &&
-                                       aDrawn.RoutePoints == route->UserDefinedDataPointsOfRoute())) &&
-                           aDrawn.IsNamesOfDataPointsShowed == paScene.IsNamesOfDataPointsShowed &&
-                           aDrawn.Background == paScene.Background && aDrawn.Size == paWindow.size() &&
-                           aDrawn.WindowKey == paWindow.cacheKey() && aLines.size() == paWindow.size() &&
-                           aLines.devicePixelRatio() == paWindow.devicePixelRatio();
-  if (!isSameScene) {
-    DrawMap(paWindow, paScene, paNearestPoint);
-    return QRegion(paWindow.rect());
-  }
+  // The same scene, but for the map offset: the window still shows it elsewhere.
+  TMapState panned = aDrawn.Map;
+  panned.MapOffset = paScene.Map.MapOffset;
+  const bool isSameButOffset = aDrawn.Net == &paScene.Net && aDrawn.NetGeneration == paScene.Net.Generation() &&
+                               panned == paScene.Map && aDrawn.Route == route &&
+                               (!route || (aDrawn.RouteSegments == route->CompleteRouteOfSegments() &&
+                                           aDrawn.RoutePoints == route->UserDefinedDataPointsOfRoute())) &&
+                               aDrawn.IsNamesOfDataPointsShowed == paScene.IsNamesOfDataPointsShowed &&
+                               aDrawn.Background == paScene.Background && aDrawn.Size == paWindow.size() &&
+                               aDrawn.WindowKey == paWindow.cacheKey() && aLines.size() == paWindow.size() &&
+                               aLines.devicePixelRatio() == paWindow.devicePixelRatio();
   QRegion changed;
+  if (!isSameButOffset || aDrawn.Map.MapOffset != paScene.Map.MapOffset) {
+    const bool isPanned = isSameButOffset && ScrollMap(paWindow, paScene);
+    if (!isPanned) {
+      DrawMap(paWindow, paScene, paNearestPoint);
+      return QRegion(paWindow.rect());
+    }
+    changed = QRegion(QRect(QPoint(0, 0), LogicalSize(paWindow)));
+  }
   if (paNearestPoint == aDrawn.NearestPoint)
     return changed;
   for (const int point : {aDrawn.NearestPoint, paNearestPoint}) {
@@ -304,10 +352,64 @@ QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int p
   return changed;
 }
 
-QRect TMapPainter::AreaOf(const TMapScene& paScene, int paPoint) const
+bool TMapPainter::AreLinesInside(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize)
 {
   const TMapState& map = paScene.Map;
-  const TDataPoint& point = *paScene.Net.DataPoints()[paPoint];
+  const qreal ratio = aLines.devicePixelRatio();
+  // The line drawing clips a line only where an end lies past the device by more than a pixel.
+  const auto isInside = [&](QPoint paAt) {
+    const qreal x = (paAt.x() - paOffset.X) * ratio, y = (paAt.y() - paOffset.Y) * ratio;
+    return x >= -1 && x <= paDeviceSize.width() + 1 && y >= -1 && y <= paDeviceSize.height() + 1;
+  };
+  const TMapRect visible{paOffset.X, paOffset.Y, paOffset.X + qCeil(paDeviceSize.width() / ratio),
+                         paOffset.Y + qCeil(paDeviceSize.height() / ratio)};
+  paScene.Index.SegmentsIn(NetRectOf(map, Expanded(visible, 2, 2, 2, 2)), aVisible);
+  return std::all_of(aVisible.begin(), aVisible.end(), [&](std::int32_t paSegment) {
+    const QLine line = MapLine(map, SegmentAt(paScene.Net, paSegment));
+    return isInside(line.p1()) && isInside(line.p2());
+  });
+}
+
+bool TMapPainter::ScrollMap(QImage& paWindow, const TMapScene& paScene)
+{
+  const TMapState& map = paScene.Map;
+  const QPoint shift(aDrawn.Map.MapOffset.X - map.MapOffset.X, aDrawn.Map.MapOffset.Y - map.MapOffset.Y);
+  const qreal ratio = paWindow.devicePixelRatio();
+  const QSize size = LogicalSize(paWindow);
+  const QPointF deviceShift = QPointF(shift) * ratio;
+  if (deviceShift != QPointF(deviceShift.toPoint()) || std::abs(shift.x()) >= size.width() ||
+      std::abs(shift.y()) >= size.height() || !AreLinesInside(paScene, aDrawn.Map.MapOffset, paWindow.size()) ||
+      !AreLinesInside(paScene, map.MapOffset, paWindow.size()))
+    return false;
+  for (QImage* image : {&aLines, &paWindow}) {
+    const QImage moved = image->copy();
+    image->fill(Qt::black);
+    QPainter onImage(image);
+    onImage.setCompositionMode(QPainter::CompositionMode_Source);
+    onImage.drawImage(shift, moved);
+  }
+  const QRect window(QPoint(0, 0), size);
+  const QRegion uncovered = QRegion(window) - QRegion(window.translated(shift));
+  for (const QRect& strip : uncovered) {
+    {
+      QPainter painter(&aLines);
+      painter.fillRect(strip, paScene.Background);
+      SetUpPainter(painter, map);
+      const QRect inMap = strip.translated(map.MapOffset.X, map.MapOffset.Y);
+      painter.setClipRect(inMap, Qt::IntersectClip);
+      DrawLines(painter, paScene, {inMap.left(), inMap.top(), inMap.right() + 1, inMap.bottom() + 1});
+    }
+    RedrawArea(paWindow, paScene, aDrawn.NearestPoint, strip);
+  }
+  aDrawn.Map = map;
+  aDrawn.WindowKey = paWindow.cacheKey();
+  return true;
+}
+
+QRect TMapPainter::AreaOf(const TMapScene& paScene, int paPoint)
+{
+  const TMapState& map = paScene.Map;
+  const TDataPoint& point = PointAt(paScene.Net, paPoint);
   const QPoint centre = MapPosition(map, point) - QPoint(map.MapOffset.X, map.MapOffset.Y);
   const int zoom = map.MapZoomLevel;
   // The emphasised circle, larger than the ordinary one, and both names, a little wider
@@ -320,7 +422,7 @@ QRect TMapPainter::AreaOf(const TMapScene& paScene, int paPoint) const
               .translated(LabelPosition(centre) + QPoint(0, metrics.ascent()))
               .adjusted(-3, -3, 3, 3);
   if (paScene.IsNamesOfDataPointsShowed)
-    for (const QGlyphRun& run : aLabels[paPoint])
+    for (const QGlyphRun& run : Label(paPoint))
       area |= run.boundingRect().toAlignedRect().translated(LabelPosition(centre)).adjusted(-3, -3, 3, 3);
   return area;
 }
@@ -335,31 +437,32 @@ void TMapPainter::RedrawArea(QImage& paWindow, const TMapScene& paScene, int paN
   SetUpPainter(painter, map);
   const QRect inMap = paArea.translated(map.MapOffset.X, map.MapOffset.Y);
   painter.setClipRect(inMap, Qt::IntersectClip);
-  // Of the points the full picture draws, those whose drawing may reach into the area.
-  const int reach = aWidestLabel + map.MapZoomLevel + 8;
-  const TMapRect area{inMap.left() - reach, inMap.top() - reach, inMap.right() + 1 + reach, inMap.bottom() + 1 + reach};
-  DrawOrdinaryPoints(painter, paScene, Intersection(VisibleRect(map, LogicalSize(paWindow)), area), paNearestPoint);
+  // Of the points the full picture draws, those whose drawing may reach into the area: a
+  // glyph may reach a little past its name's box.
+  const int reach = aGlyphReach + map.MapZoomLevel + 8;
+  const TMapRect shown{inMap.left(), inMap.top(), inMap.right() + 1, inMap.bottom() + 1};
+  const TMapRect area = Expanded(shown, reach, reach, reach, reach);
+  DrawOrdinaryPoints(painter, paScene, Intersection(VisibleRect(map, LogicalSize(paWindow)), area), shown,
+                     paNearestPoint);
   DrawEmphasisedPoints(painter, paScene, paNearestPoint);
 }
 
 void TMapPainter::DrawSegments(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible)
 {
-  const auto& segments = paScene.Net.DataSegments();
   paScene.Index.SegmentsIn(NetRectOf(paScene.Map, Expanded(paVisible, 2, 2, 2, 2)), aVisible);
   // Runs of segments with the same pen go in one call; the order stays that of the list.
   std::vector<QLine> run;
-  QPen runPen;
+  int runPen = -1;
   auto flush = [&] {
     if (run.empty())
       return;
-    paPainter.setPen(runPen);
+    paPainter.setPen(NetworkPen(runPen));
     paPainter.drawLines(run.data(), static_cast<int>(run.size()));
     run.clear();
   };
   for (const std::int32_t index : aVisible) {
-    const TDataSegment& segment = *segments[index];
-    const QPen pen = NetworkPen(segment);
-    if (pen != runPen) {
+    const TDataSegment& segment = SegmentAt(paScene.Net, index);
+    if (const int pen = NetworkPenKey(segment); pen != runPen) {
       flush();
       runPen = pen;
     }
@@ -369,7 +472,7 @@ void TMapPainter::DrawSegments(QPainter& paPainter, const TMapScene& paScene, co
 }
 
 void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paReach,
-                                     int paNearestPoint)
+                                     const TMapRect& paShown, int paNearestPoint)
 {
   const TMapState& map = paScene.Map;
   const int size = map.MapZoomLevel;
@@ -390,18 +493,18 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
     batch.Positions.clear();
   }
   std::vector<std::int32_t> named;
-  const auto& points = paScene.Net.DataPoints();
   for (const std::int32_t index : aVisible) {
-    const TDataPoint* point = points[index].get();
-    if (index == paNearestPoint || IsUserDefined(paScene.Route, point))
+    const TDataPoint& point = PointAt(paScene.Net, index);
+    if (index == paNearestPoint || IsUserDefined(paScene.Route, &point))
       continue;
-    const QPoint centre = MapPosition(map, *point);
+    const QPoint centre = MapPosition(map, point);
     if (!isBitmap)
       DrawCircle(paPainter, centre, size);
-    else if (size / 3 > 0)
+    else if (size / 3 > 0 &&
+             Intersect(paShown, {centre.x() - reach, centre.y() - reach, centre.x() + reach, centre.y() + reach}))
       paPainter.drawImage(centre - circleOrigin, aCircle);
     if (paScene.IsNamesOfDataPointsShowed && isBitmap)
-      AddLabel(aLabels[index], LabelPosition(centre));
+      AddLabel(Label(index), LabelPosition(centre), paShown);
     else if (paScene.IsNamesOfDataPointsShowed)
       named.push_back(index);
   }
@@ -419,19 +522,27 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
   paPainter.setFont(aLabelFont);
   const int ascent = QFontMetrics(aLabelFont).ascent();
   for (const std::int32_t index : named)
-    paPainter.drawText(LabelPosition(MapPosition(map, *points[index])) + QPoint(0, ascent), aLabelTexts[index]);
+    paPainter.drawText(LabelPosition(MapPosition(map, PointAt(paScene.Net, index))) + QPoint(0, ascent),
+                       aLabelTexts[index]);
 }
 
-void TMapPainter::AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft)
+void TMapPainter::AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft, const TMapRect& paShown)
 {
+  // A glyph drawn wholly outside what shows would only be clipped away.
+  const QRectF shown = QRectF(paShown.Left, paShown.Top, paShown.Right - paShown.Left, paShown.Bottom - paShown.Top)
+                           .adjusted(-aGlyphReach, -aGlyphReach, aGlyphReach, aGlyphReach);
   for (const QGlyphRun& run : paLabel) {
     auto batch = std::find_if(aLabelBatches.begin(), aLabelBatches.end(),
                               [&](const TLabelBatch& paBatch) { return paBatch.Font == run.rawFont(); });
     if (batch == aLabelBatches.end())
       batch = aLabelBatches.insert(aLabelBatches.end(), {run.rawFont(), {}, {}});
-    batch->GlyphIndexes.append(run.glyphIndexes());
-    for (const QPointF& position : run.positions())
-      batch->Positions.append(position + paTopLeft);
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+      if (const QPointF position = positions[i] + paTopLeft; shown.contains(position)) {
+        batch->GlyphIndexes.append(glyphs[i]);
+        batch->Positions.append(position);
+      }
   }
 }
 
@@ -450,7 +561,7 @@ void TMapPainter::DrawEmphasisedPoints(QPainter& paPainter, const TMapScene& paS
     paPainter.drawText(LabelPosition(centre) + QPoint(0, ascent), aLabelTexts[paPoint.IndexOfArray()]);
   };
   if (paNearestPoint >= 0)
-    draw(*paScene.Net.DataPoints()[paNearestPoint], kLime);
+    draw(PointAt(paScene.Net, paNearestPoint), kLime);
   if (paScene.Route)
     for (const TDataPoint* point : paScene.Route->UserDefinedDataPointsOfRoute())
       draw(*point, kFuchsia);

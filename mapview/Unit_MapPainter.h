@@ -65,8 +65,10 @@ private:
     int NearestPoint = -1;
   };
   TDrawnScene SceneOf(const QImage& paWindow, const TMapScene& paScene, int paNearestPoint) const;
-  // The points' names, laid out once per network, zoom level and device pixel ratio.
+  // Readies the names for the network, zoom level and device pixel ratio: each is laid out
+  // when first drawn (Label) and kept while they stay the same.
   void PrepareLabels(const TMapScene& paScene, qreal paRatio);
+  const QList<QGlyphRun>& Label(int paPoint);
   // A painter on the window drawing in map pixels, kept within the map.
   static void SetUpPainter(QPainter& paPainter, const TMapState& paMap);
   // The route underlaid and the network's segments; the points over them.
@@ -74,12 +76,20 @@ private:
   void DrawPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible, int paNearestPoint);
   void DrawSegments(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible);
   // The ordinary points among those whose circle or name may reach into paReach (map pixels).
-  void DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paReach, int paNearestPoint);
+  // Only what shows in paShown (map pixels, within paReach) is drawn.
+  void DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paReach,
+                          const TMapRect& paShown, int paNearestPoint);
   // The window pixels that a point's drawing, ordinary or emphasised, may cover.
-  QRect AreaOf(const TMapScene& paScene, int paPoint) const;
+  QRect AreaOf(const TMapScene& paScene, int paPoint);
+  // A pan of the last picture: its pixels moved and only what they uncover drawn anew.
+  // False where that would not give DrawMap's picture: a line running past the window's
+  // edge, at the old place or the new, is drawn as clipped there.
+  bool ScrollMap(QImage& paWindow, const TMapScene& paScene);
+  bool AreLinesInside(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize);
   // Draws the part of the picture in paArea (window pixels) anew, as DrawMap draws it.
   void RedrawArea(QImage& paWindow, const TMapScene& paScene, int paNearestPoint, const QRect& paArea);
-  void AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft);
+  // Adds the glyphs of a name that may show in paShown (map pixels) to their batches.
+  void AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft, const TMapRect& paShown);
   void DrawEmphasisedPoints(QPainter& paPainter, const TMapScene& paScene, int paNearestPoint);
 
   std::uint64_t aLabelsNetGeneration = 0;  // none: generations start at 1
@@ -87,13 +97,19 @@ private:
   qreal aLabelsRatio = 0;
   // Per point, the name drawn beside it.
   std::vector<QString> aLabelTexts;
+  // Every character the names use, once.
+  QString aLabelCharacters;
   QFont aLabelFont;
   // An ordinary point's circle, drawn once per zoom level and stamped at every point.
   QImage aCircle;
-  // Per point, the glyphs of its name placed from the name's top-left corner.
+  // Per point, the glyphs of its name placed from the name's top-left corner, once laid out.
   std::vector<QList<QGlyphRun>> aLabels;
-  bool aIsLabelsLaid = false;  // none while the names are hidden
+  std::vector<bool> aIsLabelLaidOut;
+  // The longest name in characters, and at the zoom level no name is wider than aWidestLabel.
+  int aLongestLabel = 0;
   int aWidestLabel = 0;
+  // How far a glyph may reach from its position.
+  int aGlyphReach = 0;
   // The names to draw, gathered per font, so that one call draws them all.
   struct TLabelBatch
   {

@@ -62,6 +62,17 @@ void TestMapGeometry::transformsRoundHalvesToEvenAndGoBack()
   QCOMPARE(NetToMapX(map, 1), 2);  // 2.5 goes to the even 2
   QCOMPARE(NetToMapX(map, 3), 8);  // 7.5 to 8
   QCOMPARE(NetToMapY(map, 2), 5);
+  // Halves on large maps and left of the boundaries, and a quotient a hair off a half.
+  TMapState large;
+  large.Boundaries = {-1'000'000, 0, 1'000'000, 2};
+  large.BitmapWidth = 2'000'001;
+  large.BitmapHeight = 3;
+  QCOMPARE(NetToMapX(large, -1'000'000 + 1), 1);  // 1.0000005
+  QCOMPARE(NetToMapX(large, 0), 1'000'000);       // 1000000.5 goes to the even 1000000
+  QCOMPARE(NetToMapX(large, 2), 1'000'003);       // a hair above 1000002.5: 1000003
+  QCOMPARE(NetToMapY(large, 1), 2);               // 1.5 to 2
+  QCOMPARE(NetToMapY(large, -1), -2);             // -1.5 to -2
+  QCOMPARE(NetToMapY(large, -3), -4);             // -4.5 to -4
   QCOMPARE(MapToNetX(map, 5), 2.0);
   QCOMPARE(MapToNetY(map, 3), 1.2);
   QCOMPARE(GetMapAspectRatio({0, 0, 4, 2}), 2.0);

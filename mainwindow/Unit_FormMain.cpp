@@ -152,6 +152,8 @@ QWidget* TFormMain::CreatePage(int paPage, QWidget* paParent)
       // The map edits the route through the route tab's commands.
       aTabSheetMap = new TTabSheetMap(aState, TabSheetRoute().RouteCommands(), paParent);
       aTabSheetMap->SetNetworkLoadedHandler([this] { NetworkLoaded(); });
+      aTabSheetMap->PaintBox().SetRouteDragHandlers([this] { aUndoHistory.BeginGesture(); },
+                                                    [this] { aUndoHistory.EndGesture(); });
       return aTabSheetMap;
     case kSubPageRoute: return aTabSheetRoute = new TTabSheetRoute(aState, paParent);
     case kSubPageCount + kPageTrainsWithoutNet - 1:

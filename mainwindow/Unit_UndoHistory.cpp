@@ -8,6 +8,7 @@
 #include <iterator>
 
 namespace {
+constexpr int kGestureCommand = 1;
 const char* const kRouteEdit = QT_TRANSLATE_NOOP("TUndoHistory", "Změnit trasu");
 
 std::unique_ptr<TRoute> Copy(const TRoute& paRoute)
@@ -60,7 +61,8 @@ class TListEdit final : public QUndoCommand
 {
 public:
   TListEdit(const QString& paText, TWorkingState& paState, std::vector<std::unique_ptr<T>>& paList, int paFirst,
-            int paCount, std::vector<std::unique_ptr<T>> paHeld, TChoice paChoice, std::function<void()> paRestored)
+            int paCount, std::vector<std::unique_ptr<T>> paHeld, TChoice paChoice, std::function<void()> paRestored,
+            int paGesture = 0)
       : QUndoCommand(paText),
         aState(paState),
         aList(paList),
@@ -68,8 +70,19 @@ public:
         aCount(paCount),
         aHeld(std::move(paHeld)),
         aChoice(paChoice),
-        aRestored(std::move(paRestored))
+        aRestored(std::move(paRestored)),
+        aGesture(paGesture)
   {
+  }
+
+  // The edits of one gesture share an id, and a later one merges into the first: the
+  // range before the gesture stays held, the list shows the gesture's end.
+  int id() const override { return aGesture ? kGestureCommand : -1; }
+  bool mergeWith(const QUndoCommand* paOther) override
+  {
+    const auto* other = dynamic_cast<const TListEdit*>(paOther);
+    return other && other->aGesture == aGesture && &other->aList == &aList && other->aFirst == aFirst &&
+           other->aCount == aCount;
   }
 
   void undo() override { Exchange(); }
@@ -104,6 +117,7 @@ private:
   std::vector<std::unique_ptr<T>> aHeld;
   TChoice aChoice;
   std::function<void()> aRestored;
+  const int aGesture;
   bool aIsPushed = false;
 };
 }
@@ -192,6 +206,10 @@ void TUndoHistory::Clear()
   aNetGeneration = NetGeneration();
 }
 
+void TUndoHistory::BeginGesture() { aGesture = ++aLastGesture; }
+
+void TUndoHistory::EndGesture() { aGesture = 0; }
+
 void TUndoHistory::ActualTrainToBeEdited()
 {
   const TTrain* train = aState.ActualTrain();
@@ -214,9 +232,9 @@ void TUndoHistory::StateChanged()
   if (before && train == before->Train && !IsSameRoute(train->RouteOnNetwork(), before->Copy->RouteOnNetwork())) {
     std::vector<std::unique_ptr<TTrain>> held;
     held.push_back(std::move(before->Copy));
-    aStack.push(new TListEdit<TTrain>(QCoreApplication::translate("TUndoHistory", kRouteEdit), aState,
-                                      aState.TrainsOnNet, aState.ActualTrainIndex, 1, std::move(held), before->Choice,
-                                      [this] { Restored(); }));
+    aStack.push(new TListEdit<TTrain>(
+        QCoreApplication::translate("TUndoHistory", kRouteEdit), aState, aState.TrainsOnNet, aState.ActualTrainIndex, 1,
+        std::move(held), before->Choice, [this] { Restored(); }, aGesture));
   } else {
     aStack.resetClean();
   }

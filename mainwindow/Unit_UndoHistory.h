@@ -45,6 +45,11 @@ public:
   // Forgets every command (a working set opened or a new one); a working set unsaved stays so.
   void Clear();
 
+  // A gesture (a point dragged on the map) edits the current train's route at every step;
+  // the edits between the two calls are one command, undone at once.
+  void BeginGesture();
+  void EndGesture();
+
 private:
   template <class T>
   bool Edit(std::vector<std::unique_ptr<T>>& paList, int paFirst, int paCount, const QString& paText,
@@ -64,6 +69,9 @@ private:
   bool aIsEditing = false;
   bool aIsNotedWhileEditing = false;
   std::uint64_t aNetGeneration = 0;
+  // Of the gesture under way, 0 for none: the route edits of one gesture merge.
+  int aGesture = 0;
+  int aLastGesture = 0;
   // The current train as it was before an edit of its route announced itself.
   std::unique_ptr<TRouteBefore> aRouteBefore;
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 bool IsOnly(Qt::MouseButtons paButtons, Qt::KeyboardModifiers paModifiers, Qt::MouseButton paButton)
@@ -261,6 +262,8 @@ void TMapView::PaintBoxMouseUp(Qt::MouseButton paButton, QPoint paPosition)
     ZoomToSelection(paPosition);
   else if (paButton == Qt::LeftButton)
     ClickOnPoint(paPosition);
+  if (paButton == Qt::LeftButton && std::exchange(isRouteDragged, false) && aRouteDragEnded)
+    aRouteDragEnded();
 }
 
 void TMapView::Pan(QPoint paPosition)
@@ -286,6 +289,8 @@ void TMapView::DragRoutePoint(QPoint paPosition)
     return;
   }
   isPointMoved = true;
+  if (!std::exchange(isRouteDragged, true) && aRouteDragStarted)
+    aRouteDragStarted();
   const int nearest = PointUnderMouse(paPosition);
   const TDataPoint* target = PointAt(nearest);
   const auto& userPoints = route->UserDefinedDataPointsOfRoute();

@@ -49,6 +49,14 @@ public:
   void SetNamesOfDataPointsShowed(bool paIsShowed) { isNamesOfDataPointsShowed = paIsShowed; }
   // The zoom to a selection goes through the map tab, which keeps its slider in step.
   void SetZoomRequestHandler(std::function<void(int, TMapPoint)> paHandler) { aZoomRequest = std::move(paHandler); }
+  // A route point dragged edits the route at every point it passes: the first handler is
+  // called before the drag's first edit, the second when the button is let go, so that the
+  // edits between can be taken as one.
+  void SetRouteDragHandlers(std::function<void()> paStarted, std::function<void()> paEnded)
+  {
+    aRouteDragStarted = std::move(paStarted);
+    aRouteDragEnded = std::move(paEnded);
+  }
   // How long the adjusted selection is shown before the zoom; tests make it 0.
   void SetSelectionPause(int paMilliseconds) { aSelectionPauseMs = paMilliseconds; }
 
@@ -99,11 +107,13 @@ private:
   QImage aPicture;
   std::optional<TMapRect> aFrame;
   std::function<void(int, TMapPoint)> aZoomRequest;
+  std::function<void()> aRouteDragStarted, aRouteDragEnded;
   int aSelectionPauseMs = 1000;
 
   bool isMapLoaded = false;
   bool isMapMoved = false;
   bool isPointMoved = false;
+  bool isRouteDragged = false;  // between the drag's first edit and the button let go
   bool isPartOfMapSelected = false;
   QPoint moveMapPoint;
   TMapRect mapSelect;

@@ -7,6 +7,9 @@
 #include "tests/TestSupport.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/mainwindow/MapFixture.h"
+#include "map/Unit_MapGeometry.h"
+#include "mapview/Unit_MapView.h"
+#include "tests/network/NetworkFixture.h"
 #include "trains/Unit_TCalendar.h"
 #include "trains/Unit_TrainFile.h"
 
@@ -26,6 +29,7 @@ private slots:
   void aTrainPutBackKeepsAllItHeld();
   void ruleSetsAreUndoneAndRedone();
   void routeEditsAreUndoneAndALoadedNetworkForgetsThem();
+  void aPointDraggedOnTheMapIsOneCommand();
   void unsavedMarkFollowsTheCleanState();
   void openingOrANewWorkingSetForgetsTheHistory();
 };
@@ -281,6 +285,53 @@ void TestUndoRedo::routeEditsAreUndoneAndALoadedNetworkForgetsThem()
   QVERIFY(!Action(*form, "Action_Undo")->isEnabled());
   QVERIFY(!Action(*form, "Action_Redo")->isEnabled());
   QVERIFY(form->IsWorkingSetModified());
+}
+
+void TestUndoRedo::aPointDraggedOnTheMapIsOneCommand()
+{
+  TScriptedBoxes boxes;
+  const TNetworkFiles files = SmallNetworkFiles();
+  auto form = NewFormMain();
+  form->OpenDroppedFiles({TDroppedKind::Network, QString::fromStdString(files.PointsFile()),
+                          QString::fromStdString(files.SegmentsFile())});
+  auto* pages = Find<QTabWidget>(form.get(), "PageControl_TrainsOnNet");
+  pages->setCurrentIndex(0);
+  ConfirmTrainDialog("Os 1", [&] { Click(form.get(), "Button_AddTrain"); });
+  pages->setCurrentIndex(1);
+  auto* view = Find<TMapView>(form.get(), "PaintBox");
+  const TWorkingState& state = form->State();
+  const auto at = [&](const std::string& paName) {
+    const TDataPoint& point = *PointNamed(*state.TrafficNet, paName);
+    const TMapState& map = view->Map();
+    return QPoint(NetToMapX(map, point.XCoordinate()) - map.MapOffset.X,
+                  NetToMapY(map, point.YCoordinate()) - map.MapOffset.Y);
+  };
+  const auto mouse = [&](QEvent::Type paType, Qt::MouseButtons paHeld, QPoint paAt) {
+    SendMouse(view, paType, paType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, paHeld, paAt);
+  };
+  for (const char* name : {"Alfa", "Delta"}) {
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, at(name));
+    mouse(QEvent::MouseButtonRelease, {}, at(name));
+  }
+  const int commands = form->UndoStack().count();
+  // Delta dragged over Cyril and on to Beta: two edits of the route, one command.
+  mouse(QEvent::MouseButtonPress, Qt::LeftButton, at("Delta"));
+  mouse(QEvent::MouseMove, Qt::LeftButton, at("Cyril"));
+  mouse(QEvent::MouseMove, Qt::LeftButton, at("Beta"));
+  mouse(QEvent::MouseButtonRelease, {}, at("Beta"));
+  const auto points = [&] { return NamesOf(state.TrainsOnNet[0]->RouteOnNetwork()->UserDefinedDataPointsOfRoute()); };
+  QCOMPARE(points(), std::string("Alfa Beta"));
+  QCOMPARE(form->UndoStack().count(), commands + 1);
+  Undo(*form);
+  QCOMPARE(points(), std::string("Alfa Delta"));
+  Redo(*form);
+  QCOMPARE(points(), std::string("Alfa Beta"));
+  // The next drag is a command of its own.
+  mouse(QEvent::MouseButtonPress, Qt::LeftButton, at("Beta"));
+  mouse(QEvent::MouseMove, Qt::LeftButton, at("Cyril"));
+  mouse(QEvent::MouseButtonRelease, {}, at("Cyril"));
+  QCOMPARE(points(), std::string("Alfa Cyril"));
+  QCOMPARE(form->UndoStack().count(), commands + 2);
 }
 
 void TestUndoRedo::unsavedMarkFollowsTheCleanState()

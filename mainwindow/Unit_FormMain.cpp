@@ -75,7 +75,9 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   PageControl_Main = new QTabWidget(this);
   PageControl_Main->setObjectName("PageControl_Main");
   PageControl_Main->tabBar()->setFont(PixelFont(20));
-  PageControl_Main->addTab(CreateTrainsOnNetPage(), tr("Vlaky na síti"));
+  // Filled once in its tab: widgets moved into a tab have the style sheet worked out anew.
+  PageControl_Main->addTab(new QWidget, tr("Vlaky na síti"));
+  FillTrainsOnNetPage(*PageControl_Main->widget(kPageTrainsOnNet));
   PageControl_Main->addTab(new QWidget, tr("Vlaky bez sítě"));
   PageControl_Main->addTab(new QWidget, tr("Nastavení"));
   // A tab of its own: the year spans the trains of both lists.
@@ -237,9 +239,9 @@ bool TFormMain::eventFilter(QObject* paWatched, QEvent* paEvent)
   return true;
 }
 
-QWidget* TFormMain::CreateTrainsOnNetPage()
+void TFormMain::FillTrainsOnNetPage(QWidget& paPage)
 {
-  auto* page = new QWidget;
+  QWidget* page = &paPage;
   page->setObjectName("TabSheet_TrainsOnNet");
   PageControl_TrainsOnNet = new QTabWidget(page);
   PageControl_TrainsOnNet->setObjectName("PageControl_TrainsOnNet");
@@ -255,7 +257,7 @@ QWidget* TFormMain::CreateTrainsOnNetPage()
           Guarded([this](int paIndex) { PageControl_TrainsOnNetChange(paIndex); }));
 
   // In the strip of the sub-tab headers, to the right of them.
-  Label_Warning = new QLabel(tr("Není načtena dopravní síť!"));
+  Label_Warning = new QLabel(tr("Není načtena dopravní síť!"), page);
   Label_Warning->setObjectName("Label_Warning");
   Label_Warning->setFont(PixelFont(23));
   Label_Warning->setStyleSheet("color: rgb(237, 28, 36);");
@@ -265,7 +267,6 @@ QWidget* TFormMain::CreateTrainsOnNetPage()
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(PageControl_TrainsOnNet);
-  return page;
 }
 
 void TFormMain::PageControl_MainChange(int paIndex)

@@ -9,12 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace {
@@ -55,10 +55,19 @@ struct TFilesCleanUp
   }
 } gFilesCleanUp;
 
-std::string FileText(const std::string& paFileName)
+// Whether two files hold the same bytes, read in blocks so that the memory measured
+// after stays the batch's.
+bool AreSameFiles(const std::string& paLeft, const std::string& paRight)
 {
-  std::ifstream in(paFileName, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ifstream left(paLeft, std::ios::binary), right(paRight, std::ios::binary);
+  char leftBlock[1 << 16], rightBlock[1 << 16];
+  while (left && right) {
+    left.read(leftBlock, sizeof leftBlock);
+    right.read(rightBlock, sizeof rightBlock);
+    if (left.gcount() != right.gcount() || !std::equal(leftBlock, leftBlock + left.gcount(), rightBlock))
+      return false;
+  }
+  return left.eof() && right.eof();
 }
 
 void BM_BatchOurs(benchmark::State& paState)
@@ -74,7 +83,7 @@ void BM_BatchOurs(benchmark::State& paState)
   // The same lines read and charged one by one, each train of its own.
   const auto plain = [&](const std::string& paLine) { return ParseTrainLine(paLine, kSettings); };
   ProcessTrainFileInBatch(source, TemporaryFile("plain.csv"), configs, kSettings, {}, plain);
-  RequireSame(FileText(TemporaryFile("charged.csv")) == FileText(TemporaryFile("plain.csv")),
+  RequireSame(AreSameFiles(TemporaryFile("charged.csv"), TemporaryFile("plain.csv")),
               "batch-1M: the batch's file against lines charged one by one");
 }
 BENCHMARK(BM_BatchOurs)->Unit(benchmark::kMillisecond);

@@ -634,9 +634,18 @@ bool TExpressionTree::TryCharges(std::span<const TFormulaInputs> paInputs, std::
     const std::span<const TFormulaInputs> inputs = paInputs.subspan(start, std::min(kBlock, paInputs.size() - start));
     for (std::size_t i = 0; i < inputs.size(); ++i)
       variables[i] = VariableValues(inputs[i]);
+    // The kind of leaf told once for the column, not for each of its values.
     const auto fillLeaf = [&](TColumn& paColumn, const TStep& paStep) {
-      for (std::size_t i = 0; i < inputs.size(); ++i)
-        paColumn[i] = LeafValue(paStep, variables[i], inputs[i]);
+      if (paStep.Operand == TOperand::Number) {
+        paColumn.fill(paStep.Number);
+      } else if (paStep.Operand == TOperand::Parameter) {
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+          paColumn[i] = inputs[i].Parameters[paStep.Parameter];
+      } else {
+        const auto place = static_cast<std::size_t>(paStep.Operand);
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+          paColumn[i] = variables[i][place];
+      }
     };
     const auto fillFactor = [&](TColumn& paColumn, std::size_t paFactor) {
       for (std::size_t i = 0; i < inputs.size(); ++i)

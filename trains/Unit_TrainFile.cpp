@@ -230,21 +230,20 @@ bool ReadTrainLine(const std::string& paLine, const TFormatSettings& paSettings,
 bool TrySplitInPlace(std::string_view paLine, std::vector<std::string_view>& paFields)
 {
   paFields.clear();
-  const auto isPlain = [](char paCharacter) {
-    const auto code = static_cast<unsigned char>(paCharacter);
-    return paCharacter != '"' && paCharacter != '~' && (code == 0 || code >= 0x20);
-  };
-  if (!std::all_of(paLine.begin(), paLine.end(), isPlain))
-    return false;
   if (paLine.empty())
     return true;
-  for (std::size_t from = 0;;) {
-    const std::size_t to = paLine.find(';', from);
-    paFields.push_back(paLine.substr(from, to - from));
-    if (to == std::string_view::npos)
-      return true;
-    from = to + 1;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < paLine.size(); ++i) {
+    const char c = paLine[i];
+    if (c == ';') {
+      paFields.push_back(paLine.substr(from, i - from));
+      from = i + 1;
+    } else if (c == '"' || c == '~' || (static_cast<unsigned char>(c) - 1u < 0x1Fu)) {
+      return false;
+    }
   }
+  paFields.push_back(paLine.substr(from));
+  return true;
 }
 
 // ReadTrainLine for the batch: a line whose fields are cut in place reads without a copy of each.

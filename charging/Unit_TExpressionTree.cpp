@@ -174,6 +174,29 @@ double TRouteFigures::*FigureOf(TOperand paOperand)
   }
 }
 
+// The input a variable other than a distance reads.
+double TFormulaInputs::*InputOf(TOperand paOperand)
+{
+  using I = TFormulaInputs;
+  switch (paOperand) {
+    case TOperand::S1E: return &I::S1E;
+    case TOperand::S2E: return &I::S2E;
+    case TOperand::S1C: return &I::S1C;
+    case TOperand::S2C: return &I::S2C;
+    case TOperand::S1R: return &I::S1R;
+    case TOperand::S2R: return &I::S2R;
+    case TOperand::Q: return &I::Q;
+    case TOperand::N: return &I::N;
+    case TOperand::E: return &I::E;
+    case TOperand::M: return &I::M;
+    case TOperand::MPK: return &I::MPK;
+    case TOperand::PX: return &I::PX;
+    case TOperand::KETCS: return &I::KETCS;
+    case TOperand::ZST: return &I::ZST;
+    default: return &I::DNY;
+  }
+}
+
 // The value of every variable for the inputs, at the place of its TOperand (a number's
 // place unused). A distance is there whether the train has a route or not.
 TOperandValues VariableValues(const TFormulaInputs& paInputs)
@@ -629,11 +652,8 @@ bool TExpressionTree::TryCharges(std::span<const TFormulaInputs> paInputs, std::
     return false;
   constexpr std::size_t kBlock = std::tuple_size_v<TColumn>;
   std::vector<TColumn> columns(aStackSize + 1);
-  std::vector<TOperandValues> variables(std::min(kBlock, paInputs.size()));
   for (std::size_t start = 0; start < paInputs.size(); start += kBlock) {
     const std::span<const TFormulaInputs> inputs = paInputs.subspan(start, std::min(kBlock, paInputs.size() - start));
-    for (std::size_t i = 0; i < inputs.size(); ++i)
-      variables[i] = VariableValues(inputs[i]);
     // The kind of leaf told once for the column, not for each of its values.
     const auto fillLeaf = [&](TColumn& paColumn, const TStep& paStep) {
       if (paStep.Operand == TOperand::Number) {
@@ -641,10 +661,14 @@ bool TExpressionTree::TryCharges(std::span<const TFormulaInputs> paInputs, std::
       } else if (paStep.Operand == TOperand::Parameter) {
         for (std::size_t i = 0; i < inputs.size(); ++i)
           paColumn[i] = inputs[i].Parameters[paStep.Parameter];
-      } else {
-        const auto place = static_cast<std::size_t>(paStep.Operand);
+      } else if (IsDistance(paStep.Operand)) {
+        const auto figure = FigureOf(paStep.Operand);
         for (std::size_t i = 0; i < inputs.size(); ++i)
-          paColumn[i] = variables[i][place];
+          paColumn[i] = inputs[i].Figures.*figure;
+      } else {
+        const auto input = InputOf(paStep.Operand);
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+          paColumn[i] = inputs[i].*input;
       }
     };
     const auto fillFactor = [&](TColumn& paColumn, std::size_t paFactor) {

@@ -174,6 +174,29 @@ double TRouteFigures::*FigureOf(TOperand paOperand)
   }
 }
 
+// The input a variable other than a distance reads.
+double TFormulaInputs::*InputOf(TOperand paOperand)
+{
+  using I = TFormulaInputs;
+  switch (paOperand) {
+    case TOperand::S1E: return &I::S1E;
+    case TOperand::S2E: return &I::S2E;
+    case TOperand::S1C: return &I::S1C;
+    case TOperand::S2C: return &I::S2C;
+    case TOperand::S1R: return &I::S1R;
+    case TOperand::S2R: return &I::S2R;
+    case TOperand::Q: return &I::Q;
+    case TOperand::N: return &I::N;
+    case TOperand::E: return &I::E;
+    case TOperand::M: return &I::M;
+    case TOperand::MPK: return &I::MPK;
+    case TOperand::PX: return &I::PX;
+    case TOperand::KETCS: return &I::KETCS;
+    case TOperand::ZST: return &I::ZST;
+    default: return &I::DNY;
+  }
+}
+
 // The value of every variable for the inputs, at the place of its TOperand (a number's
 // place unused). A distance is there whether the train has a route or not.
 TOperandValues VariableValues(const TFormulaInputs& paInputs)
@@ -586,12 +609,84 @@ bool TExpressionTree::TryCharges(const TFormulaInputs& paInputs, std::span<const
   return true;
 }
 
+template <typename TFillLeaf, typename TFillFactor>
+bool TExpressionTree::TryColumns(std::size_t paCount, std::vector<TColumn>& paColumns, TFillLeaf&& paFillLeaf,
+                                 TFillFactor&& paFillFactor) const
+{
+  TColumn& leaf = paColumns.back();
+  bool isValid = true;
+  std::size_t top = 0;
+  for (const TStep& step : aSteps) {
+    if (step.Operand != TOperand::Operator) {
+      if (step.Operation == TOperation::None) {
+        paFillLeaf(paColumns[top++], step);
+        continue;
+      }
+      paFillLeaf(leaf, step);
+      isValid = AppliedToColumns(step.Operation, paColumns[top - 1].data(), leaf.data(), paCount) && isValid;
+    } else if (step.Operation == TOperation::Negate) {
+      TColumn& values = paColumns[top - 1];
+      for (std::size_t i = 0; i < paCount; ++i)
+        values[i] = -values[i];
+    } else if (step.Operation == TOperation::If) {
+      top -= 2;
+      TColumn& values = paColumns[top - 1];
+      for (std::size_t i = 0; i < paCount; ++i)
+        values[i] = Chosen(values[i], paColumns[top][i], paColumns[top + 1][i]);
+    } else {
+      --top;
+      isValid = AppliedToColumns(step.Operation, paColumns[top - 1].data(), paColumns[top].data(), paCount) && isValid;
+    }
+  }
+  for (std::size_t factor = 0; factor < std::tuple_size_v<decltype(TFormulaInputs::Factors)>; ++factor) {
+    paFillFactor(leaf, factor);
+    isValid = AppliedToColumns(TOperation::Multiply, paColumns[0].data(), leaf.data(), paCount) && isValid;
+  }
+  return isValid;
+}
+
+bool TExpressionTree::TryCharges(std::span<const TFormulaInputs> paInputs, std::span<double> paCharges) const
+{
+  if (!aRoot ||
+      !std::all_of(paInputs.begin(), paInputs.end(), [&](const TFormulaInputs& paOne) { return IsComputable(paOne); }))
+    return false;
+  constexpr std::size_t kBlock = std::tuple_size_v<TColumn>;
+  std::vector<TColumn> columns(aStackSize + 1);
+  for (std::size_t start = 0; start < paInputs.size(); start += kBlock) {
+    const std::span<const TFormulaInputs> inputs = paInputs.subspan(start, std::min(kBlock, paInputs.size() - start));
+    // The kind of leaf told once for the column, not for each of its values.
+    const auto fillLeaf = [&](TColumn& paColumn, const TStep& paStep) {
+      if (paStep.Operand == TOperand::Number) {
+        paColumn.fill(paStep.Number);
+      } else if (paStep.Operand == TOperand::Parameter) {
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+          paColumn[i] = inputs[i].Parameters[paStep.Parameter];
+      } else if (IsDistance(paStep.Operand)) {
+        const auto figure = FigureOf(paStep.Operand);
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+          paColumn[i] = inputs[i].Figures.*figure;
+      } else {
+        const auto input = InputOf(paStep.Operand);
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+          paColumn[i] = inputs[i].*input;
+      }
+    };
+    const auto fillFactor = [&](TColumn& paColumn, std::size_t paFactor) {
+      for (std::size_t i = 0; i < inputs.size(); ++i)
+        paColumn[i] = inputs[i].Factors[paFactor];
+    };
+    if (!TryColumns(inputs.size(), columns, fillLeaf, fillFactor))
+      return false;
+    std::copy_n(columns[0].begin(), inputs.size(), paCharges.begin() + static_cast<std::ptrdiff_t>(start));
+  }
+  return true;
+}
+
 bool TExpressionTree::TryBlockCharges(const TFormulaInputs& paInputs, const TOperandValues& paVariables,
                                       std::span<const TRouteFigures> paFigures, std::vector<TColumn>& paColumns) const
 {
   const std::size_t count = paFigures.size();
-  TColumn& leaf = paColumns.back();
-  const auto fill = [&](TColumn& paColumn, const TStep& paStep) {
+  const auto fillLeaf = [&](TColumn& paColumn, const TStep& paStep) {
     if (IsDistance(paStep.Operand)) {
       const auto figure = FigureOf(paStep.Operand);
       for (std::size_t i = 0; i < count; ++i)
@@ -600,35 +695,8 @@ bool TExpressionTree::TryBlockCharges(const TFormulaInputs& paInputs, const TOpe
       paColumn.fill(LeafValue(paStep, paVariables, paInputs));
     }
   };
-  bool isValid = true;
-  std::size_t top = 0;
-  for (const TStep& step : aSteps) {
-    if (step.Operand != TOperand::Operator) {
-      if (step.Operation == TOperation::None) {
-        fill(paColumns[top++], step);
-        continue;
-      }
-      fill(leaf, step);
-      isValid = AppliedToColumns(step.Operation, paColumns[top - 1].data(), leaf.data(), count) && isValid;
-    } else if (step.Operation == TOperation::Negate) {
-      TColumn& values = paColumns[top - 1];
-      for (std::size_t i = 0; i < count; ++i)
-        values[i] = -values[i];
-    } else if (step.Operation == TOperation::If) {
-      top -= 2;
-      TColumn& values = paColumns[top - 1];
-      for (std::size_t i = 0; i < count; ++i)
-        values[i] = Chosen(values[i], paColumns[top][i], paColumns[top + 1][i]);
-    } else {
-      --top;
-      isValid = AppliedToColumns(step.Operation, paColumns[top - 1].data(), paColumns[top].data(), count) && isValid;
-    }
-  }
-  for (const double factor : paInputs.Factors) {
-    leaf.fill(factor);
-    isValid = AppliedToColumns(TOperation::Multiply, paColumns[0].data(), leaf.data(), count) && isValid;
-  }
-  return isValid;
+  const auto fillFactor = [&](TColumn& paColumn, std::size_t paFactor) { paColumn.fill(paInputs.Factors[paFactor]); };
+  return TryColumns(count, paColumns, fillLeaf, fillFactor);
 }
 
 double TExpressionTree::Evaluated(const TFormulaInputs& paInputs) const

@@ -151,6 +151,9 @@ public:
   // then tells which and how.
   bool TryCharges(const TFormulaInputs& paInputs, std::span<const TRouteFigures> paFigures,
                   std::span<double> paCharges) const;
+  // The same for inputs each of their own (the trains of a batch): paCharges[i] is what
+  // GetResult gives for paInputs[i], bit for bit.
+  bool TryCharges(std::span<const TFormulaInputs> paInputs, std::span<double> paCharges) const;
   // The charge without the message, for a caller that tells the user itself; throws
   // EEvaluationError as GetResult does.
   double ComputeCharge(const TFormulaInputs& paInputs) const;
@@ -174,6 +177,11 @@ private:
   using TColumn = std::array<double, 64>;
   bool TryBlockCharges(const TFormulaInputs& paInputs, const TOperandValues& paVariables,
                        std::span<const TRouteFigures> paFigures, std::vector<TColumn>& paColumns) const;
+  // The steps over paCount columns: paFillLeaf(column, step) puts a leaf's values in a
+  // column, paFillFactor(column, i) the inputs' i-th factors.
+  template <typename TFillLeaf, typename TFillFactor>
+  bool TryColumns(std::size_t paCount, std::vector<TColumn>& paColumns, TFillLeaf&& paFillLeaf,
+                  TFillFactor&& paFillFactor) const;
 
   // One step of the formula in postfix order: a leaf (Operation None) pushes its value,
   // an operation (Operand Operator) replaces as many values on top as it has operands by

@@ -7,6 +7,7 @@
 #include "platform/Unit_NumberText.h"
 #include "platform/Unit_TextFile.h"
 #include "platform/Unit_Translation.h"
+#include "trains/Unit_FormulaInputs.h"
 #include "trains/Unit_RouteLaying.h"
 #include "trains/Unit_RoutePoints.h"
 #include "trains/Unit_SegmentPricing.h"
@@ -27,15 +28,15 @@ constexpr std::size_t kFieldsOfTrainLine = 16;
 
 // Checked once for all the fields that a part of the line needs, rather than field by
 // field: a batch reads millions of lines.
-void RequireFields(const std::vector<std::string>& paFields, std::size_t paCount)
+void RequireFields(std::size_t paFields, std::size_t paCount)
 {
-  if (paFields.size() < paCount)
+  if (paFields < paCount)
     throw EConvertError(FormatText(Translate("TrainFile", "řádek má jen %1 polí, vlak jich potřebuje %2"),
-                                   {std::to_string(paFields.size()), std::to_string(paCount)}));
+                                   {std::to_string(paFields), std::to_string(paCount)}));
 }
 
 // A flag is cleared only by the text "0".
-bool Flag(const std::string& paField) { return paField != "0"; }
+bool Flag(std::string_view paField) { return paField != "0"; }
 
 constexpr std::size_t kFirstFlagField = 2;
 
@@ -124,7 +125,8 @@ const char* const kCalendarKey = "CAL=";
 
 // The position of the first keyed field of the line, after the points (fields 17 on up
 // to the first empty one) and the empty field; the size of the fields when there is none.
-std::size_t FirstKeyedField(const std::vector<std::string>& paFields)
+template <typename TFields>
+std::size_t FirstKeyedField(const TFields& paFields)
 {
   std::size_t field = kFirstPointField;
   while (field < paFields.size() && !paFields[field].empty())
@@ -133,7 +135,8 @@ std::size_t FirstKeyedField(const std::vector<std::string>& paFields)
 }
 
 // The value of the line's keyed field, or none.
-const std::string* KeyedValue(const std::vector<std::string>& paFields, const char* paKey, std::string& paValue)
+template <typename TFields>
+const std::string* KeyedValue(const TFields& paFields, const char* paKey, std::string& paValue)
 {
   for (std::size_t field = FirstKeyedField(paFields); field < paFields.size(); ++field)
     if (paFields[field].starts_with(paKey)) {
@@ -154,14 +157,15 @@ struct TTrainLine
   bool IsPassenger = false;
   TTrainFlags Flags;
   std::int32_t Weight = 0;
-  const std::string* Name = nullptr;  // among the fields of the line read last
+  std::string_view Name;  // among the fields of the line read last
   double Distances[6] = {};
   std::optional<double> MassForStops;
   std::optional<TCalendar> Calendar;
 };
 
 // ETCS on board, the mass for stops and the calendar, from the keyed fields.
-void ReadKeyedFields(const std::vector<std::string>& paFields, const std::string& paSeparator, TTrainLine& paTrain)
+template <typename TFields>
+void ReadKeyedFields(const TFields& paFields, const std::string& paSeparator, TTrainLine& paTrain)
 {
   std::string value;
   if (KeyedValue(paFields, kEtcsKey, value)) {
@@ -184,32 +188,70 @@ void ReadKeyedFields(const std::vector<std::string>& paFields, const std::string
   }
 }
 
+// The train of a line's fields (std::string or std::string_view); false for a line
+// skipped for its kind.
+template <typename TFields>
+bool ReadTrainFields(const TFields& paFields, const TFormatSettings& paSettings, TTrainLine& paTrain)
+{
+  RequireFields(paFields.size(), kFieldsOfAnyLine);  // enough to tell a line skipped for its kind
+  const std::string_view kind = paFields[1];
+  if (kind != "1" && kind != "0")
+    return false;
+  RequireFields(paFields.size(), kFieldsOfTrainLine);
+  paTrain.IsPassenger = kind == "1";
+  std::size_t field = kFirstFlagField;
+  for (bool TTrainFlags::*flag : FlagFields(paTrain.IsPassenger))
+    paTrain.Flags.*flag = Flag(paFields[field++]);
+  // Blanks around a number are no part of it, on either side (the distances read so too).
+  paTrain.Weight =
+      FieldValue(9, QT_TRANSLATE_NOOP("TrainFile", "hmotnost"), [&] { return StrToInt(TrimBlanks(paFields[9])); });
+  paTrain.Name = paFields[0];
+  const std::string separator = FileDecimalSeparator(paSettings);
+  static constexpr const char* kDistances[] = {"LEE", "LED", "LCE", "LCD", "LRE", "LRD"};
+  for (std::size_t i = 0; i < 6; ++i)
+    paTrain.Distances[i] = FieldValue(10 + i, kDistances[i], [&] { return StrToFloat(paFields[10 + i], separator); });
+  if (paFields.size() > kFirstPointField)
+    ReadKeyedFields(paFields, separator, paTrain);
+  return true;
+}
+
 // False for a line skipped for its kind.
 bool ReadTrainLine(const std::string& paLine, const TFormatSettings& paSettings, TTrainLine& paTrain)
 {
   // Kept from line to line: a batch reads millions, and the fields' room is reused.
   thread_local std::vector<std::string> fields;
   SplitDelimitedTextKeepingSpaces(paLine, ';', fields);
-  RequireFields(fields, kFieldsOfAnyLine);  // enough to tell a line skipped for its kind
-  const std::string& kind = fields[1];
-  if (kind != "1" && kind != "0")
-    return false;
-  RequireFields(fields, kFieldsOfTrainLine);
-  paTrain.IsPassenger = kind == "1";
-  std::size_t field = kFirstFlagField;
-  for (bool TTrainFlags::*flag : FlagFields(paTrain.IsPassenger))
-    paTrain.Flags.*flag = Flag(fields[field++]);
-  // Blanks around a number are no part of it, on either side (the distances read so too).
-  paTrain.Weight =
-      FieldValue(9, QT_TRANSLATE_NOOP("TrainFile", "hmotnost"), [&] { return StrToInt(TrimBlanks(fields[9])); });
-  paTrain.Name = &fields[0];
-  const std::string separator = FileDecimalSeparator(paSettings);
-  static constexpr const char* kDistances[] = {"LEE", "LED", "LCE", "LCD", "LRE", "LRD"};
-  for (std::size_t i = 0; i < 6; ++i)
-    paTrain.Distances[i] = FieldValue(10 + i, kDistances[i], [&] { return StrToFloat(fields[10 + i], separator); });
-  if (fields.size() > kFirstPointField)
-    ReadKeyedFields(fields, separator, paTrain);
+  return ReadTrainFields(fields, paSettings, paTrain);
+}
+
+// The fields of a line as SplitTrainLine gives them, in place, for a line without the
+// characters that make the splitting more than a cut at every ';' (quotes, tildes and
+// control characters); false for any other line.
+bool TrySplitInPlace(std::string_view paLine, std::vector<std::string_view>& paFields)
+{
+  paFields.clear();
+  if (paLine.empty())
+    return true;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < paLine.size(); ++i) {
+    const char c = paLine[i];
+    if (c == ';') {
+      paFields.push_back(paLine.substr(from, i - from));
+      from = i + 1;
+    } else if (c == '"' || c == '~' || (static_cast<unsigned char>(c) - 1u < 0x1Fu)) {
+      return false;
+    }
+  }
+  paFields.push_back(paLine.substr(from));
   return true;
+}
+
+// ReadTrainLine for the batch: a line whose fields are cut in place reads without a copy of each.
+bool ReadBatchLine(const std::string& paLine, const TFormatSettings& paSettings, TTrainLine& paTrain)
+{
+  thread_local std::vector<std::string_view> fields;
+  return TrySplitInPlace(paLine, fields) ? ReadTrainFields(fields, paSettings, paTrain)
+                                         : ReadTrainLine(paLine, paSettings, paTrain);
 }
 
 // A train of the kind with a route without the network, for GiveLine to fill.
@@ -226,7 +268,7 @@ void GiveLine(TTrain& paTrain, const TTrainLine& paLine)
 {
   paTrain.SetWeight(paLine.Weight);
   paTrain.SetFlags(paLine.Flags);
-  paTrain.SetName(*paLine.Name);
+  paTrain.SetName(std::string(paLine.Name));
   paTrain.SetMassForStops(paLine.MassForStops);
   paTrain.SetCalendar(paLine.Calendar);
   auto& route = static_cast<TRouteWithoutNet&>(*paTrain.Route());
@@ -248,7 +290,7 @@ public:
   TTrain* Read(const std::string& paLine, const TFormatSettings& paSettings)
   {
     TTrainLine line;
-    if (!ReadTrainLine(paLine, paSettings, line))
+    if (!ReadBatchLine(paLine, paSettings, line))
       return nullptr;
     std::unique_ptr<TTrain>& train = line.IsPassenger ? aPassenger : aFreight;
     if (!train)
@@ -335,19 +377,49 @@ struct TLineAhead
 // under every rule set must stay kept until it is charged.
 constexpr std::size_t kCheapestShare = 2;
 
+// The lines of the batch's own reading without the network read ahead at once: their
+// charges under a rule set are worked out in one pass of its formula.
+constexpr std::size_t kLinesChargedAtOnce = 64;
+
 // How many lines a batch reads ahead of their charges. On the network, the routes of the
 // lines read ahead are laid at once (LayRoutesAhead): the legs from the same point share
 // one search, and a train's segment prices are worked out once for all the trains that
-// agree on them; without it, one line at a time.
+// agree on them; lines read by a reader of the caller's without it, one at a time.
 std::size_t LinesReadAhead(const TTrafficNet* paNet, const TBatchTrainReader& paReadTrain, std::size_t paConfigs)
 {
   constexpr std::size_t kMostLines = 4096;
-  if (!paNet || !paReadTrain)
+  if (!paReadTrain)
+    return paNet ? 1 : kLinesChargedAtOnce;
+  if (!paNet)
     return 1;
   // Half the kept price lists for the cheapest trains read ahead, so that none is
   // forgotten before it is used.
   const std::size_t cheapest = SegmentPriceListsKept(*paNet) / 2 / std::max<std::size_t>(1, paConfigs);
   return std::clamp<std::size_t>(cheapest * kCheapestShare, kCheapestShare, kMostLines);
+}
+
+// The charges of the trains read ahead (none for a line skipped) under a rule set without
+// further parts, in one pass of its formula over them all, as ChargeOf gives them
+// without the network. False when any of them would fail, or the rule set has further
+// parts: ChargeOf then charges them one by one and tells the failure as it does.
+bool TryChargesAhead(const std::vector<TLineAhead>& paAhead, std::size_t paCount, const TConfig& paConfig,
+                     std::vector<TFormulaInputs>& paInputs, std::vector<double>& paCharges)
+{
+  if (!paConfig.Expression() || !paConfig.FurtherParts().empty())
+    return false;
+  paInputs.clear();
+  try {
+    for (std::size_t i = 0; i < paCount; ++i)
+      if (const TTrain* train = paAhead[i].Train) {
+        if (!IsChargeable(*train))
+          return false;
+        paInputs.push_back(FormulaInputsOf(*train, paConfig));
+      }
+  } catch (const EEvaluationError&) {
+    return false;
+  }
+  paCharges.resize(paInputs.size());
+  return paConfig.Expression()->TryCharges(paInputs, paCharges);
 }
 
 }  // namespace
@@ -370,7 +442,13 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
   std::vector<TLineAhead> ahead(linesAhead);
   std::vector<std::unique_ptr<TTrain>> trainsAhead;  // the trains paReadTrain gave
   std::string written;
-  TBatchTrains trains;
+  std::vector<TBatchTrains> trains(paReadTrain ? 0 : linesAhead);
+  // Without the network, the charges under each rule set of the lines read ahead, where
+  // they could be worked out at once.
+  const bool isChargedAhead = !paReadTrain && !paNet;
+  std::vector<std::vector<double>> chargesAhead(paConfigs.size());
+  std::vector<char> isConfigChargedAhead(paConfigs.size());
+  std::vector<TFormulaInputs> inputsAhead;
   TBatchOutcome outcome;
   try {
     std::exception_ptr failure;  // of the line after those read ahead
@@ -386,7 +464,7 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
         try {
           read.Train = ForLine(paSourceFileName, reader.LineNumber(), [&]() -> TTrain* {
             if (!paReadTrain)
-              return trains.Read(read.Text, paSettings);
+              return trains[count].Read(read.Text, paSettings);
             auto train = paReadTrain(read.Text);
             return train ? trainsAhead.emplace_back(std::move(train)).get() : nullptr;
           });
@@ -402,16 +480,27 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
       if (count == 0 && !failure)
         break;
       LayRoutesAhead(trainsAhead, paConfigs, paNet);
+      for (std::size_t c = 0; c < paConfigs.size(); ++c)
+        isConfigChargedAhead[c] =
+            isChargedAhead && TryChargesAhead(ahead, count, *paConfigs[c], inputsAhead, chargesAhead[c]);
+      std::size_t charged = 0;  // trains among the lines before
       for (std::size_t i = 0; i < count && !isCancelled; ++i) {
         if (TTrain* const train = ahead[i].Train) {
           written = ahead[i].Text;
-          for (const auto& config : paConfigs) {
-            const TTrainCharge charge = ChargeOf(*train, *config, paNet, TChargeNotice::Shown);
-            if (!charge.Value)
-              throw EChargeFailed(charge);
+          for (std::size_t c = 0; c < paConfigs.size(); ++c) {
+            double value = 0;
+            if (isConfigChargedAhead[c]) {
+              value = chargesAhead[c][charged];
+            } else {
+              const TTrainCharge charge = ChargeOf(*train, *paConfigs[c], paNet, TChargeNotice::Shown);
+              if (!charge.Value)
+                throw EChargeFailed(charge);
+              value = *charge.Value;
+            }
             written += ';';
-            AppendNumberStyle(written, *charge.Value, output);
+            AppendNumberStyle(written, value, output);
           }
+          ++charged;
           ToTarget([&] { writer->WriteLine(written); });
           ++outcome.LinesWritten;
         }

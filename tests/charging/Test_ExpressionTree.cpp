@@ -329,6 +329,54 @@ TEST(ExpressionTree, ChargesOfManyFiguresAtOnceAreTheChargesOneByOne)
 }
 
 namespace {
+const double kManyTrainsParameters[] = {0.25, 3};
+}
+
+// The charges of trains each with inputs of its own, as a batch charges its lines, are the
+// charges one by one, bit for bit, across the blocks they are worked out in; where any one
+// fails, none is given and nothing is shown.
+TEST(ExpressionTree, ChargesOfManyTrainsAtOnceAreTheChargesOneByOne)
+{
+  std::vector<TFormulaInputs> inputs;
+  for (int i = 0; i < 150; ++i) {
+    const TTrainFlags flags{.IsNonStandard = i % 5 == 0, .IsIndependentTraction = i % 3 == 0, .IsTilting = i % 7 == 0};
+    inputs.push_back(i % 2 == 0 ? FormulaInputsOf(Passenger(100 + 37 * i, Route(0.5 + i), flags), Config2013())
+                                : FormulaInputsOf(Freight(100 + 37 * i, Route(0.5 + i), flags), Config2013()));
+    inputs.back().Parameters = kManyTrainsParameters;
+  }
+  const struct
+  {
+    std::string formula;
+    bool fails;
+  } cases[] = {
+      {Config2013().Expression()->Expression(), false},
+      {"if(Q>2000; min(Q; 4000)*S1E; -round(LE*1,5; 2))+(N!=1)*ZI-E*K1", false},
+      {"S2E*L/(Q-2135)", true},  // a division by zero for one train of the 150
+      {"L*Q*1E303", true},       // an overflow for the heavier trains only
+  };
+  for (const auto& c : cases) {
+    const TExpressionTree tree(c.formula, UserFormulaSeparators(CzechFormatSettings()), {"ZI", "K1"});
+    std::vector<double> charges(inputs.size());
+    TNoticeRecorder notices;
+    ASSERT_EQ(tree.TryCharges(inputs, charges), !c.fails) << c.formula;
+    EXPECT_TRUE(notices.Messages.empty()) << c.formula;
+    std::size_t failed = 0;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      try {
+        const double charge = tree.ComputeCharge(inputs[i]);
+        if (!c.fails) {
+          ASSERT_EQ(charges[i], charge) << c.formula << " " << i;
+        }
+      } catch (const EEvaluationError&) {
+        ++failed;
+      }
+    }
+    EXPECT_EQ(failed > 0, c.fails) << c.formula;
+    EXPECT_LT(failed, inputs.size()) << c.formula;
+  }
+}
+
+namespace {
 // The inputs of a passenger train of 380 t with a route of 100 km on electrified main
 // lines, and the values of a rule set's three parameters.
 const double kParameters[] = {0.07956, 2, 0.5};

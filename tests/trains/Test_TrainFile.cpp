@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #ifndef _WIN32
 #include <csignal>
@@ -239,6 +240,49 @@ TEST(TrainFile, BatchChargesEveryLineAsIfItWereAlone)
   for (const std::string& line : lines)
     alone.push_back(charged(line + "\r\n").at(0));
   EXPECT_EQ(charged(Lines({lines[0], lines[1], lines[2], lines[3], lines[4], lines[5]})), alone);
+}
+
+// Blocks of lines cut in place and lines that are not (quotes, tildes, a tab, spaces),
+// a line skipped,
+// charged at once or, where a formula fails, one by one: the file, the error and the
+// messages are those of every line read and charged on its own.
+TEST(TrainFile, BatchOfManyLinesIsTheBatchOfEachLineAlone)
+{
+  TTemporaryFolder folder;
+  std::string text;
+  for (int i = 0; i < 150; ++i) {
+    const std::string weight = std::to_string(100 + 13 * i);
+    const std::string others[] = {"\"Os;" + std::to_string(i) + "\";1;0;0;1;0;0;0;1;" + weight + ";1;2;3;4;5;6",
+                                  "Os~~" + std::to_string(i) + ";0;1;0;0;1;0;0;0;" + weight + ";6;5;4;3;2;1",
+                                  "Ex " + std::to_string(i) + ";1;1;1;1;0;0;0;0; " + weight + " ;1,5;0;0;0;0;0",
+                                  "Pn " + std::to_string(i) + ";0;0;0;0;0;0;1;0;" + weight + ";0;0;9;0;0;0\t"};
+    text += i % 3 == 0 ? others[i / 3 % 4]
+                       : "Os " + std::to_string(i) + ";" + std::to_string(i % 2) + ";0;" + std::to_string(i % 5 == 0) +
+                             ";1;0;0;1;0;" + weight + ";" + std::to_string(i % 40) + ",25;0;1;0;" +
+                             std::to_string(i % 9) + ";0";
+    text += i == 40 ? "\r\nx;7;0;0;0;0;0\r\n" : "\r\n";
+  }
+  WriteBytes(folder.File("in.csv"), text);
+  TConfigList failing = ConfigsOf2011To2013(kCzech);
+  failing[2]->SetExpression(std::make_unique<TExpressionTree>("S1E*LEE/(Q-1400)", UserFormulaSeparators(kCzech)));
+  const auto batch = [&](const TConfigList& paConfigs, const TBatchTrainReader& paReader) {
+    TNoticeRecorder notices;
+    std::string error;
+    try {
+      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), paConfigs, kCzech, {}, paReader);
+    } catch (const EEvaluationError& e) {
+      error = e.what();
+    }
+    return std::tuple(ReadBytes(folder.File("out.csv")), error, notices.Messages);
+  };
+  const auto alone = [](const std::string& paLine) { return ParseTrainLine(paLine, kCzech); };
+  TConfigList plain = ConfigsOf2011To2013(kCzech);
+  for (const TConfigList* configs : {&failing, &plain}) {
+    const auto ours = batch(*configs, {});
+    EXPECT_EQ(ours, batch(*configs, alone));
+    EXPECT_EQ(std::get<1>(ours).empty(), configs == &plain);
+    EXPECT_GT(std::get<0>(ours).size(), 1000u);
+  }
 }
 
 TEST(TrainFile, BatchKeepsWhatItWroteBeforeAFailureOrACancel)

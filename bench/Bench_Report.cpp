@@ -35,7 +35,7 @@ TWorkingState& ReportState()
     while (made.TrainsOnNet.size() < kTrains) {
       auto route = std::make_unique<TRouteOnNet>(TRouteType::Shortest);
       for (int attempt = 0; attempt < 200 && route->UserDefinedDataPointsOfRoute().size() < kRoutePoints; ++attempt)
-        route->SetLastDataPointOfRoute(*made.TrafficNet, points[random() % points.size()].get());
+        route->SetLastDataPointOfRoute(*made.TrafficNet, &points[random() % points.size()]);
       if (route->UserDefinedDataPointsOfRoute().size() == kRoutePoints)
         made.TrainsOnNet.push_back(
             std::make_unique<TFreightTrain>(800 + 10 * static_cast<int>(made.TrainsOnNet.size()), TTrainFlags{},

@@ -121,13 +121,13 @@ std::vector<QString> LabelTexts(const TTrafficNet& paNet)
 {
   std::unordered_map<std::string, int> counts;
   for (const auto& point : paNet.DataPoints())
-    ++counts[point->Name()];
+    ++counts[std::string(point.Name())];
   std::vector<QString> texts;
   texts.reserve(paNet.DataPoints().size());
   for (const auto& point : paNet.DataPoints()) {
-    QString text = QString::fromStdString(point->Name());
-    if (counts[point->Name()] > 1)
-      text += QString(" (%1-%2)").arg(point->Number()).arg(static_cast<int>(point->DistrictCode()), 2, 10, QChar('0'));
+    QString text = QString::fromStdString(std::string(point.Name()));
+    if (counts[std::string(point.Name())] > 1)
+      text += QString(" (%1-%2)").arg(point.Number()).arg(static_cast<int>(point.DistrictCode()), 2, 10, QChar('0'));
     texts.push_back(text);
   }
   return texts;
@@ -303,7 +303,7 @@ QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int p
 QRect TMapPainter::AreaOf(const TMapScene& paScene, int paPoint) const
 {
   const TMapState& map = paScene.Map;
-  const TDataPoint& point = *paScene.Net.DataPoints()[paPoint];
+  const TDataPoint& point = paScene.Net.DataPoints()[paPoint];
   const QPoint centre = MapPosition(map, point) - QPoint(map.MapOffset.X, map.MapOffset.Y);
   const int zoom = map.MapZoomLevel;
   // The emphasised circle, larger than the ordinary one, and both names, a little wider
@@ -353,7 +353,7 @@ void TMapPainter::DrawSegments(QPainter& paPainter, const TMapScene& paScene, co
     run.clear();
   };
   for (const std::int32_t index : aVisible) {
-    const TDataSegment& segment = *segments[index];
+    const TDataSegment& segment = segments[index];
     const QPen pen = NetworkPen(segment);
     if (pen != runPen) {
       flush();
@@ -388,7 +388,7 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
   std::vector<std::int32_t> named;
   const auto& points = paScene.Net.DataPoints();
   for (const std::int32_t index : aVisible) {
-    const TDataPoint* point = points[index].get();
+    const TDataPoint* point = &points[index];
     if (index == paNearestPoint || IsUserDefined(paScene.Route, point))
       continue;
     const QPoint centre = MapPosition(map, *point);
@@ -415,7 +415,7 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
   paPainter.setFont(aLabelFont);
   const int ascent = QFontMetrics(aLabelFont).ascent();
   for (const std::int32_t index : named)
-    paPainter.drawText(LabelPosition(MapPosition(map, *points[index])) + QPoint(0, ascent), aLabelTexts[index]);
+    paPainter.drawText(LabelPosition(MapPosition(map, points[index])) + QPoint(0, ascent), aLabelTexts[index]);
 }
 
 void TMapPainter::AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft)
@@ -446,7 +446,7 @@ void TMapPainter::DrawEmphasisedPoints(QPainter& paPainter, const TMapScene& paS
     paPainter.drawText(LabelPosition(centre) + QPoint(0, ascent), aLabelTexts[paPoint.IndexOfArray()]);
   };
   if (paNearestPoint >= 0)
-    draw(*paScene.Net.DataPoints()[paNearestPoint], kLime);
+    draw(paScene.Net.DataPoints()[paNearestPoint], kLime);
   if (paScene.Route)
     for (const TDataPoint* point : paScene.Route->UserDefinedDataPointsOfRoute())
       draw(*point, kFuchsia);

@@ -26,14 +26,40 @@ TPointIndex::TPointIndex(std::span<const TDataPoint> paPoints)
   std::sort(aEntries.begin(), aEntries.end(), [](const TEntry& paA, const TEntry& paB) {
     return std::tie(paA.Key, paA.Index) < std::tie(paB.Key, paB.Index);
   });
+  if (aEntries.empty())
+    return;
+  aLowestNumber = NumberOf(aEntries.front().Key);
+  const auto widest = static_cast<std::uint64_t>(NumberOf(aEntries.back().Key) - aLowestNumber);
+  while ((widest >> aBucketShift) >= aEntries.size())
+    ++aBucketShift;
+  aBucketStarts.reserve((widest >> aBucketShift) + 2);
+  for (std::size_t i = 0; i < aEntries.size(); ++i) {
+    const std::uint64_t bucket = static_cast<std::uint64_t>(NumberOf(aEntries[i].Key) - aLowestNumber) >> aBucketShift;
+    while (aBucketStarts.size() <= bucket)
+      aBucketStarts.push_back(i);
+  }
+  aBucketStarts.push_back(aEntries.size());
+}
+
+std::pair<std::size_t, std::size_t> TPointIndex::BucketOf(std::int32_t paNumber) const
+{
+  if (aEntries.empty() || paNumber < aLowestNumber)
+    return {0, 0};
+  const std::uint64_t bucket = static_cast<std::uint64_t>(paNumber - aLowestNumber) >> aBucketShift;
+  if (bucket + 1 >= aBucketStarts.size())
+    return {aEntries.size(), aEntries.size()};
+  return {aBucketStarts[bucket], aBucketStarts[bucket + 1]};
 }
 
 TPointIndex::TLookup TPointIndex::Lookup(TPointKey paKey) const
 {
   const std::int64_t key = KeyOf(paKey);
   const auto isBefore = [](const TEntry& paEntry, std::int64_t paValue) { return paEntry.Key < paValue; };
+  const auto [from, to] = BucketOf(paKey.Number);
   const std::size_t first =
-      static_cast<std::size_t>(std::lower_bound(aEntries.begin(), aEntries.end(), key, isBefore) - aEntries.begin());
+      static_cast<std::size_t>(std::lower_bound(aEntries.begin() + static_cast<std::ptrdiff_t>(from),
+                                                aEntries.begin() + static_cast<std::ptrdiff_t>(to), key, isBefore) -
+                               aEntries.begin());
   // The points of the number stand around the place of the key, whatever its district.
   const bool hasNumber = (first < aEntries.size() && NumberOf(aEntries[first].Key) == paKey.Number) ||
                          (first > 0 && NumberOf(aEntries[first - 1].Key) == paKey.Number);

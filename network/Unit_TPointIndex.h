@@ -3,7 +3,8 @@
 // with exactly the result of a walk over the points from the first that takes every
 // matching point as the end, a later match replacing an earlier one, and stops at the
 // first point after which both ends are known. With a repeated key that is the last
-// point of the key up to where the walk stops. One search of the sorted keys per end.
+// point of the key up to where the walk stops. One search of the sorted keys per end, in
+// the few keys of its range of numbers.
 #include "network/Unit_TDataPoint.h"
 
 #include <cstdint>
@@ -49,6 +50,14 @@ private:
 
   // The last point of the key that the walk reaches before stopping at paStop.
   std::int32_t LastUpTo(const TLookup& paKey, std::int32_t paStop) const;
+  // The entries of the bucket of the number: the sorted entries of a number lie in it,
+  // and an entry before it is of a smaller number, one after it of a greater one.
+  std::pair<std::size_t, std::size_t> BucketOf(std::int32_t paNumber) const;
 
   std::vector<TEntry> aEntries;  // by key and position
+  // The numbers from the lowest cut into about as many ranges of equal width as there are
+  // points, and where the entries of each range begin: a lookup searches only its range.
+  std::int64_t aLowestNumber = 0;
+  int aBucketShift = 0;
+  std::vector<std::size_t> aBucketStarts;  // of each range, and the end of the last
 };

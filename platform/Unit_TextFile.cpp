@@ -421,8 +421,9 @@ enum class TTakeResult { Line, NeedMore, End };
 TTakeResult TakeLine(const std::string& paText, std::size_t& paStart, std::size_t& paSearchFrom, bool paEndOfInput,
                      TLineBreaks paLineBreaks, std::string& paLine)
 {
-  const char* breaks = paLineBreaks == TLineBreaks::AnyBreak ? "\r\n" : "\n";
-  const std::size_t position = paText.find_first_of(breaks, paSearchFrom);
+  // One memchr for a lone LF: find_first_of tries the set at every character.
+  const std::size_t position = paLineBreaks == TLineBreaks::AnyBreak ? paText.find_first_of("\r\n", paSearchFrom)
+                                                                     : paText.find('\n', paSearchFrom);
   if (position == std::string::npos) {
     paSearchFrom = paText.size();
     if (!paEndOfInput)

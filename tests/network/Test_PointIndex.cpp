@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -31,20 +32,24 @@ TEnds WalkForEnds(const std::vector<TDataPoint>& paPoints, TPointKey paEnd1, TPo
 
 TEST(PointIndex, GivesTheEndsOfTheWalkWithRepeatedKeys)
 {
-  // Small networks of few distinct keys, so that most keys repeat, in many orders.
+  // Small networks of few distinct keys, so that most keys repeat, in many orders, their
+  // numbers close together or far apart, up to the ends of the range.
+  constexpr std::int32_t kNumbers[] = {std::numeric_limits<std::int32_t>::min(), -7, 0, 1, 2, 40000,
+                                       std::numeric_limits<std::int32_t>::max()};
+  constexpr std::int32_t kDistricts[] = {-1, 0, 1, 256};
   std::mt19937 random(20240611);
   for (int network = 0; network < 200; ++network) {
+    const std::int32_t numbers[] = {kNumbers[random() % 7], kNumbers[random() % 7], kNumbers[random() % 7]};
     const TPointArrays arrays;
     std::vector<TDataPoint> points;
     const int count = 1 + static_cast<int>(random() % 12);
     for (int i = 0; i < count; ++i)
-      points.emplace_back(arrays, static_cast<std::int32_t>(random() % 3), static_cast<std::uint8_t>(random() % 2), 0,
-                          0, i);
+      points.emplace_back(arrays, numbers[random() % 3], static_cast<std::uint8_t>(random() % 2), 0, 0, i);
     const TPointIndex index(points);
-    for (std::int32_t number1 = 0; number1 < 4; ++number1)
-      for (std::int32_t district1 = 0; district1 < 3; ++district1)
-        for (std::int32_t number2 = 0; number2 < 4; ++number2)
-          for (std::int32_t district2 = 0; district2 < 3; ++district2) {
+    for (const std::int32_t number1 : kNumbers)
+      for (const std::int32_t district1 : kDistricts)
+        for (const std::int32_t number2 : kNumbers)
+          for (const std::int32_t district2 : kDistricts) {
             const TPointKey end1{number1, district1}, end2{number2, district2};
             ASSERT_EQ(index.FindEnds(index.Lookup(end1), index.Lookup(end2)), WalkForEnds(points, end1, end2))
                 << "network " << network << ": " << number1 << "-" << district1 << " " << number2 << "-" << district2;

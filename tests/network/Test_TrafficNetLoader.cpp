@@ -115,6 +115,35 @@ TEST(TrafficNetLoader, LineBreaksAndStrayCarriageReturns)
   EXPECT_EQ(net->DataSegments().size(), 2u);
 }
 
+TEST(TrafficNetLoader, FieldsAsTheDelimitedTextSplitsThem)
+{
+  // Spaces stay in the points' fields, control characters part them, quotes and "~~"
+  // read as the delimited text's splitting reads them; in the segments file spaces part
+  // fields as well.
+  const struct
+  {
+    std::string Point;
+    std::string ExpectedName;
+  } cases[] = {
+      {"0054|1|1|  Adamov  zastávka |0|0", "  Adamov  zastávka "},
+      {"\t0054|1|1|\tAdamov\t|0|0\t", "Adamov"},
+      {"0054|1|1|Adamov|0|0|", "Adamov"},
+      {"0054|1|1|A~~B|0|0", "A B"},
+      {"0054|1|1|\"A|\"\"B\"|0|0", "A|\"B"},
+      {"0054|1|1||0|0", ""},
+  };
+  for (const auto& c : cases) {
+    const auto net = LoadNetwork(c.Point + "\r\n" + PointLine(2, 2, "B"), " 0054 | 1 | 1 |0054|2|2|1.5 | C |\t1");
+    ASSERT_EQ(net->DataPoints().size(), 2u) << c.Point;
+    EXPECT_EQ(net->DataPoints()[0].Name(), c.ExpectedName) << c.Point;
+    ASSERT_EQ(net->DataSegments().size(), 1u) << c.Point;
+    EXPECT_EQ(net->DataSegments()[0].Length(), 1.5);
+    EXPECT_TRUE(net->DataSegments()[0].Electrification());
+  }
+  // A space before the delimiter belongs to the code, which is then not the one used.
+  EXPECT_EQ(LoadNetwork("0054 |1|1|A|0|0\r\n" + PointLine(2, 2, "B"), "")->DataPoints().size(), 1u);
+}
+
 TEST(TrafficNetLoader, DecimalSeparatorOfTheUser)
 {
   const TNetworkFiles files(kTwoPoints, SegmentLine(5457, 3, 300, 44, "12,5"));

@@ -20,11 +20,11 @@ const std::vector<std::string>& JoinedPoints()
     std::vector<const TDataPoint*> firsts;
     for (const auto& point : all) {
       std::size_t part = 0;
-      while (part < firsts.size() && !NationalPoints().AreJoined(*firsts[part], *point))
+      while (part < firsts.size() && !NationalPoints().AreJoined(*firsts[part], point))
         ++part;
       if (part == firsts.size())
-        firsts.push_back(point.get());
-      parts[part].push_back(NationalPoints().ReferenceTo(*point));
+        firsts.push_back(&point);
+      parts[part].push_back(NationalPoints().ReferenceTo(point));
     }
     return *std::max_element(parts.begin(), parts.end(),
                              [](const auto& paA, const auto& paB) { return paA.size() < paB.size(); });

@@ -35,11 +35,11 @@ const TTrafficNet& LargeNetwork()
 const TRouteOnNet& RowRoute(const TTrafficNet& paNet)
 {
   static const std::unique_ptr<TRouteOnNet> route = [&] {
-    const TDataPoint* first = paNet.DataPoints().front().get();
+    const TDataPoint* first = &paNet.DataPoints().front();
     const TDataPoint* last = first;
     for (const auto& point : paNet.DataPoints())
-      if (point->YCoordinate() == first->YCoordinate() && point->XCoordinate() > last->XCoordinate())
-        last = point.get();
+      if (point.YCoordinate() == first->YCoordinate() && point.XCoordinate() > last->XCoordinate())
+        last = &point;
     auto laid = std::make_unique<TRouteOnNet>(TRouteType::Shortest);
     laid->SetLastDataPointOfRoute(paNet, first);
     laid->SetLastDataPointOfRoute(paNet, last);

@@ -31,12 +31,12 @@ std::size_t AllocatedBytes()
 // A route across the network: the first point and the farthest point joined to it.
 std::unique_ptr<TRouteOnNet> LongRoute(const TTrafficNet& paNet)
 {
-  const TDataPoint* first = paNet.DataPoints().front().get();
+  const TDataPoint* first = &paNet.DataPoints().front();
   const TDataPoint* last = first;
   for (const auto& point : paNet.DataPoints())
-    if (std::abs(point->XCoordinate() - first->XCoordinate()) > std::abs(last->XCoordinate() - first->XCoordinate()) &&
-        paNet.ExistsPathBetween(first, point.get()))
-      last = point.get();
+    if (std::abs(point.XCoordinate() - first->XCoordinate()) > std::abs(last->XCoordinate() - first->XCoordinate()) &&
+        paNet.ExistsPathBetween(first, &point))
+      last = &point;
   auto route = std::make_unique<TRouteOnNet>(TRouteType::Shortest);
   route->SetLastDataPointOfRoute(paNet, first);
   route->SetLastDataPointOfRoute(paNet, last);

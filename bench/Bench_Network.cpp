@@ -1,10 +1,8 @@
 // Loading: the (number, district) index against the plain walk over the points, and the
-// loader against the floor of reading and splitting the lines.
+// loader of 200,000 points against a minimal one, in time and in memory.
 #include "bench/BenchData.h"
 #include "bench/Reference_Loader.h"
 #include "bench/Summary.h"
-#include "platform/Unit_DelimitedText.h"
-#include "platform/Unit_TextFile.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -23,7 +21,7 @@ void CheckSameAsReference(const TTrafficNet& paNet, const TReferenceNet& paRefer
   RequireSame(paNet.DataPoints().size() == paReference.DataPoints.size(), "number of points");
   RequireSame(paNet.DataSegments().size() == paReference.DataSegments.size(), "number of segments");
   for (std::size_t i = 0; i < paReference.DataSegments.size(); ++i) {
-    const TDataSegment& ours = *paNet.DataSegments()[i];
+    const TDataSegment& ours = paNet.DataSegments()[i];
     const TReferenceSegment& theirs = paReference.DataSegments[i];
     RequireSame(ours.DataPoint1()->IndexOfArray() == theirs.DataPoint1 &&
                     ours.DataPoint2()->IndexOfArray() == theirs.DataPoint2 && ours.Length() == theirs.Length,
@@ -56,18 +54,63 @@ std::size_t AllocatedBytes()
   return info.uordblks + info.hblkhd;
 }
 
+// The memory a loaded network holds, per point plus segment.
+template <typename TLoad>
+double BytesPerItem(const TLoad& paLoad, std::size_t paItems)
+{
+  const std::size_t before = AllocatedBytes();
+  const auto net = paLoad();
+  return static_cast<double>(AllocatedBytes() - before) / static_cast<double>(paItems);
+}
+
+std::unique_ptr<TMinimalNet> LoadMinimal(const TNetworkFileNames& paFiles)
+{
+  return std::make_unique<TMinimalNet>(LoadMinimalNet(paFiles.Points, paFiles.Segments));
+}
+
+void CheckSameAsMinimal(const TTrafficNet& paNet, const TMinimalNet& paMinimal)
+{
+  RequireSame(paNet.DataPoints().size() == paMinimal.DataPoints.size(), "number of points");
+  RequireSame(paNet.DataSegments().size() == paMinimal.DataSegments.size(), "number of segments");
+  for (std::size_t i = 0; i < paMinimal.DataPoints.size(); ++i) {
+    const TDataPoint& ours = paNet.DataPoints()[i];
+    const std::size_t nameEnd =
+        i + 1 < paMinimal.DataPoints.size() ? paMinimal.DataPoints[i + 1].NameStart : paMinimal.Names.size();
+    RequireSame(
+        ours.Number() == paMinimal.DataPoints[i].Number && ours.XCoordinate() == paMinimal.DataPoints[i].XCoordinate &&
+            ours.Name() == std::string_view(paMinimal.Names)
+                               .substr(paMinimal.DataPoints[i].NameStart, nameEnd - paMinimal.DataPoints[i].NameStart),
+        "point " + std::to_string(i));
+    const auto incident = ours.IncidentDataSegments();
+    for (std::int32_t k = paMinimal.FirstIncidence[i]; k < paMinimal.FirstIncidence[i + 1]; ++k)
+      RequireSame(incident[static_cast<std::size_t>(k - paMinimal.FirstIncidence[i])]->IndexOfArray() ==
+                      paMinimal.Incidences[static_cast<std::size_t>(k)],
+                  "incident segments of point " + std::to_string(i));
+  }
+  for (std::size_t i = 0; i < paMinimal.DataSegments.size(); ++i) {
+    const TDataSegment& ours = paNet.DataSegments()[i];
+    const TReferenceSegment& theirs = paMinimal.DataSegments[i];
+    RequireSame(ours.DataPoint1()->IndexOfArray() == theirs.DataPoint1 &&
+                    ours.DataPoint2()->IndexOfArray() == theirs.DataPoint2 && ours.Length() == theirs.Length,
+                "segment " + std::to_string(i));
+  }
+}
+
 void LoadLarge(benchmark::State& paState)
 {
   static const bool isMeasured = [] {
-    const std::size_t before = AllocatedBytes();
     const auto net = Load(LargeNetworkFiles());
-    const double bytes = static_cast<double>(AllocatedBytes() - before);
-    const double items = static_cast<double>(net->DataPoints().size() + net->DataSegments().size());
+    CheckSameAsMinimal(*net, *LoadMinimal(LargeNetworkFiles()));
+    const std::size_t items = net->DataPoints().size() + net->DataSegments().size();
     char line[200];
     std::snprintf(line, sizeof line,
-                  "load-200k memory: %.1f MB for %zu points and %zu segments, %.0f bytes per point plus segment",
-                  bytes / 1e6, net->DataPoints().size(), net->DataSegments().size(), bytes / items);
+                  "load-200k memory: %zu points and %zu segments, bytes per point plus segment: ours %.0f, "
+                  "reference %.0f",
+                  net->DataPoints().size(), net->DataSegments().size(),
+                  BytesPerItem([] { return Load(LargeNetworkFiles()); }, items),
+                  BytesPerItem([] { return LoadMinimal(LargeNetworkFiles()); }, items));
     ReportLine(line);
+    ReportLine("load-200k: the same points, names, segments and incident lists as the minimal loader");
     return true;
   }();
   benchmark::DoNotOptimize(isMeasured);
@@ -75,35 +118,17 @@ void LoadLarge(benchmark::State& paState)
     benchmark::DoNotOptimize(Load(LargeNetworkFiles()));
 }
 
-// What any loader must do at least: read both files' lines and split them into fields.
-std::size_t ReadAndSplit(const std::string& paFileName, bool paIsPointsFile)
-{
-  TTextReader reader(paFileName, TLineBreaks::LineFeed);
-  std::string line;
-  std::vector<std::string> fields;
-  std::size_t count = 0;
-  while (reader.ReadLine(line)) {
-    if (paIsPointsFile)
-      SplitDelimitedTextKeepingSpaces(line, '|', fields);
-    else
-      SplitDelimitedText(line, '|', fields);
-    count += fields.size();
-  }
-  return count;
-}
-
-void LoadLargeFloor(benchmark::State& paState)
+void LoadLargeMinimal(benchmark::State& paState)
 {
   for (auto _ : paState)
-    benchmark::DoNotOptimize(ReadAndSplit(LargeNetworkFiles().Points, true) +
-                             ReadAndSplit(LargeNetworkFiles().Segments, false));
+    benchmark::DoNotOptimize(LoadMinimal(LargeNetworkFiles()));
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
   benchmark::RegisterBenchmark("load-cz/ours", LoadNational)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("load-cz/reference", LoadNationalPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
   benchmark::RegisterBenchmark("load-200k/ours", LoadLarge)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("load-200k/reference", LoadLargeFloor)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("load-200k/reference", LoadLargeMinimal)->Unit(benchmark::kMillisecond);
   CompareBenchmarks("load-cz", "load-cz/ours", "load-cz/reference");
   CompareBenchmarks("load-200k", "load-200k/ours", "load-200k/reference");
   return true;

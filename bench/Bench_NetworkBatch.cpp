@@ -88,7 +88,7 @@ std::vector<double> PriceEverySegment(const TTrafficNet& paNet, const TTrain& pa
   std::vector<double> prices;
   for (const auto& segment : paNet.DataSegments()) {
     inputs.Figures = TRouteFigures();
-    AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
+    AddSegmentToFigures(inputs.Figures, segment.Category(), segment.Electrification(), segment.Length());
     prices.push_back(paConfig.Expression()->GetResult(inputs));
   }
   return prices;

@@ -25,8 +25,8 @@ const std::vector<TPair>& Pairs()
     std::mt19937 random(42);
     std::vector<TPair> result;
     while (result.size() < 1000) {
-      const TDataPoint* start = net.DataPoints()[random() % net.DataPoints().size()].get();
-      const TDataPoint* target = net.DataPoints()[random() % net.DataPoints().size()].get();
+      const TDataPoint* start = &net.DataPoints()[random() % net.DataPoints().size()];
+      const TDataPoint* target = &net.DataPoints()[random() % net.DataPoints().size()];
       if (net.ExistsPathBetween(start, target))
         result.emplace_back(start, target);
     }
@@ -41,7 +41,7 @@ const TBoostGraph& BoostGraph()
     const TTrafficNet& net = NationalNetwork();
     TBoostGraph result(net.DataPoints().size());
     for (const auto& segment : net.DataSegments())
-      boost::add_edge(segment->DataPoint1()->IndexOfArray(), segment->DataPoint2()->IndexOfArray(), segment->Length(),
+      boost::add_edge(segment.DataPoint1()->IndexOfArray(), segment.DataPoint2()->IndexOfArray(), segment.Length(),
                       result);
     return result;
   }();
@@ -96,10 +96,10 @@ void CheckPaths()
   for (const auto& [start, target] : Pairs()) {
     const auto ours = net.FindPath(start, target, net.SegmentLengths());
     RequireSame(ours == ReferenceFindPath(net, start, target, net.SegmentLengths()),
-                "path and its segments from " + start->Name() + " to " + target->Name());
+                "path and its segments from " + std::string(start->Name()) + " to " + std::string(target->Name()));
     const double boost = BoostShortestLength(start->IndexOfArray(), target->IndexOfArray());
     RequireSame(std::abs(PathLength(ours) - boost) <= 1e-9 * std::max(1.0, boost),
-                "length from " + start->Name() + " to " + target->Name());
+                "length from " + std::string(start->Name()) + " to " + std::string(target->Name()));
   }
   ReportLine("path-cz: the same 1000 paths and segments as the plain search, of the same lengths as Boost's");
 }

@@ -28,10 +28,10 @@ std::vector<const TDataPoint*> MainPart(const TTrafficNet& paNet)
   std::vector<const TDataPoint*> largest;
   std::vector<bool> seen(paNet.DataPoints().size());
   for (const auto& seed : paNet.DataPoints()) {
-    if (seen[seed->IndexOfArray()])
+    if (seen[seed.IndexOfArray()])
       continue;
-    std::vector<const TDataPoint*> part{seed.get()};
-    seen[seed->IndexOfArray()] = true;
+    std::vector<const TDataPoint*> part{&seed};
+    seen[seed.IndexOfArray()] = true;
     for (std::size_t i = 0; i < part.size(); ++i)
       for (const TDataSegment* segment : part[i]->IncidentDataSegments())
         if (const TDataPoint* other = segment->OtherEnd(part[i]); !seen[other->IndexOfArray()]) {

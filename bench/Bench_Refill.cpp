@@ -34,9 +34,9 @@ std::unique_ptr<TRouteOnNet> RandomRoute(TRouteType paType, std::mt19937& paRand
   const auto& points = net.DataPoints();
   for (;;) {
     auto route = std::make_unique<TRouteOnNet>(paType);
-    route->SetLastDataPointOfRoute(net, points[paRandom() % points.size()].get());
+    route->SetLastDataPointOfRoute(net, &points[paRandom() % points.size()]);
     for (int attempt = 0; attempt < 200 && route->UserDefinedDataPointsOfRoute().size() < kRoutePoints; ++attempt)
-      route->SetLastDataPointOfRoute(net, points[paRandom() % points.size()].get());
+      route->SetLastDataPointOfRoute(net, &points[paRandom() % points.size()]);
     if (route->UserDefinedDataPointsOfRoute().size() == kRoutePoints)
       return route;
   }
@@ -129,9 +129,9 @@ std::unique_ptr<TRouteOnNet> UnlaidRandomRoute(TRouteType paType, std::mt19937& 
   const TTrafficNet& net = NationalNetwork();
   const auto& points = net.DataPoints();
   for (;;) {
-    std::vector<const TDataPoint*> chosen{points[paRandom() % points.size()].get()};
+    std::vector<const TDataPoint*> chosen{&points[paRandom() % points.size()]};
     for (int attempt = 0; attempt < 200 && chosen.size() < kRoutePoints; ++attempt)
-      if (const TDataPoint* point = points[paRandom() % points.size()].get();
+      if (const TDataPoint* point = &points[paRandom() % points.size()];
           point != chosen.back() && net.ExistsPathBetween(chosen.front(), point))
         chosen.push_back(point);
     if (chosen.size() == kRoutePoints) {

@@ -43,7 +43,7 @@ TWorkingState& ReportState(std::size_t paTrains)
   while (state.TrainsOnNet.size() < paTrains) {
     auto route = std::make_unique<TRouteOnNet>(TRouteType::Shortest);
     for (int attempt = 0; attempt < 200 && route->UserDefinedDataPointsOfRoute().size() < kRoutePoints; ++attempt)
-      route->SetLastDataPointOfRoute(*state.TrafficNet, points[random() % points.size()].get());
+      route->SetLastDataPointOfRoute(*state.TrafficNet, &points[random() % points.size()]);
     if (route->UserDefinedDataPointsOfRoute().size() == kRoutePoints)
       state.TrainsOnNet.push_back(
           std::make_unique<TFreightTrain>(800 + 10 * static_cast<int>(state.TrainsOnNet.size()), TTrainFlags{},

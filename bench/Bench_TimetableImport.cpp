@@ -27,7 +27,7 @@ constexpr int kLocations = 20;
 constexpr int kDays = 364;  // 13.12.2026 to 11.12.2027
 
 // The name as XML text.
-std::string Escaped(const std::string& paText)
+std::string Escaped(std::string_view paText)
 {
   std::string text;
   for (char c : paText)
@@ -74,7 +74,7 @@ const std::vector<std::string>& Texts()
     for (int i = 0; i < kPaths; ++i) {
       const TDataPoint* point = nullptr;
       while (!point || point->IncidentDataSegments().empty())  // a path leaves its first station
-        point = net.DataPoints()[random() % net.DataPoints().size()].get();
+        point = &net.DataPoints()[random() % net.DataPoints().size()];
       std::vector<const TDataPoint*> stations{point};
       for (int step = 0; step < 4 * kLocations && static_cast<int>(stations.size()) < kLocations; ++step) {
         point = point->IncidentDataSegments()[random() % point->IncidentDataSegments().size()]->OtherEnd(point);

@@ -42,8 +42,8 @@ TTrafficNet& NetworkWithCategories()
     TTrafficNet& national = NationalNetwork();
     TStationCategories categories;
     for (const auto& point : national.DataPoints())
-      categories.Add(std::to_string(point->Number()) + "-" + std::to_string(point->DistrictCode()) + ";" +
-                     std::to_string(11 + point->IndexOfArray() % 5));
+      categories.Add(std::to_string(point.Number()) + "-" + std::to_string(point.DistrictCode()) + ";" +
+                     std::to_string(11 + point.IndexOfArray() % 5));
     categories.ApplyTo(national);
     return national;
   }();
@@ -57,7 +57,7 @@ std::unique_ptr<TTrain> PassengerTrain()
   std::mt19937 random(3);
   auto route = std::make_unique<TRouteOnNet>(TRouteType::Cheapest);
   while (route->UserDefinedDataPointsOfRoute().size() < 5)
-    route->SetLastDataPointOfRoute(net, net.DataPoints()[random() % net.DataPoints().size()].get());
+    route->SetLastDataPointOfRoute(net, &net.DataPoints()[random() % net.DataPoints().size()]);
   return std::make_unique<TPassengerTrain>(380, TTrainFlags{}, "Os 1", std::move(route));
 }
 

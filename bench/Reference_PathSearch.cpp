@@ -101,7 +101,7 @@ TPath ReferenceFindPath(const TTrafficNet& paNet, const TDataPoint* paStart, con
   heap.IncreasePriority(attached[paStart->IndexOfArray()]->IndexOfArray, 0);
   while (!heap.IsEmpty()) {
     TPlainElement* nearest = heap.RemoveMin();
-    const TDataPoint* point = points[nearest->IndexOfDataPoint].get();
+    const TDataPoint* point = &points[nearest->IndexOfDataPoint];
     const double distance = nearest->Priority;
     attached[nearest->IndexOfDataPoint] = nullptr;
     delete nearest;
@@ -123,7 +123,7 @@ TPath ReferenceFindPath(const TTrafficNet& paNet, const TDataPoint* paStart, con
   }
   TPath path;
   for (int i = paTarget->IndexOfArray(); i != INT_MIN; i = predecessor[i]) {
-    path.Points.insert(path.Points.begin(), points[i].get());
+    path.Points.insert(path.Points.begin(), &points[i]);
     if (predecessor[i] != INT_MIN)
       path.Segments.insert(path.Segments.begin(), reachedThrough[i]);
   }

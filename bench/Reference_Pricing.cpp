@@ -110,7 +110,7 @@ std::vector<double> ReferenceSegmentPrices(const TTrafficNet& paNet, const TTrai
   std::vector<double> prices;
   for (const auto& segment : paNet.DataSegments()) {
     inputs.Figures = TRouteFigures();
-    AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
+    AddSegmentToFigures(inputs.Figures, segment.Category(), segment.Electrification(), segment.Length());
     prices.push_back(PlainCharge(*paConfig.Expression(), inputs, paTrain, paConfig));
   }
   return prices;

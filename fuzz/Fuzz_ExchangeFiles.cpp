@@ -15,17 +15,17 @@ void CheckLists(const TTrafficNet& paNet)
 {
   const auto& points = paNet.DataPoints();
   for (std::size_t i = 0; i < points.size(); ++i)
-    Check(points[i]->IndexOfArray() == static_cast<std::int32_t>(i), "a point's IndexOfArray is its position");
+    Check(points[i].IndexOfArray() == static_cast<std::int32_t>(i), "a point's IndexOfArray is its position");
   std::size_t incidences = 0;
   for (const auto& point : points)
-    incidences += point->IncidentDataSegments().size();
+    incidences += point.IncidentDataSegments().size();
   Check(incidences == 2 * paNet.DataSegments().size(), "every segment stands twice among the incident lists");
   for (const auto& segment : paNet.DataSegments()) {
-    Check(std::isfinite(segment->Length()) && segment->Length() >= 0,
+    Check(std::isfinite(segment.Length()) && segment.Length() >= 0,
           "a segment's length is a finite number, not negative");
-    for (const TDataPoint* end : {segment->DataPoint1(), segment->DataPoint2()}) {
+    for (const TDataPoint* end : {segment.DataPoint1(), segment.DataPoint2()}) {
       const auto& incident = end->IncidentDataSegments();
-      Check(std::find(incident.begin(), incident.end(), segment.get()) != incident.end(),
+      Check(std::find(incident.begin(), incident.end(), &segment) != incident.end(),
             "a segment stands in the incident lists of its ends");
     }
   }
@@ -38,8 +38,8 @@ void CheckSearch(const TTrafficNet& paNet)
   const auto& points = paNet.DataPoints();
   if (points.empty())
     return;
-  const TDataPoint* start = points.front().get();
-  const TDataPoint* target = points.back().get();
+  const TDataPoint* start = &points.front();
+  const TDataPoint* target = &points.back();
   const TPath path = paNet.FindPath(start, target, paNet.SegmentLengths());
   const auto& way = path.Points;
   Check(!way.empty() && way.back() == target, "a path ends at its target");

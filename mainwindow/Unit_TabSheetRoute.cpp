@@ -62,7 +62,7 @@ QString NumberText(const TNetworkPoints& paPoints, const TDataPoint& paPoint)
   return QString::fromStdString(paPoints.ReferenceTo(paPoint));
 }
 
-QString Name(const TDataPoint& paPoint) { return QString::fromStdString(paPoint.Name()); }
+QString Name(const TDataPoint& paPoint) { return QString::fromStdString(std::string(paPoint.Name())); }
 
 QString NameFirstText(const TNetworkPoints& paPoints, const TDataPoint& paPoint)
 {
@@ -112,9 +112,9 @@ TSortedPoints SortedPoints(const TNetworkPoints& paPoints, QString (*paText)(con
   std::vector<TEntry> entries;
   entries.reserve(net.DataPoints().size());
   for (const auto& point : net.DataPoints()) {
-    QString text = paText(paPoints, *point);
+    QString text = paText(paPoints, point);
     QCollatorSortKey key = collator.sortKey(text);
-    entries.push_back({std::move(text), std::move(key), point->IndexOfArray()});
+    entries.push_back({std::move(text), std::move(key), point.IndexOfArray()});
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const TEntry& a, const TEntry& b) { return a.Key.compare(b.Key) < 0; });

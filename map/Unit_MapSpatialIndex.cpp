@@ -32,7 +32,7 @@ TMapSpatialIndex::TMapSpatialIndex(const TTrafficNet& paNet) : aNet(paNet)
   Build(
       static_cast<std::int32_t>(points.size()),
       [&](std::int32_t paItem) {
-        const TDataPoint& point = *points[paItem];
+        const TDataPoint& point = points[paItem];
         return CellsOf(point.XCoordinate(), point.YCoordinate(), point.XCoordinate(), point.YCoordinate());
       },
       aPointStart, aPointItems);
@@ -40,8 +40,8 @@ TMapSpatialIndex::TMapSpatialIndex(const TTrafficNet& paNet) : aNet(paNet)
   Build(
       static_cast<std::int32_t>(segments.size()),
       [&](std::int32_t paItem) {
-        const TDataPoint& a = *segments[paItem]->DataPoint1();
-        const TDataPoint& b = *segments[paItem]->DataPoint2();
+        const TDataPoint& a = *segments[paItem].DataPoint1();
+        const TDataPoint& b = *segments[paItem].DataPoint2();
         return CellsOf(std::min(a.XCoordinate(), b.XCoordinate()), std::min(a.YCoordinate(), b.YCoordinate()),
                        std::max(a.XCoordinate(), b.XCoordinate()), std::max(a.YCoordinate(), b.YCoordinate()));
       },
@@ -86,7 +86,7 @@ void TMapSpatialIndex::PointsIn(const TNetRect& paRect, std::vector<std::int32_t
     for (std::int32_t column = cells.FirstColumn; column <= cells.LastColumn; ++column) {
       const std::int32_t cell = CellIndex(column, row);
       for (std::int32_t i = aPointStart[cell]; i < aPointStart[cell + 1]; ++i) {
-        const TDataPoint& point = *aNet.DataPoints()[aPointItems[i]];
+        const TDataPoint& point = aNet.DataPoints()[aPointItems[i]];
         if (point.XCoordinate() >= paRect.Left && point.XCoordinate() <= paRect.Right &&
             point.YCoordinate() >= paRect.Top && point.YCoordinate() <= paRect.Bottom)
           paResult.push_back(aPointItems[i]);
@@ -126,7 +126,7 @@ std::int32_t TMapSpatialIndex::FindNearestDataPoint(double paX, double paY) cons
       const std::int32_t cell = CellIndex(column, row);
       for (std::int32_t i = aPointStart[cell]; i < aPointStart[cell + 1]; ++i) {
         const std::int32_t index = aPointItems[i];
-        const TDataPoint& point = *aNet.DataPoints()[index];
+        const TDataPoint& point = aNet.DataPoints()[index];
         const double distance = std::sqrt((paX - point.XCoordinate()) * (paX - point.XCoordinate()) +
                                           (paY - point.YCoordinate()) * (paY - point.YCoordinate()));
         if (distance < catchDistance && (distance < best || (distance == best && index < result))) {

@@ -57,8 +57,8 @@ void DrawEmphasisedCircle(QPainter& paPainter, QPoint paCentre, int paSize, int 
 }
 
 // The painter's only reads of the network's lists.
-const TDataPoint& PointAt(const TTrafficNet& paNet, int paIndex) { return *paNet.DataPoints()[paIndex]; }
-const TDataSegment& SegmentAt(const TTrafficNet& paNet, int paIndex) { return *paNet.DataSegments()[paIndex]; }
+const TDataPoint& PointAt(const TTrafficNet& paNet, int paIndex) { return paNet.DataPoints()[paIndex]; }
+const TDataSegment& SegmentAt(const TTrafficNet& paNet, int paIndex) { return paNet.DataSegments()[paIndex]; }
 
 QPoint MapPosition(const TMapState& paMap, const TDataPoint& paPoint)
 {
@@ -144,7 +144,7 @@ std::vector<QString> LabelTexts(const TTrafficNet& paNet)
   texts.reserve(static_cast<std::size_t>(count));
   for (int index = 0; index < count; ++index) {
     const TDataPoint& point = PointAt(paNet, index);
-    QString text = QString::fromStdString(point.Name());
+    QString text = QString::fromUtf8(point.Name().data(), static_cast<qsizetype>(point.Name().size()));
     if (counts[point.Name()] > 1)
       text += QString(" (%1-%2)").arg(point.Number()).arg(static_cast<int>(point.DistrictCode()), 2, 10, QChar('0'));
     texts.push_back(text);

@@ -115,7 +115,7 @@ void TMapView::LayOutForSize()
 
 const TDataPoint* TMapView::PointAt(int paIndex) const
 {
-  return paIndex >= 0 ? aState.TrafficNet->DataPoints()[paIndex].get() : nullptr;
+  return paIndex >= 0 ? &aState.TrafficNet->DataPoints()[paIndex] : nullptr;
 }
 
 int TMapView::PointUnderMouse(QPoint paPosition) const

@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-TDataSegment::TDataSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength, char16_t paCategory,
-                           char16_t paElectrification, std::int32_t paIndexOfArray)
+TDataSegment::TDataSegment(const TDataPoint* paDataPoint1, const TDataPoint* paDataPoint2, double paLength,
+                           char16_t paCategory, char16_t paElectrification, std::int32_t paIndexOfArray)
     : aDataPoint1(paDataPoint1),
       aDataPoint2(paDataPoint2),
       aLength(paLength),

@@ -9,14 +9,17 @@ class TDataSegment
 public:
   // The category and the electrification come as the exchange file's characters: 'K' and
   // 'H' are European lines as well, and any electrification but '0' means electrified.
-  TDataSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength, char16_t paCategory,
+  TDataSegment(const TDataPoint* paDataPoint1, const TDataPoint* paDataPoint2, double paLength, char16_t paCategory,
                char16_t paElectrification, std::int32_t paIndexOfArray);
 
   // The ends belong to the network.
-  TDataPoint* DataPoint1() const { return aDataPoint1; }
-  TDataPoint* DataPoint2() const { return aDataPoint2; }
+  const TDataPoint* DataPoint1() const { return aDataPoint1; }
+  const TDataPoint* DataPoint2() const { return aDataPoint2; }
   // The end that is not paPoint (paPoint itself for a segment that returns to it).
-  TDataPoint* OtherEnd(const TDataPoint* paPoint) const { return aDataPoint1 == paPoint ? aDataPoint2 : aDataPoint1; }
+  const TDataPoint* OtherEnd(const TDataPoint* paPoint) const
+  {
+    return aDataPoint1 == paPoint ? aDataPoint2 : aDataPoint1;
+  }
   // Whether the segment runs between the two points, in either direction.
   bool Joins(const TDataPoint* paPoint1, const TDataPoint* paPoint2) const
   {
@@ -32,8 +35,8 @@ public:
   std::int32_t IndexOfArray() const { return aIndexOfArray; }
 
 private:
-  TDataPoint* aDataPoint1;
-  TDataPoint* aDataPoint2;
+  const TDataPoint* aDataPoint1;
+  const TDataPoint* aDataPoint2;
   double aLength;
   char16_t aCategory;
   bool aElectrification;

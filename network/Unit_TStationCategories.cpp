@@ -87,6 +87,6 @@ std::uint8_t TStationCategories::CategoryOf(const TDataPoint& paPoint) const
 
 void TStationCategories::ApplyTo(TTrafficNet& paNet) const
 {
-  for (const auto& point : paNet.DataPoints())
-    point->aStationCategory = CategoryOf(*point);
+  for (TDataPoint& point : paNet.aDataPoints)
+    point.aStationCategory = CategoryOf(point);
 }

@@ -22,8 +22,43 @@ constexpr const char* kUsedCode = "0054";
 // 32-bit indexes allow sums such lengths to a finite total.
 constexpr double kMaxSegmentLength = 1e12;
 
+// Whether a character separates fields, as the splitting of delimited text takes it:
+// control characters, and spaces unless they are kept in their fields.
+bool IsBlank(char paCharacter, bool paIsSpaceKept)
+{
+  const auto code = static_cast<unsigned char>(paCharacter);
+  return code >= 1 && code <= (paIsSpaceKept ? 31 : 32);
+}
+
+// Splits a line without quotes into views of its fields, as SplitDelimitedText (or, with
+// paIsSpaceKept, SplitDelimitedTextKeepingSpaces) splits it.
+void SplitPlainLine(std::string_view paLine, bool paIsSpaceKept, std::vector<std::string_view>& paFields)
+{
+  paFields.clear();
+  std::size_t position = 0;
+  const auto skipBlanks = [&] {
+    while (position < paLine.size() && IsBlank(paLine[position], paIsSpaceKept))
+      ++position;
+  };
+  skipBlanks();
+  while (position < paLine.size()) {
+    const std::size_t start = position;
+    while (position < paLine.size() && paLine[position] != '|' && !IsBlank(paLine[position], paIsSpaceKept))
+      ++position;
+    paFields.push_back(paLine.substr(start, position - start));
+    skipBlanks();
+    if (position < paLine.size() && paLine[position] == '|') {
+      if (position + 1 == paLine.size())
+        paFields.emplace_back();  // a delimiter that ends the line opens one more, empty field
+      ++position;
+      skipBlanks();
+    }
+  }
+}
+
 // Reads an exchange file line by line into fields, and words a fault of the current line
-// with the file's name and the line's number.
+// with the file's name and the line's number. The fields are views of the line, valid
+// until the next line.
 class TExchangeFileReader
 {
 public:
@@ -40,31 +75,51 @@ public:
     if (!aReader.ReadLine(aLine))
       return false;
     // The reader keeps a CR that does not end a line; the exchange files drop it.
-    std::erase(aLine, '\r');
-    if (aKind == TKind::Points)
-      SplitDelimitedTextKeepingSpaces(aLine, '|', aFields);
-    else
-      SplitDelimitedText(aLine, '|', aFields);
+    if (aLine.find('\r') != std::string::npos)
+      std::erase(aLine, '\r');
+    const bool isSpaceKept = aKind == TKind::Points;
+    // Lines without quotes (and, where spaces are kept, without the '~' that protects
+    // them) are split in place; the others as the general splitting does.
+    if (aLine.find('"') == std::string::npos && !(isSpaceKept && aLine.find('~') != std::string::npos)) {
+      SplitPlainLine(aLine, isSpaceKept, aFields);
+    } else {
+      if (isSpaceKept)
+        SplitDelimitedTextKeepingSpaces(aLine, '|', aSplitFields);
+      else
+        SplitDelimitedText(aLine, '|', aSplitFields);
+      aFields.assign(aSplitFields.begin(), aSplitFields.end());
+    }
     if (aFields.empty())
       Fail(Translate("Network", "řádek neobsahuje žádné pole"));
     return true;
   }
 
   // paIndex counts from 0; messages count the fields from 1, as a user counts them.
-  const std::string& Field(std::size_t paIndex) const
+  std::string_view Field(std::size_t paIndex) const
   {
     if (paIndex >= aFields.size())
       FailField(paIndex, Translate("Network", "chybí"));
     return aFields[paIndex];
   }
 
+  // Whether the field is there and an integer, into paValue.
+  bool TryInteger(std::size_t paIndex, std::int32_t& paValue) const
+  {
+    return paIndex < aFields.size() && TryStrToInt(aFields[paIndex], paValue);
+  }
+
   std::int32_t Integer(std::size_t paIndex) const
   {
-    const std::string& text = Field(paIndex);
     std::int32_t value;
-    if (!TryStrToInt(text, value))
-      FailField(paIndex, FormatText(Translate("Number", "'%1' není platné celé číslo"), {text}));
+    if (!TryInteger(paIndex, value))
+      FailInteger(paIndex);
     return value;
+  }
+
+  // The fault of a field that is missing or no integer.
+  [[noreturn]] void FailInteger(std::size_t paIndex) const
+  {
+    FailField(paIndex, FormatText(Translate("Number", "'%1' není platné celé číslo"), {Field(paIndex)}));
   }
 
   [[noreturn]] void FailField(std::size_t paIndex, const std::string& paWhat) const
@@ -82,12 +137,13 @@ private:
   TTextReader aReader;
   TKind aKind;
   std::string aLine;
-  std::vector<std::string> aFields;
+  std::vector<std::string_view> aFields;
+  std::vector<std::string> aSplitFields;  // of a line the general splitting reads
 };
 
 // The first character of a UTF-8 text as a 16-bit character (the high surrogate for one
 // beyond the basic plane); the text is not empty.
-char16_t FirstCharacter(const std::string& paText)
+char16_t FirstCharacter(std::string_view paText)
 {
   assert(!paText.empty());
   const auto lead = static_cast<unsigned char>(paText[0]);
@@ -218,19 +274,26 @@ TTrafficNet::~TTrafficNet() = default;
 void TTrafficNet::LoadPoints(const std::string& paPathDB, std::stop_token paStop)
 {
   TExchangeFileReader reader(paPathDB, TExchangeFileReader::TKind::Points);
+  aPointArrays.NameStarts.push_back(0);
   for (std::uint32_t line = 0; reader.Next(); ++line) {
     ThrowIfStopped(paStop, line);
     if (reader.Field(0) != kUsedCode)
       continue;
     // The fields are read in this order, which decides the fault reported for a bad line.
     const std::int32_t districtCode = reader.Integer(2);
-    const std::string& name = reader.Field(3);
+    const std::string_view name = reader.Field(3);
     const std::int32_t x = reader.Integer(4);
     const std::int32_t y = reader.Integer(5);
     const std::int32_t number = reader.Integer(1);
-    aDataPoints.push_back(std::make_unique<TDataPoint>(number, static_cast<std::uint8_t>(districtCode), name, x, y,
-                                                       static_cast<std::int32_t>(aDataPoints.size())));
+    aDataPoints.emplace_back(aPointArrays, number, static_cast<std::uint8_t>(districtCode), x, y,
+                             static_cast<std::int32_t>(aDataPoints.size()));
+    aPointArrays.Names += name;
+    aPointArrays.NameStarts.push_back(aPointArrays.Names.size());
   }
+  // The segments point at the points from now on: they never move again.
+  aDataPoints.shrink_to_fit();
+  aPointArrays.Names.shrink_to_fit();
+  aPointArrays.NameStarts.shrink_to_fit();
 }
 
 void TTrafficNet::LoadSegments(const std::string& paPathDU, const std::string& paDecimalSeparator,
@@ -238,27 +301,33 @@ void TTrafficNet::LoadSegments(const std::string& paPathDU, const std::string& p
 {
   TExchangeFileReader reader(paPathDU, TExchangeFileReader::TKind::Segments);
   const TPointIndex index(aDataPoints);
+  std::string decimalText;
   for (std::uint32_t line = 0; reader.Next(); ++line) {
     ThrowIfStopped(paStop, line);
-    if (reader.Field(0) != kUsedCode || reader.Field(3) != kUsedCode || aDataPoints.empty())
+    if (reader.Field(0) != kUsedCode || reader.Field(3) != kUsedCode)
       continue;
+    const std::int32_t number1 = reader.Integer(1);
+    const std::int32_t number2 = reader.Integer(4);
+    TPointKey key1{number1, 0}, key2{number2, 0};
+    const bool isDistrict1Read = reader.TryInteger(2, key1.DistrictCode);
+    const bool isDistrict2Read = reader.TryInteger(5, key2.DistrictCode);
+    const TPointIndex::TLookup end1 = index.Lookup(key1);
+    const TPointIndex::TLookup end2 = index.Lookup(key2);
     // A district code is read only where some point has the number, as matching the
-    // points one by one reads it.
-    const TPointKey end1{reader.Integer(1), 0};
-    const TPointKey end2{reader.Integer(4), 0};
-    const bool isNumber1Known = index.HasNumber(end1.Number);
-    const bool isNumber2Known = index.HasNumber(end2.Number);
-    const TPointKey key1{end1.Number, isNumber1Known ? reader.Integer(2) : 0};
-    const TPointKey key2{end2.Number, isNumber2Known ? reader.Integer(5) : 0};
-    if (!isNumber1Known || !isNumber2Known)
+    // points one by one reads it, and so only there a bad one is a fault.
+    if (end1.HasNumber && !isDistrict1Read)
+      reader.FailInteger(2);
+    if (end2.HasNumber && !isDistrict2Read)
+      reader.FailInteger(5);
+    if (!end1.HasNumber || !end2.HasNumber)
       continue;
-    const auto ends = index.FindEnds(key1, key2);
+    const auto ends = index.FindEnds(end1, end2);
     if (!ends)
       continue;
 
     // Lengths come with either decimal mark; only the first full stop is taken for one.
-    const std::string& lengthText = reader.Field(6);
-    std::string decimalText = lengthText;
+    const std::string_view lengthText = reader.Field(6);
+    decimalText.assign(lengthText);
     if (const std::size_t stop = decimalText.find('.'); stop != std::string::npos)
       decimalText[stop] = ',';
     double length;
@@ -269,36 +338,29 @@ void TTrafficNet::LoadSegments(const std::string& paPathDU, const std::string& p
     if (!(length >= 0 && length <= kMaxSegmentLength))
       reader.FailField(6,
                        FormatText(Translate("Network", "délka '%1' je záporná nebo větší než 10^12 km"), {lengthText}));
-    const std::string& category = reader.Field(7);
+    const std::string_view category = reader.Field(7);
     if (category.empty())
       reader.FailField(7, Translate("Network", "chybí kategorie tratě"));
-    const std::string& electrification = reader.Field(8);
-    AddSegment(aDataPoints[ends->first].get(), aDataPoints[ends->second].get(), length, FirstCharacter(category),
-               electrification.empty() ? u'0' : FirstCharacter(electrification));
+    const std::string_view electrification = reader.Field(8);
+    aDataSegments.emplace_back(&aDataPoints[ends->first], &aDataPoints[ends->second], length, FirstCharacter(category),
+                               electrification.empty() ? u'0' : FirstCharacter(electrification),
+                               static_cast<std::int32_t>(aDataSegments.size()));
   }
-}
-
-void TTrafficNet::AddSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength, char16_t paCategory,
-                             char16_t paElectrification)
-{
-  aDataSegments.push_back(std::make_unique<TDataSegment>(paDataPoint1, paDataPoint2, paLength, paCategory,
-                                                         paElectrification,
-                                                         static_cast<std::int32_t>(aDataSegments.size())));
-  aSegmentLengths.push_back(paLength);
-  TDataSegment* segment = aDataSegments.back().get();
-  paDataPoint1->AddIncidentDataSegment(segment);
-  paDataPoint2->AddIncidentDataSegment(segment);
+  aDataSegments.shrink_to_fit();
+  aSegmentLengths.reserve(aDataSegments.size());
+  for (const TDataSegment& segment : aDataSegments)
+    aSegmentLengths.push_back(segment.Length());
 }
 
 void TTrafficNet::ComputeMapBoundaries()
 {
   std::int64_t left = std::numeric_limits<std::int32_t>::max(), top = left;
   std::int64_t right = std::numeric_limits<std::int32_t>::min(), bottom = right;
-  for (const auto& point : aDataPoints) {
-    left = std::min<std::int64_t>(left, point->XCoordinate());
-    right = std::max<std::int64_t>(right, point->XCoordinate());
-    top = std::min<std::int64_t>(top, point->YCoordinate());
-    bottom = std::max<std::int64_t>(bottom, point->YCoordinate());
+  for (const TDataPoint& point : aDataPoints) {
+    left = std::min<std::int64_t>(left, point.XCoordinate());
+    right = std::max<std::int64_t>(right, point.XCoordinate());
+    top = std::min<std::int64_t>(top, point.YCoordinate());
+    bottom = std::max<std::int64_t>(bottom, point.YCoordinate());
   }
   // The map keeps more room on the right, for the names of the easternmost points.
   aMapBoundaries = {ClampToInt32(left - 200), ClampToInt32(top - 200), ClampToInt32(right + 400),
@@ -307,28 +369,28 @@ void TTrafficNet::ComputeMapBoundaries()
 
 void TTrafficNet::BuildIncidences()
 {
-  aFirstIncidence.reserve(aDataPoints.size() + 1);
-  aIncidences.reserve(2 * aDataSegments.size());
-  for (const auto& point : aDataPoints) {
-    aFirstIncidence.push_back(static_cast<std::int32_t>(aIncidences.size()));
-    aIncidences.resize(aIncidences.size() + point->IncidentDataSegments().size());
+  std::vector<std::int32_t>& first = aPointArrays.FirstIncidence;
+  first.assign(aDataPoints.size() + 1, 0);
+  for (const TDataSegment& segment : aDataSegments) {
+    ++first[segment.DataPoint1()->IndexOfArray() + 1];
+    ++first[segment.DataPoint2()->IndexOfArray() + 1];
   }
-  aFirstIncidence.push_back(static_cast<std::int32_t>(aIncidences.size()));
-  // A point lists its segments in the order they were added, that of DataSegments, so
-  // walking DataSegments fills each point's incidences in its own order.
-  std::vector<std::int32_t> next(aFirstIncidence.begin(), aFirstIncidence.end() - 1);
-  for (std::size_t i = 0; i < aDataSegments.size(); ++i) {
-    const TDataSegment* segment = aDataSegments[i].get();
-    for (const TDataPoint* end : {segment->DataPoint1(), segment->DataPoint2()})
-      aIncidences[next[end->IndexOfArray()]++] = {segment, segment->OtherEnd(end)->IndexOfArray(),
-                                                  static_cast<std::int32_t>(i)};
-  }
+  for (std::size_t i = 1; i < first.size(); ++i)
+    first[i] += first[i - 1];
+  // Walking the segments in their order fills each point's run in load order.
+  aPointArrays.Incidences.resize(static_cast<std::size_t>(first.back()));
+  std::vector<std::int32_t> next(first.begin(), first.end() - 1);
+  for (const TDataSegment& segment : aDataSegments)
+    for (const TDataPoint* end : {segment.DataPoint1(), segment.DataPoint2()})
+      aPointArrays.Incidences[next[end->IndexOfArray()]++] = {segment.OtherEnd(end)->IndexOfArray(),
+                                                              segment.IndexOfArray()};
+  aPointArrays.Segments = aDataSegments.data();
 }
 
-std::span<const TTrafficNet::TIncidence> TTrafficNet::IncidencesOf(std::int32_t paPoint) const
+std::span<const TIncidence> TTrafficNet::IncidencesOf(std::int32_t paPoint) const
 {
-  return std::span(aIncidences)
-      .subspan(aFirstIncidence[paPoint], aFirstIncidence[paPoint + 1] - aFirstIncidence[paPoint]);
+  const std::vector<std::int32_t>& first = aPointArrays.FirstIncidence;
+  return std::span(aPointArrays.Incidences).subspan(first[paPoint], first[paPoint + 1] - first[paPoint]);
 }
 
 TPath TTrafficNet::FindPath(const TDataPoint* paStart, const TDataPoint* paTarget,
@@ -372,7 +434,7 @@ std::vector<TPath> TTrafficNet::FindPaths(const TDataPoint* paStart, std::span<c
 
 std::size_t TTrafficNet::StartSearch(std::span<const std::int32_t> paTargets, TSearchArrays& paArrays) const
 {
-  const TSearchArrays::TReach unreached{kUnreached, nullptr, kNoPredecessor, 0, false, false, false};
+  const TSearchArrays::TReach unreached{kUnreached, -1, kNoPredecessor, 0, false, false, false};
   // Only the points the last search reached, or marked, need to be made unreached again.
   if (paArrays.Reach.size() != aDataPoints.size()) {
     paArrays.Reach.assign(aDataPoints.size(), unreached);
@@ -418,7 +480,7 @@ bool TTrafficNet::SearchReachedPoints(std::int32_t paStart, std::span<const std:
     if (current.IsTarget && --targetsLeft == 0)
       targetDistance = distance;
     for (const TIncidence& incidence : IncidencesOf(point)) {
-      const double weight = paWeights[incidence.SegmentIndex];
+      const double weight = paWeights[incidence.Segment];
       if (!(weight >= 0))
         return false;
       TSearchArrays::TReach& other = paArrays.Reach[incidence.OtherEnd];
@@ -484,7 +546,7 @@ void TTrafficNet::SearchAllPoints(std::int32_t paStart, std::span<const std::int
       TSearchArrays::TReach& reach = paArrays.Reach[other];
       if (reach.IsVisited)
         continue;
-      const double total = distance + paWeights[incidence.SegmentIndex];
+      const double total = distance + paWeights[incidence.Segment];
       TBinaryHeapDataElement& element = elements[other];
       // Strictly smaller: of two ways of equal total the first found stays.
       if (total < element.Priority()) {
@@ -500,9 +562,9 @@ TPath TTrafficNet::PathTo(std::int32_t paTarget, const TSearchArrays& paArrays) 
 {
   TPath path;
   for (std::int32_t i = paTarget; i != kNoPredecessor; i = paArrays.Reach[i].Predecessor) {
-    path.Points.push_back(aDataPoints[i].get());
+    path.Points.push_back(&aDataPoints[i]);
     if (paArrays.Reach[i].Predecessor != kNoPredecessor)
-      path.Segments.push_back(paArrays.Reach[i].Through);
+      path.Segments.push_back(&aDataSegments[paArrays.Reach[i].Through]);
   }
   std::reverse(path.Points.begin(), path.Points.end());
   std::reverse(path.Segments.begin(), path.Segments.end());

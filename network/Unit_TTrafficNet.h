@@ -9,7 +9,6 @@
 #include "platform/Unit_FormatSettings.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <stop_token>
@@ -48,9 +47,10 @@ public:
   TTrafficNet(const TTrafficNet&) = delete;
   TTrafficNet& operator=(const TTrafficNet&) = delete;
 
-  // In file order; the point at position i has IndexOfArray i.
-  const std::vector<std::unique_ptr<TDataPoint>>& DataPoints() const { return aDataPoints; }
-  const std::vector<std::unique_ptr<TDataSegment>>& DataSegments() const { return aDataSegments; }
+  // In file order; the point at position i has IndexOfArray i. They stay where they are
+  // for the network's life, so that routes and paths may point at them.
+  std::span<const TDataPoint> DataPoints() const { return aDataPoints; }
+  std::span<const TDataSegment> DataSegments() const { return aDataSegments; }
   const TMapBoundaries& MapBoundaries() const { return aMapBoundaries; }
   // The segments' lengths in DataSegments order: the weights of the shortest way.
   std::span<const double> SegmentLengths() const { return aSegmentLengths; }
@@ -71,7 +71,7 @@ public:
     struct TReach
     {
       double Distance;
-      const TDataSegment* Through;  // the segment from the predecessor
+      std::int32_t Through;  // the segment from the predecessor
       std::int32_t Predecessor;
       std::int32_t Slot;  // in the queue of the points reached, while the point is in it
       bool IsVisited;
@@ -103,30 +103,25 @@ public:
   std::uint64_t Generation() const { return aGeneration; }
 
 private:
+  friend class TStationCategories;
+
   void LoadPoints(const std::string& paPathDB, std::stop_token paStop);
   void LoadSegments(const std::string& paPathDU, const std::string& paDecimalSeparator, std::stop_token paStop);
-  void AddSegment(TDataPoint* paDataPoint1, TDataPoint* paDataPoint2, double paLength, char16_t paCategory,
-                  char16_t paElectrification);
   void ComputeMapBoundaries();
 
-  // The incident lists as the searches walk them: every point's segments, in the same
-  // order, with the positions of the other end and of the segment beside each, all in one
-  // array, so that a search visits neither the points nor the segments.
-  struct TIncidence
-  {
-    const TDataSegment* Segment;
-    std::int32_t OtherEnd;
-    std::int32_t SegmentIndex;  // its position in DataSegments
-  };
+  // The incident lists, which the points read as well: every point's segments, in load
+  // order, each with the position of its other end, all in one array, so that a search
+  // visits neither the points nor the segments.
   void BuildIncidences();
   std::span<const TIncidence> IncidencesOf(std::int32_t paPoint) const;
 
-  std::vector<std::unique_ptr<TDataPoint>> aDataPoints;
-  std::vector<std::unique_ptr<TDataSegment>> aDataSegments;
+  // The points and the segments each in one array, the names and incidences in the
+  // points' arrays: a few allocations for the whole network.
+  std::vector<TDataPoint> aDataPoints;
+  std::vector<TDataSegment> aDataSegments;
+  TPointArrays aPointArrays;
   TMapBoundaries aMapBoundaries{};
   std::vector<double> aSegmentLengths;
-  std::vector<TIncidence> aIncidences;
-  std::vector<std::int32_t> aFirstIncidence;  // of each point, and the end of the last
   std::uint64_t aGeneration;
 
   // Makes the points of the last search unreached and marks the targets; returns how many

@@ -324,8 +324,8 @@ void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& pa
       RoundToAddUp(parts, *total);
     for (const TSegmentCharge& part : parts)
       paReport.Breakdown.Rows.push_back(
-          {Text(part.From->Name()), Text(part.To->Name()), General(part.Segment->Length(), aState.Settings),
-           QString(QChar(part.Segment->Category())),
+          {Text(std::string(part.From->Name())), Text(std::string(part.To->Name())),
+           General(part.Segment->Length(), aState.Settings), QString(QChar(part.Segment->Category())),
            part.Segment->Electrification() ? tr("A", "electrified") : tr("N", "not electrified"),
            Number(part.Charge, aState.Settings)});
   } catch (const EEvaluationError&) {

@@ -18,10 +18,10 @@ std::vector<std::int32_t> ConnectedParts(const TTrafficNet& paNet)
   std::vector<const TDataPoint*> pending;
   std::int32_t parts = 0;
   for (const auto& start : paNet.DataPoints()) {
-    if (part[start->IndexOfArray()] >= 0)
+    if (part[start.IndexOfArray()] >= 0)
       continue;
-    part[start->IndexOfArray()] = parts;
-    pending.push_back(start.get());
+    part[start.IndexOfArray()] = parts;
+    pending.push_back(&start);
     while (!pending.empty()) {
       const TDataPoint* point = pending.back();
       pending.pop_back();
@@ -78,7 +78,7 @@ TNetworkPoints::TNetworkPoints(const TTrafficNet& paNet)
 const TDataPoint* TNetworkPoints::Find(const TPointReference& paReference) const
 {
   const auto position = aIndex.Find({paReference.Number, paReference.DistrictCode}, paReference.Occurrence);
-  return position ? aNet.DataPoints()[*position].get() : nullptr;
+  return position ? &aNet.DataPoints()[*position] : nullptr;
 }
 
 std::string TNetworkPoints::ReferenceTo(const TDataPoint& paPoint) const

@@ -105,7 +105,7 @@ std::vector<double> Evaluate(const TTrafficNet& paNet, TSegmentPricing& paPricin
   const auto& segments = paNet.DataSegments();
   std::vector<TRouteFigures> figures(segments.size());
   for (std::size_t i = 0; i < segments.size(); ++i)
-    AddSegmentToFigures(figures[i], segments[i]->Category(), segments[i]->Electrification(), segments[i]->Length());
+    AddSegmentToFigures(figures[i], segments[i].Category(), segments[i].Electrification(), segments[i].Length());
   // The run's prices, then what each further part adds.
   std::vector<double> prices(segments.size());
   std::vector<double> values(paPricing.Formulas.size() > 1 ? segments.size() : 0);
@@ -121,7 +121,7 @@ std::vector<double> Evaluate(const TTrafficNet& paNet, TSegmentPricing& paPricin
     return prices;
   prices.clear();
   for (const auto& segment : segments)
-    prices.push_back(SegmentPrice(paPricing, *segment));
+    prices.push_back(SegmentPrice(paPricing, segment));
   return prices;
 }
 

@@ -245,7 +245,7 @@ std::string TRouteOnNet::GetRouteAsString(const TFormatSettings&) const
     return Translate("Route", "Neúplná trasa");
   std::vector<std::string> names;
   for (const TDataPoint* point : aUserDefinedDataPointsOfRoute)
-    names.push_back(point->Name());
+    names.emplace_back(point->Name());
   return RouteText(aRouteType, names);
 }
 

@@ -17,7 +17,7 @@ TRouteOnNet* TRouteCommands::RouteToEdit() const
   return ActualRoute();
 }
 
-const TDataPoint* TRouteCommands::NetPoint(int paIndex) const { return aState.TrafficNet->DataPoints()[paIndex].get(); }
+const TDataPoint* TRouteCommands::NetPoint(int paIndex) const { return &aState.TrafficNet->DataPoints()[paIndex]; }
 
 void TRouteCommands::Changed()
 {

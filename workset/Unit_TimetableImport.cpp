@@ -491,7 +491,7 @@ TTimetableImport ImportTimetable(const std::vector<TTimetableMessage>& paMessage
   TTimetableImport result;
   TPointsByNumber byNumber;
   for (const auto& point : paPoints.Net().DataPoints())
-    byNumber[point->Number()].push_back(point.get());
+    byNumber[point.Number()].push_back(&point);
 
   std::vector<const TTimetableMessage*> paths;
   std::vector<std::string> bitmaps;

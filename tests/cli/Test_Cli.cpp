@@ -457,22 +457,22 @@ TEST(Cli, RouteOnTheNationalNetworkTravelsTheShortestWayOneSegmentAStep)
   // The westernmost, easternmost, northernmost and southernmost points joined to Prague.
   const TDataPoint* praha = nullptr;
   for (const auto& point : net.DataPoints())
-    if (point->Name() == "Praha hlavní nádraží")
-      praha = point.get();
+    if (point.Name() == "Praha hlavní nádraží")
+      praha = &point;
   ASSERT_NE(praha, nullptr);
   const std::vector<double> fromPraha = ShortestLengths(net, praha);
   const TDataPoint *west = praha, *east = praha, *north = praha, *south = praha;
   for (const auto& point : net.DataPoints()) {
-    if (std::isinf(fromPraha[point->IndexOfArray()]))
+    if (std::isinf(fromPraha[point.IndexOfArray()]))
       continue;
-    if (point->XCoordinate() < west->XCoordinate())
-      west = point.get();
-    if (point->XCoordinate() > east->XCoordinate())
-      east = point.get();
-    if (point->YCoordinate() < north->YCoordinate())
-      north = point.get();
-    if (point->YCoordinate() > south->YCoordinate())
-      south = point.get();
+    if (point.XCoordinate() < west->XCoordinate())
+      west = &point;
+    if (point.XCoordinate() > east->XCoordinate())
+      east = &point;
+    if (point.YCoordinate() < north->YCoordinate())
+      north = &point;
+    if (point.YCoordinate() > south->YCoordinate())
+      south = &point;
   }
 
   for (const std::vector<const TDataPoint*>& route :

@@ -251,7 +251,7 @@ void TestUndoRedo::routeEditsAreUndoneAndALoadedNetworkForgetsThem()
     const TRouteOnNet& onNet = *state.TrainsOnNet[0]->RouteOnNetwork();
     QStringList texts;
     for (std::size_t i = 0; i < onNet.UserDefinedDataPointsOfRoute().size(); ++i)
-      texts << QString::fromStdString(onNet.UserDefinedDataPointsOfRoute()[i]->Name()) +
+      texts << QString::fromStdString(std::string(onNet.UserDefinedDataPointsOfRoute()[i]->Name())) +
                    (onNet.StopsAtUserPoints()[i] ? "" : " -");
     texts << (onNet.RouteType() == TRouteType::Cheapest ? "cheapest" : "shortest");
     for (int i = 0; i < route->count(); ++i)

@@ -27,11 +27,11 @@ int NearestByWalk(const TTrafficNet& paNet, double paX, double paY)
   double best = 1'000'000;
   int result = -1;
   for (const auto& point : paNet.DataPoints()) {
-    const double d = std::sqrt((paX - point->XCoordinate()) * (paX - point->XCoordinate()) +
-                               (paY - point->YCoordinate()) * (paY - point->YCoordinate()));
+    const double d = std::sqrt((paX - point.XCoordinate()) * (paX - point.XCoordinate()) +
+                               (paY - point.YCoordinate()) * (paY - point.YCoordinate()));
     if (d < 50 && d < best) {
       best = d;
-      result = point->IndexOfArray();
+      result = point.IndexOfArray();
     }
   }
   return result;
@@ -235,13 +235,13 @@ void TestMapGeometry::visibleItemsIncludeEverythingInTheWindow()
     QVERIFY(std::adjacent_find(segments.begin(), segments.end()) == segments.end());
     std::vector<std::int32_t> expectedPoints;
     for (const auto& point : net->DataPoints())
-      if (point->XCoordinate() >= rect.Left && point->XCoordinate() <= rect.Right && point->YCoordinate() >= rect.Top &&
-          point->YCoordinate() <= rect.Bottom)
-        expectedPoints.push_back(point->IndexOfArray());
+      if (point.XCoordinate() >= rect.Left && point.XCoordinate() <= rect.Right && point.YCoordinate() >= rect.Top &&
+          point.YCoordinate() <= rect.Bottom)
+        expectedPoints.push_back(point.IndexOfArray());
     QCOMPARE(points, expectedPoints);
     // Every segment with an end inside is among the candidates.
     for (std::size_t i = 0; i < net->DataSegments().size(); ++i) {
-      const TDataSegment& segment = *net->DataSegments()[i];
+      const TDataSegment& segment = net->DataSegments()[i];
       const bool hasEndInside =
           std::binary_search(points.begin(), points.end(), segment.DataPoint1()->IndexOfArray()) ||
           std::binary_search(points.begin(), points.end(), segment.DataPoint2()->IndexOfArray());

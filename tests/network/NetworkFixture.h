@@ -53,8 +53,8 @@ inline std::unique_ptr<TTrafficNet> LoadNetwork(const std::string& paPoints, con
 inline const TDataPoint* PointNamed(const TTrafficNet& paNet, const std::string& paName)
 {
   for (const auto& point : paNet.DataPoints())
-    if (point->Name() == paName)
-      return point.get();
+    if (point.Name() == paName)
+      return &point;
   throw std::logic_error("no point " + paName);
 }
 
@@ -64,6 +64,6 @@ std::string NamesOf(const TPoints& paPoints)
 {
   std::string text;
   for (const TDataPoint* point : paPoints)
-    text += (text.empty() ? "" : " ") + point->Name();
+    text.append(text.empty() ? "" : " ").append(point->Name());
   return text;
 }

@@ -73,10 +73,10 @@ TEST(NationalNetwork, OneSearchFromAStartFindsEachWayAsTheSearchToItAlone)
   TTrafficNet::TSearchArrays arrays;
   for (const std::span<const double> by : {net.SegmentLengths(), std::span<const double>(whole)})
     for (int start = 0; start < 40; ++start) {
-      const TDataPoint* from = points[random() % points.size()].get();
+      const TDataPoint* from = &points[random() % points.size()];
       std::vector<const TDataPoint*> targets;
       for (int i = 0; i < 60; ++i)
-        targets.push_back(points[random() % points.size()].get());
+        targets.push_back(&points[random() % points.size()]);
       const std::vector<TPath> paths = net.FindPaths(from, targets, by, arrays);
       for (std::size_t i = 0; i < targets.size(); ++i)
         ASSERT_EQ(paths[i], net.FindPath(from, targets[i], by)) << from->Name() << " to " << targets[i]->Name();

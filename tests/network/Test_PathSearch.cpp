@@ -46,7 +46,7 @@ TPath SearchOverAllPoints(const TTrafficNet& paNet, const TDataPoint* paStart, c
   std::vector<bool> visited(count);
   while (!heap.IsEmpty()) {
     const TBinaryHeapDataElement* nearest = heap.RemoveMin();
-    const TDataPoint* point = paNet.DataPoints()[nearest->indexOfDataPoint()].get();
+    const TDataPoint* point = &paNet.DataPoints()[nearest->indexOfDataPoint()];
     visited[point->IndexOfArray()] = true;
     if (point == paTarget)
       break;
@@ -62,7 +62,7 @@ TPath SearchOverAllPoints(const TTrafficNet& paNet, const TDataPoint* paStart, c
   }
   TPath path;
   for (int i = paTarget->IndexOfArray(); i >= 0; i = predecessor[i]) {
-    path.Points.insert(path.Points.begin(), paNet.DataPoints()[i].get());
+    path.Points.insert(path.Points.begin(), &paNet.DataPoints()[i]);
     if (predecessor[i] >= 0)
       path.Segments.insert(path.Segments.begin(), through[i]);
   }
@@ -117,10 +117,9 @@ TEST(PathSearch, EveryTieGoesAsInTheSearchOverAllPoints)
         for (const auto& start : net->DataPoints())
           for (const auto& target : net->DataPoints()) {
             const std::span<const double> by = isShortest ? net->SegmentLengths() : weights;
-            ASSERT_EQ(net->FindPath(start.get(), target.get(), by),
-                      SearchOverAllPoints(*net, start.get(), target.get(), by))
+            ASSERT_EQ(net->FindPath(&start, &target, by), SearchOverAllPoints(*net, &start, &target, by))
                 << "network " << network << ", prices " << prices.Name << ", " << (isShortest ? "shortest" : "cheapest")
-                << ", " << start->Name() << " to " << target->Name();
+                << ", " << start.Name() << " to " << target.Name();
           }
     }
   }
@@ -136,7 +135,7 @@ TEST(PathSearch, OneSearchFromAStartFindsTheWayToEachTargetAsTheSearchToItAlone)
     const auto net = TiedLattice(random);
     std::vector<const TDataPoint*> targets;
     for (const auto& point : net->DataPoints())
-      targets.push_back(point.get());
+      targets.push_back(&point);
     targets.push_back(targets[random() % targets.size()]);
     std::shuffle(targets.begin(), targets.end(), random);
     for (const auto& prices : priceSets) {
@@ -146,11 +145,11 @@ TEST(PathSearch, OneSearchFromAStartFindsTheWayToEachTargetAsTheSearchToItAlone)
       TTrafficNet::TSearchArrays arrays;
       for (const std::span<const double> by : {net->SegmentLengths(), std::span<const double>(weights)})
         for (const auto& start : net->DataPoints()) {
-          const std::vector<TPath> paths = net->FindPaths(start.get(), targets, by, arrays);
+          const std::vector<TPath> paths = net->FindPaths(&start, targets, by, arrays);
           ASSERT_EQ(paths.size(), targets.size());
           for (std::size_t i = 0; i < targets.size(); ++i)
-            ASSERT_EQ(paths[i], SearchOverAllPoints(*net, start.get(), targets[i], by))
-                << "network " << network << ", " << start->Name() << " to " << targets[i]->Name();
+            ASSERT_EQ(paths[i], SearchOverAllPoints(*net, &start, targets[i], by))
+                << "network " << network << ", " << start.Name() << " to " << targets[i]->Name();
         }
     }
   }
@@ -219,7 +218,7 @@ TEST(PathSearch, ParallelSegmentsAndLoops)
     EXPECT_EQ(ShortestPath(*net, "B", "X"), c.Expected) << c.Segments;
     std::vector<const TDataSegment*> goesThrough;
     for (int i : c.GoesThrough)
-      goesThrough.push_back(net->DataSegments()[i].get());
+      goesThrough.push_back(&net->DataSegments()[i]);
     EXPECT_EQ(net->FindPath(PointNamed(*net, "B"), PointNamed(*net, "X"), net->SegmentLengths()).Segments, goesThrough)
         << c.Segments;
     EXPECT_EQ(net->FindPath(PointNamed(*net, "X"), PointNamed(*net, "X"), net->SegmentLengths()),
@@ -272,7 +271,7 @@ TEST(PathSearch, TwoPricesAreSearchedAtOnce)
     std::vector<TPath> found;
     for (const auto& start : net->DataPoints())
       for (const auto& target : net->DataPoints())
-        found.push_back(net->FindPath(start.get(), target.get(), paWeights, paArrays));
+        found.push_back(net->FindPath(&start, &target, paWeights, paArrays));
     return found;
   };
   std::vector<TPath> alone[2], atOnce[2];

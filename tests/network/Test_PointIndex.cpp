@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -12,15 +13,15 @@ using TEnds = std::optional<std::pair<std::int32_t, std::int32_t>>;
 
 // The matching as the plain loader does it: walk the points from the first, let every
 // match set its end, stop at the first point after which both ends are known.
-TEnds WalkForEnds(const std::vector<std::unique_ptr<TDataPoint>>& paPoints, TPointKey paEnd1, TPointKey paEnd2)
+TEnds WalkForEnds(const std::vector<TDataPoint>& paPoints, TPointKey paEnd1, TPointKey paEnd2)
 {
   const TDataPoint* end1 = nullptr;
   const TDataPoint* end2 = nullptr;
-  for (const auto& point : paPoints) {
-    if (point->Number() == paEnd1.Number && point->DistrictCode() == paEnd1.DistrictCode)
-      end1 = point.get();
-    if (point->Number() == paEnd2.Number && point->DistrictCode() == paEnd2.DistrictCode)
-      end2 = point.get();
+  for (const TDataPoint& point : paPoints) {
+    if (point.Number() == paEnd1.Number && point.DistrictCode() == paEnd1.DistrictCode)
+      end1 = &point;
+    if (point.Number() == paEnd2.Number && point.DistrictCode() == paEnd2.DistrictCode)
+      end2 = &point;
     if (end1 && end2)
       return std::make_pair(end1->IndexOfArray(), end2->IndexOfArray());
   }
@@ -31,21 +32,26 @@ TEnds WalkForEnds(const std::vector<std::unique_ptr<TDataPoint>>& paPoints, TPoi
 
 TEST(PointIndex, GivesTheEndsOfTheWalkWithRepeatedKeys)
 {
-  // Small networks of few distinct keys, so that most keys repeat, in many orders.
+  // Small networks of few distinct keys, so that most keys repeat, in many orders, their
+  // numbers close together or far apart, up to the ends of the range.
+  constexpr std::int32_t kNumbers[] = {std::numeric_limits<std::int32_t>::min(), -7, 0, 1, 2, 40000,
+                                       std::numeric_limits<std::int32_t>::max()};
+  constexpr std::int32_t kDistricts[] = {-1, 0, 1, 256};
   std::mt19937 random(20240611);
   for (int network = 0; network < 200; ++network) {
-    std::vector<std::unique_ptr<TDataPoint>> points;
+    const std::int32_t numbers[] = {kNumbers[random() % 7], kNumbers[random() % 7], kNumbers[random() % 7]};
+    const TPointArrays arrays;
+    std::vector<TDataPoint> points;
     const int count = 1 + static_cast<int>(random() % 12);
     for (int i = 0; i < count; ++i)
-      points.push_back(std::make_unique<TDataPoint>(static_cast<std::int32_t>(random() % 3),
-                                                    static_cast<std::uint8_t>(random() % 2), "", 0, 0, i));
+      points.emplace_back(arrays, numbers[random() % 3], static_cast<std::uint8_t>(random() % 2), 0, 0, i);
     const TPointIndex index(points);
-    for (std::int32_t number1 = 0; number1 < 4; ++number1)
-      for (std::int32_t district1 = 0; district1 < 3; ++district1)
-        for (std::int32_t number2 = 0; number2 < 4; ++number2)
-          for (std::int32_t district2 = 0; district2 < 3; ++district2) {
+    for (const std::int32_t number1 : kNumbers)
+      for (const std::int32_t district1 : kDistricts)
+        for (const std::int32_t number2 : kNumbers)
+          for (const std::int32_t district2 : kDistricts) {
             const TPointKey end1{number1, district1}, end2{number2, district2};
-            ASSERT_EQ(index.FindEnds(end1, end2), WalkForEnds(points, end1, end2))
+            ASSERT_EQ(index.FindEnds(index.Lookup(end1), index.Lookup(end2)), WalkForEnds(points, end1, end2))
                 << "network " << network << ": " << number1 << "-" << district1 << " " << number2 << "-" << district2;
           }
   }
@@ -68,13 +74,13 @@ TEST(PointIndex, RepeatedKeysThroughTheLoader)
   for (const auto& c : cases) {
     const auto net = LoadNetwork(c.Points, SegmentLine(1, 1, 2, 2, "1") + SegmentLine(2, 2, 1, 1, "1"));
     ASSERT_EQ(net->DataSegments().size(), 2u);
-    EXPECT_EQ(net->DataSegments()[0]->DataPoint1()->Name(), c.ExpectedEnd1);
-    EXPECT_EQ(net->DataSegments()[0]->DataPoint2()->Name(), c.ExpectedEnd2);
-    EXPECT_EQ(net->DataSegments()[1]->DataPoint1()->Name(), c.ExpectedEnd2);
-    EXPECT_EQ(net->DataSegments()[1]->DataPoint2()->Name(), c.ExpectedEnd1);
+    EXPECT_EQ(net->DataSegments()[0].DataPoint1()->Name(), c.ExpectedEnd1);
+    EXPECT_EQ(net->DataSegments()[0].DataPoint2()->Name(), c.ExpectedEnd2);
+    EXPECT_EQ(net->DataSegments()[1].DataPoint1()->Name(), c.ExpectedEnd2);
+    EXPECT_EQ(net->DataSegments()[1].DataPoint2()->Name(), c.ExpectedEnd1);
   }
   // Both ends of one key: the walk stops at the first point of it.
   const auto net = LoadNetwork(PointLine(1, 1, "A") + PointLine(1, 1, "A2"), SegmentLine(1, 1, 1, 1, "1"));
-  EXPECT_EQ(net->DataSegments()[0]->DataPoint1()->Name(), "A");
-  EXPECT_EQ(net->DataSegments()[0]->DataPoint2()->Name(), "A");
+  EXPECT_EQ(net->DataSegments()[0].DataPoint1()->Name(), "A");
+  EXPECT_EQ(net->DataSegments()[0].DataPoint2()->Name(), "A");
 }

@@ -14,35 +14,35 @@ TEST(TrafficNetLoader, ReadsTheFixtureFiles)
   // segment in the opposite direction and one whose ends are unknown.
   const TTrafficNet net(ROVEK_TEST_DATA "/small.db", ROVEK_TEST_DATA "/small.du", CzechFormatSettings());
   ASSERT_EQ(net.DataPoints().size(), 4u);
-  const TDataPoint& first = *net.DataPoints()[0];
+  const TDataPoint& first = net.DataPoints()[0];
   EXPECT_EQ(first.Number(), 33015);
   EXPECT_EQ(first.DistrictCode(), 9);
   EXPECT_EQ(first.Name(), "Adamov zastávka");
   EXPECT_EQ(first.XCoordinate(), -5930);
   EXPECT_EQ(first.YCoordinate(), 11501);
   for (std::size_t i = 0; i < net.DataPoints().size(); ++i)
-    EXPECT_EQ(net.DataPoints()[i]->IndexOfArray(), static_cast<std::int32_t>(i));
-  EXPECT_EQ(net.DataPoints()[1]->Name(), "Blansko město");
-  EXPECT_EQ(net.DataPoints()[2]->Name(), "Brno | hlavní");
-  EXPECT_EQ(net.DataPoints()[3]->Name(), "Říčany");
+    EXPECT_EQ(net.DataPoints()[i].IndexOfArray(), static_cast<std::int32_t>(i));
+  EXPECT_EQ(net.DataPoints()[1].Name(), "Blansko město");
+  EXPECT_EQ(net.DataPoints()[2].Name(), "Brno | hlavní");
+  EXPECT_EQ(net.DataPoints()[3].Name(), "Říčany");
 
   ASSERT_EQ(net.DataSegments().size(), 3u);
-  const TDataSegment& segment = *net.DataSegments()[0];
-  EXPECT_EQ(segment.DataPoint1(), net.DataPoints()[0].get());
-  EXPECT_EQ(segment.DataPoint2(), net.DataPoints()[1].get());
+  const TDataSegment& segment = net.DataSegments()[0];
+  EXPECT_EQ(segment.DataPoint1(), &net.DataPoints()[0]);
+  EXPECT_EQ(segment.DataPoint2(), &net.DataPoints()[1]);
   EXPECT_DOUBLE_EQ(segment.Length(), 2.123);
   EXPECT_EQ(segment.Category(), u'C');
   EXPECT_FALSE(segment.Electrification());
   for (std::size_t i = 0; i < net.DataSegments().size(); ++i)
-    EXPECT_EQ(net.DataSegments()[i]->IndexOfArray(), static_cast<std::int32_t>(i));
-  EXPECT_EQ(net.DataSegments()[1]->DataPoint1(), net.DataPoints()[2].get());
-  EXPECT_EQ(net.DataSegments()[1]->Category(), u'E');  // 'K' in the file
-  EXPECT_TRUE(net.DataSegments()[1]->Electrification());
+    EXPECT_EQ(net.DataSegments()[i].IndexOfArray(), static_cast<std::int32_t>(i));
+  EXPECT_EQ(net.DataSegments()[1].DataPoint1(), &net.DataPoints()[2]);
+  EXPECT_EQ(net.DataSegments()[1].Category(), u'E');  // 'K' in the file
+  EXPECT_TRUE(net.DataSegments()[1].Electrification());
 
-  const auto& incident = net.DataPoints()[1]->IncidentDataSegments();
+  const auto& incident = net.DataPoints()[1].IncidentDataSegments();
   ASSERT_EQ(incident.size(), 2u);
-  EXPECT_EQ(incident[0], net.DataSegments()[0].get());
-  EXPECT_EQ(incident[1], net.DataSegments()[1].get());
+  EXPECT_EQ(incident[0], &net.DataSegments()[0]);
+  EXPECT_EQ(incident[1], &net.DataSegments()[1]);
   EXPECT_EQ(net.MapBoundaries(), (TMapBoundaries{-5930 - 200, 11380 - 200, -5500 + 400, 11501 + 200}));
 }
 
@@ -62,7 +62,7 @@ TEST(TrafficNetLoader, CategoryElectrificationAndLength)
   for (const auto& c : cases) {
     const auto net = LoadNetwork(kTwoPoints, SegmentLine(5457, 3, 300, 44, c.Length, c.Category, c.Electrification));
     ASSERT_EQ(net->DataSegments().size(), 1u) << c.Length << " " << c.Category;
-    const TDataSegment& segment = *net->DataSegments()[0];
+    const TDataSegment& segment = net->DataSegments()[0];
     EXPECT_DOUBLE_EQ(segment.Length(), c.ExpectedLength);
     EXPECT_EQ(segment.Category(), c.ExpectedCategory) << c.Category;
     EXPECT_EQ(segment.Electrification(), c.ExpectedElectrification) << c.Electrification;
@@ -98,10 +98,10 @@ TEST(TrafficNetLoader, WhichLinesAndEndsAreUsed)
 TEST(TrafficNetLoader, SegmentReturningToItsPointIsListedTwice)
 {
   const auto net = LoadNetwork(kTwoPoints, SegmentLine(5457, 3, 5457, 3, "1"));
-  const TDataPoint& point = *net->DataPoints()[0];
+  const TDataPoint& point = net->DataPoints()[0];
   ASSERT_EQ(point.IncidentDataSegments().size(), 2u);
-  EXPECT_EQ(point.IncidentDataSegments()[0], net->DataSegments()[0].get());
-  EXPECT_EQ(point.IncidentDataSegments()[1], net->DataSegments()[0].get());
+  EXPECT_EQ(point.IncidentDataSegments()[0], &net->DataSegments()[0]);
+  EXPECT_EQ(point.IncidentDataSegments()[1], &net->DataSegments()[0]);
 }
 
 TEST(TrafficNetLoader, LineBreaksAndStrayCarriageReturns)
@@ -110,9 +110,38 @@ TEST(TrafficNetLoader, LineBreaksAndStrayCarriageReturns)
   const auto net = LoadNetwork("0054|1|1|Ad\ramov|0|0\n0054|2|2|Brno|5|5\r\r\n0054|3|3|Cheb|9|9",
                                "0054|1|1|0054|2|2|1|C|1\n0054|2|2|0054|3|3|2|R|0");
   ASSERT_EQ(net->DataPoints().size(), 3u);
-  EXPECT_EQ(net->DataPoints()[0]->Name(), "Adamov");
-  EXPECT_EQ(net->DataPoints()[1]->YCoordinate(), 5);
+  EXPECT_EQ(net->DataPoints()[0].Name(), "Adamov");
+  EXPECT_EQ(net->DataPoints()[1].YCoordinate(), 5);
   EXPECT_EQ(net->DataSegments().size(), 2u);
+}
+
+TEST(TrafficNetLoader, FieldsAsTheDelimitedTextSplitsThem)
+{
+  // Spaces stay in the points' fields, control characters part them, quotes and "~~"
+  // read as the delimited text's splitting reads them; in the segments file spaces part
+  // fields as well.
+  const struct
+  {
+    std::string Point;
+    std::string ExpectedName;
+  } cases[] = {
+      {"0054|1|1|  Adamov  zastávka |0|0", "  Adamov  zastávka "},
+      {"\t0054|1|1|\tAdamov\t|0|0\t", "Adamov"},
+      {"0054|1|1|Adamov|0|0|", "Adamov"},
+      {"0054|1|1|A~~B|0|0", "A B"},
+      {"0054|1|1|\"A|\"\"B\"|0|0", "A|\"B"},
+      {"0054|1|1||0|0", ""},
+  };
+  for (const auto& c : cases) {
+    const auto net = LoadNetwork(c.Point + "\r\n" + PointLine(2, 2, "B"), " 0054 | 1 | 1 |0054|2|2|1.5 | C |\t1");
+    ASSERT_EQ(net->DataPoints().size(), 2u) << c.Point;
+    EXPECT_EQ(net->DataPoints()[0].Name(), c.ExpectedName) << c.Point;
+    ASSERT_EQ(net->DataSegments().size(), 1u) << c.Point;
+    EXPECT_EQ(net->DataSegments()[0].Length(), 1.5);
+    EXPECT_TRUE(net->DataSegments()[0].Electrification());
+  }
+  // A space before the delimiter belongs to the code, which is then not the one used.
+  EXPECT_EQ(LoadNetwork("0054 |1|1|A|0|0\r\n" + PointLine(2, 2, "B"), "")->DataPoints().size(), 1u);
 }
 
 TEST(TrafficNetLoader, DecimalSeparatorOfTheUser)
@@ -120,14 +149,14 @@ TEST(TrafficNetLoader, DecimalSeparatorOfTheUser)
   const TNetworkFiles files(kTwoPoints, SegmentLine(5457, 3, 300, 44, "12,5"));
   TFormatSettings point = CzechFormatSettings();
   point.DecimalSeparator = ".";
-  EXPECT_DOUBLE_EQ(files.Load(point)->DataSegments()[0]->Length(), 12.5);
+  EXPECT_DOUBLE_EQ(files.Load(point)->DataSegments()[0].Length(), 12.5);
 
   // A separator that is neither is kept: lengths with a decimal part no longer read.
   TFormatSettings other = CzechFormatSettings();
   other.DecimalSeparator = "·";
   EXPECT_THROW(files.Load(other), EConvertError);
   EXPECT_DOUBLE_EQ(
-      TNetworkFiles(kTwoPoints, SegmentLine(5457, 3, 300, 44, "12")).Load(other)->DataSegments()[0]->Length(), 12);
+      TNetworkFiles(kTwoPoints, SegmentLine(5457, 3, 300, 44, "12")).Load(other)->DataSegments()[0].Length(), 12);
 }
 
 TEST(TrafficNetLoader, FailuresNameTheFileTheLineAndTheFault)

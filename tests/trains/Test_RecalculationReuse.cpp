@@ -57,9 +57,9 @@ void ExpectAsIfWorkedOutAfresh(const TTrain& paTrain, const TConfig& paConfig, c
     inputs.HasRoute = true;
     for (const auto& segment : paNet.DataSegments()) {
       inputs.Figures = TRouteFigures();
-      AddSegmentToFigures(inputs.Figures, segment->Category(), segment->Electrification(), segment->Length());
-      weights[segment->IndexOfArray()] = paConfig.Expression()->GetResult(inputs);
-      ASSERT_EQ((*kept)[segment->IndexOfArray()], weights[segment->IndexOfArray()]);
+      AddSegmentToFigures(inputs.Figures, segment.Category(), segment.Electrification(), segment.Length());
+      weights[segment.IndexOfArray()] = paConfig.Expression()->GetResult(inputs);
+      ASSERT_EQ((*kept)[segment.IndexOfArray()], weights[segment.IndexOfArray()]);
     }
   }
   TRouteOnNet fresh(route.RouteType());
@@ -75,7 +75,7 @@ void ExpectAsIfWorkedOutAfresh(const TTrain& paTrain, const TConfig& paConfig, c
 // weights and flags.
 std::vector<std::unique_ptr<TTrain>> GridTrains(const TTrafficNet& paNet, std::mt19937& paRandom)
 {
-  const auto point = [&] { return paNet.DataPoints()[paRandom() % paNet.DataPoints().size()].get(); };
+  const auto point = [&] { return &paNet.DataPoints()[paRandom() % paNet.DataPoints().size()]; };
   std::vector<std::unique_ptr<TTrain>> trains;
   for (int i = 0; i < 6; ++i) {
     auto route = std::make_unique<TRouteOnNet>(i % 3 ? TRouteType::Cheapest : TRouteType::Shortest);
@@ -101,7 +101,7 @@ TEST(RecalculationReuse, GivesWhatWorkingItOutAfreshGives)
   const auto net = GridNetwork();
   TConfigList configs = ConfigsOf2011To2013(kCzech);
   std::mt19937 random(11);
-  const auto point = [&] { return net->DataPoints()[random() % net->DataPoints().size()].get(); };
+  const auto point = [&] { return &net->DataPoints()[random() % net->DataPoints().size()]; };
   const std::vector<std::unique_ptr<TTrain>> trains = GridTrains(*net, random);
 
   for (int step = 0; step < 400; ++step) {
@@ -136,8 +136,8 @@ TEST(RecalculationReuse, AnEditLaysByTheTrainsOwnPricesNotTheOnesPricedLast)
   const TConfig config("rules_and_prices_2013", true, kCzech);
   const auto routeThroughCorners = [&] {
     auto route = std::make_unique<TRouteOnNet>(TRouteType::Cheapest);
-    route->SetLastDataPointOfRoute(*net, net->DataPoints().front().get());
-    route->SetLastDataPointOfRoute(*net, net->DataPoints().back().get());
+    route->SetLastDataPointOfRoute(*net, &net->DataPoints().front());
+    route->SetLastDataPointOfRoute(*net, &net->DataPoints().back());
     return route;
   };
   TFreightTrain train(1000, TTrainFlags{}, "N", routeThroughCorners());
@@ -147,7 +147,7 @@ TEST(RecalculationReuse, AnEditLaysByTheTrainsOwnPricesNotTheOnesPricedLast)
   RecalculateRoute(train, config, net.get());
   RecalculateRoute(other, config, net.get());
   TRouteOnNet& route = *train.RouteOnNetwork();
-  route.AddAfter(*net, net->DataPoints()[7].get(), 0);
+  route.AddAfter(*net, &net->DataPoints()[7], 0);
   ExpectAsIfWorkedOutAfresh(train, config, *net);
 }
 
@@ -183,7 +183,7 @@ TEST(RecalculationReuse, WaysLaidAheadAreTheOnesRecalculationLays)
         std::string text = NamesOf(route.CompleteRouteOfPoints()) + " through";
         for (const TDataSegment* segment : route.CompleteRouteOfSegments())
           for (std::size_t i = 0; i < net->DataSegments().size(); ++i)
-            if (net->DataSegments()[i].get() == segment)
+            if (&net->DataSegments()[i] == segment)
               text.append(" ").append(std::to_string(i));
         text += " priced";
         if (isPriced && route.RouteType() == TRouteType::Cheapest)

@@ -71,7 +71,7 @@ TEST_F(RouteFixture, LegsPassIntermediatePoints)
   EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "A X B Y C");
   EXPECT_EQ(Flags(route), "10101");
   ASSERT_EQ(route.CompleteRouteOfSegments().size(), 4u);
-  EXPECT_EQ(route.CompleteRouteOfSegments()[1], aNet->DataSegments()[1].get());
+  EXPECT_EQ(route.CompleteRouteOfSegments()[1], &aNet->DataSegments()[1]);
   const TRouteFigures figures = route.Figures();
   EXPECT_EQ(figures.LCE, 12.5);
   EXPECT_EQ(figures.LED, 2 + 4);  // 'K' counts as a European line
@@ -91,8 +91,8 @@ TEST_F(RouteFixture, UncategorisedSegmentStandsInTheRouteButInNoFigure)
   EXPECT_EQ(NamesOf(route.CompleteRouteOfPoints()), "B P B X A");
   EXPECT_EQ(Flags(route), "11001");
   const auto& segments = aNet->DataSegments();
-  EXPECT_EQ(route.CompleteRouteOfSegments(), (std::vector<const TDataSegment*>{segments[4].get(), segments[4].get(),
-                                                                               segments[1].get(), segments[0].get()}));
+  EXPECT_EQ(route.CompleteRouteOfSegments(),
+            (std::vector<const TDataSegment*>{&segments[4], &segments[4], &segments[1], &segments[0]}));
   EXPECT_EQ(route.Figures().L, 14.5);
 }
 
@@ -122,7 +122,7 @@ TEST(RouteOnNet, OfParallelSegmentsTheTrainTravelsTheOneOfSmallerWeight)
     const auto prices = std::make_shared<const std::vector<double>>(std::vector<double>{c.Price1, c.Price2});
     route.CalculateRoute(*net, {net->Generation(), c.Type, std::nullopt},
                          c.Type == TRouteType::Cheapest ? prices : nullptr);
-    const TDataSegment* travelled = net->DataSegments()[c.Travelled].get();
+    const TDataSegment* travelled = &net->DataSegments()[c.Travelled];
     EXPECT_EQ(route.CompleteRouteOfSegments(), (std::vector<const TDataSegment*>{travelled, travelled}))
         << c.Length1 << " " << c.Length2 << " " << c.Price1 << " " << c.Price2;
     const TRouteFigures figures = route.Figures();
@@ -280,6 +280,6 @@ TEST(RouteOnNet, LegWithoutAWayAddsOnlyItsEnd)
   const std::vector<double> weights2{impassable, 1, 2};
   gap.CalculateRoute(*net2, weights2);
   EXPECT_EQ(NamesOf(gap.CompleteRouteOfPoints()), "B C D");
-  EXPECT_EQ(gap.CompleteRouteOfSegments(), (std::vector<const TDataSegment*>{net2->DataSegments()[1].get()}));
+  EXPECT_EQ(gap.CompleteRouteOfSegments(), (std::vector<const TDataSegment*>{&net2->DataSegments()[1]}));
   EXPECT_EQ(gap.Figures().L, 1);
 }

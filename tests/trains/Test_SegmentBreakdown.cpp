@@ -79,7 +79,7 @@ TEST(SegmentBreakdown, EachChargeIsThatOfARouteOfTheSegmentAlone)
       SCOPED_TRACE(c.Category + std::string(c.Electrification));
       const auto alone = Freight(std::make_unique<TRouteWithoutNet>(c.LEE, c.LED, c.LCE, c.LCD, c.LRE, c.LRD));
       EXPECT_EQ(breakdown[i].Charge, config.Expression()->GetResult(FormulaInputsOf(*alone, config)));
-      EXPECT_EQ(breakdown[i].Segment, net->DataSegments()[std::size(kSegments) - 1 - i].get());
+      EXPECT_EQ(breakdown[i].Segment, &net->DataSegments()[std::size(kSegments) - 1 - i]);
       EXPECT_EQ(breakdown[i].From->Name(), std::string(1, kPoints[std::size(kSegments) - i]));
       EXPECT_EQ(breakdown[i].To->Name(), std::string(1, kPoints[std::size(kSegments) - 1 - i]));
     }
@@ -149,7 +149,7 @@ TEST(SegmentBreakdown, AStepWithoutASegmentIsPassedOver)
   const std::vector<TSegmentCharge> breakdown =
       SegmentBreakdown(*train, TConfig("rules_and_prices_2013", true, CzechFormatSettings()));
   ASSERT_EQ(breakdown.size(), 2u);
-  EXPECT_EQ(breakdown[0].From->Name() + breakdown[0].To->Name(), "AB");
-  EXPECT_EQ(breakdown[1].From->Name() + breakdown[1].To->Name(), "DE");
+  EXPECT_EQ(std::string(breakdown[0].From->Name()) + std::string(breakdown[0].To->Name()), "AB");
+  EXPECT_EQ(std::string(breakdown[1].From->Name()) + std::string(breakdown[1].To->Name()), "DE");
   EXPECT_EQ(breakdown[1].Segment->Length(), 3);
 }

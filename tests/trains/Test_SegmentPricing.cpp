@@ -78,8 +78,8 @@ TEST_F(PricingFixture, EachPriceIsTheChargeForThatSegmentAlone)
   ASSERT_EQ(prices.size(), aNet->DataSegments().size());
   for (const auto& segment : aNet->DataSegments()) {
     const TFreightTrain twin(1000, TTrainFlags{.IsIndependentTraction = true, .IsNostalgic = true}, "Twin",
-                             std::make_unique<TRouteWithoutNet>(OneSegmentRoute(*segment)));
-    EXPECT_EQ(prices[segment->IndexOfArray()], aConfig.Expression()->GetResult(FormulaInputsOf(twin, aConfig)));
+                             std::make_unique<TRouteWithoutNet>(OneSegmentRoute(segment)));
+    EXPECT_EQ(prices[segment.IndexOfArray()], aConfig.Expression()->GetResult(FormulaInputsOf(twin, aConfig)));
   }
   EXPECT_GT(prices[0], 0);
   EXPECT_EQ(prices[3], 0);  // no category, no distance

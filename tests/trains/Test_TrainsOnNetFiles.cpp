@@ -78,7 +78,7 @@ TEST(PointReference, NamesEveryPointOfARepeatedKey)
   EXPECT_EQ(points.ReferenceTo(*PointNamed(*net, "Beta")), "2-01#1");
   EXPECT_EQ(points.ReferenceTo(*PointNamed(*net, "Beta druhá")), "2-01#2");
   for (const auto& point : net->DataPoints())
-    EXPECT_EQ(points.Find(ParsePointReference(points.ReferenceTo(*point))), point.get());
+    EXPECT_EQ(points.Find(ParsePointReference(points.ReferenceTo(point))), &point);
   EXPECT_EQ(points.Find(ParsePointReference("2-01")), PointNamed(*net, "Beta"));
   EXPECT_EQ(points.Find(ParsePointReference("2-01#3")), nullptr);
   EXPECT_EQ(points.Find(ParsePointReference("7-01")), nullptr);

@@ -17,6 +17,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // While it lives, message boxes, file dialogs, input boxes and print dialogs are scripted
 // and recorded.
@@ -59,55 +60,22 @@ T* Find(const QObject* paRoot, const char* paObjectName)
   return widget;
 }
 
-// Runs paAction on the next modal dialog as soon as it is open (while the code under
-// test waits in its exec()). The action must close the dialog. Returns whether a dialog
-// appeared before paTrigger returned.
-inline bool WithNextModalDialog(const std::function<void(QDialog&)>& paAction, const std::function<void()>& paTrigger)
+// While paTrigger runs, offers each modal dialog as soon as it is open (while the code
+// under test waits in its exec()) to paTake, which acts on it and closes it, or declines it
+// by returning false. A dialog an action left open is rejected, so that an action that
+// failed half way does not hang the test; the failure is thrown once paTrigger returned.
+inline void OfferModalDialogs(const std::function<bool(QDialog&)>& paTake, const std::function<void()>& paTrigger)
 {
-  bool isHandled = false;
   std::string failure;
   QTimer poll;
   poll.setInterval(5);
   QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || isHandled)
+    if (!dialog || !dialog->isVisible())
       return;
-    isHandled = true;
-    poll.stop();
     try {
-      paAction(*dialog);
-    } catch (const std::exception& error) {
-      failure = error.what();
-    }
-    if (dialog->isVisible())
-      dialog->reject();  // an action that failed half way must not hang the test
-  });
-  poll.start();
-  paTrigger();
-  poll.stop();
-  if (!failure.empty())
-    throw std::runtime_error(failure);
-  return isHandled;
-}
-
-// Runs the action of a dialog's object name on each modal dialog of that name as soon as
-// it is open, for a command that opens one dialog after another. Each action must close
-// its dialog. Returns the names of the dialogs handled, in their order.
-inline QStringList WithModalDialogs(const std::map<QString, std::function<void(QDialog&)>>& paActions,
-                                    const std::function<void()>& paTrigger)
-{
-  QStringList handled;
-  std::string failure;
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    const auto action = dialog ? paActions.find(dialog->objectName()) : paActions.end();
-    if (action == paActions.end() || !dialog->isVisible())
-      return;
-    handled.append(dialog->objectName());
-    try {
-      action->second(*dialog);
+      if (!paTake(*dialog))
+        return;
     } catch (const std::exception& error) {
       failure = error.what();
     }
@@ -119,6 +87,41 @@ inline QStringList WithModalDialogs(const std::map<QString, std::function<void(Q
   poll.stop();
   if (!failure.empty())
     throw std::runtime_error(failure);
+}
+
+// Runs paAction on the next modal dialog. The action must close the dialog. Returns
+// whether a dialog appeared before paTrigger returned.
+inline bool WithNextModalDialog(const std::function<void(QDialog&)>& paAction, const std::function<void()>& paTrigger)
+{
+  bool isHandled = false;
+  OfferModalDialogs(
+      [&](QDialog& paDialog) {
+        if (std::exchange(isHandled, true))
+          return false;
+        paAction(paDialog);
+        return true;
+      },
+      paTrigger);
+  return isHandled;
+}
+
+// Runs the action of a dialog's object name on each modal dialog of that name, for a
+// command that opens one dialog after another. Each action must close its dialog. Returns
+// the names of the dialogs handled, in their order.
+inline QStringList WithModalDialogs(const std::map<QString, std::function<void(QDialog&)>>& paActions,
+                                    const std::function<void()>& paTrigger)
+{
+  QStringList handled;
+  OfferModalDialogs(
+      [&](QDialog& paDialog) {
+        const auto action = paActions.find(paDialog.objectName());
+        if (action == paActions.end())
+          return false;
+        handled.append(paDialog.objectName());
+        action->second(paDialog);
+        return true;
+      },
+      paTrigger);
   return handled;
 }
 

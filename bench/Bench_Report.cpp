@@ -12,6 +12,8 @@
 #include "platform/Unit_FilePath.h"
 #include "trains/Unit_TRouteOnNet.h"
 
+#include <QPainter>
+#include <QPicture>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -63,8 +65,58 @@ double MsSince(std::chrono::steady_clock::time_point paStart)
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - paStart).count();
 }
 
+// The report's map drawn as it goes onto a page, as vectors, then played back on an image.
+QImage VectorMapPicture(const TReportMap& paMap)
+{
+  QPicture vectors;
+  {
+    QPainter painter(&vectors);
+    paMap(painter);
+  }
+  QImage picture(kReportMapSize, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  QPainter painter(&picture);
+  painter.drawPicture(0, 0, vectors);
+  return picture;
+}
+
+// Whether a pixel's colour is in the other picture within two pixels of it.
+bool IsNear(const QImage& paPicture, QPoint paAt, QRgb paColour)
+{
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      if (const QPoint near = paAt + QPoint(dx, dy); paPicture.valid(near) && paPicture.pixel(near) == paColour)
+        return true;
+  return false;
+}
+
+// Whether two pictures of a route's map are the same drawing: alike but where the names of
+// its points stand, right of them (a vector picture has the outlines of their letters, a
+// bitmap smoothed text), and at the edges of the lines, which vectors played back on a
+// bitmap may round to the next pixel (where the next line drawn may cover it).
+bool IsSameDrawing(const QImage& paVectors, const QImage& paBitmap, const TTrafficNet& paNet,
+                   const TRouteOnNet& paRoute)
+{
+  const TMapState map = ReportMapView(paNet, paRoute);
+  const int height = QFontMetrics(MapFont(3 * map.MapZoomLevel + 3, true)).height();
+  QRegion names;
+  for (const TDataPoint* point : paRoute.UserDefinedDataPointsOfRoute()) {
+    const QPoint at(NetToMapX(map, point->XCoordinate()) - map.MapOffset.X,
+                    NetToMapY(map, point->YCoordinate()) - map.MapOffset.Y);
+    names += QRect(at.x() + 1, at.y() - 7, kReportMapSize.width(), height + 6);
+  }
+  for (int y = 0; y < kReportMapSize.height(); ++y)
+    for (int x = 0; x < kReportMapSize.width(); ++x) {
+      const QPoint at(x, y);
+      const QRgb vector = paVectors.pixel(at), bitmap = paBitmap.pixel(at);
+      if (vector != bitmap && !names.contains(at) && !(IsNear(paBitmap, at, vector) && IsNear(paVectors, at, bitmap)))
+        return false;
+    }
+  return true;
+}
+
 // The reference: each train's map drawn once by one painter, as the map view draws it;
-// the report's map of each train must be the same picture.
+// the report's map of each train must be the same drawing.
 void MapDrawings(benchmark::State& paState)
 {
   TWorkingState& state = ReportState(kTrains);
@@ -78,9 +130,9 @@ void MapDrawings(benchmark::State& paState)
   };
   TChargeReportBuilder builder(state);
   for (const auto& train : state.TrainsOnNet) {
-    const QImage map = builder.TrainReport(*train).Map;
+    const QImage map = VectorMapPicture(builder.TrainReport(*train).Map);
     draw(*train);
-    RequireSame(map == picture, "the report's map of " + train->Name());
+    RequireSame(IsSameDrawing(map, picture, net, *train->RouteOnNetwork()), "the report's map of " + train->Name());
   }
   for (auto _ : paState)
     for (const auto& train : state.TrainsOnNet) {

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLine>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPainter>
 #include <QtMath>
 #include <QTextLayout>
@@ -76,6 +77,20 @@ void DrawCircle(QPainter& paPainter, QPoint paCentre, int paSize)
   const int radius = paSize / 3;
   if (radius > 0)  // an empty bounding box draws nothing
     paPainter.drawEllipse(QRect(paCentre.x() - radius, paCentre.y() - radius, 2 * radius, 2 * radius));
+}
+
+// A name at its baseline's start in the painter's font, as text or as the outlines of its
+// letters.
+void DrawName(QPainter& paPainter, QPoint paBaseline, const QString& paText, const QColor& paColour, bool paIsOutline)
+{
+  if (!paIsOutline) {
+    paPainter.setPen(paColour);
+    paPainter.drawText(paBaseline, paText);
+    return;
+  }
+  QPainterPath outline;
+  outline.addText(paBaseline, paPainter.font(), paText);
+  paPainter.fillPath(outline, paColour);
 }
 
 // Names stand with their top-left corner right of and above the point.
@@ -235,8 +250,8 @@ void TMapPainter::SetUpPainter(QPainter& paPainter, const TMapState& paMap)
 {
   paPainter.setRenderHint(QPainter::Antialiasing, false);
   paPainter.translate(-paMap.MapOffset.X, -paMap.MapOffset.Y);
-  // Nothing reaches past the edges of the map.
-  paPainter.setClipRect(QRect(0, 0, paMap.BitmapWidth, paMap.BitmapHeight));
+  // Nothing reaches past the edges of the map (nor past a clip the painter has).
+  paPainter.setClipRect(QRect(0, 0, paMap.BitmapWidth, paMap.BitmapHeight), Qt::IntersectClip);
   paPainter.setBrush(Qt::NoBrush);
 }
 
@@ -264,8 +279,9 @@ void TMapPainter::DrawMap(QImage& paWindow, const TMapScene& paScene, int paNear
   aDrawn = SceneOf(paWindow, paScene, paNearestPoint);
 }
 
-void TMapPainter::DrawPicture(QPainter& paPainter, QSize paSize, const TMapScene& paScene)
+void TMapPainter::DrawPicture(QPainter& paPainter, QSize paSize, const TMapScene& paScene, TMapVectors paVectors)
 {
+  aIsOnPage = paVectors == TMapVectors::OnPage;
   PrepareLabels(paScene, paPainter.device()->devicePixelRatio());
   const TMapRect visible = VisibleRect(paScene.Map, paSize);
   paPainter.save();
@@ -274,6 +290,7 @@ void TMapPainter::DrawPicture(QPainter& paPainter, QSize paSize, const TMapScene
   DrawLines(paPainter, paScene, visible);
   DrawPoints(paPainter, paScene, visible, -1);
   paPainter.restore();
+  aIsOnPage = false;
 }
 
 void TMapPainter::DrawLines(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible)
@@ -484,9 +501,10 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
   const QPoint circleOrigin(size / 3, size / 3);
   // On a bitmap the circle is stamped and the names drawn in batches: only faster ways of
   // drawing them one by one, as a vector picture gets them, circles as circles and names
-  // as text.
+  // as text (on a page, see TMapVectors).
   const bool isBitmap = paPainter.paintEngine()->type() == QPaintEngine::Raster;
-  if (!isBitmap)
+  const bool isStamped = isBitmap || aIsOnPage;
+  if (!isStamped)
     paPainter.setPen(QPen(kBlack, 1));
   for (TLabelBatch& batch : aLabelBatches) {
     batch.GlyphIndexes.clear();
@@ -498,7 +516,7 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
     if (index == paNearestPoint || IsUserDefined(paScene.Route, &point))
       continue;
     const QPoint centre = MapPosition(map, point);
-    if (!isBitmap)
+    if (!isStamped)
       DrawCircle(paPainter, centre, size);
     else if (size / 3 > 0 &&
              Intersect(paShown, {centre.x() - reach, centre.y() - reach, centre.x() + reach, centre.y() + reach}))
@@ -522,8 +540,8 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
   paPainter.setFont(aLabelFont);
   const int ascent = QFontMetrics(aLabelFont).ascent();
   for (const std::int32_t index : named)
-    paPainter.drawText(LabelPosition(MapPosition(map, PointAt(paScene.Net, index))) + QPoint(0, ascent),
-                       aLabelTexts[index]);
+    DrawName(paPainter, LabelPosition(MapPosition(map, PointAt(paScene.Net, index))) + QPoint(0, ascent),
+             aLabelTexts[index], kBlue, aIsOnPage);
 }
 
 void TMapPainter::AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft, const TMapRect& paShown)
@@ -557,8 +575,8 @@ void TMapPainter::DrawEmphasisedPoints(QPainter& paPainter, const TMapScene& paS
   auto draw = [&](const TDataPoint& paPoint, const QColor& paColour) {
     const QPoint centre = MapPosition(map, paPoint);
     DrawEmphasisedCircle(paPainter, centre, size, penWidth, paColour);
-    paPainter.setPen(kMaroon);
-    paPainter.drawText(LabelPosition(centre) + QPoint(0, ascent), aLabelTexts[paPoint.IndexOfArray()]);
+    DrawName(paPainter, LabelPosition(centre) + QPoint(0, ascent), aLabelTexts[paPoint.IndexOfArray()], kMaroon,
+             aIsOnPage && paPainter.paintEngine()->type() != QPaintEngine::Raster);
   };
   if (paNearestPoint >= 0)
     draw(PointAt(paScene.Net, paNearestPoint), kLime);

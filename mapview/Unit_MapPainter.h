@@ -31,6 +31,12 @@ struct TMapScene
   QColor Background;
 };
 
+// How a vector picture draws the points: as a picture of its own, circles as circles and
+// names as text; or on a page of a document, whose text is its own (the names the outlines
+// of their letters) and whose writer writes each circle as four curves, thousands a picture
+// (the circles the bitmap's stamp, which it writes once).
+enum class TMapVectors { Picture, OnPage };
+
 class TMapPainter
 {
 public:
@@ -44,9 +50,10 @@ public:
   // lines kept from the last full picture. Returns what changed of paWindow.
   QRegion UpdateMap(QImage& paWindow, const TMapScene& paScene, int paNearestPoint);
   // The picture DrawMap draws into a window of paSize, without a hovered point, on any
-  // painter: a strip of a picture too large for one image, a vector picture. The painter
-  // is left as it was.
-  void DrawPicture(QPainter& paPainter, QSize paSize, const TMapScene& paScene);
+  // painter (within its clip): a strip of a picture too large for one image, a vector
+  // picture. The painter is left as it was.
+  void DrawPicture(QPainter& paPainter, QSize paSize, const TMapScene& paScene,
+                   TMapVectors paVectors = TMapVectors::Picture);
 
 private:
   // What a picture was drawn of, to tell whether a window still shows it.
@@ -92,6 +99,8 @@ private:
   void AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft, const TMapRect& paShown);
   void DrawEmphasisedPoints(QPainter& paPainter, const TMapScene& paScene, int paNearestPoint);
 
+  // Whether DrawPicture draws on a page (TMapVectors::OnPage).
+  bool aIsOnPage = false;
   std::uint64_t aLabelsNetGeneration = 0;  // none: generations start at 1
   int aLabelsZoom = 0;
   qreal aLabelsRatio = 0;

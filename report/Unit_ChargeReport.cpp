@@ -14,7 +14,6 @@
 #include "trains/Unit_TrainCharge.h"
 
 #include <QDate>
-#include <QPainter>
 
 #include <algorithm>
 #include <chrono>
@@ -294,16 +293,22 @@ void TChargeReportBuilder::AddRoute(TTrainReport& paReport, const TTrain& paTrai
   }
 }
 
-QImage TChargeReportBuilder::RouteMap(const TRouteOnNet& paRoute)
+struct TChargeReportBuilder::TMapTools
+{
+  explicit TMapTools(const TTrafficNet& paNet) : Index(paNet) {}
+  TMapSpatialIndex Index;
+  TMapPainter Painter;
+};
+
+TReportMap TChargeReportBuilder::RouteMap(const TRouteOnNet& paRoute)
 {
   const TTrafficNet& net = *aState.TrafficNet;
-  if (!aIndex)
-    aIndex = std::make_unique<TMapSpatialIndex>(net);
-  const TMapState map = ReportMapView(net, paRoute);
-  QImage picture(kReportMapSize, QImage::Format_RGB32);
-  QPainter painter(&picture);
-  aPainter.DrawPicture(painter, kReportMapSize, {net, *aIndex, map, &paRoute, false, Qt::white});
-  return picture;
+  if (!aMapTools)
+    aMapTools = std::make_shared<TMapTools>(net);
+  return [tools = aMapTools, &net, &paRoute, map = ReportMapView(net, paRoute)](QPainter& paPainter) {
+    tools->Painter.DrawPicture(paPainter, kReportMapSize, {net, tools->Index, map, &paRoute, false, Qt::white},
+                               TMapVectors::OnPage);
+  };
 }
 
 void TChargeReportBuilder::AddBreakdown(TTrainReport& paReport, const TTrain& paTrain, const TConfig& paConfig) const

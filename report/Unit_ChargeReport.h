@@ -9,7 +9,6 @@
 #include "workset/Unit_WorkingState.h"
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -18,9 +17,15 @@
 #include <optional>
 #include <vector>
 
-// The picture of a route's map: the width of the page at about 150 dots per inch, where
-// the map's names read at about 7 points.
+// The picture of a route's map, in map pixels: the width of the page at about 150 dots per
+// inch, where the map's names read at about 7 points.
 inline constexpr QSize kReportMapSize(1100, 700);
+
+// A route's map drawn on a painter in the map pixels of a picture of kReportMapSize, as
+// vectors: lines, circles and the outlines of the names, no text. It draws the network and
+// the route as they are when called, so they must outlive it; what it needs of its own it
+// keeps.
+using TReportMap = std::function<void(QPainter& paPainter)>;
 
 // The view of the report's map of a route: the whole route at the largest zoom level at
 // which it fits the picture, in the middle of the room its margins leave.
@@ -70,9 +75,8 @@ struct TTrainReport
   // Label and value pairs: the route's text and type on the network, the typed distances
   // without it.
   std::vector<std::pair<QString, QString>> Route;
-  // The route drawn as the map draws it, of kReportMapSize; null without a network or
-  // without a point.
-  QImage Map;
+  // The route drawn as the map draws it; empty without a network or without a point.
+  TReportMap Map;
   // The twelve figures as the route tab's table: rows European, national, regional lines
   // and their sum; columns electrified, not electrified, both.
   TReportTable Figures;
@@ -132,10 +136,11 @@ private:
   void AddRoute(TTrainReport& paReport, const TTrain& paTrain);
   void AddBreakdown(TTrainReport& paReport, const TTrain& paTrain, const TConfig& paConfig) const;
   TReportCharge Charge(TTrain& paTrain, const TConfig& paConfig) const;
-  QImage RouteMap(const TRouteOnNet& paRoute);
+  TReportMap RouteMap(const TRouteOnNet& paRoute);
 
   const TWorkingState& aState;
-  // The map of the network, made on the first route drawn.
-  std::unique_ptr<TMapSpatialIndex> aIndex;
-  TMapPainter aPainter;
+  // The map of the network, made on the first route drawn and shared with the reports'
+  // maps, which may be drawn after the builder is gone.
+  struct TMapTools;
+  std::shared_ptr<TMapTools> aMapTools;
 };

@@ -111,15 +111,20 @@ public:
     aY += Mm(2);
   }
 
-  void Picture(const QImage& paImage)
+  // The map at the width of the page, in its picture's proportions, within a frame.
+  void Map(const TReportMap& paMap)
   {
     const int width = Width();
-    const int height = paImage.height() * width / std::max(1, paImage.width());
+    const int height = kReportMapSize.height() * width / kReportMapSize.width();
     NeedRoom(height);
     const QRect place(0, aY, width, height);
-    // The map's thin lines and few colours: exact, and smaller than a photograph's coding.
-    aPainter.setRenderHint(QPainter::LosslessImageRendering);
-    aPainter.drawImage(place, paImage);
+    aPainter.save();
+    aPainter.setClipRect(place);
+    aPainter.translate(place.topLeft());
+    aPainter.scale(static_cast<double>(width) / kReportMapSize.width(),
+                   static_cast<double>(height) / kReportMapSize.height());
+    paMap(aPainter);
+    aPainter.restore();
     aPainter.setPen(QPen(kRuleColour, 0));
     aPainter.drawRect(place);
     aPainter.setPen(Qt::black);
@@ -333,8 +338,8 @@ void PaintTrain(TPageFlow& paFlow, const TChargeReport& paReport, const TTrainRe
   paFlow.Pairs(paTrain.Parameters);
   paFlow.Heading(TReportLayout::tr("Trasa"));
   paFlow.Pairs(paTrain.Route);
-  if (!paTrain.Map.isNull())
-    paFlow.Picture(paTrain.Map);
+  if (paTrain.Map)
+    paFlow.Map(paTrain.Map);
   paFlow.Heading(TReportLayout::tr("Vzdálenosti v km"));
   paFlow.Table(paTrain.Figures, {{2, 1.5, 1.5, 1.5}, {false, true, true, true}}, 9);
 

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -486,8 +487,13 @@ void TestChargeReport::routeMapIsFittedToItsPicture()
   for (const auto& [from, to] : routes) {
     TMapTestState fixture;
     LayRoute(fixture.State, 0, {from, to});
-    const QImage map = TChargeReportBuilder(fixture.State).OfTrain(*fixture.State.TrainsOnNet[0]).Trains[0].Map;
-    QVERIFY(!map.isNull());
+    const TReportMap drawing = TChargeReportBuilder(fixture.State).OfTrain(*fixture.State.TrainsOnNet[0]).Trains[0].Map;
+    QVERIFY(drawing);
+    QImage map(kReportMapSize, QImage::Format_RGB32);
+    {
+      QPainter painter(&map);
+      drawing(painter);
+    }
     const QRect route = YellowArea(map);
     QVERIFY2(map.rect().adjusted(5, 5, -5, -5).contains(route), from);
     // Zoomed in as far as the route lets it: at the next level it would not fit.

@@ -549,6 +549,7 @@ bool TExpressionTree::Parse(const std::string& paExpression)
 TExpressionTree::TStep TExpressionTree::LeafStep(const TExpressionTreeNode& paLeaf, TOperation paOperation)
 {
   aReadsDistances = aReadsDistances || IsDistance(paLeaf.aOperand);
+  aOperandsRead |= OperandBit(paLeaf.aOperand);
   if (paLeaf.aOperand == TOperand::Parameter)
     aParametersRead = std::max<std::size_t>(aParametersRead, paLeaf.aParameter + 1);
   return {paLeaf.aOperand, paOperation, paLeaf.aParameter, paLeaf.aNumber};
@@ -751,10 +752,7 @@ bool TExpressionTree::ResolveOperand(TExpressionTreeNode& paLeaf) const
   return false;
 }
 
-bool TExpressionTree::Reads(TOperand paOperand) const
-{
-  return std::any_of(aSteps.begin(), aSteps.end(), [&](const TStep& paStep) { return paStep.Operand == paOperand; });
-}
+bool TExpressionTree::Reads(TOperand paOperand) const { return (aOperandsRead & OperandBit(paOperand)) != 0; }
 
 double TExpressionTree::GetResult(const TFormulaInputs& paInputs) const
 {

@@ -27,6 +27,8 @@ enum class TOperand : unsigned char {
 };
 // clang-format on
 
+static_assert(static_cast<unsigned>(TOperand::Operator) < 64, "a bit for each kind of leaf");
+
 // A value for every kind of leaf, at the place of its TOperand.
 using TOperandValues = std::array<double, static_cast<std::size_t>(TOperand::Operator)>;
 
@@ -200,6 +202,10 @@ private:
   std::vector<TStep> aSteps;
   std::size_t aStackSize = 0;  // the most values the steps hold at once
   bool aReadsDistances = false;
+  // A bit for each kind of leaf the steps read, at its TOperand's place: asked on every
+  // charge whether a formula reads ZST.
+  std::uint64_t aOperandsRead = 0;
+  static std::uint64_t OperandBit(TOperand paOperand) { return std::uint64_t{1} << static_cast<unsigned>(paOperand); }
   std::size_t aParametersRead = 0;  // one past the last parameter place the steps read
   std::size_t aErrorPosition = 0;
   std::string aExpression;

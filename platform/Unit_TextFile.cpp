@@ -818,7 +818,10 @@ void TTextWriter::StartBuffer()
 void TTextWriter::AppendLine(std::string_view paLine)
 {
   AppendEncoded(aBuffer, paLine, aEncoding);
-  AppendEncoded(aBuffer, "\r\n", aEncoding);
+  if (aEncoding == TTextEncoding::Utf16LE || aEncoding == TTextEncoding::Utf16BE)
+    AppendEncoded(aBuffer, "\r\n", aEncoding);
+  else
+    aBuffer += "\r\n";  // the same bytes in the code page and in UTF-8
   aLineEnds.push_back(aBuffer.size());
 }
 

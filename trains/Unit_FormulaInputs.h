@@ -4,6 +4,9 @@
 #include "charging/Unit_TExpressionTree.h"
 #include "platform/Unit_Errors.h"
 
+#include <cstdint>
+#include <vector>
+
 class TConfig;
 class TTrain;
 
@@ -23,6 +26,26 @@ public:
 // of its stops. Throws EEvaluationError for a rule set without prices or coefficients and
 // EInputMissing for a stop that cannot be priced.
 TFormulaInputs FormulaInputsOf(const TTrain& paTrain, const TConfig& paConfig);
+
+// FormulaInputsOf for many trains under one rule set (a batch's): what the train's kind
+// and flags decide (prices, coefficients, product factor, KETCS, parameters) is worked
+// out once for each kind and flags met, and only the train's masses, route and stops for
+// each train. The rule set must stay as it is while this is used.
+class TFormulaInputsOfTrains
+{
+public:
+  explicit TFormulaInputsOfTrains(const TConfig& paConfig);
+
+  // Puts what FormulaInputsOf gives for the train in paInputs (filled in place: a batch
+  // fills millions); throws as it does.
+  void Fill(const TTrain& paTrain, TFormulaInputs& paInputs);
+
+private:
+  const TConfig& aConfig;
+  bool aReadsStops;
+  std::vector<TFormulaInputs> aKinds;      // in the order met
+  std::vector<std::uint16_t> aKindPlaces;  // by kind and flags: one past the place in aKinds, 0 for none
+};
 
 // Whether the run's formula or a further part's reads the variable.
 bool ConfigReads(const TConfig& paConfig, TOperand paOperand);

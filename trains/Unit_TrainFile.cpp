@@ -403,7 +403,8 @@ std::size_t LinesReadAhead(const TTrafficNet* paNet, const TBatchTrainReader& pa
 // without the network. False when any of them would fail, or the rule set has further
 // parts: ChargeOf then charges them one by one and tells the failure as it does.
 bool TryChargesAhead(const std::vector<TLineAhead>& paAhead, std::size_t paCount, const TConfig& paConfig,
-                     std::vector<TFormulaInputs>& paInputs, std::vector<double>& paCharges)
+                     TFormulaInputsOfTrains& paInputsOf, std::vector<TFormulaInputs>& paInputs,
+                     std::vector<double>& paCharges)
 {
   if (!paConfig.Expression() || !paConfig.FurtherParts().empty())
     return false;
@@ -413,7 +414,7 @@ bool TryChargesAhead(const std::vector<TLineAhead>& paAhead, std::size_t paCount
       if (const TTrain* train = paAhead[i].Train) {
         if (!IsChargeable(*train))
           return false;
-        paInputs.push_back(FormulaInputsOf(*train, paConfig));
+        paInputsOf.Fill(*train, paInputs.emplace_back());
       }
   } catch (const EEvaluationError&) {
     return false;
@@ -441,7 +442,6 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
   const std::size_t cheapestAhead = std::max<std::size_t>(1, linesAhead / kCheapestShare);
   std::vector<TLineAhead> ahead(linesAhead);
   std::vector<std::unique_ptr<TTrain>> trainsAhead;  // the trains paReadTrain gave
-  std::string written;
   std::vector<TBatchTrains> trains(paReadTrain ? 0 : linesAhead);
   // Without the network, the charges under each rule set of the lines read ahead, where
   // they could be worked out at once.
@@ -449,6 +449,9 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
   std::vector<std::vector<double>> chargesAhead(paConfigs.size());
   std::vector<char> isConfigChargedAhead(paConfigs.size());
   std::vector<TFormulaInputs> inputsAhead;
+  std::vector<TFormulaInputsOfTrains> inputsOf;
+  for (const auto& config : paConfigs)
+    inputsOf.emplace_back(*config);
   TBatchOutcome outcome;
   try {
     std::exception_ptr failure;  // of the line after those read ahead
@@ -482,11 +485,12 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
       LayRoutesAhead(trainsAhead, paConfigs, paNet);
       for (std::size_t c = 0; c < paConfigs.size(); ++c)
         isConfigChargedAhead[c] =
-            isChargedAhead && TryChargesAhead(ahead, count, *paConfigs[c], inputsAhead, chargesAhead[c]);
+            isChargedAhead && TryChargesAhead(ahead, count, *paConfigs[c], inputsOf[c], inputsAhead, chargesAhead[c]);
       std::size_t charged = 0;  // trains among the lines before
       for (std::size_t i = 0; i < count && !isCancelled; ++i) {
         if (TTrain* const train = ahead[i].Train) {
-          written = ahead[i].Text;
+          // The charges go after the line as read, in its own room: nothing reads it again.
+          std::string& written = ahead[i].Text;
           for (std::size_t c = 0; c < paConfigs.size(); ++c) {
             double value = 0;
             if (isConfigChargedAhead[c]) {

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 const TFormatSettings kCzech = CzechFormatSettings();
 
@@ -250,4 +253,52 @@ TEST_F(StopsFixture, StopsFollowTheEditsOfTheRoute)
   EXPECT_EQ(route->Stops(), (std::vector<const TDataPoint*>{PointNamed(*aNet, "Alfa"), beta}));
   route->SetUserDefinedDataPoints({beta, PointNamed(*aNet, "Alfa")});
   EXPECT_EQ(route->StopsAtUserPoints(), (std::vector<bool>{true, true}));
+}
+
+namespace {
+// Every input the formula reads, in order; the parameters by their values.
+auto InputsAsTuple(const TFormulaInputs& paInputs)
+{
+  const TRouteFigures& f = paInputs.Figures;
+  return std::tuple(
+      std::vector<double>{paInputs.S1E,   paInputs.S2E, paInputs.S1C, paInputs.S2C, paInputs.S1R, paInputs.S2R,
+                          paInputs.Q,     paInputs.N,   paInputs.E,   paInputs.M,   paInputs.MPK, paInputs.PX,
+                          paInputs.KETCS, paInputs.ZST, paInputs.DNY, f.LEE,        f.LED,        f.LCE,
+                          f.LCD,          f.LRE,        f.LRD,        f.LE,         f.LC,         f.LR,
+                          f.L_E,          f.L_D,        f.L},
+      std::vector<double>(paInputs.Parameters.begin(), paInputs.Parameters.end()), paInputs.HasRoute, paInputs.Factors);
+}
+}  // namespace
+
+TEST_F(StopsFixture, InputsOfManyTrainsAreEachTrainsInputs)
+{
+  auto discount = std::make_unique<TConfig>("rules_and_prices_2011", true, kCzech);
+  discount->SetRegionTrainsDiscount(true);
+  auto today = RuleSet("L*S2E/1000*M*PX*KETCS+ZST*MPK");
+  today->SetParameters({{"KETCS", 0.9, 2, "", "", true}});
+  today->SetStopPrices(StopPrices2026());
+  today->SetProductFactors({{TProductCategory::Combined, 0.8, false}, {TProductCategory::NonStandard, 1.5, false}});
+  for (const TConfig* config : {discount.get(), today.get()}) {
+    TFormulaInputsOfTrains inputsOf(*config);
+    // Every kind and flag twice, with other weights and routes the second time, so that
+    // the second takes what the first worked out.
+    for (int round = 0; round < 2; ++round)
+      for (unsigned bits = 0; bits < (1u << 11); ++bits) {
+        const auto flag = [&](unsigned paBit) { return (bits >> paBit & 1) != 0; };
+        const TTrainFlags flags{flag(1), flag(2), flag(3), flag(4), flag(5),
+                                flag(6), flag(7), flag(8), flag(9), flag(10)};
+        const std::int32_t weight = 100 + static_cast<std::int32_t>(bits) + 1000 * round;
+        std::unique_ptr<TTrain> train;
+        if (flag(0))
+          train =
+              std::make_unique<TPassengerTrain>(weight, flags, "Os", round == 0 ? Km(bits) : Route({"Alfa", "Gama"}));
+        else
+          train = std::make_unique<TFreightTrain>(weight, flags, "Pn", Km(bits + 0.5));
+        if (bits % 3 == 0)
+          train->SetMassForStops(weight - 0.5);
+        TFormulaInputs inputs;
+        inputsOf.Fill(*train, inputs);
+        EXPECT_EQ(InputsAsTuple(inputs), InputsAsTuple(FormulaInputsOf(*train, *config))) << bits << ' ' << round;
+      }
+  }
 }

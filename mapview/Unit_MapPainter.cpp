@@ -11,7 +11,9 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -167,6 +169,15 @@ std::vector<QString> LabelTexts(const TTrafficNet& paNet)
   return texts;
 }
 
+QList<QGlyphRun> LaidOut(const QString& paText, const QFont& paFont)
+{
+  QTextLayout layout(paText, paFont);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  return layout.glyphRuns();
+}
+
 bool IsUserDefined(const TRouteOnNet* paRoute, const TDataPoint* paPoint)
 {
   if (!paRoute)
@@ -206,6 +217,11 @@ void TMapPainter::PrepareLabels(const TMapScene& paScene, qreal paRatio)
           aLabelCharacters.append(character);
         }
     }
+    aCharacterSlots.assign(0x10000, -1);
+    const int placed = std::min(static_cast<int>(aLabelCharacters.size()), kPlacedCharacters);
+    for (int slot = 0; slot < placed; ++slot)
+      if (!aLabelCharacters[slot].isSurrogate())
+        aCharacterSlots[aLabelCharacters[slot].unicode()] = static_cast<std::int16_t>(slot);
   }
   aLabelsNetGeneration = paScene.Net.Generation();
   aLabelsZoom = paScene.Map.MapZoomLevel;
@@ -221,6 +237,13 @@ void TMapPainter::PrepareLabels(const TMapScene& paScene, qreal paRatio)
   DrawCircle(circle, {radius, radius}, aLabelsZoom);
   aLabels.assign(aLabelTexts.size(), {});
   aIsLabelLaidOut.assign(aLabelTexts.size(), false);
+  const int placed = std::min(static_cast<int>(aLabelCharacters.size()), kPlacedCharacters);
+  aCharacterGlyphs.assign(placed, {});
+  for (int slot = 0; slot < placed; ++slot)
+    if (const QList<QGlyphRun> runs = LaidOut(aLabelCharacters[slot], aLabelFont);
+        runs.size() == 1 && runs[0].glyphIndexes().size() == 1)
+      aCharacterGlyphs[slot] = {BatchOf(runs[0].rawFont()), runs[0].glyphIndexes()[0], runs[0].positions()[0]};
+  aPairAdvances.assign(static_cast<std::size_t>(placed) * placed, std::numeric_limits<double>::quiet_NaN());
   // Laying out every name to find the widest would take longer than drawing them: no name
   // is wider than its characters at their widest advance each, with a pixel to spare for
   // kerning. A bound above the widest only lets more points be looked at, not drawn.
@@ -236,14 +259,57 @@ void TMapPainter::PrepareLabels(const TMapScene& paScene, qreal paRatio)
 const QList<QGlyphRun>& TMapPainter::Label(int paPoint)
 {
   if (!aIsLabelLaidOut[paPoint]) {
-    QTextLayout layout(aLabelTexts[paPoint], aLabelFont);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    aLabels[paPoint] = layout.glyphRuns();
+    aLabels[paPoint] = LaidOut(aLabelTexts[paPoint], aLabelFont);
     aIsLabelLaidOut[paPoint] = true;
   }
   return aLabels[paPoint];
+}
+
+int TMapPainter::BatchOf(const QRawFont& paFont)
+{
+  const auto batch = std::find_if(aLabelBatches.begin(), aLabelBatches.end(),
+                                  [&](const TLabelBatch& paBatch) { return paBatch.Font == paFont; });
+  if (batch != aLabelBatches.end())
+    return static_cast<int>(batch - aLabelBatches.begin());
+  aLabelBatches.push_back({paFont, {}, {}});
+  return static_cast<int>(aLabelBatches.size()) - 1;
+}
+
+double TMapPainter::PairAdvance(int paFirst, int paSecond)
+{
+  double& advance = aPairAdvances[static_cast<std::size_t>(paFirst) * aCharacterGlyphs.size() + paSecond];
+  if (std::isnan(advance)) {
+    const TPlacedGlyph &first = aCharacterGlyphs[paFirst], &second = aCharacterGlyphs[paSecond];
+    const QList<QGlyphRun> runs = LaidOut(QString(aLabelCharacters[paFirst]) + aLabelCharacters[paSecond], aLabelFont);
+    const bool isSideBySide =
+        runs.size() == 1 && BatchOf(runs[0].rawFont()) == first.Batch && first.Batch == second.Batch &&
+        runs[0].glyphIndexes() == QList<quint32>{first.Index, second.Index} &&
+        runs[0].positions()[0] == first.Position && runs[0].positions()[1].y() == second.Position.y();
+    advance = isSideBySide ? runs[0].positions()[1].x() - runs[0].positions()[0].x()
+                           : std::numeric_limits<double>::infinity();
+  }
+  return advance;
+}
+
+bool TMapPainter::PlaceFromCharacters(const QString& paText)
+{
+  aPlaced.clear();
+  int previous = -1;
+  for (const QChar character : paText) {
+    const int slot = aCharacterSlots[character.unicode()];
+    if (slot < 0 || aCharacterGlyphs[slot].Batch < 0)
+      return false;
+    TPlacedGlyph glyph = aCharacterGlyphs[slot];
+    if (previous >= 0) {
+      const double advance = PairAdvance(previous, slot);
+      if (std::isinf(advance))
+        return false;
+      glyph.Position.setX(aPlaced.back().Position.x() + advance);
+    }
+    aPlaced.push_back(glyph);
+    previous = slot;
+  }
+  return true;
 }
 
 void TMapPainter::SetUpPainter(QPainter& paPainter, const TMapState& paMap)
@@ -369,7 +435,7 @@ QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int p
   return changed;
 }
 
-bool TMapPainter::AreLinesInside(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize)
+bool TMapPainter::AreLinesInside(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize) const
 {
   const TMapState& map = paScene.Map;
   const qreal ratio = aLines.devicePixelRatio();
@@ -380,11 +446,24 @@ bool TMapPainter::AreLinesInside(const TMapScene& paScene, TMapPoint paOffset, Q
   };
   const TMapRect visible{paOffset.X, paOffset.Y, paOffset.X + qCeil(paDeviceSize.width() / ratio),
                          paOffset.Y + qCeil(paDeviceSize.height() / ratio)};
-  paScene.Index.SegmentsIn(NetRectOf(map, Expanded(visible, 2, 2, 2, 2)), aVisible);
-  return std::all_of(aVisible.begin(), aVisible.end(), [&](std::int32_t paSegment) {
-    const QLine line = MapLine(map, SegmentAt(paScene.Net, paSegment));
-    return isInside(line.p1()) && isInside(line.p2());
-  });
+  // A drawn line with an end outside crosses the band along the edges, between what is
+  // drawn (the window and two pixels) and what is inside (the device and a pixel): only the
+  // lines the index finds there need be looked at, a few pixels to spare for the rounding.
+  const TMapRect drawn = Expanded(visible, 2, 2, 2, 2);
+  const TMapRect inside = Expanded(visible, 0, 0, -1, -1);
+  std::vector<std::int32_t> segments;
+  for (const TMapRect& band : {TMapRect{drawn.Left, drawn.Top, drawn.Right, inside.Top},
+                               TMapRect{drawn.Left, inside.Bottom, drawn.Right, drawn.Bottom},
+                               TMapRect{drawn.Left, drawn.Top, inside.Left, drawn.Bottom},
+                               TMapRect{inside.Right, drawn.Top, drawn.Right, drawn.Bottom}}) {
+    paScene.Index.SegmentsIn(NetRectOf(map, Expanded(band, 2, 2, 2, 2)), segments);
+    if (!std::all_of(segments.begin(), segments.end(), [&](std::int32_t paSegment) {
+          const QLine line = MapLine(map, SegmentAt(paScene.Net, paSegment));
+          return isInside(line.p1()) && isInside(line.p2());
+        }))
+      return false;
+  }
+  return true;
 }
 
 bool TMapPainter::ScrollMap(QImage& paWindow, const TMapScene& paScene)
@@ -522,7 +601,7 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
              Intersect(paShown, {centre.x() - reach, centre.y() - reach, centre.x() + reach, centre.y() + reach}))
       paPainter.drawImage(centre - circleOrigin, aCircle);
     if (paScene.IsNamesOfDataPointsShowed && isBitmap)
-      AddLabel(Label(index), LabelPosition(centre), paShown);
+      AddLabel(index, LabelPosition(centre), paShown);
     else if (paScene.IsNamesOfDataPointsShowed)
       named.push_back(index);
   }
@@ -544,23 +623,28 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
              aLabelTexts[index], kBlue, aIsOnPage);
 }
 
-void TMapPainter::AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft, const TMapRect& paShown)
+void TMapPainter::AddLabel(int paPoint, QPoint paTopLeft, const TMapRect& paShown)
 {
   // A glyph drawn wholly outside what shows would only be clipped away.
   const QRectF shown = QRectF(paShown.Left, paShown.Top, paShown.Right - paShown.Left, paShown.Bottom - paShown.Top)
                            .adjusted(-aGlyphReach, -aGlyphReach, aGlyphReach, aGlyphReach);
-  for (const QGlyphRun& run : paLabel) {
-    auto batch = std::find_if(aLabelBatches.begin(), aLabelBatches.end(),
-                              [&](const TLabelBatch& paBatch) { return paBatch.Font == run.rawFont(); });
-    if (batch == aLabelBatches.end())
-      batch = aLabelBatches.insert(aLabelBatches.end(), {run.rawFont(), {}, {}});
+  const auto add = [&](int paBatch, quint32 paGlyph, QPointF paPosition) {
+    if (const QPointF position = paPosition + paTopLeft; shown.contains(position)) {
+      aLabelBatches[paBatch].GlyphIndexes.append(paGlyph);
+      aLabelBatches[paBatch].Positions.append(position);
+    }
+  };
+  if (PlaceFromCharacters(aLabelTexts[paPoint])) {
+    for (const TPlacedGlyph& glyph : aPlaced)
+      add(glyph.Batch, glyph.Index, glyph.Position);
+    return;
+  }
+  for (const QGlyphRun& run : Label(paPoint)) {
+    const int batch = BatchOf(run.rawFont());
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < glyphs.size(); ++i)
-      if (const QPointF position = positions[i] + paTopLeft; shown.contains(position)) {
-        batch->GlyphIndexes.append(glyphs[i]);
-        batch->Positions.append(position);
-      }
+      add(batch, glyphs[i], positions[i]);
   }
 }
 

@@ -72,10 +72,19 @@ private:
     int NearestPoint = -1;
   };
   TDrawnScene SceneOf(const QImage& paWindow, const TMapScene& paScene, int paNearestPoint) const;
-  // Readies the names for the network, zoom level and device pixel ratio: each is laid out
-  // when first drawn (Label) and kept while they stay the same.
+  // Readies the names for the network, zoom level and device pixel ratio: each is placed
+  // from its characters when drawn, or laid out whole when first drawn (Label) and kept
+  // while they stay the same.
   void PrepareLabels(const TMapScene& paScene, qreal paRatio);
   const QList<QGlyphRun>& Label(int paPoint);
+  // Places the glyphs of a name in aPlaced from the glyphs of its characters and the
+  // advances of its pairs of characters; false where those would not give its layout.
+  bool PlaceFromCharacters(const QString& paText);
+  // How far the second character of a pair stands from the first, as a layout of the pair
+  // places it; infinite where that layout is not the two characters' glyphs side by side.
+  double PairAdvance(int paFirst, int paSecond);
+  // The batch of the font, added when first asked for.
+  int BatchOf(const QRawFont& paFont);
   // A painter on the window drawing in map pixels, kept within the map.
   static void SetUpPainter(QPainter& paPainter, const TMapState& paMap);
   // The route underlaid and the network's segments; the points over them.
@@ -92,11 +101,11 @@ private:
   // False where that would not give DrawMap's picture: a line running past the window's
   // edge, at the old place or the new, is drawn as clipped there.
   bool ScrollMap(QImage& paWindow, const TMapScene& paScene);
-  bool AreLinesInside(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize);
+  bool AreLinesInside(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize) const;
   // Draws the part of the picture in paArea (window pixels) anew, as DrawMap draws it.
   void RedrawArea(QImage& paWindow, const TMapScene& paScene, int paNearestPoint, const QRect& paArea);
   // Adds the glyphs of a name that may show in paShown (map pixels) to their batches.
-  void AddLabel(const QList<QGlyphRun>& paLabel, QPoint paTopLeft, const TMapRect& paShown);
+  void AddLabel(int paPoint, QPoint paTopLeft, const TMapRect& paShown);
   void DrawEmphasisedPoints(QPainter& paPainter, const TMapScene& paScene, int paNearestPoint);
 
   // Whether DrawPicture draws on a page (TMapVectors::OnPage).
@@ -114,6 +123,22 @@ private:
   // Per point, the glyphs of its name placed from the name's top-left corner, once laid out.
   std::vector<QList<QGlyphRun>> aLabels;
   std::vector<bool> aIsLabelLaidOut;
+  // Laying out 200,000 names one by one takes seconds, and almost all are placed as their
+  // characters alone and in pairs are: per UTF-16 unit its place in aLabelCharacters (-1
+  // for surrogates and past the first kPlacedCharacters), per such character its glyph as
+  // a name of it alone places it (batch -1: laid out otherwise), per pair of them the
+  // advance (PairAdvance, NaN until first asked for).
+  struct TPlacedGlyph
+  {
+    int Batch = -1;
+    quint32 Index = 0;
+    QPointF Position;
+  };
+  static constexpr int kPlacedCharacters = 1024;
+  std::vector<std::int16_t> aCharacterSlots;
+  std::vector<TPlacedGlyph> aCharacterGlyphs;
+  std::vector<double> aPairAdvances;
+  std::vector<TPlacedGlyph> aPlaced;
   // The longest name in characters, and at the zoom level no name is wider than aWidestLabel.
   int aLongestLabel = 0;
   int aWidestLabel = 0;

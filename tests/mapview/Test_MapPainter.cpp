@@ -54,11 +54,12 @@ void TestMapPainter::namesStandWhereTheirLayoutPutsThem()
   painter.setClipRect(QRect(0, 0, map.BitmapWidth, map.BitmapHeight));
   painter.setPen(Qt::blue);
   for (const auto& point : net->DataPoints()) {
-    QTextLayout layout(QString::fromStdString(point->Name()), MapFont(zoom, false));
+    QTextLayout layout(QString::fromUtf8(point.Name().data(), static_cast<qsizetype>(point.Name().size())),
+                       MapFont(zoom, false));
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    const QPoint centre(NetToMapX(map, point->XCoordinate()), NetToMapY(map, point->YCoordinate()));
+    const QPoint centre(NetToMapX(map, point.XCoordinate()), NetToMapY(map, point.YCoordinate()));
     for (const QGlyphRun& run : layout.glyphRuns())
       painter.drawGlyphRun(centre + QPoint(4, -4), run);
   }

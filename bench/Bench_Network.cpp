@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -16,17 +17,23 @@ std::unique_ptr<TTrafficNet> Load(const TNetworkFileNames& paFiles)
   return std::make_unique<TTrafficNet>(paFiles.Points, paFiles.Segments, CzechFormatSettings());
 }
 
+// The segments' ends and lengths, one by one; their numbers were compared before.
+void CheckSameSegments(const TTrafficNet& paNet, std::span<const TReferenceSegment> paSegments)
+{
+  for (std::size_t i = 0; i < paSegments.size(); ++i) {
+    const TDataSegment& ours = paNet.DataSegments()[i];
+    RequireSame(ours.DataPoint1()->IndexOfArray() == paSegments[i].DataPoint1 &&
+                    ours.DataPoint2()->IndexOfArray() == paSegments[i].DataPoint2 &&
+                    ours.Length() == paSegments[i].Length,
+                "segment " + std::to_string(i));
+  }
+}
+
 void CheckSameAsReference(const TTrafficNet& paNet, const TReferenceNet& paReference)
 {
   RequireSame(paNet.DataPoints().size() == paReference.DataPoints.size(), "number of points");
   RequireSame(paNet.DataSegments().size() == paReference.DataSegments.size(), "number of segments");
-  for (std::size_t i = 0; i < paReference.DataSegments.size(); ++i) {
-    const TDataSegment& ours = paNet.DataSegments()[i];
-    const TReferenceSegment& theirs = paReference.DataSegments[i];
-    RequireSame(ours.DataPoint1()->IndexOfArray() == theirs.DataPoint1 &&
-                    ours.DataPoint2()->IndexOfArray() == theirs.DataPoint2 && ours.Length() == theirs.Length,
-                "segment " + std::to_string(i));
-  }
+  CheckSameSegments(paNet, paReference.DataSegments);
 }
 
 void LoadNational(benchmark::State& paState)
@@ -87,13 +94,7 @@ void CheckSameAsMinimal(const TTrafficNet& paNet, const TMinimalNet& paMinimal)
                       paMinimal.Incidences[static_cast<std::size_t>(k)],
                   "incident segments of point " + std::to_string(i));
   }
-  for (std::size_t i = 0; i < paMinimal.DataSegments.size(); ++i) {
-    const TDataSegment& ours = paNet.DataSegments()[i];
-    const TReferenceSegment& theirs = paMinimal.DataSegments[i];
-    RequireSame(ours.DataPoint1()->IndexOfArray() == theirs.DataPoint1 &&
-                    ours.DataPoint2()->IndexOfArray() == theirs.DataPoint2 && ours.Length() == theirs.Length,
-                "segment " + std::to_string(i));
-  }
+  CheckSameSegments(paNet, paMinimal.DataSegments);
 }
 
 void LoadLarge(benchmark::State& paState)

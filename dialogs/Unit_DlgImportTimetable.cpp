@@ -29,7 +29,8 @@ QSpinBox* NewMassEdit(QWidget* paParent, const char* paObjectName, std::int32_t 
 }
 }
 
-TDlgImportTimetable::TDlgImportTimetable(QWidget* paOwner, std::int32_t paPassengerMass, std::int32_t paFreightMass)
+TDlgImportTimetable::TDlgImportTimetable(QWidget* paOwner, const QString& paSourceName, std::int32_t paPassengerMass,
+                                         std::int32_t paFreightMass)
     : QDialog(paOwner)
 {
   setObjectName("DlgImportTimetable");
@@ -38,6 +39,7 @@ TDlgImportTimetable::TDlgImportTimetable(QWidget* paOwner, std::int32_t paPassen
   LabeledEdit_Timetable = new QLineEdit(this);
   LabeledEdit_Timetable->setObjectName("LabeledEdit_Timetable");
   LabeledEdit_Timetable->setMinimumWidth(360);
+  LabeledEdit_Timetable->setText(paSourceName);
   auto* browse = new QPushButton(tr("&Procházet..."), this);
   browse->setObjectName("Button_FindTimetable");
   browse->setAutoDefault(false);

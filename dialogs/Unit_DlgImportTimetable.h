@@ -14,7 +14,9 @@ class TDlgImportTimetable : public QDialog
 {
   Q_DECLARE_TR_FUNCTIONS(TDlgImportTimetable)
 public:
-  TDlgImportTimetable(QWidget* paOwner, std::int32_t paPassengerMass, std::int32_t paFreightMass);
+  // Opens on the source and the masses given: those of the last import.
+  TDlgImportTimetable(QWidget* paOwner, const QString& paSourceName, std::int32_t paPassengerMass,
+                      std::int32_t paFreightMass);
 
   QString SourceName() const;
   // Tonnes.

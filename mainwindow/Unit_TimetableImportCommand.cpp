@@ -14,9 +14,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
+const char* const kSourceKey = "TimetableImport/Source";
+const char* const kPassengerMassKey = "TimetableImport/PassengerMass";
+const char* const kFreightMassKey = "TimetableImport/FreightMass";
+
 // The outcome with every problem in a list the user can scroll, select and copy: a
 // national timetable may leave thousands of locations out.
 void ShowProblems(QWidget* paParent, const QString& paOutcome, const std::vector<std::string>& paProblems)
@@ -52,9 +57,16 @@ bool ImportTimetableTrains(QWidget* paParent, TWorkingState& paState)
 {
   if (!IsNetworkLoaded(paState))
     return false;
-  TDlgImportTimetable dialog(paParent, TTimetableMasses().Passenger, TTimetableMasses().Freight);
+  // The dialog opens as the user last left it: a timetable is imported again as it changes.
+  QSettings settings;
+  TDlgImportTimetable dialog(paParent, settings.value(kSourceKey).toString(),
+                             settings.value(kPassengerMassKey, TTimetableMasses().Passenger).toInt(),
+                             settings.value(kFreightMassKey, TTimetableMasses().Freight).toInt());
   if (dialog.exec() != QDialog::Accepted)
     return false;
+  settings.setValue(kSourceKey, dialog.SourceName());
+  settings.setValue(kPassengerMassKey, dialog.PassengerMass());
+  settings.setValue(kFreightMassKey, dialog.FreightMass());
   const std::string source = dialog.SourceName().toStdString();
   const TTimetableMasses masses{dialog.PassengerMass(), dialog.FreightMass()};
 

@@ -72,6 +72,16 @@ void TestTimetableImportWindow::importAppendsThePathsAsOneCommandAndListsWhatWas
   QVERIFY(state.TrainsOnNet[1]->RouteOnNetwork()->IsComplete());
   QCOMPARE(CellText(*Grid(*form, "StringGrid_TrainsOnNet"), 0, 4), QString("4004"));
 
+  // The next import opens as this one was left.
+  QVERIFY(WithNextModalDialog(
+      [&](QDialog& paDialog) {
+        QCOMPARE(Find<QLineEdit>(&paDialog, "LabeledEdit_Timetable")->text(), QString::fromStdString(folder.File("")));
+        QCOMPARE(Find<QSpinBox>(&paDialog, "SpinEdit_PassengerMass")->value(), 250);
+        QCOMPARE(Find<QSpinBox>(&paDialog, "SpinEdit_FreightMass")->value(), 1000);
+        Click(&paDialog, "CancelBtn");
+      },
+      [&] { Trigger(*form, "Action_ImportTimetable"); }));
+
   // One command takes them all out and puts them back.
   Trigger(*form, "Action_Undo");
   QCOMPARE(state.TrainsOnNet.size(), std::size_t(1));

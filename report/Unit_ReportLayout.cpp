@@ -8,9 +8,15 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
 #include <numeric>
+#include <optional>
+#include <tuple>
 
 namespace {
 constexpr int kPdfResolution = 300;  // dots per inch of the page's coordinates
@@ -27,6 +33,79 @@ QFont ReportFont(double paPoints, bool paIsBold = false, bool paIsItalic = false
   font.setItalic(paIsItalic);
   return font;
 }
+
+// A text laid out once in the width of its box, in lines as QPainter::drawText lays them
+// (each on a whole pixel, a leading below the last) and drawn from them: shaping the text
+// is the dearest part of a page, and the height of a block must be known before it is drawn.
+class TLaidText
+{
+public:
+  // paFont as the painter holds it, made for its device; paFlags those of drawText, with a
+  // wrapping (Qt::TextWordWrap or Qt::TextWrapAnywhere).
+  TLaidText(const QString& paText, const QFont& paFont, int paWidth, int paFlags, Qt::LayoutDirection paDirection)
+      : aLayout(std::make_unique<QTextLayout>(LineText(paText), paFont)), aFlags(paFlags)
+  {
+    if (paText.isEmpty())
+      return;
+    QTextOption option;
+    option.setTextDirection(paDirection);
+    option.setAlignment(Qt::AlignLeft);  // each line is aligned where it is drawn
+    if (paFlags & Qt::TextWrapAnywhere)
+      option.setWrapMode(QTextOption::WrapAnywhere);
+    aLayout->setTextOption(option);
+    aLayout->setCacheEnabled(true);  // the glyphs shaped for the lines are drawn
+    const double leading = QFontMetricsF(paFont).leading();
+    aHeight = -leading;
+    aLayout->beginLayout();
+    for (QTextLine line = aLayout->createLine(); line.isValid(); line = aLayout->createLine()) {
+      line.setLineWidth(std::max(0, paWidth));
+      aHeight = std::ceil(aHeight + leading);
+      line.setPosition(QPointF(0, aHeight));
+      aHeight += line.ascent() + line.descent();
+      aWidth = std::max(aWidth, line.naturalTextWidth());
+    }
+    aLayout->endLayout();
+  }
+
+  // In whole pixels, none for no text.
+  int Height() const { return static_cast<int>(std::ceil(aHeight)); }
+
+  // paBox has the width the text was laid out in; what goes past it is cut.
+  void Draw(QPainter& paPainter, const QRect& paBox) const
+  {
+    if (aLayout->lineCount() == 0)
+      return;
+    const QRectF box(paBox);
+    const bool isRight = aFlags & Qt::AlignRight;
+    const bool isCut = !box.contains(QRectF(box.x() + (isRight ? box.width() - aWidth : 0), box.y(), aWidth, aHeight));
+    if (isCut) {
+      paPainter.save();
+      paPainter.setClipRect(box, Qt::IntersectClip);
+    }
+    for (int i = 0; i < aLayout->lineCount(); ++i) {
+      const QTextLine line = aLayout->lineAt(i);
+      line.draw(&paPainter, QPointF(box.x() + (isRight ? box.width() - line.horizontalAdvance() : 0), box.y()));
+    }
+    if (isCut)
+      paPainter.restore();
+  }
+
+private:
+  // Line breaks break lines; other blanks are spaces.
+  static QString LineText(QString paText)
+  {
+    for (QChar& character : paText)
+      if (character == u'\n')
+        character = QChar::LineSeparator;
+      else if (character == u'\r' || character == u'\t')
+        character = u' ';
+    return paText;
+  }
+
+  std::unique_ptr<QTextLayout> aLayout;  // moved with its text laid out
+  int aFlags;
+  double aWidth = 0, aHeight = 0;
+};
 
 // A table's columns: their shares of the width, and which hold numbers (aligned right).
 struct TColumns
@@ -48,6 +127,17 @@ public:
   int Mm(double paMillimetres) const { return static_cast<int>(paMillimetres * aDevice.logicalDpiY() / 25.4); }
   int Width() const { return aDevice.width(); }
 
+  // The report's font, made for the device once and kept.
+  const QFont& Font(double paPoints, bool paIsBold = false, bool paIsItalic = false)
+  {
+    auto [font, isNew] = aFonts.try_emplace({paPoints, paIsBold, paIsItalic});
+    if (isNew) {
+      aPainter.setFont(ReportFont(paPoints, paIsBold, paIsItalic));
+      font->second = aPainter.font();
+    }
+    return font->second;
+  }
+
   // The next block starts on a page of its own, which names paTitle at the top.
   void StartPart(const QString& paTitle)
   {
@@ -57,31 +147,29 @@ public:
     StartPage();
   }
 
-  void Title(const QString& paText) { Paragraph(paText, ReportFont(16, true), Mm(2)); }
+  void Title(const QString& paText) { Paragraph(paText, Font(16, true), Mm(2)); }
 
   // A heading stays with the start of what it heads: it is drawn with the next block.
-  void Heading(const QString& paText) { aHeading = paText; }
+  void Heading(const QString& paText) { aHeading = Laid(paText, Font(12, true), Width()); }
 
   void Paragraph(const QString& paText, const QFont& paFont, int paSpaceAfter = 0, int paIndent = 0)
   {
-    const int height = TextHeight(paText, paFont, Width() - paIndent);
-    NeedRoom(height);
-    aPainter.setFont(paFont);
-    aPainter.drawText(QRect(paIndent, aY, Width() - paIndent, height), Qt::TextWordWrap, paText);
-    aY += height + paSpaceAfter;
+    const TLaidText text = Laid(paText, paFont, Width() - paIndent);
+    NeedRoom(text.Height());
+    text.Draw(aPainter, QRect(paIndent, aY, Width() - paIndent, text.Height()));
+    aY += text.Height() + paSpaceAfter;
   }
 
   void Pairs(const std::vector<std::pair<QString, QString>>& paPairs)
   {
-    const QFont label = ReportFont(10, true), value = ReportFont(10);
+    const QFont &label = Font(10, true), &value = Font(10);
     const int labelWidth = Mm(38);
     for (const auto& [name, text] : paPairs) {
-      const int height = std::max(TextHeight(name, label, labelWidth), TextHeight(text, value, Width() - labelWidth));
+      const TLaidText laidName = Laid(name, label, labelWidth), laidText = Laid(text, value, Width() - labelWidth);
+      const int height = std::max(laidName.Height(), laidText.Height());
       NeedRoom(height);
-      aPainter.setFont(label);
-      aPainter.drawText(QRect(0, aY, labelWidth, height), Qt::TextWordWrap, name);
-      aPainter.setFont(value);
-      aPainter.drawText(QRect(labelWidth, aY, Width() - labelWidth, height), Qt::TextWordWrap, text);
+      laidName.Draw(aPainter, QRect(0, aY, labelWidth, height));
+      laidText.Draw(aPainter, QRect(labelWidth, aY, Width() - labelWidth, height));
       aY += height + Mm(0.8);
     }
   }
@@ -90,22 +178,28 @@ public:
   // paIsLastRowSum the last row is set apart as the sum of those above it.
   void Table(const TReportTable& paTable, const TColumns& paColumns, double paPoints, bool paIsLastRowSum = false)
   {
-    const QFont font = ReportFont(paPoints), bold = ReportFont(paPoints, true);
+    const QFont &font = Font(paPoints), &bold = Font(paPoints, true);
     const TLaidColumns columns{ColumnEdges(paTable, paColumns, bold), paColumns.IsNumber};
-    // A small table is not split.
+    const auto isSum = [&](std::size_t paRow) { return paIsLastRowSum && paRow + 1 == paTable.Rows.size(); };
+    const auto laidRow = [&](std::size_t paRow) {
+      return LaidRow(paTable.Rows[paRow], columns, isSum(paRow) ? bold : font);
+    };
+    const TLaidRow header = LaidRow(paTable.Header, columns, bold);
+    // A small table is not split: its rows are laid out together for its height.
+    std::vector<TLaidRow> unsplit;
     if (paTable.Rows.size() <= kUnsplitRows) {
-      int height = RowHeight(paTable.Header, columns, bold);
-      for (const QStringList& row : paTable.Rows)
-        height += RowHeight(row, columns, font);
+      int height = header.Height;
+      for (std::size_t i = 0; i < paTable.Rows.size(); ++i)
+        height += unsplit.emplace_back(laidRow(i)).Height;
       NeedRoom(height);
     }
-    Row(paTable.Header, columns, bold, true, true);
+    Row(header, columns, true, true);
     for (std::size_t i = 0; i < paTable.Rows.size(); ++i) {
-      const bool isSum = paIsLastRowSum && i + 1 == paTable.Rows.size();
-      if (Row(paTable.Rows[i], columns, isSum ? bold : font, false, isSum)) {
+      const TLaidRow row = i < unsplit.size() ? std::move(unsplit[i]) : laidRow(i);
+      if (Row(row, columns, false, isSum(i))) {
         // On a new page: the header first.
-        Row(paTable.Header, columns, bold, true, true);
-        Row(paTable.Rows[i], columns, isSum ? bold : font, false, isSum);
+        Row(header, columns, true, true);
+        Row(row, columns, false, isSum(i));
       }
     }
     aY += Mm(2);
@@ -132,10 +226,9 @@ public:
   }
 
 private:
-  int TextHeight(const QString& paText, const QFont& paFont, int paWidth) const
+  TLaidText Laid(const QString& paText, const QFont& paFont, int paWidth, int paFlags = Qt::TextWordWrap) const
   {
-    aPainter.setFont(paFont);
-    return aPainter.boundingRect(QRect(0, 0, paWidth, 1 << 24), Qt::TextWordWrap, paText).height();
+    return TLaidText(paText, paFont, paWidth, paFlags, aPainter.layoutDirection());
   }
 
   int ContentBottom() const { return aDevice.height() - Mm(8); }
@@ -143,21 +236,17 @@ private:
   // Whether a new page was begun for the room (and for a heading waiting for it).
   bool NeedRoom(int paHeight)
   {
-    const QFont headingFont = ReportFont(12, true);
     const int headingSpace = Mm(4), headingGap = Mm(1.5);
-    const int headingHeight =
-        aHeading.isEmpty() ? 0 : headingSpace + TextHeight(aHeading, headingFont, Width()) + headingGap;
+    const int headingHeight = aHeading ? headingSpace + aHeading->Height() + headingGap : 0;
     const bool isNewPage = aY + headingHeight + paHeight > ContentBottom() && aY != aContentTop;
     if (isNewPage) {
       aDevice.newPage();
       StartPage();
     }
-    if (!aHeading.isEmpty()) {
-      const int height = TextHeight(aHeading, headingFont, Width());
-      aPainter.setFont(headingFont);
-      aPainter.drawText(QRect(0, aY + headingSpace, Width(), height), Qt::TextWordWrap, aHeading);
+    if (aHeading) {
+      aHeading->Draw(aPainter, QRect(0, aY + headingSpace, Width(), aHeading->Height()));
       aY += headingHeight;
-      aHeading.clear();
+      aHeading.reset();
     }
     return isNewPage;
   }
@@ -165,10 +254,10 @@ private:
   void StartPage()
   {
     ++aPage;
-    const QFont font = ReportFont(8);
+    const QFont& font = Font(8);
     aPainter.setFont(font);
     aPainter.setPen(Qt::black);
-    const int line = TextHeight("Ag", font, Width());
+    const int line = Laid("Ag", font, Width()).Height();
     aPainter.drawText(QRect(0, 0, Width() * 2 / 3, line), Qt::AlignLeft | Qt::TextSingleLine,
                       aPainter.fontMetrics().elidedText(aTitle, Qt::ElideRight, Width() * 2 / 3));
     aPainter.drawText(QRect(0, 0, Width(), line), Qt::AlignRight, aFooter);
@@ -199,8 +288,7 @@ private:
   {
     const std::size_t count = paColumns.Shares.size();
     std::vector<int> needed(count, 0);
-    aPainter.setFont(paBold);
-    const QFontMetrics metrics = aPainter.fontMetrics();
+    const QFontMetrics metrics(paBold);
     for (const QStringList& row : paTable.Rows)
       for (std::size_t i = 0; i < count && i < static_cast<std::size_t>(row.size()); ++i)
         if (i < paColumns.IsNumber.size() && paColumns.IsNumber[i] && IsNumberText(row[static_cast<int>(i)]))
@@ -244,41 +332,46 @@ private:
     return alignment | (IsNumberText(paText) ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
   }
 
-  int RowHeight(const QStringList& paCells, const TLaidColumns& paColumns, const QFont& paFont) const
-  {
-    const std::vector<int>& lefts = paColumns.Lefts;
-    int height = 0;
-    aPainter.setFont(paFont);
-    for (int i = 0; i < paCells.size() && i + 1 < static_cast<int>(lefts.size()); ++i)
-      height = std::max(height, aPainter
-                                    .boundingRect(QRect(0, 0, lefts[i + 1] - lefts[i] - 2 * CellPadding(), 1 << 24),
-                                                  CellFlags(paColumns, i, paCells[i]), paCells[i])
-                                    .height());
-    return height + 2 * CellPadding();
-  }
-
   int CellPadding() const { return Mm(0.8); }
 
+  // A row's cells laid out in their columns, and its height.
+  struct TLaidRow
+  {
+    std::vector<TLaidText> Cells;
+    int Height = 0;
+  };
+
+  TLaidRow LaidRow(const QStringList& paCells, const TLaidColumns& paColumns, const QFont& paFont) const
+  {
+    const std::vector<int>& lefts = paColumns.Lefts;
+    TLaidRow row;
+    for (int i = 0; i < paCells.size() && i + 1 < static_cast<int>(lefts.size()); ++i)
+      row.Height =
+          std::max(row.Height, row.Cells
+                                   .emplace_back(Laid(paCells[i], paFont, lefts[i + 1] - lefts[i] - 2 * CellPadding(),
+                                                      CellFlags(paColumns, i, paCells[i])))
+                                   .Height());
+    row.Height += 2 * CellPadding();
+    return row;
+  }
+
   // Returns whether the row began a new page.
-  bool Row(const QStringList& paCells, const TLaidColumns& paColumns, const QFont& paFont, bool paIsHeader,
-           bool paIsFilled)
+  bool Row(const TLaidRow& paRow, const TLaidColumns& paColumns, bool paIsHeader, bool paIsFilled)
   {
     const std::vector<int>& lefts = paColumns.Lefts;
     const int padding = CellPadding();
-    const int height = RowHeight(paCells, paColumns, paFont);
-    const bool isNewPage = NeedRoom(height);
+    const bool isNewPage = NeedRoom(paRow.Height);
     if (isNewPage && !paIsHeader)
       return true;  // the caller puts the header first, then this row again
     if (paIsFilled)
-      aPainter.fillRect(QRect(0, aY, Width(), height), paIsHeader ? kHeaderFill : kHeaderFill.lighter(108));
-    aPainter.setFont(paFont);
-    for (int i = 0; i < paCells.size() && i + 1 < static_cast<int>(lefts.size()); ++i)
-      aPainter.drawText(QRect(lefts[i] + padding, aY + padding, lefts[i + 1] - lefts[i] - 2 * padding, height),
-                        CellFlags(paColumns, i, paCells[i]), paCells[i]);
+      aPainter.fillRect(QRect(0, aY, Width(), paRow.Height), paIsHeader ? kHeaderFill : kHeaderFill.lighter(108));
+    for (std::size_t i = 0; i < paRow.Cells.size(); ++i)
+      paRow.Cells[i].Draw(aPainter,
+                          QRect(lefts[i] + padding, aY + padding, lefts[i + 1] - lefts[i] - 2 * padding, paRow.Height));
     aPainter.setPen(QPen(kRuleColour, 0));
-    aPainter.drawLine(0, aY + height, Width(), aY + height);
+    aPainter.drawLine(0, aY + paRow.Height, Width(), aY + paRow.Height);
     aPainter.setPen(Qt::black);
-    aY += height;
+    aY += paRow.Height;
     return false;
   }
 
@@ -286,7 +379,8 @@ private:
   QPainter& aPainter;
   QString aFooter;
   QString aTitle;
-  QString aHeading;
+  std::optional<TLaidText> aHeading;
+  std::map<std::tuple<double, bool, bool>, QFont> aFonts;
   int aPage = 0;
   int aY = 0;
   int aContentTop = 0;
@@ -294,7 +388,7 @@ private:
 
 void PaintHeader(TPageFlow& paFlow, const TChargeReport& paReport)
 {
-  const QFont font = ReportFont(9);
+  const QFont& font = paFlow.Font(9);
   paFlow.Paragraph(TReportLayout::tr("Vytvořeno %1 programem ROVEK %2").arg(paReport.Date, paReport.Version), font);
   paFlow.Paragraph(TReportLayout::tr("Sady nastavení: %1").arg(paReport.ConfigNames.join(", ")), font, paFlow.Mm(2));
 }
@@ -312,7 +406,7 @@ void PaintSummary(TPageFlow& paFlow, const TChargeReport& paReport)
   }
   paFlow.Table(*paReport.Summary, columns, 7, true);
   if (!paReport.SummaryNote.isEmpty())
-    paFlow.Paragraph(paReport.SummaryNote, ReportFont(8, false, true));
+    paFlow.Paragraph(paReport.SummaryNote, paFlow.Font(8, false, true));
 }
 
 void PaintYear(TPageFlow& paFlow, const TChargeReport& paReport)
@@ -355,7 +449,7 @@ void PaintTrain(TPageFlow& paFlow, const TChargeReport& paReport, const TTrainRe
   }
   paFlow.Table(charges, {{3, 1.5, 1.5}, {false, true, true}}, 9);
 
-  const QFont formula = ReportFont(9), tree = ReportFont(8);
+  const QFont &formula = paFlow.Font(9), &tree = paFlow.Font(8);
   for (const TReportCharge& charge : paTrain.Charges) {
     paFlow.Heading(TReportLayout::tr("Výpočet ceny pro %1").arg(charge.ConfigName));
     for (const QString& line : charge.About)
@@ -369,7 +463,7 @@ void PaintTrain(TPageFlow& paFlow, const TChargeReport& paReport, const TTrainRe
 
   if (!paTrain.BreakdownTitle.isEmpty()) {
     paFlow.Heading(paTrain.BreakdownTitle);
-    paFlow.Paragraph(paTrain.BreakdownNote, ReportFont(8, false, true), paFlow.Mm(1.5));
+    paFlow.Paragraph(paTrain.BreakdownNote, paFlow.Font(8, false, true), paFlow.Mm(1.5));
     paFlow.Table(paTrain.Breakdown, {{3, 3, 1.4, 1.4, 1.9, 1.6}, {false, false, true, false, false, true}}, 8, true);
   }
 }

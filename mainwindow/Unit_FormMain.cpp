@@ -77,7 +77,7 @@ TFormMain::TFormMain(const TFormatSettings& paSettings)
   PageControl_Main->tabBar()->setFont(PixelFont(20));
   // Filled once in its tab: widgets moved into a tab have the style sheet worked out anew.
   PageControl_Main->addTab(new QWidget, tr("Vlaky na síti"));
-  FillTrainsOnNetPage(*PageControl_Main->widget(kPageTrainsOnNet));
+  FillTrainsOnNetPage(PageControl_Main->widget(kPageTrainsOnNet));
   PageControl_Main->addTab(new QWidget, tr("Vlaky bez sítě"));
   PageControl_Main->addTab(new QWidget, tr("Nastavení"));
   // A tab of its own: the year spans the trains of both lists.
@@ -239,17 +239,16 @@ bool TFormMain::eventFilter(QObject* paWatched, QEvent* paEvent)
   return true;
 }
 
-void TFormMain::FillTrainsOnNetPage(QWidget& paPage)
+void TFormMain::FillTrainsOnNetPage(QWidget* paPage)
 {
-  QWidget* page = &paPage;
-  page->setObjectName("TabSheet_TrainsOnNet");
-  PageControl_TrainsOnNet = new QTabWidget(page);
+  paPage->setObjectName("TabSheet_TrainsOnNet");
+  PageControl_TrainsOnNet = new QTabWidget(paPage);
   PageControl_TrainsOnNet->setObjectName("PageControl_TrainsOnNet");
   PageControl_TrainsOnNet->tabBar()->setFont(PixelFont(17));
   for (const QString& title : {tr("Vlaky"), tr("Mapa"), tr("Trasa")})
     PageControl_TrainsOnNet->addTab(new QWidget, title);
   // Ctrl+O loads a network while any sub-tab is shown: a hidden widget's shortcut does not fire.
-  auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), page);
+  auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), paPage);
   open->setObjectName("Shortcut_LoadNet");
   open->setContext(Qt::WindowShortcut);
   connect(open, &QShortcut::activated, this, Guarded([this] { TabSheetMap().OpenSpeedButtonClick(); }));
@@ -257,14 +256,14 @@ void TFormMain::FillTrainsOnNetPage(QWidget& paPage)
           Guarded([this](int paIndex) { PageControl_TrainsOnNetChange(paIndex); }));
 
   // In the strip of the sub-tab headers, to the right of them.
-  Label_Warning = new QLabel(tr("Není načtena dopravní síť!"), page);
+  Label_Warning = new QLabel(tr("Není načtena dopravní síť!"), paPage);
   Label_Warning->setObjectName("Label_Warning");
   Label_Warning->setFont(PixelFont(23));
   Label_Warning->setStyleSheet("color: rgb(237, 28, 36);");
   Label_Warning->setContentsMargins(0, 0, 12, 0);
   PageControl_TrainsOnNet->setCornerWidget(Label_Warning, Qt::TopRightCorner);
 
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout(paPage);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(PageControl_TrainsOnNet);
 }

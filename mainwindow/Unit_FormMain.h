@@ -98,7 +98,7 @@ private:
 
   void FormCreate();
   void FitToScreen();
-  void FillTrainsOnNetPage(QWidget& paPage);
+  void FillTrainsOnNetPage(QWidget* paPage);
   // A page is built when it is first needed (shown, or reached by a command) and at the
   // latest once the window's first frame is painted: the user waits for the window only as
   // long as its shown page takes. Until then a blank page stands in its place.

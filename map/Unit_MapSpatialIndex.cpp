@@ -1,6 +1,7 @@
 #include "map/Unit_MapSpatialIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -78,6 +79,23 @@ void TMapSpatialIndex::Build(std::int32_t paItemCount, const TCellsOfItem& paCel
     forEachCell(item, [&](std::int32_t paCell) { paItems[next[paCell]++] = item; });
 }
 
+void TMapSpatialIndex::SortAscending(std::vector<std::int32_t>& paItems, std::size_t paItemCount)
+{
+  // Most of the network in view, as when it is seen whole: marking the items and reading
+  // the marks in order is linear, where a sort of hundreds of thousands takes milliseconds.
+  if (paItems.size() < paItemCount / 16) {
+    std::sort(paItems.begin(), paItems.end());
+    return;
+  }
+  std::vector<std::uint64_t> isFound(paItemCount / 64 + 1);
+  for (const std::int32_t item : paItems)
+    isFound[static_cast<std::size_t>(item) / 64] |= std::uint64_t{1} << (item % 64);
+  paItems.clear();
+  for (std::size_t word = 0; word < isFound.size(); ++word)
+    for (std::uint64_t bits = isFound[word]; bits != 0; bits &= bits - 1)
+      paItems.push_back(static_cast<std::int32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+}
+
 void TMapSpatialIndex::PointsIn(const TNetRect& paRect, std::vector<std::int32_t>& paResult) const
 {
   paResult.clear();
@@ -92,7 +110,7 @@ void TMapSpatialIndex::PointsIn(const TNetRect& paRect, std::vector<std::int32_t
           paResult.push_back(aPointItems[i]);
       }
     }
-  std::sort(paResult.begin(), paResult.end());
+  SortAscending(paResult, aNet.DataPoints().size());
 }
 
 void TMapSpatialIndex::SegmentsIn(const TNetRect& paRect, std::vector<std::int32_t>& paResult) const
@@ -112,7 +130,7 @@ void TMapSpatialIndex::SegmentsIn(const TNetRect& paRect, std::vector<std::int32
           paResult.push_back(aSegmentItems[i]);
         }
     }
-  std::sort(paResult.begin(), paResult.end());
+  SortAscending(paResult, aNet.DataSegments().size());
 }
 
 std::int32_t TMapSpatialIndex::FindNearestDataPoint(double paX, double paY) const

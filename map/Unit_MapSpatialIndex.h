@@ -37,6 +37,8 @@ private:
   };
   TCellRange CellsOf(double paLeft, double paTop, double paRight, double paBottom) const;
   std::int32_t CellIndex(std::int32_t paColumn, std::int32_t paRow) const { return paRow * aColumns + paColumn; }
+  // Puts distinct positions below paItemCount in ascending order.
+  static void SortAscending(std::vector<std::int32_t>& paItems, std::size_t paItemCount);
   // Cell contents in one array: the items of cell c are at [aStart[c], aStart[c + 1]).
   template <typename TCellsOfItem>
   void Build(std::int32_t paItemCount, const TCellsOfItem& paCellsOfItem, std::vector<std::int32_t>& paStart,

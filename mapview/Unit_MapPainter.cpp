@@ -1,5 +1,7 @@
 #include "mapview/Unit_MapPainter.h"
 
+#include "map/Unit_NamePlacement.h"
+#include "map/Unit_PenRuns.h"
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <QFontMetrics>
@@ -244,6 +246,10 @@ void TMapPainter::PrepareLabels(const TMapScene& paScene, qreal paRatio)
         runs.size() == 1 && runs[0].glyphIndexes().size() == 1)
       aCharacterGlyphs[slot] = {BatchOf(runs[0].rawFont()), runs[0].glyphIndexes()[0], runs[0].positions()[0]};
   aPairAdvances.assign(static_cast<std::size_t>(placed) * placed, std::numeric_limits<double>::quiet_NaN());
+  const QFontMetricsF advances(aLabelFont);
+  aCharacterAdvances.assign(placed, 0);
+  for (int slot = 0; slot < placed; ++slot)
+    aCharacterAdvances[slot] = advances.horizontalAdvance(aLabelCharacters[slot]);
   // Laying out every name to find the widest would take longer than drawing them: no name
   // is wider than its characters at their widest advance each, with a pixel to spare for
   // kerning. A bound above the widest only lets more points be looked at, not drawn.
@@ -326,22 +332,25 @@ void TMapPainter::DrawMap(QImage& paWindow, const TMapScene& paScene, int paNear
   const TMapState& map = paScene.Map;
   PrepareLabels(paScene, paWindow.devicePixelRatio());
   const TMapRect visible = VisibleRect(map, LogicalSize(paWindow));
-  // The lines are drawn aside and kept, so that a hover can draw points over them again.
-  if (aLines.size() != paWindow.size() || aLines.format() != paWindow.format())
-    aLines = QImage(paWindow.size(), paWindow.format());
-  aLines.setDevicePixelRatio(paWindow.devicePixelRatio());
+  // The layers are kept, so that a hover or a pan draws only what it changes.
+  for (QImage* layer : {&aLines, &aOrdinary}) {
+    if (layer->size() != paWindow.size() || layer->format() != paWindow.format())
+      *layer = QImage(paWindow.size(), paWindow.format());
+    layer->setDevicePixelRatio(paWindow.devicePixelRatio());
+  }
   aLines.fill(paScene.Background);
   {
     QPainter painter(&aLines);
     SetUpPainter(painter, map);
     DrawLines(painter, paScene, visible);
   }
-  CopyPixels(aLines, paWindow, paWindow.rect());
+  CopyPixels(aLines, aOrdinary, aOrdinary.rect());
   {
-    QPainter painter(&paWindow);
+    QPainter painter(&aOrdinary);
     SetUpPainter(painter, map);
-    DrawPoints(painter, paScene, visible, paNearestPoint);
+    DrawOrdinaryPoints(painter, paScene, visible, visible, -1);
   }
+  ComposeWindow(paWindow, paScene, paNearestPoint, QRegion(QRect(QPoint(0, 0), LogicalSize(paWindow))));
   aDrawn = SceneOf(paWindow, paScene, paNearestPoint);
 }
 
@@ -411,7 +420,8 @@ QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int p
                                aDrawn.IsNamesOfDataPointsShowed == paScene.IsNamesOfDataPointsShowed &&
                                aDrawn.Background == paScene.Background && aDrawn.Size == paWindow.size() &&
                                aDrawn.WindowKey == paWindow.cacheKey() && aLines.size() == paWindow.size() &&
-                               aLines.devicePixelRatio() == paWindow.devicePixelRatio();
+                               aLines.devicePixelRatio() == paWindow.devicePixelRatio() &&
+                               aOrdinary.size() == paWindow.size();
   QRegion changed;
   if (!isSameButOffset || aDrawn.Map.MapOffset != paScene.Map.MapOffset) {
     const bool isPanned = isSameButOffset && ScrollMap(paWindow, paScene);
@@ -423,13 +433,12 @@ QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int p
   }
   if (paNearestPoint == aDrawn.NearestPoint)
     return changed;
-  for (const int point : {aDrawn.NearestPoint, paNearestPoint}) {
-    if (point < 0)
-      continue;
-    const QRect area = AreaOf(paScene, point) & QRect(QPoint(0, 0), LogicalSize(paWindow));
-    RedrawArea(paWindow, paScene, paNearestPoint, area);
-    changed += area;
-  }
+  QRegion hovered;
+  for (const int point : {aDrawn.NearestPoint, paNearestPoint})
+    if (point >= 0)
+      hovered += AreaOf(paScene, point) & QRect(QPoint(0, 0), LogicalSize(paWindow));
+  ComposeWindow(paWindow, paScene, paNearestPoint, hovered);
+  changed += hovered;
   aDrawn.NearestPoint = paNearestPoint;
   aDrawn.WindowKey = paWindow.cacheKey();
   return changed;
@@ -477,7 +486,7 @@ bool TMapPainter::ScrollMap(QImage& paWindow, const TMapScene& paScene)
       std::abs(shift.y()) >= size.height() || !AreLinesInside(paScene, aDrawn.Map.MapOffset, paWindow.size()) ||
       !AreLinesInside(paScene, map.MapOffset, paWindow.size()))
     return false;
-  for (QImage* image : {&aLines, &paWindow}) {
+  for (QImage* image : {&aLines, &aOrdinary}) {
     const QImage moved = image->copy();
     image->fill(Qt::black);
     QPainter onImage(image);
@@ -495,8 +504,9 @@ bool TMapPainter::ScrollMap(QImage& paWindow, const TMapScene& paScene)
       painter.setClipRect(inMap, Qt::IntersectClip);
       DrawLines(painter, paScene, {inMap.left(), inMap.top(), inMap.right() + 1, inMap.bottom() + 1});
     }
-    RedrawArea(paWindow, paScene, aDrawn.NearestPoint, strip);
+    RedrawOrdinaryPoints(aOrdinary, paScene, -1, strip);
   }
+  ComposeWindow(paWindow, paScene, aDrawn.NearestPoint, QRegion(window));
   aDrawn.Map = map;
   aDrawn.WindowKey = paWindow.cacheKey();
   return true;
@@ -505,11 +515,10 @@ bool TMapPainter::ScrollMap(QImage& paWindow, const TMapScene& paScene)
 QRect TMapPainter::AreaOf(const TMapScene& paScene, int paPoint)
 {
   const TMapState& map = paScene.Map;
-  const TDataPoint& point = PointAt(paScene.Net, paPoint);
-  const QPoint centre = MapPosition(map, point) - QPoint(map.MapOffset.X, map.MapOffset.Y);
+  const QPoint centre = MapPosition(map, PointAt(paScene.Net, paPoint)) - QPoint(map.MapOffset.X, map.MapOffset.Y);
   const int zoom = map.MapZoomLevel;
-  // The emphasised circle, larger than the ordinary one, and both names, a little wider
-  // for the edges of their glyphs.
+  // The emphasised circle, larger than the ordinary one, and its name, a little wider for
+  // the edges of its glyphs.
   const int radius = (zoom + 2) / 3 + (2 * zoom + 6) / 2 + 1;
   QRect area(centre - QPoint(radius, radius), centre + QPoint(radius, radius));
   const QFont font = MapFont(3 * zoom + 3, true);
@@ -517,19 +526,82 @@ QRect TMapPainter::AreaOf(const TMapScene& paScene, int paPoint)
   area |= metrics.boundingRect(aLabelTexts[paPoint])
               .translated(LabelPosition(centre) + QPoint(0, metrics.ascent()))
               .adjusted(-3, -3, 3, 3);
-  if (paScene.IsNamesOfDataPointsShowed)
+  return area | OrdinaryAreaOf(paScene, paPoint);
+}
+
+QRect TMapPainter::OrdinaryAreaOf(const TMapScene& paScene, int paPoint)
+{
+  const TMapState& map = paScene.Map;
+  const QPoint centre = MapPosition(map, PointAt(paScene.Net, paPoint)) - QPoint(map.MapOffset.X, map.MapOffset.Y);
+  const int radius = map.MapZoomLevel / 3 + 1;
+  QRect area(centre - QPoint(radius, radius), centre + QPoint(radius, radius));
+  if (paScene.IsNamesOfDataPointsShowed && NamesWithRoomAt(paScene)[paPoint])
     for (const QGlyphRun& run : Label(paPoint))
       area |= run.boundingRect().toAlignedRect().translated(LabelPosition(centre)).adjusted(-3, -3, 3, 3);
   return area;
 }
 
-void TMapPainter::RedrawArea(QImage& paWindow, const TMapScene& paScene, int paNearestPoint, const QRect& paArea)
+const std::vector<QPoint>& TMapPainter::MapPositions(const TMapScene& paScene)
+{
+  TMapState map = paScene.Map;
+  map.MapOffset = {};
+  if (aPositionsNetGeneration != paScene.Net.Generation() || aPositionsMap != map) {
+    const auto points = paScene.Net.DataPoints();
+    aPositions.resize(points.size());
+    for (std::size_t index = 0; index < points.size(); ++index)
+      aPositions[index] = MapPosition(map, points[index]);
+    aPositionsNetGeneration = paScene.Net.Generation();
+    aPositionsMap = map;
+  }
+  return aPositions;
+}
+
+const std::vector<bool>& TMapPainter::NamesWithRoomAt(const TMapScene& paScene)
+{
+  const TMapState& map = paScene.Map;
+  const TMapPoint baseSize{map.MapBaseWidth, map.MapBaseHeight};
+  if (aNamesNetGeneration != paScene.Net.Generation() || aNamesBaseSize != baseSize) {
+    if (aNamesNetGeneration != paScene.Net.Generation())
+      aNamePriority = NamePriority(paScene.Net);
+    for (std::vector<bool>& level : aNamesWithRoom)
+      level.clear();
+    aNamesNetGeneration = paScene.Net.Generation();
+    aNamesBaseSize = baseSize;
+  }
+  std::vector<bool>& withRoom = aNamesWithRoom[map.MapZoomLevel];
+  if (!withRoom.empty() || aLabelTexts.empty())
+    return withRoom;
+  // Each name's box from its characters' advances: kerning moves a name by a pixel at most.
+  const QFontMetricsF metrics(aLabelFont);
+  const int height = qCeil(metrics.height());
+  const std::vector<QPoint>& positions = MapPositions(paScene);
+  std::vector<TMapRect> boxes(aLabelTexts.size());
+  for (std::size_t index = 0; index < boxes.size(); ++index) {
+    const QString& text = aLabelTexts[index];
+    qreal width = 0;
+    for (const QChar character : text) {
+      const int slot = aCharacterSlots[character.unicode()];
+      if (slot < 0) {
+        width = metrics.horizontalAdvance(text);
+        break;
+      }
+      width += aCharacterAdvances[slot];
+    }
+    const QPoint topLeft = LabelPosition(positions[index]);
+    boxes[index] = {topLeft.x(), topLeft.y(), topLeft.x() + qCeil(width) + 1, topLeft.y() + height};
+  }
+  withRoom = NamesWithRoom(boxes, aNamePriority);
+  return withRoom;
+}
+
+void TMapPainter::RedrawOrdinaryPoints(QImage& paImage, const TMapScene& paScene, int paNearestPoint,
+                                       const QRect& paArea)
 {
   if (paArea.isEmpty())
     return;
   const TMapState& map = paScene.Map;
-  CopyPixels(aLines, paWindow, DeviceRect(paWindow, paArea));
-  QPainter painter(&paWindow);
+  CopyPixels(aLines, paImage, DeviceRect(paImage, paArea));
+  QPainter painter(&paImage);
   SetUpPainter(painter, map);
   const QRect inMap = paArea.translated(map.MapOffset.X, map.MapOffset.Y);
   painter.setClipRect(inMap, Qt::IntersectClip);
@@ -538,33 +610,50 @@ void TMapPainter::RedrawArea(QImage& paWindow, const TMapScene& paScene, int paN
   const int reach = aGlyphReach + map.MapZoomLevel + 8;
   const TMapRect shown{inMap.left(), inMap.top(), inMap.right() + 1, inMap.bottom() + 1};
   const TMapRect area = Expanded(shown, reach, reach, reach, reach);
-  DrawOrdinaryPoints(painter, paScene, Intersection(VisibleRect(map, LogicalSize(paWindow)), area), shown,
+  DrawOrdinaryPoints(painter, paScene, Intersection(VisibleRect(map, LogicalSize(paImage)), area), shown,
                      paNearestPoint);
+}
+
+void TMapPainter::ComposeWindow(QImage& paWindow, const TMapScene& paScene, int paNearestPoint, const QRegion& paArea)
+{
+  for (const QRect& rect : paArea)
+    CopyPixels(aOrdinary, paWindow, DeviceRect(paWindow, rect));
+  // The nearest point is drawn emphasised only: where it was drawn as an ordinary one, the
+  // others are drawn again without it.
+  if (paNearestPoint >= 0 && !IsUserDefined(paScene.Route, &PointAt(paScene.Net, paNearestPoint)))
+    RedrawOrdinaryPoints(paWindow, paScene, paNearestPoint,
+                         OrdinaryAreaOf(paScene, paNearestPoint) & paArea.boundingRect());
+  QPainter painter(&paWindow);
+  SetUpPainter(painter, paScene.Map);
+  painter.setClipRegion(paArea.translated(paScene.Map.MapOffset.X, paScene.Map.MapOffset.Y), Qt::IntersectClip);
   DrawEmphasisedPoints(painter, paScene, paNearestPoint);
 }
 
 void TMapPainter::DrawSegments(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible)
 {
-  paScene.Index.SegmentsIn(NetRectOf(paScene.Map, Expanded(paVisible, 2, 2, 2, 2)), aVisible);
-  // Runs of segments with the same pen go in one call; the order stays that of the list.
-  std::vector<QLine> run;
-  int runPen = -1;
-  auto flush = [&] {
-    if (run.empty())
-      return;
-    paPainter.setPen(NetworkPen(runPen));
-    paPainter.drawLines(run.data(), static_cast<int>(run.size()));
-    run.clear();
-  };
-  for (const std::int32_t index : aVisible) {
-    const TDataSegment& segment = SegmentAt(paScene.Net, index);
-    if (const int pen = NetworkPenKey(segment); pen != runPen) {
-      flush();
-      runPen = pen;
-    }
-    run.push_back(MapLine(paScene.Map, segment));
+  const TMapRect area = Expanded(paVisible, 2, 2, 2, 2);
+  paScene.Index.SegmentsIn(NetRectOf(paScene.Map, area), aVisible);
+  const std::vector<QPoint>& positions = MapPositions(paScene);
+  const TDataPoint* const points = paScene.Net.DataPoints().data();
+  aSegmentLines.resize(aVisible.size());
+  aSegmentPens.resize(aVisible.size());
+  aSegmentBoxes.resize(aVisible.size());
+  for (std::size_t i = 0; i < aVisible.size(); ++i) {
+    const TDataSegment& segment = SegmentAt(paScene.Net, aVisible[i]);
+    const QPoint from = positions[segment.DataPoint1() - points], to = positions[segment.DataPoint2() - points];
+    aSegmentLines[i] = QLine(from, to);
+    aSegmentPens[i] = NetworkPenKey(segment);
+    // A pixel to spare each way for how a line's ends are rounded.
+    aSegmentBoxes[i] = {std::min(from.x(), to.x()) - 1, std::min(from.y(), to.y()) - 1, std::max(from.x(), to.x()) + 1,
+                        std::max(from.y(), to.y()) + 1};
   }
-  flush();
+  for (const TPenRun& penRun : PenRuns(aSegmentPens, aSegmentBoxes, area)) {
+    aSegmentRun.clear();
+    for (const std::int32_t line : penRun.Lines)
+      aSegmentRun.push_back(aSegmentLines[line]);
+    paPainter.setPen(NetworkPen(penRun.Pen));
+    paPainter.drawLines(aSegmentRun.data(), static_cast<int>(aSegmentRun.size()));
+  }
 }
 
 void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paReach,
@@ -589,20 +678,24 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
     batch.GlyphIndexes.clear();
     batch.Positions.clear();
   }
+  const std::vector<bool>* withRoom = paScene.IsNamesOfDataPointsShowed ? &NamesWithRoomAt(paScene) : nullptr;
   std::vector<std::int32_t> named;
+  const std::vector<QPoint>& positions = MapPositions(paScene);
   for (const std::int32_t index : aVisible) {
     const TDataPoint& point = PointAt(paScene.Net, index);
     if (index == paNearestPoint || IsUserDefined(paScene.Route, &point))
       continue;
-    const QPoint centre = MapPosition(map, point);
+    const QPoint centre = positions[index];
     if (!isStamped)
       DrawCircle(paPainter, centre, size);
     else if (size / 3 > 0 &&
              Intersect(paShown, {centre.x() - reach, centre.y() - reach, centre.x() + reach, centre.y() + reach}))
       paPainter.drawImage(centre - circleOrigin, aCircle);
-    if (paScene.IsNamesOfDataPointsShowed && isBitmap)
+    if (!withRoom || !(*withRoom)[index])
+      continue;
+    if (isBitmap)
       AddLabel(index, LabelPosition(centre), paShown);
-    else if (paScene.IsNamesOfDataPointsShowed)
+    else
       named.push_back(index);
   }
   // The names go over the circles; drawn one by one they would take most of the time.
@@ -619,8 +712,7 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
   paPainter.setFont(aLabelFont);
   const int ascent = QFontMetrics(aLabelFont).ascent();
   for (const std::int32_t index : named)
-    DrawName(paPainter, LabelPosition(MapPosition(map, PointAt(paScene.Net, index))) + QPoint(0, ascent),
-             aLabelTexts[index], kBlue, aIsOnPage);
+    DrawName(paPainter, LabelPosition(positions[index]) + QPoint(0, ascent), aLabelTexts[index], kBlue, aIsOnPage);
 }
 
 void TMapPainter::AddLabel(int paPoint, QPoint paTopLeft, const TMapRect& paShown)

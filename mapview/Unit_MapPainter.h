@@ -1,6 +1,7 @@
 #pragma once
 // The map picture: segments coloured by line category, dotted where not electrified,
-// points with their names (and numbers where a name is shared), drawn at the picture's
+// points with their names where they have room (and numbers where a name is shared),
+// drawn at the picture's
 // device pixel ratio, the current route underlaid in yellow, the hovered point and
 // the route's points emphasised. Only the window the view shows is drawn; the spatial
 // index tells what lies in it.
@@ -10,10 +11,12 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLine>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QRegion>
 
+#include <array>
 #include <vector>
 
 class QPainter;
@@ -46,8 +49,8 @@ public:
   void DrawMap(QImage& paWindow, const TMapScene& paScene, int paNearestPoint);
   // The same picture; when paWindow still holds this painter's last picture of the same
   // scene (network, view, route, names, colour and size alike), only the parts that show
-  // the nearest point, the last one and the new one, are drawn again, over the network's
-  // lines kept from the last full picture. Returns what changed of paWindow.
+  // the nearest point, the last one and the new one, are drawn again, from the layers kept
+  // from the last full picture. Returns what changed of paWindow.
   QRegion UpdateMap(QImage& paWindow, const TMapScene& paScene, int paNearestPoint);
   // The picture DrawMap draws into a window of paSize, without a hovered point, on any
   // painter (within its clip): a strip of a picture too large for one image, a vector
@@ -97,13 +100,23 @@ private:
                           const TMapRect& paShown, int paNearestPoint);
   // The window pixels that a point's drawing, ordinary or emphasised, may cover.
   QRect AreaOf(const TMapScene& paScene, int paPoint);
+  // The window pixels that a point's drawing as an ordinary point may cover.
+  QRect OrdinaryAreaOf(const TMapScene& paScene, int paPoint);
+  // Every point's map pixel at the scene's zoom level, worked out when first asked for.
+  const std::vector<QPoint>& MapPositions(const TMapScene& paScene);
+  // Which ordinary names have room at the scene's zoom level, placed when first asked for.
+  const std::vector<bool>& NamesWithRoomAt(const TMapScene& paScene);
   // A pan of the last picture: its pixels moved and only what they uncover drawn anew.
   // False where that would not give DrawMap's picture: a line running past the window's
   // edge, at the old place or the new, is drawn as clipped there.
   bool ScrollMap(QImage& paWindow, const TMapScene& paScene);
   bool AreLinesInside(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize) const;
-  // Draws the part of the picture in paArea (window pixels) anew, as DrawMap draws it.
-  void RedrawArea(QImage& paWindow, const TMapScene& paScene, int paNearestPoint, const QRect& paArea);
+  // Draws the ordinary points in paArea (window pixels) of paImage anew over the lines,
+  // but the nearest point, as DrawMap draws them.
+  void RedrawOrdinaryPoints(QImage& paImage, const TMapScene& paScene, int paNearestPoint, const QRect& paArea);
+  // The window within paArea made from the layers: the ordinary points, the nearest point's
+  // own drawing taken out, and the emphasised points over them.
+  void ComposeWindow(QImage& paWindow, const TMapScene& paScene, int paNearestPoint, const QRegion& paArea);
   // Adds the glyphs of a name that may show in paShown (map pixels) to their batches.
   void AddLabel(int paPoint, QPoint paTopLeft, const TMapRect& paShown);
   void DrawEmphasisedPoints(QPainter& paPainter, const TMapScene& paScene, int paNearestPoint);
@@ -153,8 +166,25 @@ private:
   };
   std::vector<TLabelBatch> aLabelBatches;
   std::vector<std::int32_t> aVisible;
-  // The last full picture's background, route and segments, under the points.
+  // The visible segments' lines, pens and boxes, and a run of them.
+  std::vector<QLine> aSegmentLines, aSegmentRun;
+  std::vector<int> aSegmentPens;
+  std::vector<TMapRect> aSegmentBoxes;
+  std::vector<QPoint> aPositions;
+  std::uint64_t aPositionsNetGeneration = 0;
+  TMapState aPositionsMap;  // its offset left at (0, 0)
+  // Per character of aLabelCharacters placed, its advance, for the boxes of the names.
+  std::vector<qreal> aCharacterAdvances;
+  // The order in which names get their room, and per zoom level which have it, for the
+  // network and map size they were placed on.
+  std::vector<std::int32_t> aNamePriority;
+  std::array<std::vector<bool>, kMaxZoomLevel + 1> aNamesWithRoom;
+  std::uint64_t aNamesNetGeneration = 0;
+  TMapPoint aNamesBaseSize;
+  // The layers of the last full picture: its background, route and segments, and the same
+  // with the ordinary points over them (the window adds the emphasised ones).
   QImage aLines;
+  QImage aOrdinary;
   TDrawnScene aDrawn;
 };
 

@@ -2,11 +2,14 @@
 // selection zoom and the spatial index against a plain walk over the network.
 #include "map/Unit_MapGeometry.h"
 #include "map/Unit_MapSpatialIndex.h"
+#include "map/Unit_NamePlacement.h"
+#include "map/Unit_PenRuns.h"
 #include "tests/map/Test_MapGeometry.h"
 #include "tests/network/NetworkFixture.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -249,4 +252,89 @@ void TestMapGeometry::visibleItemsIncludeEverythingInTheWindow()
         QVERIFY(std::binary_search(segments.begin(), segments.end(), static_cast<std::int32_t>(i)));
     }
   }
+}
+
+using TBoxes = std::vector<TMapRect>;
+using TShown = std::vector<bool>;
+
+void TestMapGeometry::namesHaveRoomWhereNoEarlierNameLies_data()
+{
+  QTest::addColumn<TBoxes>("boxes");
+  QTest::addColumn<std::vector<std::int32_t>>("order");
+  QTest::addColumn<TShown>("shown");
+  QTest::newRow("apart") << TBoxes{{0, 0, 10, 5}, {20, 0, 30, 5}} << std::vector<std::int32_t>{0, 1}
+                         << TShown{true, true};
+  // The right and bottom edges lie outside a box.
+  QTest::newRow("edge to edge") << TBoxes{{0, 0, 10, 5}, {10, 0, 20, 5}, {0, 5, 10, 9}}
+                                << std::vector<std::int32_t>{0, 1, 2} << TShown{true, true, true};
+  QTest::newRow("one pixel shared") << TBoxes{{0, 0, 10, 5}, {9, 4, 20, 9}} << std::vector<std::int32_t>{0, 1}
+                                    << TShown{true, false};
+  QTest::newRow("the order decides") << TBoxes{{0, 0, 10, 5}, {5, 0, 15, 5}} << std::vector<std::int32_t>{1, 0}
+                                     << TShown{false, true};
+  // A name left out takes no room: the third overlaps only the second.
+  QTest::newRow("left out, no room taken") << TBoxes{{0, 0, 10, 5}, {8, 0, 18, 5}, {12, 0, 22, 5}}
+                                           << std::vector<std::int32_t>{0, 1, 2} << TShown{true, false, true};
+  QTest::newRow("empty, always shown") << TBoxes{{5, 0, 5, 5}, {0, 0, 10, 5}} << std::vector<std::int32_t>{0, 1}
+                                       << TShown{true, true};
+  // Past the 64 columns of a word, and left of and above the map.
+  QTest::newRow("wide and negative") << TBoxes{{-70, -3, 100, 2}, {99, 1, 120, 4}, {-200, -3, -70, 2}}
+                                     << std::vector<std::int32_t>{0, 1, 2} << TShown{true, false, true};
+}
+
+void TestMapGeometry::namesHaveRoomWhereNoEarlierNameLies()
+{
+  QFETCH(TBoxes, boxes);
+  QFETCH(std::vector<std::int32_t>, order);
+  QFETCH(TShown, shown);
+  QCOMPARE(NamesWithRoom(boxes, order), shown);
+}
+
+void TestMapGeometry::namesOfJunctionsComeFirst()
+{
+  // Point 1003 ends three segments, 1001 two, the others one; ties keep the list order.
+  const std::unique_ptr<TTrafficNet> net =
+      LoadNetwork(PointLine(1000, 1, "A", 0, 0) + PointLine(1001, 1, "B", 10, 0) + PointLine(1002, 1, "C", 20, 0) +
+                      PointLine(1003, 1, "D", 30, 0) + PointLine(1004, 1, "E", 40, 0),
+                  SegmentLine(1000, 1, 1001, 1, "1") + SegmentLine(1001, 1, 1003, 1, "1") +
+                      SegmentLine(1002, 1, 1003, 1, "1") + SegmentLine(1003, 1, 1004, 1, "1"));
+  QCOMPARE(NamePriority(*net), (std::vector<std::int32_t>{3, 1, 0, 2, 4}));
+}
+
+void TestMapGeometry::penRunsKeepEveryLineAfterTheLinesOfOtherPensItMeets()
+{
+  // Short lines of four pens in random order over an area, a few long ones among them.
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> place(-20, 620), length(0, 12), pen(0, 3);
+  std::vector<int> pens;
+  TBoxes boxes;
+  for (int i = 0; i < 3000; ++i) {
+    const int x = place(random), y = place(random) / 2, reach = i % 500 == 0 ? 400 : length(random);
+    pens.push_back(pen(random));
+    boxes.push_back({x, y, x + reach, y + reach / 2});
+  }
+  const TMapRect area{0, 0, 600, 300};
+  const std::vector<TPenRun> runs = PenRuns(pens, boxes, area);
+  std::vector<int> runOf(pens.size(), -1);
+  for (std::size_t run = 0; run < runs.size(); ++run)
+    for (const std::int32_t line : runs[run].Lines) {
+      QCOMPARE(runOf[line], -1);
+      QCOMPARE(runs[run].Pen, pens[line]);
+      runOf[line] = static_cast<int>(run);
+    }
+  QVERIFY(std::find(runOf.begin(), runOf.end(), -1) == runOf.end());
+  // Boxes are clamped into the area, as the cells are.
+  const auto clamped = [&](const TMapRect& paBox) {
+    return TMapRect{std::clamp(paBox.Left, area.Left, area.Right), std::clamp(paBox.Top, area.Top, area.Bottom),
+                    std::clamp(paBox.Right, area.Left, area.Right), std::clamp(paBox.Bottom, area.Top, area.Bottom)};
+  };
+  const auto meet = [&](const TMapRect& paA, const TMapRect& paB) {
+    const TMapRect a = clamped(paA), b = clamped(paB);
+    return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
+  };
+  for (std::size_t later = 0; later < pens.size(); ++later)
+    for (std::size_t earlier = 0; earlier < later; ++earlier)
+      if (pens[earlier] != pens[later] && meet(boxes[earlier], boxes[later]))
+        QVERIFY(runOf[earlier] < runOf[later]);
+  // Far fewer calls than lines.
+  QVERIFY(runs.size() < pens.size() / 4);
 }

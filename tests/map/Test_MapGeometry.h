@@ -1,5 +1,6 @@
 #pragma once
-// The map's arithmetic: transforms, fitting, zoom, offsets, selections, the spatial index.
+// The map's arithmetic: transforms, fitting, zoom, offsets, selections, the spatial index,
+// the names that have room and the lines regrouped by pen.
 #include <QObject>
 
 class TestMapGeometry : public QObject
@@ -18,4 +19,8 @@ private slots:
   void zoomStepsKeepTheSelectionNarrowerThanTheView();
   void nearestPointIsTheOneThePlainWalkFinds();
   void visibleItemsIncludeEverythingInTheWindow();
+  void namesHaveRoomWhereNoEarlierNameLies_data();
+  void namesHaveRoomWhereNoEarlierNameLies();
+  void namesOfJunctionsComeFirst();
+  void penRunsKeepEveryLineAfterTheLinesOfOtherPensItMeets();
 };

@@ -1,5 +1,6 @@
 // The map painter's names: each where a layout of it alone puts it, whether it is placed
-// from its characters or laid out whole.
+// from its characters or laid out whole; a name without room left out; a hover drawn over
+// the kept picture as the whole picture would be.
 #include "mapview/Unit_MapPainter.h"
 #include "tests/GuiTestMain.h"
 #include "tests/network/NetworkFixture.h"
@@ -8,6 +9,8 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <numeric>
+
 class TestMapPainter : public QObject
 {
   Q_OBJECT
@@ -15,7 +18,42 @@ class TestMapPainter : public QObject
 private slots:
   void namesStandWhereTheirLayoutPutsThem_data();
   void namesStandWhereTheirLayoutPutsThem();
+  void aNameWithoutRoomIsLeftOutAndAHoverDrawsAsTheWhole();
 };
+
+namespace {
+TMapState ViewOf(const TTrafficNet& paNet, int paZoom)
+{
+  TMapState map;
+  map.Boundaries = paNet.MapBoundaries();
+  SetMapSize(map, 800, 400);
+  CentreMapInView(map, 800, 400);
+  ZoomMapBitmap(map, static_cast<std::uint8_t>(paZoom), {0, 0});
+  CorrectMapOffset(map, 800, 400);
+  return map;
+}
+
+// Draws the names of the points given on paImage, each as a layout of it alone puts it.
+void DrawNamesAsLaidOut(QImage& paImage, const TTrafficNet& paNet, const TMapState& paMap,
+                        const std::vector<int>& paPoints)
+{
+  QPainter painter(&paImage);
+  painter.translate(-paMap.MapOffset.X, -paMap.MapOffset.Y);
+  painter.setClipRect(QRect(0, 0, paMap.BitmapWidth, paMap.BitmapHeight));
+  painter.setPen(Qt::blue);
+  for (const int index : paPoints) {
+    const TDataPoint& point = paNet.DataPoints()[index];
+    QTextLayout layout(QString::fromUtf8(point.Name().data(), static_cast<qsizetype>(point.Name().size())),
+                       MapFont(paMap.MapZoomLevel, false));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QPoint centre(NetToMapX(paMap, point.XCoordinate()), NetToMapY(paMap, point.YCoordinate()));
+    for (const QGlyphRun& run : layout.glyphRuns())
+      painter.drawGlyphRun(centre + QPoint(4, -4), run);
+  }
+}
+}
 
 void TestMapPainter::namesStandWhereTheirLayoutPutsThem_data()
 {
@@ -39,32 +77,46 @@ void TestMapPainter::namesStandWhereTheirLayoutPutsThem()
   WriteBytes(files.PointsFile(), "\xEF\xBB\xBF" + points);  // in UTF-8, for the characters past Windows-1250
   const std::unique_ptr<TTrafficNet> net = files.Load();
   const TMapSpatialIndex index(*net);
-  TMapState map;
-  map.Boundaries = net->MapBoundaries();
-  SetMapSize(map, 800, 400);
-  CentreMapInView(map, 800, 400);
-  ZoomMapBitmap(map, static_cast<std::uint8_t>(zoom), {0, 0});
-  CorrectMapOffset(map, 800, 400);
-
+  const TMapState map = ViewOf(*net, zoom);
   QImage named(800, 400, QImage::Format_RGB32), laidOut(800, 400, QImage::Format_RGB32);
   TMapPainter().DrawMap(named, {*net, index, map, nullptr, true, Qt::white}, -1);
   TMapPainter().DrawMap(laidOut, {*net, index, map, nullptr, false, Qt::white}, -1);
-  QPainter painter(&laidOut);
-  painter.translate(-map.MapOffset.X, -map.MapOffset.Y);
-  painter.setClipRect(QRect(0, 0, map.BitmapWidth, map.BitmapHeight));
-  painter.setPen(Qt::blue);
-  for (const auto& point : net->DataPoints()) {
-    QTextLayout layout(QString::fromUtf8(point.Name().data(), static_cast<qsizetype>(point.Name().size())),
-                       MapFont(zoom, false));
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QPoint centre(NetToMapX(map, point.XCoordinate()), NetToMapY(map, point.YCoordinate()));
-    for (const QGlyphRun& run : layout.glyphRuns())
-      painter.drawGlyphRun(centre + QPoint(4, -4), run);
-  }
-  painter.end();
+  std::vector<int> all(net->DataPoints().size());
+  std::iota(all.begin(), all.end(), 0);
+  DrawNamesAsLaidOut(laidOut, *net, map, all);
   QCOMPARE(named, laidOut);
+}
+
+void TestMapPainter::aNameWithoutRoomIsLeftOutAndAHoverDrawsAsTheWhole()
+{
+  // B's name would lie over A's, which goes first as two lines meet at A; C stands apart.
+  const std::unique_ptr<TTrafficNet> net =
+      LoadNetwork(PointLine(1000, 1, "Bratislava hl. st.", 0, 0) + PointLine(1001, 1, "Brno hl. n.", 40, 2) +
+                      PointLine(1002, 1, "Cheb", 3000, 1500),
+                  SegmentLine(1000, 1, 1002, 1, "1") + SegmentLine(1000, 1, 1001, 1, "1"));
+  const TMapSpatialIndex index(*net);
+  const TMapState map = ViewOf(*net, 8);
+  const TMapScene scene{*net, index, map, nullptr, true, Qt::white};
+  QImage shown(800, 400, QImage::Format_RGB32), expected(800, 400, QImage::Format_RGB32);
+  TMapPainter painter;
+  painter.DrawMap(shown, scene, -1);
+  TMapPainter().DrawMap(expected, {*net, index, map, nullptr, false, Qt::white}, -1);
+  DrawNamesAsLaidOut(expected, *net, map, {0, 2});
+  QCOMPARE(shown, expected);
+
+  // Hovered, A is drawn emphasised only, its own name taken out from under the bold one.
+  painter.UpdateMap(shown, scene, 0);
+  TMapPainter().DrawMap(expected, {*net, index, map, nullptr, false, Qt::white}, 0);
+  DrawNamesAsLaidOut(expected, *net, map, {2});
+  QCOMPARE(shown, expected);
+
+  // Hovering each point and leaving the map: the picture kept and drawn again where the
+  // hover changed it is the one drawn whole.
+  for (const int nearest : {1, 0, 2, -1}) {
+    painter.UpdateMap(shown, scene, nearest);
+    TMapPainter().DrawMap(expected, scene, nearest);
+    QCOMPARE(shown, expected);
+  }
 }
 
 int main(int argc, char** argv) { return RunGuiTests<TestMapPainter>(argc, argv); }

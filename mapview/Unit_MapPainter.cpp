@@ -17,6 +17,7 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -339,16 +340,13 @@ void TMapPainter::DrawMap(QImage& paWindow, const TMapScene& paScene, int paNear
     layer->setDevicePixelRatio(paWindow.devicePixelRatio());
   }
   aLines.fill(paScene.Background);
-  {
-    QPainter painter(&aLines);
-    SetUpPainter(painter, map);
-    DrawLines(painter, paScene, visible);
-  }
+  DrawLinesInBands(aLines, paScene, visible);
   CopyPixels(aLines, aOrdinary, aOrdinary.rect());
+  StampCirclesInBands(aOrdinary, paScene, visible);
   {
     QPainter painter(&aOrdinary);
     SetUpPainter(painter, map);
-    DrawOrdinaryPoints(painter, paScene, visible, visible, -1);
+    DrawOrdinaryPoints(painter, paScene, visible, visible, -1, false);
   }
   ComposeWindow(paWindow, paScene, paNearestPoint, QRegion(QRect(QPoint(0, 0), LogicalSize(paWindow))));
   aDrawn = SceneOf(paWindow, paScene, paNearestPoint);
@@ -368,15 +366,102 @@ void TMapPainter::DrawPicture(QPainter& paPainter, QSize paSize, const TMapScene
   aIsOnPage = false;
 }
 
+void TMapPainter::DrawRouteUnderlay(QPainter& paPainter, const TMapScene& paScene)
+{
+  if (!paScene.Route)
+    return;
+  const TMapState& map = paScene.Map;
+  paPainter.setPen(WidePen(kYellow, map.MapZoomLevel + 5));
+  for (const TDataSegment* segment : paScene.Route->CompleteRouteOfSegments())
+    paPainter.drawLine(MapLine(map, *segment));
+}
+
 void TMapPainter::DrawLines(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible)
 {
-  const TMapState& map = paScene.Map;
-  if (paScene.Route) {
-    paPainter.setPen(WidePen(kYellow, map.MapZoomLevel + 5));
-    for (const TDataSegment* segment : paScene.Route->CompleteRouteOfSegments())
-      paPainter.drawLine(MapLine(map, *segment));
-  }
-  DrawSegments(paPainter, paScene, paVisible);
+  DrawRouteUnderlay(paPainter, paScene);
+  aSegmentBands.resize(std::max<std::size_t>(aSegmentBands.size(), 1));
+  FindSegments(paScene, paVisible, aSegmentBands[0]);
+  DrawSegments(paPainter, paScene, MapPositions(paScene), aSegmentBands[0]);
+}
+
+namespace {
+// Bands are worth a thread each only with items by the ten thousand.
+constexpr std::size_t kItemsPerBand = 20'000;
+
+int BandsFor(std::size_t paItems)
+{
+  const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  return std::clamp(static_cast<int>(paItems / kItemsPerBand), 1, std::min(cores, 8));
+}
+
+TMapRect BandOf(const TMapRect& paVisible, int paBand, int paBands)
+{
+  const int height = paVisible.Bottom - paVisible.Top;
+  return {paVisible.Left, paVisible.Top + paBand * height / paBands, paVisible.Right,
+          paVisible.Top + (paBand + 1) * height / paBands};
+}
+}
+
+void TMapPainter::DrawInBands(QImage& paLayer, const TMapState& paMap, const TMapRect& paVisible, int paBands,
+                              const std::function<void(QPainter&, int)>& paDraw)
+{
+  // Each band paints through an image of its own over the same pixels, clipped to its rows.
+  uchar* const pixels = paLayer.bits();
+  const auto drawBand = [&](int paBand) {
+    QImage band(pixels, paLayer.width(), paLayer.height(), paLayer.bytesPerLine(), paLayer.format());
+    band.setDevicePixelRatio(paLayer.devicePixelRatio());
+    QPainter painter(&band);
+    SetUpPainter(painter, paMap);
+    if (paBands > 1) {
+      const TMapRect rect = BandOf(paVisible, paBand, paBands);
+      painter.setClipRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),
+                          Qt::IntersectClip);
+    }
+    paDraw(painter, paBand);
+  };
+  std::vector<std::jthread> others;
+  for (int band = 1; band < paBands; ++band)
+    others.emplace_back(drawBand, band);
+  drawBand(0);
+}
+
+void TMapPainter::DrawLinesInBands(QImage& paLayer, const TMapScene& paScene, const TMapRect& paVisible)
+{
+  const std::vector<QPoint>& positions = MapPositions(paScene);
+  aSegmentBands.resize(std::max<std::size_t>(aSegmentBands.size(), 1));
+  FindSegments(paScene, paVisible, aSegmentBands[0]);
+  const int bands = BandsFor(aSegmentBands[0].Visible.size());
+  aSegmentBands.resize(std::max<std::size_t>(aSegmentBands.size(), static_cast<std::size_t>(bands)));
+  if (bands > 1)
+    for (int band = 0; band < bands; ++band)
+      FindSegments(paScene, BandOf(paVisible, band, bands), aSegmentBands[band]);
+  DrawInBands(paLayer, paScene.Map, paVisible, bands, [&](QPainter& paPainter, int paBand) {
+    DrawRouteUnderlay(paPainter, paScene);
+    DrawSegments(paPainter, paScene, positions, aSegmentBands[paBand]);
+  });
+}
+
+void TMapPainter::StampCirclesInBands(QImage& paLayer, const TMapScene& paScene, const TMapRect& paVisible)
+{
+  const int radius = paScene.Map.MapZoomLevel / 3;
+  if (radius == 0)
+    return;
+  const TMapRect reach = Expanded(paVisible, radius + 1, radius + 1, radius + 1, radius + 1);
+  paScene.Index.PointsIn(NetRectOf(paScene.Map, reach), aVisible);
+  const std::vector<QPoint>& positions = MapPositions(paScene);
+  std::vector<QPoint> corners;
+  corners.reserve(aVisible.size());
+  for (const std::int32_t index : aVisible)
+    if (!IsUserDefined(paScene.Route, &PointAt(paScene.Net, index)))
+      corners.push_back(positions[index] - QPoint(radius, radius));
+  // Each circle is opaque where it is drawn at all, so the order of the stamps is not seen.
+  const int bands = BandsFor(corners.size());
+  DrawInBands(paLayer, paScene.Map, paVisible, bands, [&](QPainter& paPainter, int paBand) {
+    const TMapRect band = Expanded(BandOf(paVisible, paBand, bands), 0, 2 * radius + 2, 0, 0);
+    for (const QPoint corner : corners)
+      if (bands == 1 || (corner.y() >= band.Top && corner.y() <= band.Bottom))
+        paPainter.drawImage(corner, aCircle);
+  });
 }
 
 void TMapPainter::DrawPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible,
@@ -629,35 +714,40 @@ void TMapPainter::ComposeWindow(QImage& paWindow, const TMapScene& paScene, int 
   DrawEmphasisedPoints(painter, paScene, paNearestPoint);
 }
 
-void TMapPainter::DrawSegments(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible)
+void TMapPainter::FindSegments(const TMapScene& paScene, const TMapRect& paVisible, TSegmentLines& paSegments)
 {
-  const TMapRect area = Expanded(paVisible, 2, 2, 2, 2);
-  paScene.Index.SegmentsIn(NetRectOf(paScene.Map, area), aVisible);
-  const std::vector<QPoint>& positions = MapPositions(paScene);
+  paSegments.Area = Expanded(paVisible, 2, 2, 2, 2);
+  paScene.Index.SegmentsIn(NetRectOf(paScene.Map, paSegments.Area), paSegments.Visible);
+}
+
+void TMapPainter::DrawSegments(QPainter& paPainter, const TMapScene& paScene, const std::vector<QPoint>& paPositions,
+                               TSegmentLines& paSegments)
+{
+  const std::size_t count = paSegments.Visible.size();
   const TDataPoint* const points = paScene.Net.DataPoints().data();
-  aSegmentLines.resize(aVisible.size());
-  aSegmentPens.resize(aVisible.size());
-  aSegmentBoxes.resize(aVisible.size());
-  for (std::size_t i = 0; i < aVisible.size(); ++i) {
-    const TDataSegment& segment = SegmentAt(paScene.Net, aVisible[i]);
-    const QPoint from = positions[segment.DataPoint1() - points], to = positions[segment.DataPoint2() - points];
-    aSegmentLines[i] = QLine(from, to);
-    aSegmentPens[i] = NetworkPenKey(segment);
+  paSegments.Lines.resize(count);
+  paSegments.Pens.resize(count);
+  paSegments.Boxes.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const TDataSegment& segment = SegmentAt(paScene.Net, paSegments.Visible[i]);
+    const QPoint from = paPositions[segment.DataPoint1() - points], to = paPositions[segment.DataPoint2() - points];
+    paSegments.Lines[i] = QLine(from, to);
+    paSegments.Pens[i] = NetworkPenKey(segment);
     // A pixel to spare each way for how a line's ends are rounded.
-    aSegmentBoxes[i] = {std::min(from.x(), to.x()) - 1, std::min(from.y(), to.y()) - 1, std::max(from.x(), to.x()) + 1,
-                        std::max(from.y(), to.y()) + 1};
+    paSegments.Boxes[i] = {std::min(from.x(), to.x()) - 1, std::min(from.y(), to.y()) - 1,
+                           std::max(from.x(), to.x()) + 1, std::max(from.y(), to.y()) + 1};
   }
-  for (const TPenRun& penRun : PenRuns(aSegmentPens, aSegmentBoxes, area)) {
-    aSegmentRun.clear();
+  for (const TPenRun& penRun : PenRuns(paSegments.Pens, paSegments.Boxes, paSegments.Area)) {
+    paSegments.Run.clear();
     for (const std::int32_t line : penRun.Lines)
-      aSegmentRun.push_back(aSegmentLines[line]);
+      paSegments.Run.push_back(paSegments.Lines[line]);
     paPainter.setPen(NetworkPen(penRun.Pen));
-    paPainter.drawLines(aSegmentRun.data(), static_cast<int>(aSegmentRun.size()));
+    paPainter.drawLines(paSegments.Run.data(), static_cast<int>(paSegments.Run.size()));
   }
 }
 
 void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paReach,
-                                     const TMapRect& paShown, int paNearestPoint)
+                                     const TMapRect& paShown, int paNearestPoint, bool paWithCircles)
 {
   const TMapState& map = paScene.Map;
   const int size = map.MapZoomLevel;
@@ -686,9 +776,9 @@ void TMapPainter::DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paSce
     if (index == paNearestPoint || IsUserDefined(paScene.Route, &point))
       continue;
     const QPoint centre = positions[index];
-    if (!isStamped)
+    if (paWithCircles && !isStamped)
       DrawCircle(paPainter, centre, size);
-    else if (size / 3 > 0 &&
+    else if (paWithCircles && size / 3 > 0 &&
              Intersect(paShown, {centre.x() - reach, centre.y() - reach, centre.x() + reach, centre.y() + reach}))
       paPainter.drawImage(centre - circleOrigin, aCircle);
     if (!withRoom || !(*withRoom)[index])

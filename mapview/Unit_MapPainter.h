@@ -17,6 +17,7 @@
 #include <QRegion>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -92,12 +93,35 @@ private:
   static void SetUpPainter(QPainter& paPainter, const TMapState& paMap);
   // The route underlaid and the network's segments; the points over them.
   void DrawLines(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible);
+  // The same on the whole of a layer of the window, in bands drawn side by side on the
+  // machine's cores where there are many lines.
+  void DrawLinesInBands(QImage& paLayer, const TMapScene& paScene, const TMapRect& paVisible);
+  // Calls paDraw for each band of paVisible with a painter on paLayer clipped to it, the
+  // bands on threads of their own but the first; paBands of them.
+  static void DrawInBands(QImage& paLayer, const TMapState& paMap, const TMapRect& paVisible, int paBands,
+                          const std::function<void(QPainter&, int)>& paDraw);
   void DrawPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible, int paNearestPoint);
-  void DrawSegments(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paVisible);
+  // The segments that may show in paVisible, found in the index, each a line of its pen.
+  struct TSegmentLines
+  {
+    TMapRect Area;
+    std::vector<std::int32_t> Visible;
+    std::vector<QLine> Lines, Run;
+    std::vector<int> Pens;
+    std::vector<TMapRect> Boxes;
+  };
+  void FindSegments(const TMapScene& paScene, const TMapRect& paVisible, TSegmentLines& paSegments);
+  // Draws them; touches nothing of the painter's own, so bands may be drawn at once.
+  static void DrawSegments(QPainter& paPainter, const TMapScene& paScene, const std::vector<QPoint>& paPositions,
+                           TSegmentLines& paSegments);
+  static void DrawRouteUnderlay(QPainter& paPainter, const TMapScene& paScene);
   // The ordinary points among those whose circle or name may reach into paReach (map pixels).
   // Only what shows in paShown (map pixels, within paReach) is drawn.
   void DrawOrdinaryPoints(QPainter& paPainter, const TMapScene& paScene, const TMapRect& paReach,
-                          const TMapRect& paShown, int paNearestPoint);
+                          const TMapRect& paShown, int paNearestPoint, bool paWithCircles = true);
+  // The circles of the ordinary points in paVisible stamped on the whole of a layer of the
+  // window, in bands side by side as the lines; DrawOrdinaryPoints then adds their names.
+  void StampCirclesInBands(QImage& paLayer, const TMapScene& paScene, const TMapRect& paVisible);
   // The window pixels that a point's drawing, ordinary or emphasised, may cover.
   QRect AreaOf(const TMapScene& paScene, int paPoint);
   // The window pixels that a point's drawing as an ordinary point may cover.
@@ -166,10 +190,8 @@ private:
   };
   std::vector<TLabelBatch> aLabelBatches;
   std::vector<std::int32_t> aVisible;
-  // The visible segments' lines, pens and boxes, and a run of them.
-  std::vector<QLine> aSegmentLines, aSegmentRun;
-  std::vector<int> aSegmentPens;
-  std::vector<TMapRect> aSegmentBoxes;
+  // Per band of the window, its segments.
+  std::vector<TSegmentLines> aSegmentBands;
   std::vector<QPoint> aPositions;
   std::uint64_t aPositionsNetGeneration = 0;
   TMapState aPositionsMap;  // its offset left at (0, 0)

@@ -1,7 +1,9 @@
 // The map painter's names: each where a layout of it alone puts it, whether it is placed
 // from its characters or laid out whole; a name without room left out; a hover drawn over
-// the kept picture as the whole picture would be.
+// the kept picture as the whole picture would be; a large map drawn in bands on several
+// threads as it is drawn in one.
 #include "mapview/Unit_MapPainter.h"
+#include "trains/Unit_TRouteOnNet.h"
 #include "tests/GuiTestMain.h"
 #include "tests/network/NetworkFixture.h"
 
@@ -19,6 +21,7 @@ private slots:
   void namesStandWhereTheirLayoutPutsThem_data();
   void namesStandWhereTheirLayoutPutsThem();
   void aNameWithoutRoomIsLeftOutAndAHoverDrawsAsTheWhole();
+  void aLargeNetworkDrawnInBandsIsTheOnePictureDrawnAtOnce();
 };
 
 namespace {
@@ -116,6 +119,42 @@ void TestMapPainter::aNameWithoutRoomIsLeftOutAndAHoverDrawsAsTheWhole()
     painter.UpdateMap(shown, scene, nearest);
     TMapPainter().DrawMap(expected, scene, nearest);
     QCOMPARE(shown, expected);
+  }
+}
+
+void TestMapPainter::aLargeNetworkDrawnInBandsIsTheOnePictureDrawnAtOnce()
+{
+  // A grid of 50,000 points whose rows and columns are joined by lines of every kind in
+  // turn, a route along its first row: enough lines and circles for the window to be
+  // drawn in bands where the machine has two cores or more; a vector picture on an image
+  // is drawn at once.
+  constexpr int kColumns = 250, kRows = 200;
+  const char* const categories[] = {"E", "C", "R", "K"};
+  std::string points, segments;
+  for (int point = 0; point < kColumns * kRows; ++point)
+    points += PointLine(10000 + point, 1, std::string("S").append(std::to_string(point)), point % kColumns * 10,
+                        point / kColumns * 10);
+  for (int point = 0; point < kColumns * kRows; ++point) {
+    if (point % kColumns + 1 < kColumns)
+      segments += SegmentLine(10000 + point, 1, 10001 + point, 1, "1", categories[point % 4], point % 3 ? "1" : "0");
+    if (point + kColumns < kColumns * kRows)
+      segments +=
+          SegmentLine(10000 + point, 1, 10000 + kColumns + point, 1, "1", categories[point % 3], point % 2 ? "1" : "0");
+  }
+  const std::unique_ptr<TTrafficNet> net = LoadNetwork(points, segments);
+  const TMapSpatialIndex index(*net);
+  TRouteOnNet route(TRouteType::Shortest);
+  route.SetLastDataPointOfRoute(*net, &net->DataPoints()[0]);
+  route.SetLastDataPointOfRoute(*net, &net->DataPoints()[kColumns - 1]);
+  for (const int zoom : {3, 5}) {
+    const TMapState map = ViewOf(*net, zoom);
+    const TMapScene scene{*net, index, map, &route, false, Qt::white};
+    QImage inBands(800, 400, QImage::Format_RGB32), atOnce(800, 400, QImage::Format_RGB32);
+    TMapPainter().DrawMap(inBands, scene, -1);
+    QPainter painter(&atOnce);
+    TMapPainter().DrawPicture(painter, atOnce.size(), scene);
+    painter.end();
+    QCOMPARE(inBands, atOnce);
   }
 }
 

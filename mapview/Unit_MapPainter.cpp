@@ -2,6 +2,7 @@
 
 #include "map/Unit_NamePlacement.h"
 #include "map/Unit_PenRuns.h"
+#include "platform/Unit_Cores.h"
 #include "trains/Unit_TRouteOnNet.h"
 
 #include <QFontMetrics>
@@ -390,7 +391,7 @@ constexpr std::size_t kItemsPerBand = 20'000;
 
 int BandsFor(std::size_t paItems)
 {
-  const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  const int cores = static_cast<int>(CoresToUse());
   return std::clamp(static_cast<int>(paItems / kItemsPerBand), 1, std::min(cores, 8));
 }
 

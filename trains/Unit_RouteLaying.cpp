@@ -2,14 +2,11 @@
 
 #include "charging/Unit_TConfig.h"
 #include "network/Unit_TTrafficNet.h"
+#include "platform/Unit_Cores.h"
 #include "platform/Unit_Notice.h"
 #include "trains/Unit_SegmentPricing.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "trains/Unit_TTrain.h"
-
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
@@ -125,18 +122,6 @@ private:
 
   std::unordered_map<TPriceKey, std::size_t, TPriceKeyHash> aPricingOfKey;
 };
-
-// The cores this process may run on, which on a shared Linux machine may be fewer than
-// it has.
-std::size_t CoresToUse()
-{
-#ifdef __linux__
-  cpu_set_t cores;
-  if (sched_getaffinity(0, sizeof cores, &cores) == 0)
-    return static_cast<std::size_t>(CPU_COUNT(&cores));
-#endif
-  return std::thread::hardware_concurrency();
-}
 
 // Runs paJob for 0 to paCount - 1, shared out one at a time among threads on the cores
 // there are, each with search arrays of its own.

@@ -1,10 +1,10 @@
 // The map on a generated network of 200,000 points and 300,000 segments in a 1600 x 900
 // view, the names of the points shown and a route along the network's first row
-// underlaid: a hover at zoom level 3 (the whole network in view), a pan step there, and a
-// zoom step through every level, each drawn as the view draws it and copied onto the view.
-// The reference is the time each is to take at most (a hover 1 ms, a pan step 50 ms, a
-// zoom step 150 ms: the slowest step of the sweep counts), so a ratio of 1 or more meets
-// it. Each ends by comparing its picture with the one a fresh painter draws whole.
+// underlaid: a hover at zoom level 3 (the whole network in view), a pan step there, both
+// again at every level (the slowest counting), and a zoom step through every level, each drawn as the view draws it and
+// copied onto the view. The reference is the time each is to take at most (a hover 1 ms, a pan step 50 ms, a zoom step
+// 150 ms: the slowest step of the sweep counts), so a ratio of 1 or more meets it. Each ends by comparing its picture
+// with the one a fresh painter draws whole.
 #include "bench/BenchData.h"
 #include "bench/Summary.h"
 #include "mapview/Unit_MapPainter.h"
@@ -91,40 +91,76 @@ struct TShownMap
   QImage View{kViewWidth, kViewHeight, QImage::Format_RGB32};
 };
 
-void MapHover(benchmark::State& paState)
+// The mean milliseconds of paSteps hovers of a mouse sweeping the view diagonally at the
+// zoom level, ending with the picture compared with one drawn whole.
+double HoverSweep(int paZoom, int paSteps, const std::string& paName)
 {
-  TShownMap shown(LargeNetwork(), 3);
+  TShownMap shown(LargeNetwork(), paZoom);
   shown.Paint(-1);
-  int hover = 0, nearest = -1;
+  int nearest = -1;
   double ms = 0;
-  for (auto _ : paState) {
+  for (int hover = 0; hover < paSteps; ++hover) {
     const auto start = std::chrono::steady_clock::now();
-    // The mouse sweeps the view diagonally.
-    const int x = hover * kViewWidth / kHovers, y = hover * kViewHeight / kHovers;
+    const int x = hover * kViewWidth / paSteps, y = hover * kViewHeight / paSteps;
     nearest = shown.Index.FindNearestDataPoint(MapToNetX(shown.Map, x + shown.Map.MapOffset.X),
                                                MapToNetY(shown.Map, y + shown.Map.MapOffset.Y));
-    hover = (hover + 1) % kHovers;
     shown.Paint(nearest);
     ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
-  shown.RequireAsDrawnWhole("map-200k-hover-z3", nearest);
-  ReportComparison("map-200k-hover-z3", ms / static_cast<double>(paState.iterations()), kHoverGoalMs);
+  shown.RequireAsDrawnWhole(paName, nearest);
+  return ms / paSteps;
+}
+
+// The mean milliseconds of paSteps pan steps right and back, as the view pans under a
+// dragging mouse, ending with the same comparison.
+double PanSweep(int paZoom, int paSteps, const std::string& paName)
+{
+  TShownMap shown(LargeNetwork(), paZoom);
+  shown.Paint(-1);
+  double ms = 0;
+  for (int step = 0; step < paSteps; ++step) {
+    shown.Map.MapOffset.X += step % (2 * kPanSteps) < kPanSteps ? kPanStep : -kPanStep;
+    CorrectMapOffset(shown.Map, kViewWidth, kViewHeight);
+    ms += shown.Paint(-1);
+  }
+  shown.RequireAsDrawnWhole(paName, -1);
+  return ms / paSteps;
+}
+
+void MapHover(benchmark::State& paState)
+{
+  for (auto _ : paState)
+    ReportComparison("map-200k-hover-z3", HoverSweep(3, kHovers, "map-200k-hover-z3"), kHoverGoalMs);
 }
 
 void MapPan(benchmark::State& paState)
 {
-  TShownMap shown(LargeNetwork(), 3);
-  shown.Paint(-1);
-  int step = 0;
-  double ms = 0;
+  for (auto _ : paState)
+    ReportComparison("map-200k-pan-z3", PanSweep(3, 2 * kPanSteps, "map-200k-pan-z3"), kPanGoalMs);
+}
+
+// The same at every zoom level, the slowest level counting.
+void MapHoverAndPanEveryZoom(benchmark::State& paState)
+{
   for (auto _ : paState) {
-    // Right and back, as the view pans under a dragging mouse.
-    shown.Map.MapOffset.X += step++ % (2 * kPanSteps) < kPanSteps ? kPanStep : -kPanStep;
-    CorrectMapOffset(shown.Map, kViewWidth, kViewHeight);
-    ms += shown.Paint(-1);
+    double slowestHover = 0, slowestPan = 0;
+    int hoverZoom = 0, panZoom = 0;
+    for (int zoom = kMinZoomLevel; zoom <= kMaxZoomLevel; ++zoom) {
+      const std::string level = " at level " + std::to_string(zoom);
+      if (const double ms = HoverSweep(zoom, kHovers / 4, "map-200k-hover" + level); ms > slowestHover) {
+        slowestHover = ms;
+        hoverZoom = zoom;
+      }
+      if (const double ms = PanSweep(zoom, kPanSteps / 2, "map-200k-pan" + level); ms > slowestPan) {
+        slowestPan = ms;
+        panZoom = zoom;
+      }
+    }
+    ReportComparison("map-200k-hover-every-zoom", slowestHover, kHoverGoalMs);
+    ReportLine("map-200k-hover-every-zoom: the slowest at level " + std::to_string(hoverZoom));
+    ReportComparison("map-200k-pan-every-zoom", slowestPan, kPanGoalMs);
+    ReportLine("map-200k-pan-every-zoom: the slowest at level " + std::to_string(panZoom));
   }
-  shown.RequireAsDrawnWhole("map-200k-pan-z3", -1);
-  ReportComparison("map-200k-pan-z3", ms / static_cast<double>(paState.iterations()), kPanGoalMs);
 }
 
 void MapZoom(benchmark::State& paState)
@@ -159,8 +195,11 @@ void MapZoom(benchmark::State& paState)
 
 [[maybe_unused]] const bool kRegistered = [] {
   // A fixed count runs each once, so that each reports once.
-  benchmark::RegisterBenchmark("map-200k-hover-z3", MapHover)->Unit(benchmark::kMillisecond)->Iterations(kHovers);
-  benchmark::RegisterBenchmark("map-200k-pan-z3", MapPan)->Unit(benchmark::kMillisecond)->Iterations(2 * kPanSteps);
+  benchmark::RegisterBenchmark("map-200k-hover-z3", MapHover)->Unit(benchmark::kMillisecond)->Iterations(1);
+  benchmark::RegisterBenchmark("map-200k-pan-z3", MapPan)->Unit(benchmark::kMillisecond)->Iterations(1);
+  benchmark::RegisterBenchmark("map-200k-hover-and-pan-every-zoom", MapHoverAndPanEveryZoom)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
   benchmark::RegisterBenchmark("map-200k-zoom", MapZoom)->Unit(benchmark::kMillisecond)->Iterations(1);
   return true;
 }();

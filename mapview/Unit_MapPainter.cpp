@@ -530,35 +530,56 @@ QRegion TMapPainter::UpdateMap(QImage& paWindow, const TMapScene& paScene, int p
   return changed;
 }
 
-bool TMapPainter::AreLinesInside(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize) const
+void TMapPainter::AddClippedLineStrips(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize,
+                                       QRegion& paStrips) const
 {
   const TMapState& map = paScene.Map;
   const qreal ratio = aLines.devicePixelRatio();
   // The line drawing clips a line only where an end lies past the device by more than a pixel.
-  const auto isInside = [&](QPoint paAt) {
-    const qreal x = (paAt.x() - paOffset.X) * ratio, y = (paAt.y() - paOffset.Y) * ratio;
-    return x >= -1 && x <= paDeviceSize.width() + 1 && y >= -1 && y <= paDeviceSize.height() + 1;
+  const auto pastStartAndEnd = [&](int paAt, int paOffsetAt, int paDeviceSize) {
+    const qreal at = (paAt - paOffsetAt) * ratio;
+    return std::pair{at<-1, at> paDeviceSize + 1};
   };
-  const TMapRect visible{paOffset.X, paOffset.Y, paOffset.X + qCeil(paDeviceSize.width() / ratio),
-                         paOffset.Y + qCeil(paDeviceSize.height() / ratio)};
+  const QSize window(qCeil(paDeviceSize.width() / ratio), qCeil(paDeviceSize.height() / ratio));
+  const TMapRect visible{paOffset.X, paOffset.Y, paOffset.X + window.width(), paOffset.Y + window.height()};
   // A drawn line with an end outside crosses the band along the edges, between what is
   // drawn (the window and two pixels) and what is inside (the device and a pixel): only the
   // lines the index finds there need be looked at, a few pixels to spare for the rounding.
   const TMapRect drawn = Expanded(visible, 2, 2, 2, 2);
   const TMapRect inside = Expanded(visible, 0, 0, -1, -1);
+  // How far into the window at its new place the strip along each edge reaches.
+  int left = 0, right = 0, top = 0, bottom = 0;
+  const QPoint toWindow(-map.MapOffset.X, -map.MapOffset.Y);
   std::vector<std::int32_t> segments;
   for (const TMapRect& band : {TMapRect{drawn.Left, drawn.Top, drawn.Right, inside.Top},
                                TMapRect{drawn.Left, inside.Bottom, drawn.Right, drawn.Bottom},
                                TMapRect{drawn.Left, drawn.Top, inside.Left, drawn.Bottom},
                                TMapRect{inside.Right, drawn.Top, drawn.Right, drawn.Bottom}}) {
     paScene.Index.SegmentsIn(NetRectOf(map, Expanded(band, 2, 2, 2, 2)), segments);
-    if (!std::all_of(segments.begin(), segments.end(), [&](std::int32_t paSegment) {
-          const QLine line = MapLine(map, SegmentAt(paScene.Net, paSegment));
-          return isInside(line.p1()) && isInside(line.p2());
-        }))
-      return false;
+    for (const std::int32_t index : segments) {
+      const QLine line = MapLine(map, SegmentAt(paScene.Net, index));
+      const auto [pastLeft1, pastRight1] = pastStartAndEnd(line.x1(), paOffset.X, paDeviceSize.width());
+      const auto [pastLeft2, pastRight2] = pastStartAndEnd(line.x2(), paOffset.X, paDeviceSize.width());
+      const auto [pastTop1, pastBottom1] = pastStartAndEnd(line.y1(), paOffset.Y, paDeviceSize.height());
+      const auto [pastTop2, pastBottom2] = pastStartAndEnd(line.y2(), paOffset.Y, paDeviceSize.height());
+      // The line's pixels lie within its box and a pixel, at the window's new place.
+      const QRect box = QRect(line.p1(), line.p2()).normalized().translated(toWindow).adjusted(-2, -2, 2, 2);
+      if (pastLeft1 || pastLeft2)
+        left = std::max(left, box.right() + 1);
+      if (pastRight1 || pastRight2)
+        right = std::max(right, window.width() - box.left());
+      if (pastTop1 || pastTop2)
+        top = std::max(top, box.bottom() + 1);
+      if (pastBottom1 || pastBottom2)
+        bottom = std::max(bottom, window.height() - box.top());
+    }
   }
-  return true;
+  const QRect whole(QPoint(0, 0), window);
+  for (const QRect& strip :
+       {QRect(0, 0, left, window.height()), QRect(window.width() - right, 0, right, window.height()),
+        QRect(0, 0, window.width(), top), QRect(0, window.height() - bottom, window.width(), bottom)})
+    if (const QRect inWindow = strip & whole; !inWindow.isEmpty())
+      paStrips += inWindow;
 }
 
 bool TMapPainter::ScrollMap(QImage& paWindow, const TMapScene& paScene)
@@ -569,8 +590,17 @@ bool TMapPainter::ScrollMap(QImage& paWindow, const TMapScene& paScene)
   const QSize size = LogicalSize(paWindow);
   const QPointF deviceShift = QPointF(shift) * ratio;
   if (deviceShift != QPointF(deviceShift.toPoint()) || std::abs(shift.x()) >= size.width() ||
-      std::abs(shift.y()) >= size.height() || !AreLinesInside(paScene, aDrawn.Map.MapOffset, paWindow.size()) ||
-      !AreLinesInside(paScene, map.MapOffset, paWindow.size()))
+      std::abs(shift.y()) >= size.height())
+    return false;
+  const QRect window(QPoint(0, 0), size);
+  QRegion redrawn = QRegion(window) - QRegion(window.translated(shift));
+  AddClippedLineStrips(paScene, aDrawn.Map.MapOffset, paWindow.size(), redrawn);
+  AddClippedLineStrips(paScene, map.MapOffset, paWindow.size(), redrawn);
+  // Most of the window drawn anew: the whole is drawn faster.
+  qint64 area = 0;
+  for (const QRect& rect : redrawn)
+    area += static_cast<qint64>(rect.width()) * rect.height();
+  if (2 * area > static_cast<qint64>(size.width()) * size.height())
     return false;
   for (QImage* image : {&aLines, &aOrdinary}) {
     const QImage moved = image->copy();
@@ -579,9 +609,7 @@ bool TMapPainter::ScrollMap(QImage& paWindow, const TMapScene& paScene)
     onImage.setCompositionMode(QPainter::CompositionMode_Source);
     onImage.drawImage(shift, moved);
   }
-  const QRect window(QPoint(0, 0), size);
-  const QRegion uncovered = QRegion(window) - QRegion(window.translated(shift));
-  for (const QRect& strip : uncovered) {
+  for (const QRect& strip : redrawn) {
     {
       QPainter painter(&aLines);
       painter.fillRect(strip, paScene.Background);

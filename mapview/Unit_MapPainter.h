@@ -130,11 +130,14 @@ private:
   const std::vector<QPoint>& MapPositions(const TMapScene& paScene);
   // Which ordinary names have room at the scene's zoom level, placed when first asked for.
   const std::vector<bool>& NamesWithRoomAt(const TMapScene& paScene);
-  // A pan of the last picture: its pixels moved and only what they uncover drawn anew.
-  // False where that would not give DrawMap's picture: a line running past the window's
-  // edge, at the old place or the new, is drawn as clipped there.
+  // A pan of the last picture: its pixels moved and only what they uncover drawn anew,
+  // with the strips of lines clipped at the edges. False where most would be drawn anew.
   bool ScrollMap(QImage& paWindow, const TMapScene& paScene);
-  bool AreLinesInside(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize) const;
+  // Where a line runs past the window's edge, it is drawn as clipped there: so that a pan
+  // draws it as a whole picture would, the strips along the edges that hold such lines,
+  // at the window's old place or its new, are drawn anew. Adds them to paStrips, in the
+  // window's logical pixels at the new place.
+  void AddClippedLineStrips(const TMapScene& paScene, TMapPoint paOffset, QSize paDeviceSize, QRegion& paStrips) const;
   // Draws the ordinary points in paArea (window pixels) of paImage anew over the lines,
   // but the nearest point, as DrawMap draws them.
   void RedrawOrdinaryPoints(QImage& paImage, const TMapScene& paScene, int paNearestPoint, const QRect& paArea);

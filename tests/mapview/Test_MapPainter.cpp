@@ -1,7 +1,8 @@
 // The map painter's names: each where a layout of it alone puts it, whether it is placed
 // from its characters or laid out whole; a name without room left out; a hover drawn over
 // the kept picture as the whole picture would be; a large map drawn in bands on several
-// threads as it is drawn in one.
+// threads as it is drawn in one; a pan, lines running past the window's edges, as the
+// whole picture.
 #include "mapview/Unit_MapPainter.h"
 #include "trains/Unit_TRouteOnNet.h"
 #include "tests/GuiTestMain.h"
@@ -22,6 +23,7 @@ private slots:
   void namesStandWhereTheirLayoutPutsThem();
   void aNameWithoutRoomIsLeftOutAndAHoverDrawsAsTheWhole();
   void aLargeNetworkDrawnInBandsIsTheOnePictureDrawnAtOnce();
+  void pansLeaveThePictureAFreshPaintDraws();
 };
 
 namespace {
@@ -155,6 +157,42 @@ void TestMapPainter::aLargeNetworkDrawnInBandsIsTheOnePictureDrawnAtOnce()
     TMapPainter().DrawPicture(painter, atOnce.size(), scene);
     painter.end();
     QCOMPARE(inBands, atOnce);
+  }
+}
+
+void TestMapPainter::pansLeaveThePictureAFreshPaintDraws()
+{
+  // Lines of every slope and kind, some running far past the window, names shown: each
+  // pan step moves the kept picture and draws anew what it uncovers and where lines run
+  // past the window's edges, at the old place or the new.
+  constexpr int kColumns = 30, kRows = 20;
+  std::string points, segments;
+  for (int point = 0; point < kColumns * kRows; ++point)
+    points += PointLine(10000 + point, 1, std::string("Bod ").append(std::to_string(point)), point % kColumns * 37,
+                        point / kColumns * 41);
+  const char* const categories[] = {"E", "C", "R", "K"};
+  for (int point = 0; point + kColumns + 3 < kColumns * kRows; ++point)
+    segments += SegmentLine(10000 + point, 1, 10000 + point + (point % 5 == 0 ? kColumns + 3 : 1), 1, "1",
+                            categories[point % 4], point % 3 ? "1" : "0");
+  segments += SegmentLine(10000, 1, 10000 + kColumns * kRows - 1, 1, "1", "E", "1");
+  const std::unique_ptr<TTrafficNet> net = LoadNetwork(points, segments);
+  const TMapSpatialIndex index(*net);
+  for (const int zoom : {5, 10}) {
+    TMapState map = ViewOf(*net, zoom);
+    TMapPainter painter;
+    QImage shown(400, 300, QImage::Format_RGB32), fresh(400, 300, QImage::Format_RGB32);
+    painter.DrawMap(shown, {*net, index, map, nullptr, true, Qt::white}, -1);
+    for (int step = 0; step < 12; ++step) {
+      const QPoint shift =
+          QPoint(7, 0) * (step % 3 == 0) + QPoint(0, 5) * (step % 3 == 1) + QPoint(-3, -4) * (step % 3 == 2);
+      map.MapOffset.X += shift.x() + 20;
+      map.MapOffset.Y += shift.y() + 10;
+      CorrectMapOffset(map, 400, 300);
+      const TMapScene scene{*net, index, map, nullptr, true, Qt::white};
+      painter.UpdateMap(shown, scene, -1);
+      TMapPainter().DrawMap(fresh, scene, -1);
+      QVERIFY2(shown == fresh, qPrintable(QString("zoom %1, step %2").arg(zoom).arg(step)));
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "trains/Unit_TrainFile.h"
 
 #include "charging/Unit_TConfig.h"
+#include "platform/Unit_Cores.h"
 #include "platform/Unit_DelimitedText.h"
 #include "platform/Unit_Errors.h"
 #include "platform/Unit_FilePath.h"
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <span>
+#include <thread>
 #include <optional>
 #include <filesystem>
 #include <optional>
@@ -371,6 +374,8 @@ struct TLineAhead
   std::string Text;
   TTrain* Train = nullptr;
   std::uint64_t BytesRead = 0;
+  int LineNumber = 0;
+  std::size_t SizeAsRead = 0;  // of Text, before the charges
 };
 
 // Of the lines read ahead, at most one in this many is a cheapest train's, whose prices
@@ -381,6 +386,10 @@ constexpr std::size_t kCheapestShare = 2;
 // charges under a rule set are worked out in one pass of its formula.
 constexpr std::size_t kLinesChargedAtOnce = 64;
 
+// Without the network and with the batch's own reading, this many lines are read at a
+// time and their halves read and charged at once, each on a core of its own.
+constexpr std::size_t kLinesInChunk = 32 * kLinesChargedAtOnce;
+
 // How many lines a batch reads ahead of their charges. On the network, the routes of the
 // lines read ahead are laid at once (LayRoutesAhead): the legs from the same point share
 // one search, and a train's segment prices are worked out once for all the trains that
@@ -389,7 +398,7 @@ std::size_t LinesReadAhead(const TTrafficNet* paNet, const TBatchTrainReader& pa
 {
   constexpr std::size_t kMostLines = 4096;
   if (!paReadTrain)
-    return paNet ? 1 : kLinesChargedAtOnce;
+    return paNet ? 1 : kLinesInChunk;
   if (!paNet)
     return 1;
   // Half the kept price lists for the cheapest trains read ahead, so that none is
@@ -402,16 +411,15 @@ std::size_t LinesReadAhead(const TTrafficNet* paNet, const TBatchTrainReader& pa
 // further parts, in one pass of its formula over them all, as ChargeOf gives them
 // without the network. False when any of them would fail, or the rule set has further
 // parts: ChargeOf then charges them one by one and tells the failure as it does.
-bool TryChargesAhead(const std::vector<TLineAhead>& paAhead, std::size_t paCount, const TConfig& paConfig,
-                     TFormulaInputsOfTrains& paInputsOf, std::vector<TFormulaInputs>& paInputs,
-                     std::vector<double>& paCharges)
+bool TryChargesAhead(std::span<const TLineAhead> paAhead, const TConfig& paConfig, TFormulaInputsOfTrains& paInputsOf,
+                     std::vector<TFormulaInputs>& paInputs, std::vector<double>& paCharges)
 {
   if (!paConfig.Expression() || !paConfig.FurtherParts().empty())
     return false;
   paInputs.clear();
   try {
-    for (std::size_t i = 0; i < paCount; ++i)
-      if (const TTrain* train = paAhead[i].Train) {
+    for (const TLineAhead& line : paAhead)
+      if (const TTrain* train = line.Train) {
         if (!IsChargeable(*train))
           return false;
         paInputsOf.Fill(*train, paInputs.emplace_back());
@@ -422,6 +430,42 @@ bool TryChargesAhead(const std::vector<TLineAhead>& paAhead, std::size_t paCount
   paCharges.resize(paInputs.size());
   return paConfig.Expression()->TryCharges(paInputs, paCharges);
 }
+
+// What one core needs of its own to read and charge lines at once.
+struct TChargingAhead
+{
+  explicit TChargingAhead(const std::vector<std::unique_ptr<TConfig>>& paConfigs, std::size_t paLines)
+      : Trains(paLines), Charges(paConfigs.size()), IsConfigCharged(paConfigs.size())
+  {
+    for (const auto& config : paConfigs)
+      InputsOf.emplace_back(*config);
+  }
+  // Charges the lines [paFirst, paFirst + paCount) read ahead under every rule set at
+  // once, where each reads and can be; false otherwise (with the trains read so far).
+  bool TryLines(std::vector<TLineAhead>& paAhead, std::size_t paFirst, std::size_t paCount,
+                const std::vector<std::unique_ptr<TConfig>>& paConfigs, const TFormatSettings& paSettings)
+  {
+    for (std::size_t i = paFirst; i < paFirst + paCount; ++i)
+      try {
+        paAhead[i].Train = Trains[i].Read(paAhead[i].Text, paSettings);
+      } catch (const EConvertError&) {
+        return false;
+      }
+    const std::span lines(paAhead.begin() + static_cast<std::ptrdiff_t>(paFirst), paCount);
+    for (std::size_t c = 0; c < paConfigs.size(); ++c) {
+      IsConfigCharged[c] = TryChargesAhead(lines, *paConfigs[c], InputsOf[c], Inputs, Charges[c]);
+      if (!IsConfigCharged[c])
+        return false;
+    }
+    return true;
+  }
+
+  std::vector<TBatchTrains> Trains;  // one a line
+  std::vector<std::vector<double>> Charges;
+  std::vector<char> IsConfigCharged;
+  std::vector<TFormulaInputs> Inputs;
+  std::vector<TFormulaInputsOfTrains> InputsOf;
+};
 
 }  // namespace
 
@@ -442,17 +486,61 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
   const std::size_t cheapestAhead = std::max<std::size_t>(1, linesAhead / kCheapestShare);
   std::vector<TLineAhead> ahead(linesAhead);
   std::vector<std::unique_ptr<TTrain>> trainsAhead;  // the trains paReadTrain gave
-  std::vector<TBatchTrains> trains(paReadTrain ? 0 : linesAhead);
-  // Without the network, the charges under each rule set of the lines read ahead, where
-  // they could be worked out at once.
-  const bool isChargedAhead = !paReadTrain && !paNet;
-  std::vector<std::vector<double>> chargesAhead(paConfigs.size());
-  std::vector<char> isConfigChargedAhead(paConfigs.size());
-  std::vector<TFormulaInputs> inputsAhead;
-  std::vector<TFormulaInputsOfTrains> inputsOf;
-  for (const auto& config : paConfigs)
-    inputsOf.emplace_back(*config);
+  // Without the network and with the batch's own reading, the lines are read a chunk at a
+  // time and charged under each rule set in one pass of its formula over 64 of them, the
+  // chunk's halves at once on two cores; a chunk where a line does not read or a rule set
+  // does not charge so is charged on this core, 64 lines at a time, as the lines one by one.
+  const bool isInChunks = !paReadTrain && !paNet;
+  std::vector<TChargingAhead> cores;
+  cores.emplace_back(paConfigs, paReadTrain ? 0 : linesAhead);
+  if (isInChunks && CoresToUse() > 1)
+    cores.emplace_back(paConfigs, linesAhead);
   TBatchOutcome outcome;
+  // Appends the line's charges: those worked out at once in paAtOnce (where given and its
+  // rule set was), the paCharged-th train's, else the charge of the train alone.
+  const auto appendCharges = [&](TLineAhead& paLine, const TChargingAhead* paAtOnce, std::size_t paCharged) {
+    for (std::size_t c = 0; c < paConfigs.size(); ++c) {
+      double value = 0;
+      if (paAtOnce && paAtOnce->IsConfigCharged[c]) {
+        value = paAtOnce->Charges[c][paCharged];
+      } else {
+        const TTrainCharge charge = ChargeOf(*paLine.Train, *paConfigs[c], paNet, TChargeNotice::Shown);
+        if (!charge.Value)
+          throw EChargeFailed(charge);
+        value = *charge.Value;
+      }
+      // The charges go after the line as read, in its own room: nothing reads it again.
+      paLine.Text += ';';
+      AppendNumberStyle(paLine.Text, value, output);
+    }
+  };
+  // Writes a train's line and tells how far the file is read; false when cancelled.
+  const auto writeLine = [&](const TLineAhead& paLine) {
+    if (paLine.Train) {
+      ToTarget([&] { writer->WriteLine(paLine.Text); });
+      ++outcome.LinesWritten;
+    }
+    return !paProgress || paProgress(paLine.BytesRead, error ? 0 : size);
+  };
+  // Reads and charges the lines [paFirst, paEnd) of a chunk at once on paCore, 64 at a
+  // time; false where that would not give what the lines one by one give (which then tell
+  // why, on this thread).
+  const auto tryAtOnce = [&](TChargingAhead& paCore, std::size_t paFirst, std::size_t paEnd) {
+    try {
+      for (std::size_t first = paFirst; first < paEnd; first += kLinesChargedAtOnce) {
+        const std::size_t count = std::min(kLinesChargedAtOnce, paEnd - first);
+        if (!paCore.TryLines(ahead, first, count, paConfigs, paSettings))
+          return false;
+        std::size_t charged = 0;
+        for (std::size_t i = first; i < first + count; ++i)
+          if (ahead[i].Train)
+            appendCharges(ahead[i], &paCore, charged++);
+      }
+      return true;
+    } catch (...) {
+      return false;
+    }
+  };
   try {
     std::exception_ptr failure;  // of the line after those read ahead
     bool isCancelled = false;
@@ -464,10 +552,16 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
         TLineAhead& read = ahead[count];
         if (!reader.ReadLine(read.Text))
           break;
+        read.LineNumber = reader.LineNumber();
+        read.BytesRead = reader.BytesRead();
+        read.SizeAsRead = read.Text.size();
+        read.Train = nullptr;
+        if (isInChunks)
+          continue;  // read with the chunk
         try {
-          read.Train = ForLine(paSourceFileName, reader.LineNumber(), [&]() -> TTrain* {
+          read.Train = ForLine(paSourceFileName, read.LineNumber, [&]() -> TTrain* {
             if (!paReadTrain)
-              return trains[count].Read(read.Text, paSettings);
+              return cores[0].Trains[count].Read(read.Text, paSettings);
             auto train = paReadTrain(read.Text);
             return train ? trainsAhead.emplace_back(std::move(train)).get() : nullptr;
           });
@@ -475,40 +569,65 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
           failure = std::current_exception();
           break;
         }
-        read.BytesRead = reader.BytesRead();
         if (read.Train && read.Train->RouteOnNetwork() &&
             read.Train->RouteOnNetwork()->RouteType() == TRouteType::Cheapest)
           ++cheapest;
       }
       if (count == 0 && !failure)
         break;
-      LayRoutesAhead(trainsAhead, paConfigs, paNet);
-      for (std::size_t c = 0; c < paConfigs.size(); ++c)
-        isConfigChargedAhead[c] =
-            isChargedAhead && TryChargesAhead(ahead, count, *paConfigs[c], inputsOf[c], inputsAhead, chargesAhead[c]);
-      std::size_t charged = 0;  // trains among the lines before
-      for (std::size_t i = 0; i < count && !isCancelled; ++i) {
-        if (TTrain* const train = ahead[i].Train) {
-          // The charges go after the line as read, in its own room: nothing reads it again.
-          std::string& written = ahead[i].Text;
-          for (std::size_t c = 0; c < paConfigs.size(); ++c) {
-            double value = 0;
-            if (isConfigChargedAhead[c]) {
-              value = chargesAhead[c][charged];
-            } else {
-              const TTrainCharge charge = ChargeOf(*train, *paConfigs[c], paNet, TChargeNotice::Shown);
-              if (!charge.Value)
-                throw EChargeFailed(charge);
-              value = *charge.Value;
-            }
-            written += ';';
-            AppendNumberStyle(written, value, output);
-          }
-          ++charged;
-          ToTarget([&] { writer->WriteLine(written); });
-          ++outcome.LinesWritten;
+      if (isInChunks) {
+        // The halves at once, the second on a thread of its own where there is a second core.
+        const std::size_t half =
+            cores.size() == 1
+                ? count
+                : std::min(count, (count / 2 + kLinesChargedAtOnce - 1) / kLinesChargedAtOnce * kLinesChargedAtOnce);
+        bool isSecondAtOnce = true;
+        {
+          std::vector<std::jthread> second;
+          if (half < count)
+            second.emplace_back([&] { isSecondAtOnce = tryAtOnce(cores[1], half, count); });
+          const bool isFirstAtOnce = tryAtOnce(cores[0], 0, half);
+          second.clear();
+          isSecondAtOnce = isFirstAtOnce && isSecondAtOnce;
         }
-        isCancelled = paProgress && !paProgress(ahead[i].BytesRead, error ? 0 : size);
+        if (isSecondAtOnce) {
+          for (std::size_t i = 0; i < count && !isCancelled; ++i)
+            isCancelled = !writeLine(ahead[i]);
+          continue;
+        }
+        // As the lines one by one: 64 at a time, from the lines as read.
+        for (std::size_t first = 0; first < count && !failure && !isCancelled; first += kLinesChargedAtOnce) {
+          std::size_t end = std::min(count, first + kLinesChargedAtOnce);
+          for (std::size_t i = first; i < end; ++i) {
+            TLineAhead& line = ahead[i];
+            line.Text.resize(line.SizeAsRead);
+            try {
+              line.Train = ForLine(paSourceFileName, line.LineNumber,
+                                   [&] { return cores[0].Trains[i].Read(line.Text, paSettings); });
+            } catch (...) {
+              failure = std::current_exception();
+              end = i;
+            }
+          }
+          const std::span lines(ahead.begin() + static_cast<std::ptrdiff_t>(first), end - first);
+          TChargingAhead& core = cores[0];
+          for (std::size_t c = 0; c < paConfigs.size(); ++c)
+            core.IsConfigCharged[c] =
+                TryChargesAhead(lines, *paConfigs[c], core.InputsOf[c], core.Inputs, core.Charges[c]);
+          std::size_t charged = 0;
+          for (std::size_t i = first; i < end && !isCancelled; ++i) {
+            if (ahead[i].Train)
+              appendCharges(ahead[i], &core, charged++);
+            isCancelled = !writeLine(ahead[i]);
+          }
+        }
+        continue;
+      }
+      LayRoutesAhead(trainsAhead, paConfigs, paNet);
+      for (std::size_t i = 0; i < count && !isCancelled; ++i) {
+        if (ahead[i].Train)
+          appendCharges(ahead[i], nullptr, 0);
+        isCancelled = !writeLine(ahead[i]);
       }
     }
     if (isCancelled)

@@ -248,9 +248,11 @@ TEST(TrainFile, BatchChargesEveryLineAsIfItWereAlone)
 // messages are those of every line read and charged on its own.
 TEST(TrainFile, BatchOfManyLinesIsTheBatchOfEachLineAlone)
 {
+  // Lines enough for two chunks of those read and charged at once, each half on a core of
+  // its own: a line of no kind and a formula that fails in each half.
   TTemporaryFolder folder;
   std::string text;
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < 3000; ++i) {
     const std::string weight = std::to_string(100 + 13 * i);
     const std::string others[] = {"\"Os;" + std::to_string(i) + "\";1;0;0;1;0;0;0;1;" + weight + ";1;2;3;4;5;6",
                                   "Os~~" + std::to_string(i) + ";0;1;0;0;1;0;0;0;" + weight + ";6;5;4;3;2;1",
@@ -260,29 +262,39 @@ TEST(TrainFile, BatchOfManyLinesIsTheBatchOfEachLineAlone)
                        : "Os " + std::to_string(i) + ";" + std::to_string(i % 2) + ";0;" + std::to_string(i % 5 == 0) +
                              ";1;0;0;1;0;" + weight + ";" + std::to_string(i % 40) + ",25;0;1;0;" +
                              std::to_string(i % 9) + ";0";
-    text += i == 40 ? "\r\nx;7;0;0;0;0;0\r\n" : "\r\n";
+    text += i == 40 || i == 1800 ? "\r\nx;7;0;0;0;0;0\r\n" : "\r\n";
   }
   WriteBytes(folder.File("in.csv"), text);
-  TConfigList failing = ConfigsOf2011To2013(kCzech);
-  failing[2]->SetExpression(std::make_unique<TExpressionTree>("S1E*LEE/(Q-1400)", UserFormulaSeparators(kCzech)));
-  const auto batch = [&](const TConfigList& paConfigs, const TBatchTrainReader& paReader) {
+  const auto failingAt = [](const char* paFormula) {
+    TConfigList configs = ConfigsOf2011To2013(kCzech);
+    configs[2]->SetExpression(std::make_unique<TExpressionTree>(paFormula, UserFormulaSeparators(kCzech)));
+    return configs;
+  };
+  // The weights 1400 and 26100 are those of the lines 100 and 2000.
+  const TConfigList inFirstHalf = failingAt("S1E*LEE/(Q-1400)"), inSecondHalf = failingAt("S1E*LEE/(Q-26100)");
+  const auto batch = [&](const TConfigList& paConfigs, const TBatchTrainReader& paReader, int paCancelAt) {
     TNoticeRecorder notices;
     std::string error;
+    int calls = 0;
+    TBatchOutcome outcome;
     try {
-      ProcessTrainFileInBatch(folder.File("in.csv"), folder.File("out.csv"), paConfigs, kCzech, {}, paReader);
+      outcome = ProcessTrainFileInBatch(
+          folder.File("in.csv"), folder.File("out.csv"), paConfigs, kCzech,
+          [&](std::uint64_t, std::uint64_t) { return ++calls != paCancelAt; }, paReader);
     } catch (const EEvaluationError& e) {
       error = e.what();
     }
-    return std::tuple(ReadBytes(folder.File("out.csv")), error, notices.Messages);
+    return std::tuple(ReadBytes(folder.File("out.csv")), error, notices.Messages, outcome.LinesWritten, calls);
   };
   const auto alone = [](const std::string& paLine) { return ParseTrainLine(paLine, kCzech); };
-  TConfigList plain = ConfigsOf2011To2013(kCzech);
-  for (const TConfigList* configs : {&failing, &plain}) {
-    const auto ours = batch(*configs, {});
-    EXPECT_EQ(ours, batch(*configs, alone));
-    EXPECT_EQ(std::get<1>(ours).empty(), configs == &plain);
-    EXPECT_GT(std::get<0>(ours).size(), 1000u);
-  }
+  const TConfigList plain = ConfigsOf2011To2013(kCzech);
+  for (const TConfigList* configs : {&inFirstHalf, &inSecondHalf, &plain})
+    for (const int cancelAt : {0, 1500, 2900}) {
+      const auto ours = batch(*configs, {}, cancelAt);
+      EXPECT_EQ(ours, batch(*configs, alone, cancelAt));
+      EXPECT_EQ(std::get<1>(ours).empty(), configs == &plain || (configs == &inSecondHalf && cancelAt == 1500));
+      EXPECT_GT(std::get<0>(ours).size(), 5000u);
+    }
 }
 
 TEST(TrainFile, BatchKeepsWhatItWroteBeforeAFailureOrACancel)

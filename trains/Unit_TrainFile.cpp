@@ -467,6 +467,237 @@ struct TChargingAhead
   std::vector<TFormulaInputsOfTrains> InputsOf;
 };
 
+// A batch's run: the lines read ahead a block at a time, charged and written in order.
+// Without the network and with the batch's own reading, a block is a chunk whose halves
+// are read and charged at once, each on a core of its own, in one pass of each formula
+// over 64 lines at a time; a chunk where a line does not read or a rule set does not
+// charge so is charged on this core from the lines as read, as the lines one by one.
+class TBatchRun
+{
+public:
+  TBatchRun(const std::string& paSourceFileName, const TBatchTarget& paTarget,
+            const std::vector<std::unique_ptr<TConfig>>& paConfigs, const TFormatSettings& paSettings,
+            const TBatchProgress& paProgress, const TBatchTrainReader& paReadTrain, TTrafficNet* paNet)
+      : aSourceFileName(paSourceFileName),
+        aReader(paSourceFileName, TLineBreaks::LineFeed),
+        aSize(std::filesystem::file_size(FilePath(paSourceFileName), aSizeError)),
+        aConfigs(paConfigs),
+        aSettings(paSettings),
+        aOutput(BatchOutputSettings(paSettings, aReader.Encoding())),
+        aProgress(paProgress),
+        aReadTrain(paReadTrain),
+        aNet(paNet),
+        aAhead(LinesReadAhead(paNet, paReadTrain, paConfigs.size())),
+        aIsInChunks(!paReadTrain && !paNet)
+  {
+    ToTarget([&] { aWriter.emplace(paTarget.FileName(), TargetMode(paTarget), aReader.Encoding()); });
+    aCores.emplace_back(paConfigs, paReadTrain ? 0 : aAhead.size());
+    if (aIsInChunks && CoresToUse() > 1)
+      aCores.emplace_back(paConfigs, aAhead.size());
+  }
+
+  TBatchOutcome Run()
+  {
+    try {
+      while (!aFailure && !aIsCancelled) {
+        const std::size_t count = ReadAhead();
+        if (count == 0 && !aFailure)
+          break;
+        if (aIsInChunks)
+          ChargeChunk(count);
+        else
+          ChargeOneByOne(count);
+      }
+      if (aIsCancelled)
+        aOutcome.Result = TBatchResult::Cancelled;
+      else if (aFailure)
+        std::rethrow_exception(aFailure);
+    } catch (...) {
+      try {
+        aWriter->Commit();  // the lines before the failure, in place
+      } catch (const EInOutError&) {
+        // The failure being thrown on is the one told.
+      }
+      throw;
+    }
+    ToTarget([&] { aWriter->Commit(); });
+    return aOutcome;
+  }
+
+private:
+  // Reads the lines ahead, each read as a train but in a chunk; returns how many. A line
+  // that does not read ends them, its failure kept for after the lines before.
+  std::size_t ReadAhead()
+  {
+    const std::size_t cheapestAhead = std::max<std::size_t>(1, aAhead.size() / kCheapestShare);
+    std::size_t count = 0, cheapest = 0;
+    aTrainsAhead.clear();
+    for (; count < aAhead.size() && cheapest < cheapestAhead; ++count) {
+      TLineAhead& read = aAhead[count];
+      if (!aReader.ReadLine(read.Text))
+        break;
+      read.LineNumber = aReader.LineNumber();
+      read.BytesRead = aReader.BytesRead();
+      read.SizeAsRead = read.Text.size();
+      read.Train = nullptr;
+      if (aIsInChunks)
+        continue;  // read with the chunk
+      try {
+        read.Train = ForLine(aSourceFileName, read.LineNumber, [&]() -> TTrain* {
+          if (!aReadTrain)
+            return aCores[0].Trains[count].Read(read.Text, aSettings);
+          auto train = aReadTrain(read.Text);
+          return train ? aTrainsAhead.emplace_back(std::move(train)).get() : nullptr;
+        });
+      } catch (...) {
+        aFailure = std::current_exception();
+        break;
+      }
+      if (read.Train && read.Train->RouteOnNetwork() &&
+          read.Train->RouteOnNetwork()->RouteType() == TRouteType::Cheapest)
+        ++cheapest;
+    }
+    return count;
+  }
+
+  // The lines read ahead on the network or by the caller's reader: their routes laid at
+  // once, then each charged alone.
+  void ChargeOneByOne(std::size_t paCount)
+  {
+    LayRoutesAhead(aTrainsAhead, aConfigs, aNet);
+    for (std::size_t i = 0; i < paCount && !aIsCancelled; ++i) {
+      if (aAhead[i].Train)
+        AppendCharges(aAhead[i], nullptr, 0);
+      WriteLine(aAhead[i]);
+    }
+  }
+
+  // A chunk's halves at once, the second on a thread of its own where there is a second
+  // core; or, where that would not give what the lines one by one give, 64 lines at a
+  // time on this thread.
+  void ChargeChunk(std::size_t paCount)
+  {
+    const std::size_t half =
+        aCores.size() == 1
+            ? paCount
+            : std::min(paCount, (paCount / 2 + kLinesChargedAtOnce - 1) / kLinesChargedAtOnce * kLinesChargedAtOnce);
+    bool isSecondAtOnce = true, isFirstAtOnce = true;
+    {
+      std::vector<std::jthread> second;
+      if (half < paCount)
+        second.emplace_back([&] { isSecondAtOnce = TryAtOnce(aCores[1], half, paCount); });
+      isFirstAtOnce = TryAtOnce(aCores[0], 0, half);
+    }
+    if (!isFirstAtOnce || !isSecondAtOnce) {
+      ChargeChunkOneByOne(paCount);
+      return;
+    }
+    for (std::size_t i = 0; i < paCount && !aIsCancelled; ++i)
+      WriteLine(aAhead[i]);
+  }
+
+  // Reads and charges the lines [paFirst, paEnd) of a chunk at once on paCore, 64 at a
+  // time; false where that would not give what the lines one by one give (which then
+  // tell why, on this thread).
+  bool TryAtOnce(TChargingAhead& paCore, std::size_t paFirst, std::size_t paEnd)
+  {
+    try {
+      for (std::size_t first = paFirst; first < paEnd; first += kLinesChargedAtOnce) {
+        const std::size_t count = std::min(kLinesChargedAtOnce, paEnd - first);
+        if (!paCore.TryLines(aAhead, first, count, aConfigs, aSettings))
+          return false;
+        std::size_t charged = 0;
+        for (std::size_t i = first; i < first + count; ++i)
+          if (aAhead[i].Train)
+            AppendCharges(aAhead[i], &paCore, charged++);
+      }
+      return true;
+    } catch (...) {
+      return false;
+    }
+  }
+
+  // The chunk from its lines as read, 64 at a time on this thread: each block read up to
+  // a line that does not read, charged at once under the rule sets that can, the others
+  // train by train, and written line by line.
+  void ChargeChunkOneByOne(std::size_t paCount)
+  {
+    TChargingAhead& core = aCores[0];
+    for (std::size_t first = 0; first < paCount && !aFailure && !aIsCancelled; first += kLinesChargedAtOnce) {
+      std::size_t end = std::min(paCount, first + kLinesChargedAtOnce);
+      for (std::size_t i = first; i < end; ++i) {
+        TLineAhead& line = aAhead[i];
+        line.Text.resize(line.SizeAsRead);
+        try {
+          line.Train =
+              ForLine(aSourceFileName, line.LineNumber, [&] { return core.Trains[i].Read(line.Text, aSettings); });
+        } catch (...) {
+          aFailure = std::current_exception();
+          end = i;
+        }
+      }
+      const std::span lines(aAhead.begin() + static_cast<std::ptrdiff_t>(first), end - first);
+      for (std::size_t c = 0; c < aConfigs.size(); ++c)
+        core.IsConfigCharged[c] = TryChargesAhead(lines, *aConfigs[c], core.InputsOf[c], core.Inputs, core.Charges[c]);
+      std::size_t charged = 0;
+      for (std::size_t i = first; i < end && !aIsCancelled; ++i) {
+        if (aAhead[i].Train)
+          AppendCharges(aAhead[i], &core, charged++);
+        WriteLine(aAhead[i]);
+      }
+    }
+  }
+
+  // Appends the line's charges: those worked out at once in paAtOnce (where given and its
+  // rule set was), the paCharged-th train's, else the charge of the train alone.
+  void AppendCharges(TLineAhead& paLine, const TChargingAhead* paAtOnce, std::size_t paCharged) const
+  {
+    for (std::size_t c = 0; c < aConfigs.size(); ++c) {
+      double value = 0;
+      if (paAtOnce && paAtOnce->IsConfigCharged[c]) {
+        value = paAtOnce->Charges[c][paCharged];
+      } else {
+        const TTrainCharge charge = ChargeOf(*paLine.Train, *aConfigs[c], aNet, TChargeNotice::Shown);
+        if (!charge.Value)
+          throw EChargeFailed(charge);
+        value = *charge.Value;
+      }
+      // The charges go after the line as read, in its own room: nothing reads it again.
+      paLine.Text += ';';
+      AppendNumberStyle(paLine.Text, value, aOutput);
+    }
+  }
+
+  // Writes a train's line and tells how far the file is read, which may cancel the run.
+  void WriteLine(const TLineAhead& paLine)
+  {
+    if (paLine.Train) {
+      ToTarget([&] { aWriter->WriteLine(paLine.Text); });
+      ++aOutcome.LinesWritten;
+    }
+    aIsCancelled = aProgress && !aProgress(paLine.BytesRead, aSizeError ? 0 : aSize);
+  }
+
+  const std::string& aSourceFileName;
+  TTextReader aReader;
+  std::error_code aSizeError;
+  std::uint64_t aSize;
+  std::optional<TTextWriter> aWriter;
+  const std::vector<std::unique_ptr<TConfig>>& aConfigs;
+  const TFormatSettings& aSettings;
+  const TFormatSettings aOutput;
+  const TBatchProgress& aProgress;
+  const TBatchTrainReader& aReadTrain;
+  TTrafficNet* aNet;
+  std::vector<TLineAhead> aAhead;
+  std::vector<std::unique_ptr<TTrain>> aTrainsAhead;  // the trains aReadTrain gave
+  const bool aIsInChunks;
+  std::vector<TChargingAhead> aCores;  // this thread's first
+  TBatchOutcome aOutcome;
+  std::exception_ptr aFailure;  // of the line after those read ahead
+  bool aIsCancelled = false;
+};
+
 }  // namespace
 
 TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const TBatchTarget& paTarget,
@@ -476,174 +707,7 @@ TBatchOutcome ProcessTrainFileInBatch(const std::string& paSourceFileName, const
 {
   if (!paTarget.IsStandardOutput() && IsSourceFile(paSourceFileName, paTarget.FileName()))
     throw EInOutError(Translate("TrainFile", kTargetIsSource));
-  TTextReader reader(paSourceFileName, TLineBreaks::LineFeed);
-  std::error_code error;
-  const std::uint64_t size = std::filesystem::file_size(FilePath(paSourceFileName), error);
-  std::optional<TTextWriter> writer;
-  ToTarget([&] { writer.emplace(paTarget.FileName(), TargetMode(paTarget), reader.Encoding()); });
-  const TFormatSettings output = BatchOutputSettings(paSettings, reader.Encoding());
-  const std::size_t linesAhead = LinesReadAhead(paNet, paReadTrain, paConfigs.size());
-  const std::size_t cheapestAhead = std::max<std::size_t>(1, linesAhead / kCheapestShare);
-  std::vector<TLineAhead> ahead(linesAhead);
-  std::vector<std::unique_ptr<TTrain>> trainsAhead;  // the trains paReadTrain gave
-  // Without the network and with the batch's own reading, the lines are read a chunk at a
-  // time and charged under each rule set in one pass of its formula over 64 of them, the
-  // chunk's halves at once on two cores; a chunk where a line does not read or a rule set
-  // does not charge so is charged on this core, 64 lines at a time, as the lines one by one.
-  const bool isInChunks = !paReadTrain && !paNet;
-  std::vector<TChargingAhead> cores;
-  cores.emplace_back(paConfigs, paReadTrain ? 0 : linesAhead);
-  if (isInChunks && CoresToUse() > 1)
-    cores.emplace_back(paConfigs, linesAhead);
-  TBatchOutcome outcome;
-  // Appends the line's charges: those worked out at once in paAtOnce (where given and its
-  // rule set was), the paCharged-th train's, else the charge of the train alone.
-  const auto appendCharges = [&](TLineAhead& paLine, const TChargingAhead* paAtOnce, std::size_t paCharged) {
-    for (std::size_t c = 0; c < paConfigs.size(); ++c) {
-      double value = 0;
-      if (paAtOnce && paAtOnce->IsConfigCharged[c]) {
-        value = paAtOnce->Charges[c][paCharged];
-      } else {
-        const TTrainCharge charge = ChargeOf(*paLine.Train, *paConfigs[c], paNet, TChargeNotice::Shown);
-        if (!charge.Value)
-          throw EChargeFailed(charge);
-        value = *charge.Value;
-      }
-      // The charges go after the line as read, in its own room: nothing reads it again.
-      paLine.Text += ';';
-      AppendNumberStyle(paLine.Text, value, output);
-    }
-  };
-  // Writes a train's line and tells how far the file is read; false when cancelled.
-  const auto writeLine = [&](const TLineAhead& paLine) {
-    if (paLine.Train) {
-      ToTarget([&] { writer->WriteLine(paLine.Text); });
-      ++outcome.LinesWritten;
-    }
-    return !paProgress || paProgress(paLine.BytesRead, error ? 0 : size);
-  };
-  // Reads and charges the lines [paFirst, paEnd) of a chunk at once on paCore, 64 at a
-  // time; false where that would not give what the lines one by one give (which then tell
-  // why, on this thread).
-  const auto tryAtOnce = [&](TChargingAhead& paCore, std::size_t paFirst, std::size_t paEnd) {
-    try {
-      for (std::size_t first = paFirst; first < paEnd; first += kLinesChargedAtOnce) {
-        const std::size_t count = std::min(kLinesChargedAtOnce, paEnd - first);
-        if (!paCore.TryLines(ahead, first, count, paConfigs, paSettings))
-          return false;
-        std::size_t charged = 0;
-        for (std::size_t i = first; i < first + count; ++i)
-          if (ahead[i].Train)
-            appendCharges(ahead[i], &paCore, charged++);
-      }
-      return true;
-    } catch (...) {
-      return false;
-    }
-  };
-  try {
-    std::exception_ptr failure;  // of the line after those read ahead
-    bool isCancelled = false;
-    while (!failure && !isCancelled) {
-      std::size_t count = 0;
-      std::size_t cheapest = 0;
-      trainsAhead.clear();
-      for (; count < linesAhead && cheapest < cheapestAhead; ++count) {
-        TLineAhead& read = ahead[count];
-        if (!reader.ReadLine(read.Text))
-          break;
-        read.LineNumber = reader.LineNumber();
-        read.BytesRead = reader.BytesRead();
-        read.SizeAsRead = read.Text.size();
-        read.Train = nullptr;
-        if (isInChunks)
-          continue;  // read with the chunk
-        try {
-          read.Train = ForLine(paSourceFileName, read.LineNumber, [&]() -> TTrain* {
-            if (!paReadTrain)
-              return cores[0].Trains[count].Read(read.Text, paSettings);
-            auto train = paReadTrain(read.Text);
-            return train ? trainsAhead.emplace_back(std::move(train)).get() : nullptr;
-          });
-        } catch (...) {
-          failure = std::current_exception();
-          break;
-        }
-        if (read.Train && read.Train->RouteOnNetwork() &&
-            read.Train->RouteOnNetwork()->RouteType() == TRouteType::Cheapest)
-          ++cheapest;
-      }
-      if (count == 0 && !failure)
-        break;
-      if (isInChunks) {
-        // The halves at once, the second on a thread of its own where there is a second core.
-        const std::size_t half =
-            cores.size() == 1
-                ? count
-                : std::min(count, (count / 2 + kLinesChargedAtOnce - 1) / kLinesChargedAtOnce * kLinesChargedAtOnce);
-        bool isSecondAtOnce = true;
-        {
-          std::vector<std::jthread> second;
-          if (half < count)
-            second.emplace_back([&] { isSecondAtOnce = tryAtOnce(cores[1], half, count); });
-          const bool isFirstAtOnce = tryAtOnce(cores[0], 0, half);
-          second.clear();
-          isSecondAtOnce = isFirstAtOnce && isSecondAtOnce;
-        }
-        if (isSecondAtOnce) {
-          for (std::size_t i = 0; i < count && !isCancelled; ++i)
-            isCancelled = !writeLine(ahead[i]);
-          continue;
-        }
-        // As the lines one by one: 64 at a time, from the lines as read.
-        for (std::size_t first = 0; first < count && !failure && !isCancelled; first += kLinesChargedAtOnce) {
-          std::size_t end = std::min(count, first + kLinesChargedAtOnce);
-          for (std::size_t i = first; i < end; ++i) {
-            TLineAhead& line = ahead[i];
-            line.Text.resize(line.SizeAsRead);
-            try {
-              line.Train = ForLine(paSourceFileName, line.LineNumber,
-                                   [&] { return cores[0].Trains[i].Read(line.Text, paSettings); });
-            } catch (...) {
-              failure = std::current_exception();
-              end = i;
-            }
-          }
-          const std::span lines(ahead.begin() + static_cast<std::ptrdiff_t>(first), end - first);
-          TChargingAhead& core = cores[0];
-          for (std::size_t c = 0; c < paConfigs.size(); ++c)
-            core.IsConfigCharged[c] =
-                TryChargesAhead(lines, *paConfigs[c], core.InputsOf[c], core.Inputs, core.Charges[c]);
-          std::size_t charged = 0;
-          for (std::size_t i = first; i < end && !isCancelled; ++i) {
-            if (ahead[i].Train)
-              appendCharges(ahead[i], &core, charged++);
-            isCancelled = !writeLine(ahead[i]);
-          }
-        }
-        continue;
-      }
-      LayRoutesAhead(trainsAhead, paConfigs, paNet);
-      for (std::size_t i = 0; i < count && !isCancelled; ++i) {
-        if (ahead[i].Train)
-          appendCharges(ahead[i], nullptr, 0);
-        isCancelled = !writeLine(ahead[i]);
-      }
-    }
-    if (isCancelled)
-      outcome.Result = TBatchResult::Cancelled;
-    else if (failure)
-      std::rethrow_exception(failure);
-  } catch (...) {
-    try {
-      writer->Commit();  // the lines before the failure, in place
-    } catch (const EInOutError&) {
-      // The failure being thrown on is the one told.
-    }
-    throw;
-  }
-  ToTarget([&] { writer->Commit(); });
-  return outcome;
+  return TBatchRun(paSourceFileName, paTarget, paConfigs, paSettings, paProgress, paReadTrain, paNet).Run();
 }
 
 namespace {

@@ -1,10 +1,9 @@
 #pragma once
 // The map picture: segments coloured by line category, dotted where not electrified,
 // points with their names where they have room (and numbers where a name is shared),
-// drawn at the picture's
-// device pixel ratio, the current route underlaid in yellow, the hovered point and
-// the route's points emphasised. Only the window the view shows is drawn; the spatial
-// index tells what lies in it.
+// drawn at the picture's device pixel ratio, the current route underlaid in yellow, the
+// hovered point and the route's points emphasised. Only the window the view shows is
+// drawn; the spatial index tells what lies in it.
 #include "map/Unit_MapGeometry.h"
 #include "map/Unit_MapSpatialIndex.h"
 

@@ -390,10 +390,11 @@ constexpr std::size_t kLinesChargedAtOnce = 64;
 // time and their halves read and charged at once, each on a core of its own.
 constexpr std::size_t kLinesInChunk = 32 * kLinesChargedAtOnce;
 
-// How many lines a batch reads ahead of their charges. On the network, the routes of the
-// lines read ahead are laid at once (LayRoutesAhead): the legs from the same point share
-// one search, and a train's segment prices are worked out once for all the trains that
-// agree on them; lines read by a reader of the caller's without it, one at a time.
+// How many lines a batch reads ahead of their charges: without the network and with its
+// own reading, a chunk. On the network, the routes of the lines read ahead are laid at
+// once (LayRoutesAhead): the legs from the same point share one search, and a train's
+// segment prices are worked out once for all the trains that agree on them; lines read by
+// a reader of the caller's without it, one at a time.
 std::size_t LinesReadAhead(const TTrafficNet* paNet, const TBatchTrainReader& paReadTrain, std::size_t paConfigs)
 {
   constexpr std::size_t kMostLines = 4096;

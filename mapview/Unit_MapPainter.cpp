@@ -429,13 +429,11 @@ void TMapPainter::DrawInBands(QImage& paLayer, const TMapState& paMap, const TMa
 void TMapPainter::DrawLinesInBands(QImage& paLayer, const TMapScene& paScene, const TMapRect& paVisible)
 {
   const std::vector<QPoint>& positions = MapPositions(paScene);
-  aSegmentBands.resize(std::max<std::size_t>(aSegmentBands.size(), 1));
-  FindSegments(paScene, paVisible, aSegmentBands[0]);
-  const int bands = BandsFor(aSegmentBands[0].Visible.size());
+  // By the network's size: a band with few lines in view costs little more than its thread.
+  const int bands = BandsFor(paScene.Net.DataSegments().size());
   aSegmentBands.resize(std::max<std::size_t>(aSegmentBands.size(), static_cast<std::size_t>(bands)));
-  if (bands > 1)
-    for (int band = 0; band < bands; ++band)
-      FindSegments(paScene, BandOf(paVisible, band, bands), aSegmentBands[band]);
+  for (int band = 0; band < bands; ++band)
+    FindSegments(paScene, BandOf(paVisible, band, bands), aSegmentBands[band]);
   DrawInBands(paLayer, paScene.Map, paVisible, bands, [&](QPainter& paPainter, int paBand) {
     DrawRouteUnderlay(paPainter, paScene);
     DrawSegments(paPainter, paScene, positions, aSegmentBands[paBand]);
@@ -538,7 +536,9 @@ void TMapPainter::AddClippedLineStrips(const TMapScene& paScene, TMapPoint paOff
   // The line drawing clips a line only where an end lies past the device by more than a pixel.
   const auto pastStartAndEnd = [&](int paAt, int paOffsetAt, int paDeviceSize) {
     const qreal at = (paAt - paOffsetAt) * ratio;
-    return std::pair{at<-1, at> paDeviceSize + 1};
+    const bool isPastStart = at < -1;
+    const bool isPastEnd = at > paDeviceSize + 1;
+    return std::pair(isPastStart, isPastEnd);
   };
   const QSize window(qCeil(paDeviceSize.width() / ratio), qCeil(paDeviceSize.height() / ratio));
   const TMapRect visible{paOffset.X, paOffset.Y, paOffset.X + window.width(), paOffset.Y + window.height()};

@@ -18,11 +18,10 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <span>
-#include <thread>
-#include <optional>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <thread>
 
 namespace {
 

@@ -1,10 +1,11 @@
 // The map on a generated network of 200,000 points and 300,000 segments in a 1600 x 900
 // view, the names of the points shown and a route along the network's first row
 // underlaid: a hover at zoom level 3 (the whole network in view), a pan step there, both
-// again at every level (the slowest counting), and a zoom step through every level, each drawn as the view draws it and
-// copied onto the view. The reference is the time each is to take at most (a hover 1 ms, a pan step 50 ms, a zoom step
-// 150 ms: the slowest step of the sweep counts), so a ratio of 1 or more meets it. Each ends by comparing its picture
-// with the one a fresh painter draws whole.
+// again at every level (the slowest counting), and a zoom step through every level, each
+// drawn as the view draws it and copied onto the view. The reference is the time each is
+// to take at most (a hover 1 ms, a pan step 50 ms, a zoom step 150 ms: the slowest step
+// of the sweep counts), so a ratio of 1 or more meets it. Each ends by comparing its
+// picture with the one a fresh painter draws whole.
 #include "bench/BenchData.h"
 #include "bench/Summary.h"
 #include "mapview/Unit_MapPainter.h"
